@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), isDamaged(damaged) {}
+
+  /// The file itself is broken, as opposed to the disk being full or a statement wrong.
+  bool isDamaged;
+};
+
+/// An open SQLite file, created if it was missing. Every failure throws DatabaseError.
+class Database {
+ public:
+  using Value = std::variant<std::monostate, int64_t, double, std::string>;
+  using Row = std::vector<Value>;
+  struct Result {
+    std::vector<std::string> columns;
+    std::vector<Row> rows;
+  };
+
+  explicit Database(const std::filesystem::path& file);
+
+  /// Runs one statement, with `arguments` bound to its question marks.
+  Result Execute(const std::string& sql, const Row& arguments = {});
+  /// Keeps all that `work` does, or nothing if it throws.
+  void Transaction(const std::function<void()>& work);
+
+ private:
+  void Check(int status) const;
+
+  std::string m_File;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The key-value store. Changes are seen at once and reach the disk together at the next Save or Close. Until Open it
+/// lives in memory only. A key that holds another kind of value reads as the fallback.
+namespace engine::Prefs {
+
+/// Throws std::runtime_error if the file cannot be opened. A damaged file is set aside, and the store starts empty.
+void Open(const std::filesystem::path& file);
+/// Saves, and forgets everything.
+void Close();
+/// A failure (a full disk) is logged; the file stays as it was, and the changes are tried again at the next Save.
+void Save();
+
+bool HasKey(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string_view key, std::string value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+}  // namespace engine::Prefs
