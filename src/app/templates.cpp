@@ -1,0 +1,7 @@
+#include "app/templates.h"
+
+namespace velmora {
+
+void RegisterTemplates() {}
+
+}  // namespace velmora
