@@ -15,16 +15,16 @@ constexpr double kAccent = 1.2;
 constexpr double kGhost = 0.7;
 
 const std::map<std::string, int> kPrograms = {
-    {"piano", 0},    {"epiano", 4},   {"celesta", 8},     {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11},
-    {"marimba", 12}, {"xylophone", 13}, {"bells", 14},    {"guitar", 24},      {"bass", 32},     {"pizzicato", 45},
-    {"harp", 46},    {"timpani", 47}, {"strings", 49},    {"horn", 60},        {"clarinet", 71}, {"flute", 73},
-    {"ocarina", 79}, {"pad", 89},     {"kalimba", 108},   {"tinkle", 112},     {"woodblock", 115}};
+    {"piano", 0},    {"epiano", 4},     {"celesta", 8},   {"glockenspiel", 9}, {"musicbox", 10},  {"vibraphone", 11},
+    {"marimba", 12}, {"xylophone", 13}, {"bells", 14},    {"guitar", 24},      {"bass", 32},      {"pizzicato", 45},
+    {"harp", 46},    {"timpani", 47},   {"strings", 49},  {"horn", 60},        {"clarinet", 71},  {"flute", 73},
+    {"ocarina", 79}, {"pad", 89},       {"kalimba", 108}, {"tinkle", 112},     {"woodblock", 115}};
 
 const std::map<std::string, Source> kOtherSources = {
     {"drums", Source::Drums}, {"bubble", Source::Bubble}, {"air", Source::Air}};
 
-const std::map<std::string, int> kDrums = {{"kick", 36},  {"rim", 37},    {"clap", 39},  {"hat", 42},
-                                           {"bongo", 60}, {"conga", 63},  {"shaker", 70}, {"claves", 75},
+const std::map<std::string, int> kDrums = {{"kick", 36},  {"rim", 37},     {"clap", 39},   {"hat", 42},
+                                           {"bongo", 60}, {"conga", 63},   {"shaker", 70}, {"claves", 75},
                                            {"block", 76}, {"triangle", 81}};
 
 int KeyNamed(const std::string& name) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A text set in the node's rectangle; see TextStyle for the tags that it reads. The tint multiplies the style's colours.
+// A text set in the node's rectangle; see TextStyle for the tags that it reads. The tint multiplies the style's
+// colours.
 //
 //   card.Child("Name").Sized(300, 48).Add<Label>(name, kBodyStyle).SetLiteral().SetAlign(TextAlign::Left);
 class Label : public FluentGraphic<Label>, public Arranger {
