@@ -1,0 +1,190 @@
+#pragma once
+
+#include <set>
+
+#include "config/items/booster_type.h"
+#include "core/prelude.h"
+#include "puzzle/forward.h"
+
+namespace velmora {
+
+class GameElementInteracable;
+
+enum class FailureType { OutOfSpace, EDTimeOut, Debug };
+
+/// Runs one level from its loading to the win or lose screen. It reads the taps on the board, and keeps the flags and
+/// counters that every moving part consults before it acts.
+class GameController : public Component {
+ public:
+  static constexpr std::string_view GAME_SCENE_NAME = "Game";
+  static inline Handle<GameController> instance;
+
+  Signal<> onComplete, onFailed;
+  /// A tap has reached this element.
+  Signal<Node&> onPackSelected;
+
+  /// The set-up has finished. Never cleared.
+  bool IsGameReady = false;
+  /// From the start of a win, a lose warning or a loss until a revive.
+  bool IsGameOver = false;
+  /// The settings screen is open; the lose test waits.
+  bool IsPause = false;
+  /// A tray has been sent to the bar.
+  bool HasPlayed = false;
+  bool IsReplayLevelIntroBooster = false;
+  bool IsEDPopupAppeared = false;
+  /// Trays and cups in flight. Whoever raises it lowers it again.
+  int m_TotalObjIsFlying = 0;
+  /// Slides along the belt that have not ended.
+  int m_TotalCupIsMoving = 0;
+  /// The hard-level warning hands its banner over, for `WarningHardLevelAnimation`.
+  Handle<Node> WarningHardLevelImage;
+
+  /// Makes the whole scene but the theme and the level.
+  void Build(Node& root);
+
+  virtual bool IsInGame() const { return true; }
+  QueuePuzzleCoffeeController& QueuePuzzleCoffee() const;
+  QueueCoffeeController& Queue() const;
+  ListCoffeePackController& Board() const;
+  Handle<VL_LevelController> GetLevelController() const { return m_LevelController; }
+  /// Empty until the level has loaded.
+  Handle<Level> CurrentLevel() const { return m_CurrentLevel; }
+  /// The root of the level's UI.
+  Node& CanvasRoot() const { return *m_Canvas; }
+  /// The UI layer for what appears during play: trails, hands, the express countdown.
+  Node& Animation() const { return *m_Animation; }
+  int CupCount() const { return m_CupCount; }
+  int NumCoin() const { return m_NumCoin; }
+  int NumToken() const { return m_NumToken; }
+  int NumTrophy() const { return m_NumTrophy; }
+  const std::string& Matching_space_available() const { return matching_Space_Available; }
+  int EventToken() const { return eventToken; }
+  int StrawberryJuiceEventCollectedAmount() const { return sbjEventCollectedAmount; }
+
+  // ---- Boosters. Taps and cup matching wait until every one that has begun has ended.
+
+  bool IsPlayingBooster() const { return !m_PlayingBoosters.empty(); }
+  void BeginBooster(BoosterType type) { m_PlayingBoosters.insert(type); }
+  /// Harmless for one that is not playing.
+  void EndBooster(BoosterType type);
+  /// Refreshes every booster button.
+  void RefreshUI();
+  void OnPurchaseComplete() { RefreshUI(); }
+  /// Fades the bars back in, or out for the wand, as part of `sequence`.
+  void ShowUIOnClearTrayMode(bool isShow, Sequence sequence);
+
+  // ---- Play
+
+  /// A tray leaves the board.
+  virtual void OnPackMoveToSlot();
+  /// A further tray leaves the board with the same move, or by no move of the player's.
+  void OnPackLeaveBoard();
+  void OnPackUndo();
+  /// A full tray leaves: praise, and a coin.
+  void OnPackComplete(const PackCoffee& pack);
+  /// Shows the cups left on the machine.
+  void UpdateText(int cupsLeft);
+  /// Saves, and reports the coins of the trays finished since the last report.
+  void CoinEventTransaction(std::string_view source);
+  void AnalyticsMatchingSpaceAvaliable(bool hasCollection);
+  void DebugSeed(int seed);
+  void StartHint();
+  void StopHint();
+  void OnCollectTokenEvent();
+  void OnCollectStrawberryJuiceEvent(int amount);
+  void WarningHardLevelAnimation();
+
+  // ---- Keys and the express delivery
+
+  using KeyStore = std::vector<std::pair<KeyLockType, Handles<KeyElement>>>;
+  /// The keys in the box, by type in the order of first use.
+  const KeyStore& StoredKeys() const { return keyTypeAndKeys; }
+  void AddKey(KeyElement& key);
+  /// Spends stored keys on the locks that can take them.
+  void CheckKey();
+  void SetupExpressDeliveryPopup(int countDownTime);
+  void OnDeliveryCupAppear(Node& cup);
+  Handle<ExpressDeliveryPopup> GetExpressDeliveryPopup() const { return m_ExpressDeliveryPopup; }
+
+  // ---- The end of the level
+
+  virtual Routine Win(bool isImmediately);
+  void LoseWarning(FailureType failureType, float delayShowPopupLose, bool forceGameOver);
+  virtual void Lose(bool isIncreaseLossCount);
+  /// `coinRevive` is 0 after an advert.
+  void Revive(int coinRevive, FailureType failureType);
+  void ShowBoosterRecommendation();
+  static void GoHome();
+  static void PlaySceneGame();
+
+ protected:
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnPause() override;
+  void ShowUI();
+  void HideUI();
+
+ private:
+  void BuildTopBar(Node& ui);
+  void BuildBoosterBar(Node& ui);
+
+  Routine CoStartLevel();
+  Routine CoSetupBoard();
+  Routine CoRevealBoard();
+  void OfferTimedDoubleReward();
+  void SetupBooster();
+
+  void OnUpdate() override;
+  void ReadTap();
+  void Select(GameElementInteracable& element);
+
+  Routine CoUseKeys(Handles<LockElement> locks);
+  void RemoveKey(const KeyElement& key);
+
+  void GetRewardAmount();
+  void CountWin();
+  void GetReward();
+  Callback GetCallbackOnWin() const;
+  Routine CoLoseWarning(FailureType failureType, float delay, bool forceGameOver);
+  Routine CoRevive(int coinRevive, FailureType failureType);
+
+  Handle<QueuePuzzleCoffeeController> queuePuzzleCoffeeController;
+  Handle<VL_LevelController> m_LevelController;
+  Handle<Level> m_CurrentLevel;
+  Handle<Theme> m_Theme;
+
+  Handle<Node> m_Canvas, m_Animation, m_BlockRaycast;
+  Handle<Image> shieldGame;
+  Handle<Group> m_CanvasGroup, m_BoostersCanvasGroup, m_TopUICanvasGroup, m_HardLevelLabel;
+  Handle<Label> m_TextLevel;
+  Tween tweenUI, m_CountUp;
+
+  std::set<BoosterType> m_PlayingBoosters;
+  bool m_IsQuickAnim = true;
+  /// What the pointer went down on, while taps count on release.
+  Handle<GameElementInteracable> gameElementCurrent;
+
+  int m_CupCount = 0;
+  int m_NumCoin = 0, m_NumToken = 0, m_NumTrophy = 0;
+  int CoinRewardClearPack = 0;
+  int interactedPackCount = 0;
+  std::string matching_Space_Available = "4";
+  int eventToken = 0, sbjEventCollectedAmount = 0;
+  bool m_HasWon = false;
+  /// Lose warnings shown so far.
+  int attemp = 0;
+  /// The one revive that needs no support slot has been offered.
+  bool m_IsLastRevive = false;
+
+  Handle<ExpressDeliveryPopup> m_ExpressDeliveryPopup;
+  Handle<KeyBox> m_KeyBox;
+  KeyStore keyTypeAndKeys;
+  Handles<LockElement> m_LockElements;
+  int m_WaitingKeyRuns = 0;
+  bool m_IsUsingKey = false;
+  bool m_BoxOpening = false;
+};
+
+}  // namespace velmora
