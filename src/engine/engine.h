@@ -27,6 +27,7 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tweener.h"
 #include "engine/physics/physics.h"
+#include "engine/render/world.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -44,6 +45,13 @@ struct Rounding {
   float softness = 0;
 };
 
+/// One cross-section of a ribbon, which reaches from `center - halfWidth` to `center + halfWidth`.
+struct RibbonRib {
+  Vec3 center;
+  Vec3 halfWidth;
+  float alpha = 1;
+};
+
 class QuadBatch;
 
 /// Draws the user interface in batches, back to front. Rectangles are in the local units of the current transform,
@@ -73,8 +81,10 @@ class Painter {
   void DrawTiled(Picture picture, const Rect& rect, Vec2 tileSize, Vec2 offset = {0, 0}, const Paint& paint = {});
   void DrawRect(const Rect& rect, const Paint& paint, const Rounding& rounding = {});
   void DrawText(std::string_view text, const TextStyle& style, const Rect& box, const Paint& paint = {});
-  /// A picture around `center`, turned counter-clockwise, from one small raster whatever its size: for particles.
+  /// A picture around `center`, turned counter-clockwise, from few rasters whatever its size: for particles.
   void DrawParticle(Picture picture, Vec2 center, Vec2 size, float degrees, const Paint& paint);
+  /// A strip through the ribs, with soft edges.
+  void DrawRibbon(std::span<const RibbonRib> ribs, const Paint& paint);
 
  private:
   QuadBatch& m_Batch;

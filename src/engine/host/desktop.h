@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/object.h"
+
+// The portrait window and the loop that turns the game in it.
+namespace engine::Desktop {
+
+// Opens the window, calls `boot`, and runs frames until the window is closed or SIGINT or SIGTERM arrives. Returns the
+// process's exit code, which is not 0 when there is no usable display or GL.
+int Run(std::string title, Callback boot);
+
+}  // namespace engine::Desktop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/picture.h"
+#include "engine/render/raster/bitmap.h"
+
+namespace engine {
+
+/// What a `Picture` stands for. There is one for each name, and it lives as long as the program.
+struct PictureSource {
+  enum class Kind { Missing, Svg, Emoji, Camera };
+
+  std::string name;
+  Kind kind = Kind::Missing;
+  /// The emoji, or the document of a built-in picture; a file is read anew when it is needed.
+  std::string content;
+  Vec2 size{0, 0};
+  SliceBorders borders;
+
+  /// Stretched to fill that many pixels.
+  Bitmap Rasterize(int width, int height) const;
+  void Draw(cairo_t* cairo, Vec2 extent) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/render_stats.h"
+
+// Drawing without a window. The first call makes a GL context; both throw when there is none to be had.
+namespace engine {
+
+/// Draws the current frame at the display's size and writes it as a PNG.
+void SaveScreenshot(const std::filesystem::path& file);
+
+/// Draws the current frame as the window would, and waits until it is done: for measuring.
+RenderStats DrawOffscreen();
+
+}  // namespace engine
