@@ -23,6 +23,7 @@ function(copy_assets folder)
 endfunction()
 
 copy_assets(pictures)
+configure_file(${ASSET_SOURCE}/settings.json ${ASSET_OUTPUT}/settings.json COPYONLY)
 
 file(GLOB asset_rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/assets_*.cmake)
 foreach(rules ${asset_rules})

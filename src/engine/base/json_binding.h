@@ -80,6 +80,14 @@ std::string KeyText(const Key& key) {
 
 }  // namespace detail
 
+/// The object of a struct's listed fields, for a WriteJson that adds to it.
+template <class T>
+Json FieldsToJson(const T& value) {
+  detail::FieldWriter writer;
+  const_cast<T&>(value).VisitFields(writer);  // One list serves reading and writing; the writer changes nothing.
+  return Json::Object(std::move(writer.members));
+}
+
 template <class T>
 Json ToJson(const T& value) {
   if constexpr (requires { WriteJson(value); }) {
@@ -101,9 +109,7 @@ Json ToJson(const T& value) {
     for (const typename T::value_type& item : value) array.Push(ToJson(item));
     return array;
   } else {
-    detail::FieldWriter writer;
-    const_cast<T&>(value).VisitFields(writer);  // One list serves reading and writing; the writer changes nothing.
-    return Json::Object(std::move(writer.members));
+    return FieldsToJson(value);
   }
 }
 

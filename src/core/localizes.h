@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/localized_key.h"
+#include "core/prelude.h"
+#include "core/supported_language.h"
+
+/// The texts that the player reads. A missing translation gives the English text, and a missing text its id.
+namespace velmora::Localizes {
+
+/// The player's choice. The first call for a new player takes the device's language, and saves it.
+std::string CurrentLanguage();
+/// Saves the choice. Labels on screen follow at LocalizeElements::RefreshAll.
+void SetLanguage(const std::string& language);
+
+std::string GetString(const TextId& id);
+std::string GetString(const TextId& id, const std::string& language);
+
+/// The text with {0}, {1}... replaced by the arguments.
+template <class... Args>
+std::string Get(const TextId& id, const Args&... args) {
+  if constexpr (sizeof...(args) == 0) {
+    return GetString(id);
+  } else {
+    return Format(GetString(id), args...);
+  }
+}
+
+bool HasString(const TextId& id);
+
+}  // namespace velmora::Localizes

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/base/json_binding.h"
+#include "engine/host/files.h"
+
+namespace velmora {
+
+/// The single table of a store file, with rows as JSON objects. SQLiteService puts a row type over it.
+class StoreTable {
+ public:
+  struct Column {
+    std::string name;
+    std::string declaredType;
+  };
+
+  StoreTable(std::string name, std::vector<Column> columns, Files::Path path);
+
+  Json Load() const;
+  void Append(const Json& rows) const;
+  void Replace(const Json& rows) const;
+  static bool Exists(const Files::Path& path);
+
+ private:
+  void Write(const Json& rows, bool replace) const;
+  std::string CreateStatement() const;
+
+  std::string m_Name;
+  std::vector<Column> m_Columns;
+  Files::Path m_Path;
+};
+
+/// Keeps a list of rows as the one table of a SQLite file. A row type has STORED_FIELDS (numbers, bools, enumerations,
+/// texts, dates) and a `kTableName`. Each call opens and closes the file, creating it and the table when missing.
+/// Failures throw (DatabaseError, engine/host/database.h) and leave the rows as they were.
+template <class Row>
+class SQLiteService {
+ public:
+  static std::vector<Row> LoadData(const Files::Path& path) { return FromJson<std::vector<Row>>(Table(path).Load()); }
+  /// Appends the rows.
+  static void SaveData(const std::vector<Row>& rows, const Files::Path& path) { Table(path).Append(ToJson(rows)); }
+  static void UpdateFileData(const std::vector<Row>& rows, const Files::Path& path) {
+    Table(path).Replace(ToJson(rows));
+  }
+  static void ClearFileData(const Files::Path& path) { UpdateFileData({}, path); }
+  /// Whether the file holds any table. It does not create one.
+  static bool CheckTableExist(const Files::Path& path) { return StoreTable::Exists(path); }
+
+ private:
+  template <class T>
+  static const char* DeclaredType(const T&) {
+    if (std::same_as<T, std::string>) return "varchar";
+    if (std::same_as<T, DateTime>) return "datetime";
+    if (std::is_floating_point_v<T>) return "float";
+    return sizeof(T) > sizeof(int32_t) || std::same_as<T, uint32_t> ? "bigint" : "integer";
+  }
+
+  static StoreTable Table(const Files::Path& path) {
+    std::vector<StoreTable::Column> columns;
+    auto add = [&](std::string_view name, auto& field) { columns.push_back({std::string(name), DeclaredType(field)}); };
+    Row().VisitFields(add);
+    return {Row::kTableName, std::move(columns), path};
+  }
+};
+
+}  // namespace velmora

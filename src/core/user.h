@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/user_data.h"
+
+namespace velmora {
+
+/// Holds the one player record, and keeps it in the key-value store and the cloud. Change `User::data`, then Save.
+class User {
+ public:
+  /// What a first start on this device heard from the cloud, for the analytics.
+  struct CloudReport {
+    bool status = false;
+    std::string action;
+    std::string message;
+  };
+
+  /// Null until the splash has loaded it. Loading from the cloud replaces it, so keep no reference across frames.
+  static inline std::unique_ptr<UserData> data;
+
+  // These last for one run and are not saved.
+  /// Levels lost or quit since the last win.
+  static inline int lossCount = 0;
+  static inline int winCount = 0;
+  /// The daily-challenge day being played; -1 for none.
+  static inline int currentChallengeIndex = -1;
+  /// The game itself sent the application to the background, for an advert or a purchase.
+  static inline bool isPauseByAction = false;
+  static inline bool isGoChallenge = false;
+  static inline DateTime openGameTime;
+
+  /// Writes the whole record to disk at once.
+  static void Save();
+  /// The start-up load: the local record, else the cloud's, else a new one. It always leaves `data` set.
+  static Async<std::optional<CloudReport>> LoadData();
+  /// The local record or a new one, without the cloud. Throws JsonError for a damaged record.
+  static void Load();
+  /// Starts copying the record to the cloud, if the player has connected it and the copy there is not further on.
+  static void SaveToCloud();
+
+  /// The record that a saved text holds, or null for the text "null". Throws JsonError.
+  static std::unique_ptr<UserData> Parse(std::string_view text);
+  /// Makes this the player's record, and updates what shows its coins and level. It does not save.
+  static void Adopt(std::unique_ptr<UserData> record);
+};
+
+}  // namespace velmora

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/base/json.h"
+
+// What the features keep inside the player record. Saved games hold these names and numbers.
+
+namespace velmora {
+
+template <class T>
+using ByName = std::map<std::string, T>;
+template <class T>
+using ByIndex = std::map<int, T>;
+
+enum class DCPassType { None, Free, Adventure, Commander };
+enum class RewardStatus { Locked, Unlocked, Claimed };
+
+struct WeeklyProgress {
+  int progress = 0;
+
+  STORED_FIELDS(progress)
+};
+
+/// One day of the daily challenge's calendar.
+struct DailyChallengeProgress {
+  int indexLevel = 0;
+  bool isComplete = false;
+  int missionAttempt = 0;
+  bool isFirstTry = true;
+  bool hasClaimedReward = false;
+
+  STORED_FIELDS(indexLevel, isComplete, missionAttempt, isFirstTry, hasClaimedReward)
+};
+
+struct CoffeeCinemaSlot {
+  int indexReward = 0;
+  bool isOpen = false;
+
+  STORED_FIELDS(indexReward, isOpen)
+};
+
+struct MissionProgress {
+  MissionProgress() = default;
+  explicit MissionProgress(int quests) : missionQuestProgress(quests), missionNotify(quests) {}
+
+  int progress = 0;
+  std::vector<bool> missionQuestProgress;
+  std::vector<bool> missionNotify;
+
+  STORED_FIELDS(progress, missionQuestProgress, missionNotify)
+};
+
+struct CollectionCardProgress {
+  int quantity = 0;
+  bool isNew = false;
+
+  STORED_FIELDS(quantity, isNew)
+};
+
+/// A rider of the race, and a row of its table.
+struct LiveOpsRacingUserData {
+  static constexpr char kTableName[] = "LiveOpsRacingUserData";
+
+  int rankId = 0;
+  std::string userName;
+  int score = 0;
+  int avatarId = 0;
+  int frameId = 0;
+  int badgeId = 0;
+  int motorId = 0;
+  int cdTime = 0;
+  int cdTimeMin = 0;
+  int cdTimeMax = 0;
+  int winRate = 0;
+
+  STORED_FIELDS(rankId, userName, score, avatarId, frameId, badgeId, motorId, cdTime, cdTimeMin, cdTimeMax, winRate)
+};
+
+/// The opponent on the bomb bridge.
+struct LiveOpsBombBridgeUserData : LiveOpsRacingUserData {
+  /// The part of the score that has already moved the bomb.
+  int lastScore = 0;
+
+  STORED_FIELDS_AFTER(LiveOpsRacingUserData, lastScore)
+};
+
+struct DiggingCell {
+  int x = 0;
+  int y = 0;
+
+  auto operator<=>(const DiggingCell&) const = default;
+
+  void VisitFields(auto& visit) {
+    visit("Item1", x);
+    visit("Item2", y);
+  }
+};
+
+/// The grid of the digging stage being played.
+struct DiggingData {
+  int StageIndex = 0;
+  std::set<DiggingCell> BlockBrokenSet;
+  std::set<int> ItemReceivedSet;
+  ByIndex<DiggingCell> ItemPosDict;
+  ByIndex<std::set<DiggingCell>> ItemBlockDict;
+  std::map<DiggingCell, int> BlockItemDict;
+
+  STORED_FIELDS(StageIndex, BlockBrokenSet, ItemReceivedSet, ItemPosDict, ItemBlockDict, BlockItemDict)
+};
+
+/// A map of cells is an object whose members are named "(x,y)"; a name that does not parse is dropped.
+Json WriteJson(const std::map<DiggingCell, int>& cells);
+void ReadJson(const Json& json, std::map<DiggingCell, int>& cells);
+
+}  // namespace velmora

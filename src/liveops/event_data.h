@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/base/json.h"
+#include "liveops/event_types.h"
+
+namespace velmora {
+
+/// One occurrence of a live event: from 00:00 of its first day up to, not including, its end day. It has no year of
+/// its own: the dates are those nearest to today.
+struct EventData {
+  EventName eventName = EventName::Christmas;
+  int startedDay = 0;
+  int endedDay = 0;
+  int startedMonth = 0;
+  int endedMonth = 0;
+  InGameEventType inGameEventType = InGameEventType::CollectXToken;
+
+  DateTime StartedTime() const;
+  DateTime EndedTime() const;
+  /// The level from which events of this kind run; 0 for a kind that has none of its own.
+  int LevelUnlock() const;
+
+  bool operator==(const EventData&) const = default;
+
+  STORED_FIELDS(eventName, startedDay, endedDay, startedMonth, endedMonth, inGameEventType)
+};
+
+/// Adds the three computed values, which are not read back.
+Json WriteJson(const EventData& event);
+
+}  // namespace velmora
