@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+class MoveUI;
+
+/// The counter of event tokens, which slides in from the left edge while one is being collected. It places itself, and
+/// hides unless the event runs: `ui.Child("TokenStatus").Build<TokenStatus>()`.
+class TokenStatus final : public Component {
+ public:
+  void Build(Node& root);
+
+  /// Where the counter stands when it is on screen; flying tokens aim at it.
+  Node& ParentContainer() const { return node; }
+  /// Slides onto the screen, and stays.
+  void MoveBackPositon();
+  /// Shows a new total with a flourish.
+  void UpdateUI(const std::string& text);
+  /// Slides away after a while.
+  void GoToPosition();
+
+ private:
+  void OnStart() override;
+
+  Handle<Label> m_Text;
+  Handle<Image> m_Icon;
+  Handle<ClipPlayer> m_Anim;
+  Handle<ParticleEmitter> m_Eff;
+  Handle<MoveUI> m_MoveUI;
+  Tween m_SlideAway;
+};
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "levels/level_data.h"
+#include "puzzle/forward.h"
+#include "puzzle/game_element.h"
+
+namespace velmora {
+
+/// Two trays glued end to end. They are covered and tapped as one, and need a free slot each.
+class PackGlue final : public Component, public GameElementInteracable, public PackContainer {
+ public:
+  void Build(Node& root, PackGlueType type);
+  void Init(const PackGlueData& data);
+
+  const Handles<PackCoffee>& Packs() const { return packs; }
+  PackGlueType GetPackGlueType() const { return packGlueType; }
+  /// The first of its trays, other than this one, that still exists.
+  Handle<PackCoffee> GetRemainingPack(const PackCoffee& tray) const;
+
+  std::vector<GameElementType> GameElementTypes() override;
+  Node& Obj() override { return node; }
+  Handle<BoxCollider> Box() const override { return m_BoxCollider; }
+  void EnableBoundColliderAndDisablePacksCollider(bool isEnable);
+
+  bool CanMove() const;
+  void Selected() override;
+
+  void CheckAbove(bool isPlayEffect);
+  /// The uncovered look.
+  void PackGlueActive(bool isPlayEffect);
+  /// Joins the trays again after an undo, unless one of them is full.
+  void ShowGlue();
+  void HideGlue() { glueObj->SetActive(false); }
+
+  void PlayHint();
+  void StopHint();
+  /// The glue stretches and snaps.
+  Routine CoPlayAnimAudioOnSelected();
+
+ private:
+  bool AreAllPacksReady() const;
+  Routine CoSeparate();
+  void Refuse();
+  Routine CoCheckAbove(bool isPlayEffect);
+  void PaintGlue(bool lit);
+  void OnDestroy() override;
+
+  Handles<PackCoffee> packs;
+  PackGlueType packGlueType = PackGlueType::fourSlots;
+  Handle<BoxCollider> m_BoxCollider;
+  Handle<ClipPlayer> m_Anim;
+  /// Holds the trays and the glue.
+  Handle<Node> m_AnimationObject;
+  Handle<Node> glueObj;
+  Vec3 m_InitPosition = kZero;
+  bool isSepareting = false;
+  bool noObstacleAbove = false;
+  Tween packGlueShake, m_Punch;
+};
+
+}  // namespace velmora

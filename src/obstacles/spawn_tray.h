@@ -1,0 +1,68 @@
+#pragma once
+
+#include "levels/level_data.h"
+#include "puzzle/forward.h"
+#include "puzzle/game_element.h"
+
+namespace engine {
+class WorldLabel;
+}
+
+namespace velmora {
+
+/// A machine on the board that holds a stack of trays, and pushes the next one out whenever its exit is clear.
+class SpawnTray final : public Component, public GameElement, public PackContainer {
+ public:
+  /// The tray that it last pushed out or found on its exit.
+  Handle<PackCoffee> packBlockSpawnTray;
+
+  void Build(Node& root);
+  /// Makes its trays, and a body that fits them.
+  void Init(const SpawnTrayData& data);
+  void Setup();
+
+  std::vector<GameElementType> GameElementTypes() override;
+  Node& Obj() override { return node; }
+  /// The waiting trays; the last comes out next.
+  const Handles<PackCoffee>& StackPack() const { return stackPack; }
+  int PackCount() const { return m_NumPack; }
+  /// The exit. Casts pass through it.
+  BoxCollider& BoxCheckOverlap() const { return *m_BoxCheckOverlap; }
+
+  /// The colliders of the trays and glued pairs that stand on the exit.
+  Handles<BoxCollider> GetPacksBlock() const;
+  /// At the start of play: tells the trays on the exit that they block it.
+  void CheckPackBlock();
+  /// Lets the next tray peek out.
+  void SpawnPackInQueue();
+  /// Pushes the next tray out if the exit is clear, once a push under way has ended.
+  void CheckSpamPack();
+  /// A tray that blocked the exit comes back, so the one that took its place goes back in.
+  void Undo(PackCoffee& packCoffee);
+
+  /// Takes a waiting tray off the stack, for the wand or a revive. `OnPackTaken` follows once it is out of the way.
+  void TakePack(PackCoffee& pack);
+  void OnPackTaken();
+
+ private:
+  void BuildBody(int places);
+  Routine coCheckSpawmPack();
+  void SpawnPack();
+  void OnPackArrived(PackCoffee& pack);
+  void OnCurrentPackMove() { packBlockSpawnTray = nullptr; }
+  void SetSizeBox(const PackCoffee& pack);
+  float PeekDepth(const PackCoffee& pack) const;
+  void ChangeCountPack(bool isIncerase);
+  void UpdateText(int count);
+
+  Handle<WorldLabel> m_Text;
+  Handle<Node> m_Content, m_Body;
+  Handle<BoxCollider> m_BoxCheckOverlap;
+  int m_NumPack = 0;
+  Handles<PackCoffee> stackPack;
+  /// Every tray that it was filled with.
+  Handles<PackCoffee> m_Packs;
+  Tween m_Push;
+};
+
+}  // namespace velmora
