@@ -44,6 +44,9 @@ class User {
   static std::unique_ptr<UserData> Parse(std::string_view text);
   /// Makes this the player's record, and updates what shows its coins and level. It does not save.
   static void Adopt(std::unique_ptr<UserData> record);
+
+ private:
+  static Async<CloudReport> LoadFromCloud();
 };
 
 }  // namespace velmora

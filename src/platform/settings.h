@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/fields.h"
+
 namespace velmora {
 
 enum class AdvertOutcome { Ask, Reward, Skip };
@@ -40,6 +42,10 @@ struct Settings {
   std::string cloudFolder;
 
   bool developerTools = false;
+
+  STORED_FIELDS(levelKey, levelServerUrl, levelServerKeyId, levelServerCaFile, countryServiceUrl, siteUrl, contactMails,
+                remote, remoteDelay, online, advertsReady, advertRevenue, advertOutcome, purchaseOutcome, signIn,
+                cloudFolder, developerTools)
 
   static const Settings& Get();
   /// Throws std::runtime_error, naming the file and the member, if a file cannot be used.

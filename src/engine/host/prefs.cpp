@@ -1,0 +1,119 @@
+#include "engine/host/prefs.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/base/immortal.h"
+#include "engine/base/log.h"
+#include "engine/host/database.h"
+#include "engine/host/files.h"
+
+namespace engine::Prefs {
+namespace {
+
+struct Store {
+  std::optional<Database> database;
+  std::map<std::string, Database::Value, std::less<>> values;
+  /// The keys set or deleted since the last successful save.
+  std::set<std::string> changed;
+};
+
+Store& TheStore() { return Immortal<Store>(); }
+
+void Load(const std::filesystem::path& file) {
+  Database database(file);
+  // With a write-ahead log a save needs no wait for the disk, and a power cut still cannot tear the file.
+  database.Execute("PRAGMA journal_mode=WAL");
+  database.Execute("PRAGMA synchronous=NORMAL");
+  database.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  for (Database::Row& row : database.Execute("SELECT key, value FROM prefs").rows) {
+    if (const auto* key = std::get_if<std::string>(&row[0])) TheStore().values[*key] = std::move(row[1]);
+  }
+  TheStore().database = std::move(database);
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+  const auto found = TheStore().values.find(key);
+  return found == TheStore().values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Database::Value value) {
+  TheStore().values[std::string(key)] = std::move(value);
+  TheStore().changed.emplace(key);
+}
+
+}  // namespace
+
+void Open(const std::filesystem::path& file) {
+  Close();
+  try {
+    Load(file);
+  } catch (const DatabaseError& error) {
+    if (!error.isDamaged) throw;
+    const Files::Path aside = Files::SetAside(file);
+    // The log belongs to the damaged file: it may hold the latest saves, and must not be replayed into the new one.
+    std::error_code noLog;
+    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", noLog);
+    Log::Error("{}; it is kept as {}", error.what(), aside.string());
+    Load(file);
+  }
+}
+
+void Close() {
+  Save();
+  TheStore() = {};
+}
+
+void Save() {
+  Store& store = TheStore();
+  if (!store.database || store.changed.empty()) return;
+  try {
+    store.database->Transaction([&] {
+      for (const std::string& key : store.changed) {
+        if (const auto found = store.values.find(key); found != store.values.end()) {
+          store.database->Execute("INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)", {key, found->second});
+        } else {
+          store.database->Execute("DELETE FROM prefs WHERE key = ?", {key});
+        }
+      }
+    });
+    store.changed.clear();
+  } catch (const DatabaseError& error) {
+    Log::Error("Cannot save {}", error.what());
+  }
+}
+
+bool HasKey(std::string_view key) { return TheStore().values.contains(key); }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const auto* text = Find<std::string>(key);
+  return text ? *text : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+  const auto* number = Find<int64_t>(key);
+  return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+  const auto* number = Find<double>(key);
+  return number ? static_cast<float>(*number) : fallback;
+}
+
+void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
+
+void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+
+void DeleteKey(std::string_view key) {
+  if (TheStore().values.erase(std::string(key)) > 0) TheStore().changed.emplace(key);
+}
+
+void DeleteAll() {
+  for (const auto& [key, value] : std::exchange(TheStore().values, {})) TheStore().changed.insert(key);
+}
+
+}  // namespace engine::Prefs
