@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/fields.h"
+
 namespace velmora {
 
 // The vocabulary of the analytics events. All are sent by member name.
@@ -28,6 +30,8 @@ enum class BoosterTypeForAnalytics {
 struct TrackingAttemp {
   int level = 0;
   int attempt = 1;
+
+  STORED_FIELDS(level, attempt)
 };
 
 }  // namespace velmora

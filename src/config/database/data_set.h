@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/fields.h"
+
+namespace velmora {
+
+enum class EDataSetSeparatorType { Csv, Tsv, Semicolon };
+
+template <class T>
+using DataSetCells = std::map<std::string, std::map<std::string, T>>;
+
+/// A text table with a header row: each row is an entry, named by its first cell.
+struct DataSetConfig {
+  std::string id;
+  /// The shipped table, a file of assets/data/.
+  std::string _dataAsset;
+  EDataSetSeparatorType _separatorType = EDataSetSeparatorType::Csv;
+  /// The columns to read.
+  std::vector<std::string> _serializedKeys;
+  std::string remoteFileName;
+  std::string remoteFeatureName;
+
+  // Filled by InitializeDataSet: the entry ids in row order, and their cells by key.
+  std::vector<std::string> Entries;
+  DataSetCells<std::string> Data;
+  /// Replaces the shipped table unless it is empty.
+  std::string _customData;
+
+  /// A short row, or a second one with the same id, is logged and skipped.
+  void InitializeDataSet();
+  void OverrideData(std::string text) { _customData = std::move(text); }
+  char GetCurrentSplitSymbol() const;
+
+  STORED_FIELDS(id, _dataAsset, _separatorType, _serializedKeys, remoteFileName, remoteFeatureName)
+};
+
+/// A table's cells as int, float, bool or std::string. One that is missing or does not convert is T's default.
+template <class T>
+class DataSetParsedData {
+ public:
+  explicit DataSetParsedData(const DataSetConfig& dataSet);
+
+  T Get(const std::string& entryId, const std::string& parameterId) const;
+  /// Changes nothing for an unknown cell, or a text that does not convert.
+  void OverrideField(const std::string& entryId, const std::string& parameterId, const std::string& newValue);
+
+ private:
+  DataSetCells<T> parsedData;
+};
+
+}  // namespace velmora

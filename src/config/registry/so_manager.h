@@ -1,0 +1,109 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "config/const.h"
+#include "config/remote/monetization.h"
+#include "core/singleton.h"
+#include "engine/base/json.h"
+
+namespace velmora {
+
+/// One of the registry's data objects. It is made on first use, so the registry needs only its name.
+template <class T>
+class DataObject {
+ public:
+  T& operator*() {
+    if (!m_Object) m_Object = std::make_shared<T>();
+    return *m_Object;
+  }
+  T* operator->() { return &**this; }
+
+ private:
+  std::shared_ptr<T> m_Object;
+};
+
+/// What a won level pays before its random spread.
+struct RewardSettings {
+  int rewardCoin = Const::REWARD_COIN;
+  int rewardToken = Const::REWARD_TOKEN;
+  int rewardPiggy = Const::PIGGY_COIN_PER_LEVEL;
+};
+
+struct BoosterRemoteData {
+  std::string name;
+  int freeBooster = 0;
+  int levelUnlock = 0;
+  int price = 0;
+  int price_x3 = 0;
+
+  STORED_FIELDS(name, freeBooster, levelUnlock, price, price_x3)
+};
+
+struct PackCardRemoteData {
+  std::string name;
+  int value = 0;
+
+  STORED_FIELDS(name, value)
+};
+
+/// The data registry: every feature's data object, and the tables derived from remote values and data files.
+///
+/// To add a feature's data:
+///  1. Add `DataObject<class TipJarData> m_TipJarData;` below. Its constructor loads the shipped contents, for instance
+///     with `UpdateFromJson(ReadDataText("economy/tip_jar.json"))`, so that it is whole even if a refresh fails.
+///  2. If it has a table, put that in assets/data/economy/tip_jar.json, and add
+///     `Feed(*m_TipJarData, RemoteManager::GetEconomyTable("tip_jar"));` to so_manager_refresh.cpp. A refresh runs more
+///     than once, so `UpdateFromJson(std::string_view)` replaces what an earlier one left.
+class SOManager : public Singleton<SOManager> {
+ public:
+  DataObject<class InGameItemListData> m_InGameItemListData;
+  DataObject<class IAPItemListData> m_IAPItemListData;
+  DataObject<struct EventListData> m_EventListData;
+
+  /// Level n is entry n - 1.
+  std::vector<std::string> m_Levels;
+  std::vector<std::string> m_HardLevels;
+  std::vector<std::string> m_BonusLevels;
+  RewardSettings m_RewardSettings;
+  Json inGamePricing = Json::Object();
+  /// The eCPM table in force, as text.
+  std::string eCPMData;
+
+  /// Reads every table again, in a fixed order. An unreadable one is logged and ends the refresh there.
+  void Refresh();
+
+  /// The price of a level's revive number `attempt`, from 0; the last price holds from there on.
+  int GetContinuePrice(int attempt) const;
+  int GetSeed(const std::string& levelName) const;
+  /// An easy variant counts as the level that it stands in for.
+  bool CheckLevelHard(std::string_view levelName) const;
+  bool CheckLevelBonus(std::string_view levelName) const;
+  bool IsABTestHardLevels() const { return !m_HardLevels.empty(); }
+  /// "H12" for its easy variant "E12".
+  static std::optional<std::string> TryGetOriginalLevelName(std::string_view levelName);
+
+  // Each is null when the table has no such row.
+  const RemoteMonetization* GetMonetizationProfileData(MonetizationProfile profile) const;
+  const BoosterRemoteData* TryGetBoosterRemoteData(const std::string& name) const;
+  /// A row without a positive value counts as none.
+  const PackCardRemoteData* TryGetPackCardRemoteData(const std::string& name) const;
+
+ private:
+  static constexpr int kFallbackReviveCost = 1000;
+
+  void OnAwake() override;
+  void RefreshTables();
+  void RefreshPrices();
+  void UpdateLevelLists(std::string_view funnel);
+  void UpdateReviveCosts();
+
+  std::map<std::string, RemoteMonetization> monetizationData;
+  std::map<std::string, BoosterRemoteData> dictBoosterRemoteData;
+  std::map<std::string, PackCardRemoteData> dictPackCardRemoteData;
+  std::map<std::string, std::vector<int>> m_SeedData;
+  std::vector<int> reviveCosts{kFallbackReviveCost};
+};
+
+}  // namespace velmora

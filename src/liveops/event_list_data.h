@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+
+#include "liveops/event_data.h"
+#include "liveops/event_time.h"
+
+namespace velmora {
+
+/// When the events run, from data/events.json.
+struct EventListData {
+  EventListData();
+
+  /// The calendar: themed occurrences on fixed days of every year.
+  std::vector<EventData> eventData;
+  /// The rule of each weekly kind, which the remote schedule may change.
+  std::map<InGameEventType, EventTime> eventTime;
+
+  STORED_FIELDS(eventData, eventTime)
+};
+
+}  // namespace velmora

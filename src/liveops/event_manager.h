@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "liveops/event_data.h"
+#include "liveops/event_time.h"
+
+namespace velmora {
+
+/// Decides which live events run now, from the calendar, the weekly rules, the unlock levels and the remote schedule.
+/// It also keeps the record's finished list: the occurrences that have ended without the player having been told.
+class EventManager : public Singleton<EventManager> {
+ public:
+  /// Rebuilds the current list. Runs at every scene load after the boot, and on resume.
+  void SetCurrentEventList();
+  const std::vector<EventData>& currentEventList() const { return m_CurrentEventList; }
+  std::optional<EventData> GetCurrentEvent(InGameEventType kind) const;
+  /// Seconds until the kind's occurrence ends, negative once it has; 0 if there is none.
+  int GetRemainTime(InGameEventType kind) const;
+  /// Whether the remote schedule lets the kind run. It never takes an event from a player who is in it.
+  bool CheckActiveEvent(InGameEventType kind) const;
+
+  /// Whether an event has progress that the home screen has yet to show.
+  bool IsEventIncreaseProgress() const;
+  /// Whether an event is new to the player.
+  bool IsIntroEvent() const;
+
+  std::optional<EventData> GetPreEvent(InGameEventType kind) const;
+  bool IsExistedFinishedEvent() const;
+  void RemoveEventFromCurrentList(InGameEventType kind);
+  // These three save the record.
+  void RemoveEventFromFinishedList(InGameEventType kind);
+  void RemoveEventFromLists(InGameEventType kind);
+  void RemoveAllEventFromFinishedList();
+  /// RemoveEventFromFinishedList has left the list empty, so the home screen can bring its event buttons back.
+  Signal<> onFinishedListEmptied;
+
+  /// Applies the remote schedule "setup_events". Throws JsonError, and changes nothing, for a bad text.
+  void UpdateFromJson(std::string_view json);
+  /// An unlock level may always fall, but rises only for a player who has never joined the event.
+  static bool CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked, DateTime eventEndedTime);
+
+  /// The kind's name in analytics; empty for many.
+  static std::string GetEventShortName(InGameEventType kind);
+  /// The short names of all kinds that have run since the game started, separated by commas.
+  std::string GetEventActiveDuringSession() const;
+
+ private:
+  void OnAwake() override;
+  void OnStart() override { RemoveActiveEventFromFinishedEventList(); }
+  void OnPause() override;
+  void OnResume() override;
+  void OnQuit() override;
+  void OnSceneLoaded();
+
+  bool KeepCurrentAsFinished();
+  void RemoveActiveEventFromFinishedEventList();
+  void NoteActiveKinds();
+
+  std::vector<EventData> m_CurrentEventList;
+  std::vector<EventRV> m_EventRvList;
+  std::vector<InGameEventType> m_EventActiveDuringSessionList;
+  /// The pause filled the finished list, in case the game is not resumed.
+  bool checkSetList = false;
+};
+
+}  // namespace velmora

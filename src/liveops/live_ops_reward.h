@@ -1,0 +1,18 @@
+#pragma once
+
+#include "config/items/in_game_item.h"
+
+namespace velmora {
+
+/// The reward of one milestone of an event.
+struct LiveOpsReward : InGameItemData {
+  /// The progress at which it is reached.
+  int collectCondition = 0;
+
+  /// Adds each item to the one of its kind, or appends it.
+  void AddItem(const std::vector<InGameItem>& items);
+
+  STORED_FIELDS_AFTER(InGameItemData, collectCondition)
+};
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+/// Shows the banner while no screen is open over its scene.
+class BannerManager : public Component {
+ public:
+  static constexpr float BANNER_DELAY = 0.5f;
+
+ private:
+  enum class BannerState { HIDDEN, SHOWN };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnScreenCountChanged(int count);
+  Routine CoShow();
+  Routine CoHide();
+  void Hide();
+
+  BannerState m_BannerState = BannerState::HIDDEN;
+};
+
+}  // namespace velmora
