@@ -1,7 +1,7 @@
 # The system libraries, as one target. The linker drops those that a program does not use.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 pangocairo librsvg-2.0 sqlite3 libcrypto libssl
+pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo librsvg-2.0 sqlite3 libcrypto libssl
                   libcurl libnotify fmt spdlog)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
 find_package(Threads REQUIRED)

@@ -19,6 +19,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The system's std::stable_sort uses a deprecated function itself.
+add_compile_options(-Wno-deprecated-declarations)
 # An index past the end stops the program instead of corrupting the player's record.
 add_compile_definitions(_GLIBCXX_ASSERTIONS VELMORA_VERSION="${PROJECT_VERSION}")
 add_link_options(-fuse-ld=mold -Wl,--as-needed)

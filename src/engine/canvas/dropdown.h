@@ -52,6 +52,7 @@ class Dropdown : public Control<Dropdown> {
  private:
   void OnClick() override { Open(); }
   void OnDisable() override { Close(); }
+  Rect ListRect() const;
   void AddRow(Node& list, int index);
 
   DropdownStyle m_Style;

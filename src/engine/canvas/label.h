@@ -44,7 +44,7 @@ class Label : public FluentGraphic<Label>, public Arranger {
   Label& FitHeight();
 
   void Draw(Painter& painter, const Paint& paint) const override;
-  void Arrange() override;
+  bool Arrange() override;
 
  private:
   struct Measurement {

@@ -4,11 +4,12 @@
 
 namespace engine {
 
-// A component that sizes or places nodes. At the end of each frame in which a size or the tree changed, the enlisted
-// ones run until nothing changes any more; other frames cost nothing.
+// A component that sizes or places nodes. At the end of each frame the enlisted ones run until nothing changes any
+// more.
 class Arranger {
  public:
-  virtual void Arrange() = 0;
+  // Returns whether it changed anything.
+  virtual bool Arrange() = 0;
 
  protected:
   ~Arranger() = default;
@@ -18,10 +19,12 @@ class Arranger {
   bool m_Enlisted = false;
 };
 
-// Brings every layout in this branch up to date now, active or not.
-void RebuildLayout(Node& root);
-// The same for all running layouts, if anything changed since the last call.
+// Brings all running layouts up to date now.
 void UpdateLayouts();
+// The same for this branch, active or not.
+void UpdateLayouts(Node& root);
+// Also puts back the children that were moved by hand.
+void RebuildLayout(Node& root);
 
 struct Padding {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -42,7 +45,9 @@ class LayoutItem : public Component {
   float m_Weight = 0;
 };
 
-// Places the node's active children. They keep their own sizes; their scales take no room.
+// Places the node's active children. They keep their own sizes; their scales take no room. It acts only when its
+// children or their sizes or its own change, so in between a child can be animated. A child that is stretched across
+// a row or column stays so.
 class Layout : public Component, public Arranger {
  public:
   Layout& SetSpacing(float spacing) { return SetSpacing(Vec2(spacing)); }
@@ -59,48 +64,64 @@ class Layout : public Component, public Arranger {
   Layout& FitContent() { return FitContent(m_MainAxis == 0, m_MainAxis == 1); }
   Layout& FitContent(bool width, bool height);
 
+  bool Arrange() final;
+
  protected:
   struct Item {
-    Node* node;
+    Handle<Node> node;
+    Vec2 size;
+    Vec2 pivot;
     float weight;
+
+    bool operator==(const Item&) const = default;
   };
 
   Layout(int mainAxis, Vec2 spacing, Vec2 align);
-  std::vector<Item> Items() const;
+  // In a line along the main axis, unless overridden.
+  virtual void PlaceItems(std::vector<Item> items);
   // The node's size less the padding.
   Vec2 InnerSize() const;
   // Fits the node to a block of children if it should, and gives the block's top left corner, measured from the node's.
   Vec2 FitAround(Vec2 block);
   // Offsets and alignments here run right and down.
   Vec2 Alignment() const { return {m_Align.x, 1 - m_Align.y}; }
-  static void Place(Node& child, Vec2 topLeft, Vec2 size);
-  void ArrangeInLine();
+  static void Place(Node& child, int axis, float start, float length);
+  template <class Value>
+  Layout& Set(Value& field, Value value) {
+    field = value;
+    m_Stale = true;
+    return *this;
+  }
 
   Vec2 m_Spacing;
 
  private:
-  void OnEnable() override;
+  friend void RebuildLayout(Node& root);
+
+  void OnEnable() override { m_Stale = true; }
+  std::vector<Item> Items() const;
 
   int m_MainAxis;
   Vec2 m_Align;
   Padding m_Padding;
+  std::vector<Item> m_Placed;
+  Vec2 m_PlacedIn{0};
   bool m_Fits[2] = {false, false};
   bool m_Reversed = false;
   bool m_Stretches = false;
+  bool m_Stale = true;
 };
 
 // Left to right; centred unless aligned.
 class RowLayout : public Layout {
  public:
   explicit RowLayout(float spacing = 0, Vec2 align = Anchor::Center) : Layout(0, Vec2(spacing), align) {}
-  void Arrange() override { ArrangeInLine(); }
 };
 
 // Top to bottom; from the top unless aligned.
 class ColumnLayout : public Layout {
  public:
   explicit ColumnLayout(float spacing = 0, Vec2 align = Anchor::Top) : Layout(1, Vec2(spacing), align) {}
-  void Arrange() override { ArrangeInLine(); }
 };
 
 // Rows of equal cells, whose size the children take. With no column count, as many as fit. A short last row is
@@ -112,9 +133,10 @@ class GridLayout : public Layout {
 
   GridLayout& SetCellSize(Vec2 size);
   GridLayout& SetColumns(int columns);
-  void Arrange() override;
 
  private:
+  void PlaceItems(std::vector<Item> items) override;
+
   Vec2 m_CellSize;
   int m_Columns;
 };

@@ -32,6 +32,8 @@ class PointerTarget : public Component {
   bool IsUsable() const;
   // The rectangle that catches, in the node's space.
   Rect HitRect() const;
+  // Whether that rectangle lies under a point of the screen, whatever hides it.
+  bool Covers(Vec2 point) const { return HitRect().Contains(Vec2(node.ToLocal({point, node.Position().z}))); }
   // Whether a tap on it does anything: the mark of a control.
   virtual bool TakesTaps() const { return false; }
 

@@ -54,7 +54,7 @@ class ScrollView : public PointerTarget {
   void OnDrag(const Drag& drag) override;
   void OnLateUpdate() override;
   void Coast(float seconds);
-  void Settle();
+  void Glide(float seconds);
   float Along(Vec2 screenPoint) const;
 
   int m_Axis;
@@ -63,7 +63,7 @@ class ScrollView : public PointerTarget {
   float m_Velocity = 0;
   float m_Grip = 0;  // The offset less the pointer's place, which a drag keeps constant.
   float m_ReportedOffset = 0;
-  std::uint64_t m_SettledRevision = 0;
+  float m_KnownRange = 0;
   bool m_Dragging = false;
   bool m_Elastic = true;
 };

@@ -22,7 +22,7 @@ class SnapPages : public ScrollView, public Arranger {
   void NextPage() { GoToPage(m_Page + 1); }
   void PreviousPage() { GoToPage(m_Page - 1); }
 
-  void Arrange() override;
+  bool Arrange() override;
 
  private:
   void OnDragEnd(const Drag& drag) override;

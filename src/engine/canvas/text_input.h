@@ -40,6 +40,7 @@ class TextInput : public Control<TextInput> {
   void OnDisable() override { EndEditing(); }
   void ReadKeys();
   void Redraw();
+  void PlaceCaret();
 
   std::string m_Text;
   std::string m_Placeholder;
