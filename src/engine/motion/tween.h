@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include "engine/motion/ease.h"
 #include "engine/scene/routine.h"
 
@@ -46,8 +48,13 @@ class Tween : public Wait {
 
   bool IsOver() final { return !IsActive(); }
 
- protected:
+ private:
   friend class Sequence;
+
+  template <class T>
+  Tween With(T TweenState::* setting, T value) const;
+  Tween Adding(std::list<Callback> TweenState::* callbacks, Callback callback) const;
+
   std::shared_ptr<TweenState> m_State;
 };
 

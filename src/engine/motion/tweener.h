@@ -87,7 +87,7 @@ class Tweener {
   // Every tween of this owner.
   void Kill() const;
   void Complete() const;
-  // Every tween, whoever owns it, that drives this node or component.
+  // Every tween, whoever owns it, that drives this node or component. A sequence goes on without such a part.
   static void KillTarget(const Object& target);
   static void CompleteTarget(const Object& target);
   static bool IsTweening(const Object& target);

@@ -59,6 +59,7 @@ class Component : public Object {
 
   bool m_Enabled = true;
   bool m_Awake = false;
+  bool m_Waking = false;
   bool m_Running = false;
   bool m_Started = false;
   bool m_Dying = false;

@@ -104,6 +104,7 @@ class Node final : public Object {
   bool IsDoomed() const;
   // Makes this root outlive scene loads.
   void KeepAcrossScenes() { m_Persistent = true; }
+  bool IsKeptAcrossScenes() const { return m_Persistent; }
 
   // ---- Tree
 
@@ -191,7 +192,12 @@ class Node final : public Object {
   // The upright rectangle around it on screen.
   Rect WorldRect() const;
 
+  // Rises whenever any node's size, anchors, pivot, active flag, components or place in the tree changes.
+  static std::uint64_t LayoutRevision() { return s_LayoutRevision; }
+  static void MarkLayoutChanged() { ++s_LayoutRevision; }
+
  private:
+  friend class Component;
   friend class Lifecycle;
   friend class Templates;
 
@@ -211,15 +217,20 @@ class Node final : public Object {
   void Recompute() const;
   void Invalidate();
   template <class T>
-  void Change(T& field, const T& value);
+  bool Change(T& field, const T& value);
+  void Reshape(Vec2& field, Vec2 value);
   Vec2 AnchorPoint() const;
   void Stretch(int axis, float low, float high);
   std::vector<std::unique_ptr<Node>>& Siblings() const;
   std::unique_ptr<Node> Detach();
   void PrepareComponent();
+  static Node& TakeAddingNode();
   void Attach(std::unique_ptr<Component> component);
+  void Remove(const Component& component);
   template <class T>
   void Collect(Inactive inactive, Handles<T>& found) const;
+
+  static inline std::uint64_t s_LayoutRevision = 1;
 
   std::string m_Name;
   Node* m_Parent = nullptr;
