@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 using cairo_t = struct _cairo;
@@ -20,6 +21,8 @@ struct Bitmap {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
   /// With its edge pixels repeated once all round, so that filtering in an atlas never reads a neighbour.
   Bitmap Padded() const;
+  /// The bytes of a PNG file, without the alpha.
+  std::string ToPng() const;
 };
 
 }  // namespace engine

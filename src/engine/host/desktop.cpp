@@ -1,0 +1,139 @@
+#include "engine/host/desktop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/frame.h"
+#include "engine/host/display.h"
+#include "engine/host/input.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+
+namespace engine::Desktop {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// Holds the pace where the display does not. A little short of a sixtieth, so that it never fights a display that does.
+constexpr std::chrono::microseconds kShortestFrame{16'000};
+// After a stall the game goes on from where it was instead of jumping.
+constexpr float kLongestStep = 0.1f;
+constexpr int kPausedWaitMilliseconds = 200;
+
+class Loop {
+ public:
+  explicit Loop(const std::string& title) : m_Window(Window::Portrait(title)) { FitDisplay(); }
+
+  void Run() {
+    m_LastFrame = Steady::now();
+    while (TakeEvents()) {
+      if (Frame::IsPaused()) {
+        SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        m_LastFrame = Steady::now();
+      } else {
+        RunFrame();
+      }
+    }
+  }
+
+ private:
+  void FitDisplay() { Display::SetSize(m_Window.View().Size()); }
+
+  void RunFrame() {
+    const Steady::time_point now = Steady::now();
+    FitDisplay();
+    Frame::Step(std::min(Seconds(now - std::exchange(m_LastFrame, now)).count(), kLongestStep));
+    m_Renderer.Draw().CopyToWindow(m_Window.View().min);
+    m_Window.Present();
+    std::this_thread::sleep_until(now + kShortestFrame);
+  }
+
+  // False when it is time to quit. SDL reports SIGINT and SIGTERM as it does a closed window.
+  bool TakeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      switch (event.type) {
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
+        case SDL_MOUSEMOTION: Input::QueueMove(m_Window.ToView({event.motion.x, event.motion.y})); break;
+        case SDL_MOUSEWHEEL: Input::QueueWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: OnKey(event.key); break;
+        case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
+        default: break;
+      }
+    }
+    return true;
+  }
+
+  void OnButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Vec2 point = m_Window.ToView({event.x, event.y});
+    if (event.state == SDL_RELEASED) {
+      Input::QueueRelease();
+    } else if (Rect{{0, 0}, m_Window.View().Size()}.Contains(point)) {
+      Input::QueuePress(point);
+    }
+  }
+
+  static void OnKey(const SDL_KeyboardEvent& event) {
+    // Only the keys that edit a text repeat: a held back key must not close one screen after another.
+    const SDL_Keycode key = event.keysym.sym;
+    const bool edits = key == SDLK_BACKSPACE || key == SDLK_DELETE || key == SDLK_LEFT || key == SDLK_RIGHT;
+    if (event.repeat && !edits) return;
+    Input::QueueKey(SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key), event.state == SDL_PRESSED);
+  }
+
+  static void OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: Frame::SetFocused(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: Frame::SetFocused(false); break;
+      default: break;
+    }
+  }
+
+  static void SetPaused(bool paused) {
+    if (paused == Frame::IsPaused()) return;
+    Audio::SetSuspended(paused);
+    Frame::SetPaused(paused);
+  }
+
+  Window m_Window;
+  Renderer m_Renderer;
+  Steady::time_point m_LastFrame;
+};
+
+}  // namespace
+
+int Run(std::string title, Callback boot) {
+  int exitCode = EXIT_SUCCESS;
+  bool booted = false;
+  try {
+    Loop loop(title);
+    Audio::Open();
+    boot();
+    booted = true;
+    loop.Run();
+  } catch (const std::exception& error) {
+    Log::Error("{} cannot run. {}", title, error.what());
+    exitCode = EXIT_FAILURE;
+  }
+  // The quit hooks save, so they run after a failure too.
+  if (booted) Frame::Quit();
+  Audio::Close();
+  SDL_Quit();
+  return exitCode;
+}
+
+}  // namespace engine::Desktop

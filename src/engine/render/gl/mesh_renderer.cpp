@@ -1,0 +1,191 @@
+#include "engine/render/gl/mesh_renderer.h"
+
+#include <fmt/core.h>
+
+#include <cstddef>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/gl/mesh_shaders.h"
+
+namespace engine {
+namespace {
+
+using Pass = DrawList::Pass;
+
+constexpr int kShadowMapSide = 1024;
+// How far a surface looks beside itself for its shadow, so that it does not shade itself. In texels.
+constexpr float kShadowOffset = 2.5f;
+constexpr int kShadowMapUnit = 1;
+constexpr GLuint kFirstInstanceAttribute = 5;
+// A material's picture is rasterised at this multiple of its native size, up to a limit.
+constexpr float kPictureScale = 2;
+constexpr float kLargestPicture = 1024;
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+// One normal for all the vertices at a point, so that an outline pushed out along them does not tear at sharp edges.
+std::vector<Vec3> HullNormals(const Shape& shape) {
+  constexpr float kStepsPerUnit = 2048;
+  const auto pointOf = [](const Shape::Vertex& vertex) {
+    const glm::ivec3 point = glm::round(vertex.position * kStepsPerUnit);
+    return std::tuple(point.x, point.y, point.z);
+  };
+  std::map<std::tuple<int, int, int>, Vec3> sums;
+  for (const Shape::Vertex& vertex : shape.vertices)
+    sums.try_emplace(pointOf(vertex), kZero).first->second += vertex.normal;
+  std::vector<Vec3> normals;
+  for (const Shape::Vertex& vertex : shape.vertices) normals.push_back(Normalized(sums[pointOf(vertex)]));
+  return normals;
+}
+
+}  // namespace
+
+MeshRenderer::Geometry::Geometry(const Shape& shape) {
+  using Vertex = Shape::Vertex;
+  glBindVertexArray(layout);
+  gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, shape.indices, GL_STATIC_DRAW);
+  gl::Upload(GL_ARRAY_BUFFER, vertices, shape.vertices, GL_STATIC_DRAW);
+  gl::SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+  gl::SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+  gl::SetAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+  static_assert(offsetof(Vertex, materialShare) == offsetof(Vertex, color) + sizeof(Vec3));
+  gl::SetAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+  gl::Upload(GL_ARRAY_BUFFER, hullNormals, HullNormals(shape), GL_STATIC_DRAW);
+  gl::SetAttribute(4, 3, sizeof(Vec3), 0);
+}
+
+MeshRenderer::ShadowMap::ShadowMap() : depth(gl::Pixels(kShadowMapSide), GL_DEPTH_COMPONENT16) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+  glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+  glBindTexture(GL_TEXTURE_2D, depth);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void MeshRenderer::Prepare(const DrawList& list, const Lighting& lighting) {
+  m_List = &list;
+  m_Lighting = lighting;
+  gl::Upload(GL_ARRAY_BUFFER, m_Instances, list.Instances(), GL_STREAM_DRAW);
+  // The axes are left-handed.
+  glFrontFace(GL_CW);
+  if (lighting.shadowRadius > 0) DrawShadowMap();
+}
+
+void MeshRenderer::DrawShadowMap() {
+  const float radius = m_Lighting.shadowRadius;
+  m_ToShadowMap =
+      glm::orthoLH_NO(-radius, radius, -radius, radius, -2 * radius, 2 * radius) *
+      glm::translate(glm::mat4_cast(glm::conjugate(LookRotation(m_Lighting.direction))), -m_Lighting.shadowCenter);
+  if (!m_ShadowMap) m_ShadowMap = std::make_unique<ShadowMap>();
+  glBindFramebuffer(GL_FRAMEBUFFER, m_ShadowMap->framebuffer);
+  glViewport(0, 0, kShadowMapSide, kShadowMapSide);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  Use("#define DEPTH\n").Set("viewProjection", m_ToShadowMap);
+  DrawPass(Pass::Solid);
+  Use("#define DEPTH\n#define CUT\n").Set("viewProjection", m_ToShadowMap);
+  DrawPass(Pass::Cut);
+}
+
+void MeshRenderer::DrawSolids() {
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  DrawLit(Pass::Solid, "");
+  glDisable(GL_CULL_FACE);
+  DrawLit(Pass::Cut, "#define CUT\n");
+}
+
+// The stencil marks each silhouette, and a swollen copy is drawn around it.
+void MeshRenderer::DrawOutlines() {
+  if (std::ranges::count(m_List->Batches(), Pass::Outline, &DrawList::Batch::pass) == 0) return;
+  const gl::Program& program = Use("#define OUTLINE\n#define CUT\n");
+  program.Set("viewProjection", m_List->View().viewProjection);
+  glEnable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_NOTEQUAL, 1, 1);
+
+  program.Set("outlineShare", 0.0f);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+  DrawPass(Pass::Outline);
+
+  program.Set("outlineShare", 1.0f);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  DrawPass(Pass::Outline);
+  glDisable(GL_STENCIL_TEST);
+}
+
+void MeshRenderer::DrawBlended() {
+  glEnable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  DrawLit(Pass::Blended, "#define CUT\n");
+}
+
+const gl::Program& MeshRenderer::Use(const std::string& defines) {
+  const gl::Program& program =
+      m_Programs.try_emplace(defines, defines, kMeshVertexShader, kMeshFragmentShader).first->second;
+  program.Use();
+  return program;
+}
+
+void MeshRenderer::DrawLit(Pass pass, const std::string& defines) {
+  const std::string shadowed = m_Lighting.shadowRadius > 0 ? fmt::format("#define SHADOWED {}\n", kShadowMapSide) : "";
+  const CameraView& view = m_List->View();
+  const Vec3 toLight = -Normalized(m_Lighting.direction);
+  std::optional<bool> hadPicture;
+  for (const DrawList::Batch& batch : m_List->Batches()) {
+    if (batch.pass != pass) continue;
+    const bool hasPicture = static_cast<bool>(batch.picture);
+    if (std::exchange(hadPicture, hasPicture) != hasPicture) {
+      const gl::Program& program = Use(defines + shadowed + (hasPicture ? "#define PICTURE\n" : ""));
+      program.Set("viewProjection", view.viewProjection);
+      program.Set("toLight", toLight);
+      program.Set("toCamera", -view.forward);
+      program.Set("halfway", Normalized(toLight - view.forward));
+      program.Set("key", Rgb(m_Lighting.key));
+      program.Set("sky", Rgb(m_Lighting.sky));
+      program.Set("ground", Rgb(m_Lighting.ground));
+      program.Set("shadowMap", kShadowMapUnit);
+      program.Set("toShadowMap", m_ToShadowMap);
+      program.Set("shadowOffset", kShadowOffset * 2 * m_Lighting.shadowRadius / kShadowMapSide);
+    }
+    if (hasPicture) {
+      const Vec2 pixels = glm::min(batch.picture.NativeSize() * kPictureScale, Vec2(kLargestPicture));
+      glBindTexture(GL_TEXTURE_2D, m_Rasters.GetRepeating(batch.picture, pixels).texture);
+    }
+    Draw(batch);
+  }
+}
+
+void MeshRenderer::DrawPass(Pass pass) {
+  for (const DrawList::Batch& batch : m_List->Batches()) {
+    if (batch.pass == pass) Draw(batch);
+  }
+}
+
+void MeshRenderer::Draw(const DrawList::Batch& batch) {
+  const Shape& shape = batch.mesh.Geometry();
+  glBindVertexArray(m_Geometries.try_emplace(batch.mesh.Source(), shape).first->second.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
+  constexpr size_t kStride = sizeof(DrawList::Instance);
+  for (GLuint i = 0; i < kStride / sizeof(Vec4); ++i) {
+    gl::SetAttribute(kFirstInstanceAttribute + i, 4, kStride, batch.first * kStride + i * sizeof(Vec4));
+    glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(shape.indices.size()), GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.count));
+  ++m_Stats.drawCalls;
+  m_Stats.triangles += shape.TriangleCount() * batch.count;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/raster_cache.h"
+
+namespace engine {
+
+/// Draws the meshes of a draw list, one call to a batch.
+class MeshRenderer {
+ public:
+  MeshRenderer(RasterCache& rasters, RenderStats& stats) : m_Rasters(rasters), m_Stats(stats) {}
+
+  /// Takes the list that the calls below draw, and draws its shadow map, which leaves another framebuffer bound.
+  void Prepare(const DrawList& list, const Lighting& lighting);
+  void DrawSolids();
+  void DrawOutlines();
+  void DrawBlended();
+
+ private:
+  struct Geometry {
+    explicit Geometry(const Shape& shape);
+
+    gl::VertexArray layout;
+    gl::Buffer vertices, hullNormals, indices;
+  };
+  struct ShadowMap {
+    ShadowMap();
+
+    gl::Texture depth;
+    gl::Framebuffer framebuffer;
+  };
+
+  void DrawShadowMap();
+  const gl::Program& Use(const std::string& defines);
+  void DrawLit(DrawList::Pass pass, const std::string& defines);
+  void DrawPass(DrawList::Pass pass);
+  void Draw(const DrawList::Batch& batch);
+
+  RasterCache& m_Rasters;
+  RenderStats& m_Stats;
+  std::map<std::string, gl::Program> m_Programs;
+  std::map<const MeshSource*, Geometry> m_Geometries;
+  std::unique_ptr<ShadowMap> m_ShadowMap;
+  gl::Buffer m_Instances;
+
+  const DrawList* m_List = nullptr;
+  Lighting m_Lighting;
+  Mat4 m_ToShadowMap{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/gl/objects.h"
+
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace engine::gl {
+namespace {
+
+// Every OpenGL ES 3.0 driver offers this many.
+constexpr int kSamples = 4;
+
+void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
+  const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(defines) + std::string(body);
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  char message[1024] = "";
+  glGetShaderInfoLog(shader, sizeof(message), nullptr, message);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(std::string("The graphics driver refused a shader: ") + message);
+}
+
+void AttachMultisampled(GLuint renderbuffer, GLenum attachment, GLenum format, Pixels size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+Texture::Texture(Pixels size, GLenum format, int levels) {
+  glBindTexture(GL_TEXTURE_2D, *this);
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Write(Pixels corner, const Bitmap& bitmap) const {
+  glBindTexture(GL_TEXTURE_2D, *this);
+  // A bitmap's bytes are blue first.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+Program::Program(std::string_view defines, std::string_view vertexShader, std::string_view fragmentShader)
+    : m_Id(glCreateProgram()) {
+  Attach(m_Id, GL_VERTEX_SHADER, defines, vertexShader);
+  Attach(m_Id, GL_FRAGMENT_SHADER, defines, fragmentShader);
+  glLinkProgram(m_Id);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(m_Id, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  char message[1024] = "";
+  glGetProgramInfoLog(m_Id, sizeof(message), nullptr, message);
+  throw std::runtime_error(std::string("The graphics driver refused a program: ") + message);
+}
+
+void Program::Set(const char* uniform, int value) const { glUniform1i(glGetUniformLocation(m_Id, uniform), value); }
+void Program::Set(const char* uniform, float value) const { glUniform1f(glGetUniformLocation(m_Id, uniform), value); }
+
+void Program::Set(const char* uniform, Vec3 value) const {
+  glUniform3f(glGetUniformLocation(m_Id, uniform), value.x, value.y, value.z);
+}
+
+void Program::Set(const char* uniform, const Mat4& value) const {
+  glUniformMatrix4fv(glGetUniformLocation(m_Id, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+Surface::Surface(Pixels size) : m_Size(size), m_Texture(size, GL_RGBA8) {
+  Bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+}
+
+void Surface::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+  glViewport(0, 0, m_Size.x, m_Size.y);
+}
+
+void Surface::BindMultisampled() {
+  if (!m_Multisampled) {
+    m_Multisampled = std::make_unique<Multisampled>();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Multisampled->framebuffer);
+    AttachMultisampled(m_Multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, m_Size);
+    AttachMultisampled(m_Multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, m_Size);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, m_Multisampled->framebuffer);
+  glViewport(0, 0, m_Size.x, m_Size.y);
+}
+
+void Surface::Resolve() const { Blit(m_Multisampled->framebuffer, m_Framebuffer, {0, 0}); }
+
+void Surface::CopyToWindow(Pixels corner) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Blit(m_Framebuffer, 0, corner);
+}
+
+void Surface::Blit(GLuint from, GLuint to, Pixels corner) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, corner.x, corner.y, corner.x + m_Size.x, corner.y + m_Size.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Surface::Read() const {
+  const auto width = static_cast<size_t>(m_Size.x), height = static_cast<size_t>(m_Size.y);
+  std::vector<glm::u8vec4> bottomUp(width * height);
+  Bind();
+  glReadPixels(0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  Bitmap bitmap{m_Size.x, m_Size.y, std::vector<uint32_t>(bottomUp.size())};
+  for (size_t i = 0; i < bottomUp.size(); ++i) {
+    const glm::uvec4 pixel = bottomUp[(height - 1 - i / width) * width + i % width];
+    bitmap.pixels[i] = 0xff000000 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+  }
+  return bitmap;
+}
+
+void SetAttribute(GLuint location, int floats, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace engine::gl
