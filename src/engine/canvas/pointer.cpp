@@ -132,8 +132,6 @@ class PointerDispatcher {
   bool m_Moved = false;
 };
 
-void DispatchPointer() {
-  Guarded("pointer", [] { Immortal<PointerDispatcher>().Dispatch(); });
-}
+void DispatchPointer() { Immortal<PointerDispatcher>().Dispatch(); }
 
 }  // namespace engine
