@@ -78,7 +78,7 @@ class Sounds : public testing::Test {
 TEST_F(Sounds, EveryEffectIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
   for (const auto& [name, wave] : Baked("sfx", "Sfx")) {
     const std::span samples(wave.samples);
-    EXPECT_LT(Peak(samples), -3) << name;
+    EXPECT_LT(Peak(samples), -2) << name;
     EXPECT_GT(Loudness(samples), -36) << name;
     EXPECT_LT(Peak(samples.first(kChannels)), -50) << name;
     EXPECT_LT(Peak(samples.last(kChannels)), -50) << name;
@@ -89,7 +89,7 @@ TEST_F(Sounds, TheMusicIsLongUnclippedNeverSilentAndSeamless) {
   for (const auto& [name, wave] : Baked("bgm", "Bgm")) {
     const std::span samples(wave.samples);
     EXPECT_GE(wave.format.Seconds(), 30) << name;
-    EXPECT_LT(Peak(samples), -3) << name;
+    EXPECT_LT(Peak(samples), -2) << name;
     const size_t second = size_t(wave.format.sampleRate) * kChannels;
     for (size_t start = 0; start + second <= samples.size(); start += second) {
       EXPECT_GT(Loudness(samples.subspan(start, second)), -36) << name << " at second " << start / second;

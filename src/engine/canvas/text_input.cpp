@@ -95,7 +95,7 @@ void TextInput::OnUpdate() {
 void TextInput::ReadKeys() {
   // Within one frame's input, keys come before text.
   if (Input::KeyDown("Backspace")) SetText(WithoutLastCharacter(m_Text));
-  if (Input::KeyDown("Return") || Input::KeyDown("Keypad Enter")) return EndEditing();
+  if (Input::KeyDown("Return")) return EndEditing();
   if (!Input::TypedText().empty()) SetText(m_Text + Input::TypedText());
 }
 
