@@ -1,7 +1,11 @@
 #include "app/templates.h"
 
+#include "ui/screens/screen_templates.h"
+
 namespace velmora {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+  RegisterScreenTemplates();
+}
 
 }  // namespace velmora

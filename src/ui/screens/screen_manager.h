@@ -130,18 +130,11 @@ class ScreenManager final : public Component {
     std::string screenName;
   };
 
-  struct TooltipRequest {
-    std::string text;
-    Vec3 worldPosition;
-    float targetY;
-  };
-
   void OnUpdate() override;
 
   // screen_manager.cpp
   void Enqueue(Request request);
   Routine CoOpen(Request request);
-  std::string CoverTopScreen(const ScreenOptions& options, Handle<UnscaledAnimation>& shield, Handle<Node>& hidden);
   void Reuse(Component& screen, const Request& request);
   Routine CoCreateScreen(Request request, Handle<UnscaledAnimation> shield, Handle<Node> hidden);
   void Deliver(Component& screen, const Request& request);
@@ -159,7 +152,10 @@ class ScreenManager final : public Component {
   Routine CoLoadScene(std::string sceneName, Callback onSceneLoaded);
   Async<Handle<Node>> CoMakeOverlay(std::string name, Handle<Node> container);
   Routine CoShowLoading(float timeout);
-  Routine CoShowTooltip(TooltipRequest request);
+  Routine CoShowTooltip(std::string text, Vec3 worldPosition, float targetY);
+
+  // screen_manager_layout.cpp
+  UnscaledAnimation& BuildShield(Node& root) const;
 
   ScreenConfiguration m_Configuration;
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The overlays "Loading" and "Tooltip".
+void RegisterScreenTemplates();
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+#include "support/game_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/host/prefs.h"
+#include "platform/settings.h"
+
+namespace velmora {
+
+void GameTest::SetUp() {
+  static bool used = false;
+  ASSERT_FALSE(std::exchange(used, true)) << "The game's state is static: run one test a process, as ctest does.";
+  // The machine's language and time zone must not change what a test sees.
+  setenv("TZ", "UTC", 1);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  unsetenv("LANGUAGE");
+  tzset();
+  options.dataFolder = testing::TempDir() + "velmora-test-XXXXXX";
+  ASSERT_TRUE(mkdtemp(options.dataFolder.data()));
+}
+
+void GameTest::TearDown() {
+  CheckErrors();
+  if (!options.dataFolder.empty()) std::filesystem::remove_all(options.dataFolder);
+}
+
+void GameTest::CheckErrors() {
+  const auto contains = [](const std::string& error, const std::string& text) { return error.find(text) != error.npos; };
+  for (const std::string& error : std::set(Errors().begin(), Errors().end())) {
+    const bool expected = std::ranges::any_of(m_ExpectedErrors, [&](const auto& text) { return contains(error, text); });
+    if (!expected) ADD_FAILURE() << "An error was logged: " << error;
+  }
+  for (const std::string& text : m_ExpectedErrors) EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr(text)));
+}
+
+void GameTest::Prepare() {
+  if (!std::exchange(m_Prepared, true)) Open(options);
+}
+
+void GameTest::Start() {
+  Prepare();
+  Boot();
+}
+
+void GameTest::Start(const Edit& edit) {
+  Prepare();
+  const auto record = std::make_unique<UserData>();
+  edit(*record);
+  Prefs::SetString("USER_DATA", record->ToJsonText());
+  Boot();
+}
+
+void GameTest::Set(std::string_view member, std::string_view json) {
+  Prepare();
+  Settings::Set(member, json);
+}
+
+void GameTest::SetRemote(const std::string& key, const std::string& value) {
+  Prepare();
+  Json remote = Json::Object();
+  for (const auto& [oldKey, oldValue] : Settings::Get().remote) remote.Set(oldKey, oldValue);
+  remote.Set(key, value);
+  Settings::Set("remote", remote.Dump());
+}
+
+void GameTest::InEarlierRun(const Callback& play) {
+  ASSERT_FALSE(m_Prepared) << "An earlier run comes before anything else.";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      play();
+      Quit();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    CheckErrors();
+    std::fflush(nullptr);
+    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0) << "The earlier run failed.";
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/user.h"
+#include "drive/driver.h"
+
+namespace velmora {
+
+// Drives the real game in a data folder of its own, with a set clock and seed. An error in the log fails the test
+// unless it was expected.
+//
+//   TEST_F(GameTest, TheTipJarPaysOnce) {
+//     Start([](UserData& record) { record.level = 20; });
+//     UntilScene("Home");
+//     Tap("Tip Jar");
+//     UntilScreen("TipJar");
+//   }
+//
+// A test that never starts the game can still turn frames with Step and Wait, on an empty scene.
+class GameTest : public testing::Test, public Driver {
+ protected:
+  using Edit = std::function<void(UserData&)>;
+
+  // Makes the data folder and opens it, so that a test can put files and keys there before it starts the game.
+  void Prepare();
+  // Boots with what the folder holds: a new player, unless an earlier run has left a record.
+  void Start();
+  // Boots with a saved record: a new one, edited.
+  void Start(const Edit& edit);
+  // Changes a setting for this run: Set("advertOutcome", R"("reward")").
+  void Set(std::string_view member, std::string_view json);
+  // Sets one key of the remote configuration; before Start.
+  void SetRemote(const std::string& key, const std::string& value);
+
+  // Runs `play` in a process of its own on the same data folder and quits it, so that this test's Start is a restart.
+  void InEarlierRun(const Callback& play);
+  // An error that contains this text must be logged before the test ends, and may be any number of times.
+  void ExpectError(std::string text) { m_ExpectedErrors.push_back(std::move(text)); }
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Change before Prepare or Start. The clock starts on a Wednesday.
+  DriverOptions options{.now = DateTime::ParseIso("2025-03-12T10:00:00"), .seed = 1};
+
+ private:
+  void CheckErrors();
+
+  std::vector<std::string> m_ExpectedErrors;
+  bool m_Prepared = false;
+};
+
+}  // namespace velmora
