@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
 
   std::string dataFolder;
   CLI::App commandLine("Velmora, a coffee-sorting puzzle.", "velmora");
-  commandLine.add_option("--data", dataFolder, "Where the saved game lives (default: $XDG_DATA_HOME/velmora)")->type_name("DIR");
+  commandLine.add_option("--data", dataFolder, "Where the saved game lives (default: $XDG_DATA_HOME/velmora)")
+      ->type_name("DIR");
   commandLine.set_version_flag("--version", "Velmora " VELMORA_VERSION);
   CLI11_PARSE(commandLine, argc, argv);
 

@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-void RegisterTemplates() {
-  RegisterScreenTemplates();
-}
+void RegisterTemplates() { RegisterScreenTemplates(); }
 
 }  // namespace velmora

@@ -26,9 +26,12 @@ void GameTest::TearDown() {
 }
 
 void GameTest::CheckErrors() {
-  const auto contains = [](const std::string& error, const std::string& text) { return error.find(text) != error.npos; };
+  const auto contains = [](const std::string& error, const std::string& text) {
+    return error.find(text) != error.npos;
+  };
   for (const std::string& error : std::set(Errors().begin(), Errors().end())) {
-    const bool expected = std::ranges::any_of(m_ExpectedErrors, [&](const auto& text) { return contains(error, text); });
+    const bool expected =
+        std::ranges::any_of(m_ExpectedErrors, [&](const auto& text) { return contains(error, text); });
     if (!expected) ADD_FAILURE() << "An error was logged: " << error;
   }
   for (const std::string& text : m_ExpectedErrors) EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr(text)));

@@ -62,7 +62,8 @@ void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condi
 }
 
 void Driver::UntilScene(std::string_view name) {
-  WaitUntil(fmt::format("the scene {}", name), [&] { return Scenes::Current() == name && !ScreenManager::IsChangingScene(); });
+  WaitUntil(fmt::format("the scene {}", name),
+            [&] { return Scenes::Current() == name && !ScreenManager::IsChangingScene(); });
 }
 
 void Driver::UntilScreen(std::string_view name) {
@@ -141,7 +142,8 @@ void Driver::Key(std::string_view name) {
 
 std::vector<std::string> Driver::Screens() const {
   std::vector<std::string> names;
-  for (const auto& screen : ScreenManager::Screens()) names.push_back(screen->node.FindInParents<ScreenController>()->node.Name());
+  for (const auto& screen : ScreenManager::Screens())
+    names.push_back(screen->node.FindInParents<ScreenController>()->node.Name());
   return names;
 }
 
@@ -160,7 +162,8 @@ Json Driver::Look() const {
   Json buttons = Json::Array();
   for (const ReachableControl& control : ReachableControls()) {
     const Vec2 point = glm::round(Flip(control.point));
-    buttons.Push(Json::Object({{"name", control.name}, {"text", control.text}, {"x", int(point.x)}, {"y", int(point.y)}}));
+    buttons.Push(
+        Json::Object({{"name", control.name}, {"text", control.text}, {"x", int(point.x)}, {"y", int(point.y)}}));
   }
   return Json::Object({{"scene", Scenes::Current()},
                        {"screens", ToArray(Screens())},

@@ -67,7 +67,8 @@ bool UnscaledAnimation::AddStockClip(const std::string& name) {
     return true;
   }
   clip.Alpha(node.GetOrAdd<Group>(), movement.Between(0.f, 1.f, Ease::OutCubic, Ease::InQuad));
-  if (kind == "Scale" || kind == "Rotate") clip.Scale(node, movement.Between(kSmallScale, 1.f, Ease::OutBack, Ease::InBack));
+  if (kind == "Scale" || kind == "Rotate")
+    clip.Scale(node, movement.Between(kSmallScale, 1.f, Ease::OutBack, Ease::InBack));
   if (kind == "Rotate") clip.Rotation(node, Axis::Z, movement.Between(kTilt, 0.f, Ease::OutBack, Ease::InBack));
   return true;
 }

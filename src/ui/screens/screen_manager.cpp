@@ -50,7 +50,9 @@ void ScreenManager::Set(ScreenConfiguration configuration) {
 
 Node& ScreenManager::Top() { return *Instance().m_TopContainer; }
 Node& ScreenManager::CanvasNode() { return Instance().node; }
-Signal<const std::string&, const std::string&, bool>& ScreenManager::OnScreenAdded() { return Instance().m_OnScreenAdded; }
+Signal<const std::string&, const std::string&, bool>& ScreenManager::OnScreenAdded() {
+  return Instance().m_OnScreenAdded;
+}
 Signal<int>& ScreenManager::OnScreenChanged() { return Instance().m_OnScreenChanged; }
 Handles<Component> ScreenManager::Screens() { return Instance().m_ScreenList; }
 int ScreenManager::PendingScreensCount() { return Instance().m_PendingToLoadScreens; }
@@ -245,7 +247,8 @@ void ScreenManager::Reveal(Node& screen) {
 
 UnscaledAnimation& ScreenManager::AddAnimation(Node& screen, const std::string& name) {
   const auto controller = ControllerOf(screen);
-  auto& animation = *FindChildBFS(screen, controller ? controller->animationObjectName : "").GetOrAdd<UnscaledAnimation>();
+  auto& animation =
+      *FindChildBFS(screen, controller ? controller->animationObjectName : "").GetOrAdd<UnscaledAnimation>();
   if (!name.empty() && !animation.Has(name) && !animation.AddStockClip(name)) {
     Log::Warning("Animation Clip not found: Animations/{}", name);
   }
@@ -254,7 +257,8 @@ UnscaledAnimation& ScreenManager::AddAnimation(Node& screen, const std::string& 
 
 void ScreenManager::PlayAnimation(Node& screen, std::string name, int delayFrames, bool destroyAtEnd, Callback onEnd) {
   ++m_AnimationPlayingScreens;
-  StartRoutine(CoPlayAnimation(screen, std::move(name), delayFrames, destroyAtEnd, std::move(onEnd)), m_ScreenWork.Token());
+  StartRoutine(CoPlayAnimation(screen, std::move(name), delayFrames, destroyAtEnd, std::move(onEnd)),
+               m_ScreenWork.Token());
 }
 
 Routine ScreenManager::CoPlayAnimation(Handle<Node> screen, std::string name, int delayFrames, bool destroyAtEnd,

@@ -19,7 +19,8 @@ void TooltipBaseController::OnWake() {
 }
 
 void TooltipBaseController::ShowTooltip(const std::string& text, Vec3 worldPosition, float targetY) {
-  if (const auto canvas = node.FindInParents<Canvas>()) ShowTooltip(text, Vec2(canvas->node.ToLocal(worldPosition)), targetY);
+  if (const auto canvas = node.FindInParents<Canvas>())
+    ShowTooltip(text, Vec2(canvas->node.ToLocal(worldPosition)), targetY);
 }
 
 void TooltipBaseController::ShowTooltip(const std::string& text, Vec2 anchoredPosition, float targetY) {
