@@ -5,5 +5,10 @@
 namespace velmora {
 
 void RegisterTemplates() { RegisterScreenTemplates(); }
+#include "levels/levels_templates.h"
+
+namespace velmora {
+
+void RegisterTemplates() { RegisterLevelsTemplates(); }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -30,6 +31,16 @@ Element RandomValueExceptValue(const List& list, const Element& value, std::opti
   std::vector<Element> others(std::begin(list), std::end(list));
   std::erase(others, value);
   return Randomvalue(others, seed);
+}
+
+/// The list without repeats, in order of first appearance.
+template <class T>
+std::vector<T> Distinct(const std::vector<T>& list) {
+  std::vector<T> distinct;
+  for (const T& element : list) {
+    if (std::ranges::find(distinct, element) == distinct.end()) distinct.push_back(element);
+  }
+  return distinct;
 }
 
 }  // namespace velmora::CollectionExtension

@@ -64,8 +64,6 @@ EaseData TryGetEaseData(const std::string& levelName, Signal<>& onComplete);
 bool CanGetEaseLevel();
 /// The level's normal seeds in turn, or a random one of 0 to 99 when it has none.
 int GetNormalSeed(const std::string& levelName);
-/// The same for the level last asked about.
-int GetNormalSeed();
 /// Any of the level's easy seeds, or a random one of 0 to 99 when it has none.
 int GetEasySeedFollowLevel(const std::string& levelName);
 

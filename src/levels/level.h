@@ -81,10 +81,11 @@ class Level final : public Component {
 
  private:
   void IntroduceNewElement();
-  void WarnOfHardLevel();
-  void FillLevelInfo(int missionAttempt);
+  std::shared_ptr<LevelInfo> FillLevelInfo(int missionAttempt);
   /// Shows each `from[i]` as `to[i]`, all at once.
   void MapColors(const std::vector<ElementColor>& from, const std::vector<ElementColor>& to);
+  /// The colour of every place, tray by tray.
+  std::vector<ElementColor> PlaceColors() const;
   /// The trays' colours in order of first appearance.
   std::vector<ElementColor> DistinctColors() const;
 };

@@ -1,0 +1,100 @@
+#include "config/registry/so_manager.h"
+#include "core/user.h"
+#include "engine/host/clock.h"
+#include "levels/level.h"
+#include "levels/resources_controller.h"
+#include "levels/vl_level_controller.h"
+#include "liveops/event_manager.h"
+#include "obstacles/pack_glue.h"
+#include "obstacles/pack_rope.h"
+#include "obstacles/spawn_tray.h"
+#include "puzzle/geometry.h"
+#include "puzzle/tray/pack_coffee.h"
+#include "puzzle/tutorial/tutorial_game_play.h"
+#include "puzzle/tutorial/tutorial_tap_ui.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kBonusCoins = 15;
+
+void BuildLayer(Node& layer, const LayerData& data) {
+  layer.Add<Layer>().Init(data);
+  for (const PackCoffeeData& tray : data.packs) {
+    Templates::Make<PackCoffee>(ResourcesController::GetPackWithPackType(tray.packType), layer).Init(tray);
+  }
+  for (const SpawnTrayData& spawner : data.spawnTrayDatas) {
+    if (!spawner.packs.empty()) Templates::Make<SpawnTray>(ResourcesController::SpawnTray, layer).Init(spawner);
+  }
+  for (const PackGlueData& pair : data.packGlueDatas) {
+    Templates::Make<PackGlue>(ResourcesController::GetPackGlueWithType(pair.glueType), layer).Init(pair);
+  }
+}
+
+/// The rope is laid while the partner stands close beside the first tray, and then takes the partner back to its place.
+void Tie(PackCoffee& tray, PackCoffee& partner, Node& allPack) {
+  tray.LinkPacksTogether(partner);
+  partner.LinkPacksTogether(tray);
+  const Vec3 position = partner.node.LocalPosition();
+  const Quat rotation = partner.node.LocalRotation();
+  partner.node.SetLocalRotation(tray.node.LocalRotation());
+  partner.node.SetLocalPosition(tray.node.LocalPosition() + kRight * geometry::kRopePartnerOffset);
+  auto& rope = Templates::Make<PackRope>(ResourcesController::PackRope, allPack);
+  tray.m_PackRope = partner.m_PackRope = rope;
+  rope.Setup(tray, partner, position, rotation);
+}
+
+void TieRopes(const Level& level) {
+  Handles<PackCoffee> linked = level.AllTrays();
+  std::erase_if(linked, [](const Handle<PackCoffee>& tray) { return tray->LinkedPackId.empty(); });
+  for (const Handle<PackCoffee>& tray : linked) {
+    if (tray->IsConnected()) continue;
+    const auto partner = std::ranges::find(linked, tray->LinkedPackId, &PackCoffee::PackId);
+    if (partner != linked.end()) Tie(*tray, **partner, *level.m_AllPack);
+  }
+}
+
+bool IsCollectingStrawberryJuice() {
+  const UserData& data = *User::data;
+  return data.in_strawberry_juice_time && Clock::Now() < data.last_joined_strawberry_juice_event_endedtime &&
+         EventManager::instance->CheckActiveEvent(InGameEventType::StrawberryJuice);
+}
+
+void AddTutorials(Node& level, const DataLevel& data) {
+  if (data.tutorialGamePlay) level.Add<TutorialGamePlay>().Init(*data.tutorialGamePlay);
+  if (data.tutorialTapUI) level.Add<TutorialTapUI>().Init(*data.tutorialTapUI);
+  if (data.tutorialTapUndo) level.Add<TutorialUndo>().Init(*data.tutorialTapUndo);
+}
+
+void GroupLayers(Level& level) {
+  level.UpdateDataLayer();
+  // Cups come from the groups or from the white list. With neither there would be none, and the first tap would win.
+  if (!level.m_GroupLayers.empty() || !level.m_WhiteList.empty()) return;
+  Log::Warning("Maybe Missing Data");
+  for (const Handle<Layer>& layer : level.node.FindAllInChildren<Layer>()) level.m_GroupLayers.push_back({{layer}, 1});
+}
+
+}  // namespace
+
+Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
+  auto& level = Templates::Make<Level>(ResourcesController::LevelBase);
+  if (SOManager::instance->CheckLevelBonus(lvName)) level.ItemCollectionDatas = {{"Coin", kBonusCoins}};
+  level.m_LevelName = lvName;
+  level.node.SetName(lvName);
+  level.Init(dataLevel, seed);
+  for (int index = 0; const LayerData& layer : dataLevel.layers) {
+    BuildLayer(level.m_AllPack->Child(fmt::format("layer{}", index++)), layer);
+  }
+  TieRopes(level);
+
+  level.levelColors = User::data->level_colors;
+  level.ChangeLevelColors();
+  if (IsCollectingStrawberryJuice()) level.ReplaceColor(ElementColor::Red);
+
+  AddTutorials(level.node, dataLevel);
+  GroupLayers(level);
+  level.EaseInfo = easeInfo;
+  return level;
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "levels/level_controller.h"
+
+#include "core/user.h"
+
+namespace velmora {
+
+void LevelController::OnLevelComplete() {
+  UserData& data = *User::data;
+  data.is_lose_first_try = false;
+  ++data.level;
+  data.SetLevelToShow(data.level_to_show + 1);
+}
+
+}  // namespace velmora

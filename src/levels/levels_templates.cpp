@@ -1,0 +1,12 @@
+#include "levels/levels_templates.h"
+
+#include "levels/level.h"
+#include "levels/resources_controller.h"
+
+namespace velmora {
+
+void RegisterLevelsTemplates() {
+  Templates::Register(std::string(ResourcesController::LevelBase), TemplateOf<Level>());
+}
+
+}  // namespace velmora
