@@ -15,6 +15,7 @@
 #include "engine/base/strings.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/dropdown.h"
 #include "engine/canvas/hit_test.h"
 #include "engine/canvas/image.h"

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFamilies = "M PLUS 2,Noto Sans Arabic,NanumSquareRound,Noto Sans";
+constexpr const char* kFamilies = "M PLUS 2,Noto Sans,Noto Sans Arabic,NanumSquareRound";
 constexpr const char* kEmojiFamily = "Noto Color Emoji";
 
 // In type sizes. The baseline centres capitals and digits in the line, whichever fonts it happens to use.
