@@ -64,6 +64,8 @@ class Level final : public Component {
   DataLevel dataLevel;
   /// The parent of the layers.
   Handle<Node> m_AllPack;
+  /// Every tray in the order of creation, wherever it is by now. Empty handles stand for those that have left.
+  Handles<PackCoffee> CreatedTrays;
   std::vector<GroupLayer> m_GroupLayers;
   std::vector<ItemCollectionData> ItemCollectionDatas;
   /// The cup order, first cup first.

@@ -85,6 +85,7 @@ Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
   for (int index = 0; const LayerData& layer : dataLevel.layers) {
     BuildLayer(level.m_AllPack->Child(fmt::format("layer{}", index++)), layer);
   }
+  level.CreatedTrays = level.AllTrays();
   TieRopes(level);
 
   level.levelColors = User::data->level_colors;

@@ -2,18 +2,11 @@
 
 // The classes that the puzzle's headers only refer to.
 
-namespace engine {
-class Group;
-class Image;
-class Label;
-class Model;
-class ParticleEmitter;
-}  // namespace engine
-
 namespace velmora {
 
 class Block;
 class Booster;
+class ConveyorItem;
 class CupCoffee;
 class ExpressDeliveryPopup;
 class FeverController;

@@ -22,7 +22,7 @@ class ListCoffeePackController final : public QueuePuzzle::ListPackElementContro
   const Handles<Slot>& PackSlots() const { return packSlots; }
   /// The active trays on the board.
   Handles<PackCoffee> AllPack() const;
-  /// The trays in the bar, in slot order.
+  /// The trays in the bar or on their way there, in slot order.
   Handles<PackCoffee> SlottedPacks() const;
   bool IsHavePack() const { return !PacksInUse().empty(); }
   int FreeSlotCount() const;
@@ -41,8 +41,8 @@ class ListCoffeePackController final : public QueuePuzzle::ListPackElementContro
   Handle<ElementSlot> GetTarget(ElementColor color);
   /// What the bar's first unfinished tray and its rope partner still need.
   std::vector<ElementColor> GetCurrentColors() const;
-  /// A support slot that is not part of the bar yet, at this place of the row.
-  Slot& MakeSlot(int index);
+  /// A further slot to the right of all others. It is not part of the bar yet.
+  Slot& MakeSlot();
   void AddNewSlotToList(Slot& newSlot, bool updatePackPosition);
 
   void AllPackCheckAbove(bool isPlayEffect);
@@ -64,6 +64,7 @@ class ListCoffeePackController final : public QueuePuzzle::ListPackElementContro
   Handles<PackCoffee> SettledPacks() const;
   Handles<PackCoffee> LoosePacks() const;
   Routine CoScaleGlues();
+  void PlaceSlots(const Handles<Slot>& slots, bool isImmediately) const;
 
   Handles<Slot> packSlots;
   Handle<Node> m_AllPack;

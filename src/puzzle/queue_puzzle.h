@@ -6,6 +6,9 @@
 // The layer of the puzzle that knows nothing of coffee: coloured elements travel into packs that have a place for them.
 namespace velmora {
 
+/// Takes one entry of this colour out of the list. False when it has none.
+bool TakeColor(std::vector<ElementColor>& colors, ElementColor color);
+
 /// One place of a pack.
 class ElementSlot final : public Component {
  public:

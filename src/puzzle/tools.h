@@ -23,6 +23,8 @@ std::optional<Hit> IsObstacle(Vec3 position, const BoxCollider& collider, Vec3 d
 bool IsPointerOverUIObject(Vec2 screenPosition);
 /// From the main camera through the pointer.
 Ray PointerRay();
+/// Where the main camera shows a point, as a position for a node of the UI.
+Vec3 ScreenPoint(Vec3 worldPoint);
 
 // The child's pose in the space of `root`, which must lie above it.
 Vec3 ConvertLocalPositionChain(const Node& root, const Node& child);

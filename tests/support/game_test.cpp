@@ -43,6 +43,7 @@ void GameTest::Prepare() {
 
 void GameTest::Start() {
   Prepare();
+  m_Started = true;
   Boot();
 }
 
@@ -51,7 +52,7 @@ void GameTest::Start(const Edit& edit) {
   const auto record = std::make_unique<UserData>();
   edit(*record);
   Prefs::SetString("USER_DATA", record->ToJsonText());
-  Boot();
+  Start();
 }
 
 void GameTest::Set(std::string_view member, std::string_view json) {

@@ -28,6 +28,7 @@ class GameTest : public testing::Test, public Driver {
   void Start();
   // Boots with a saved record: a new one, edited.
   void Start(const Edit& edit);
+  bool HasStarted() const { return m_Started; }
   // Changes a setting for this run: Set("advertOutcome", R"("reward")").
   void Set(std::string_view member, std::string_view json);
   // Sets one key of the remote configuration; before Start.
@@ -49,6 +50,7 @@ class GameTest : public testing::Test, public Driver {
 
   std::vector<std::string> m_ExpectedErrors;
   bool m_Prepared = false;
+  bool m_Started = false;
 };
 
 }  // namespace velmora

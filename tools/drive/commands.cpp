@@ -1,6 +1,8 @@
 #include "drive/commands.h"
 
+#include "drive/board_view.h"
 #include "engine/base/strings.h"
+#include "engine/host/files.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -41,7 +43,14 @@ void RunUntil(Driver& driver, Arguments& arguments) {
   const std::string_view subject = arguments.Word();
   if (subject == "scene") return driver.UntilScene(arguments.Rest());
   if (subject == "screen") return driver.UntilScreen(arguments.Rest());
+  if (subject == "ready") return driver.UntilReady();
   throw DriverError(fmt::format("cannot wait until \"{}\"", subject));
+}
+
+void RunLevel(Driver& driver, std::string_view file) {
+  const std::optional<std::string> json = Files::Read(file);
+  if (!json) throw DriverError(fmt::format("cannot read {}", file));
+  driver.LoadLevel(*json);
 }
 
 // The commands that only act. False for any other name.
@@ -50,6 +59,8 @@ bool Act(Driver& driver, std::string_view name, Arguments& arguments) {
       {"wait", [&] { driver.Wait(arguments.Number<float>()); }},
       {"until", [&] { RunUntil(driver, arguments); }},
       {"tap", [&] { arguments.IsPoint() ? driver.Tap(arguments.Point()) : driver.Tap(arguments.Rest()); }},
+      {"tray", [&] { driver.TapTray(arguments.Number<int>()); }},
+      {"level", [&] { RunLevel(driver, arguments.Rest()); }},
       {"press", [&] { driver.Press(arguments.Point()); }},
       {"move", [&] { driver.Move(arguments.Point()); }},
       {"release", [&] { driver.Release(); }},
@@ -76,6 +87,7 @@ bool Act(Driver& driver, std::string_view name, Arguments& arguments) {
 Json Ask(Driver& driver, std::string_view name, Arguments& arguments) {
   const std::map<std::string_view, std::function<Json()>> commands{
       {"look", [&] { return driver.Look(); }},
+      {"board", [] { return BoardView::Read().ToJson(); }},
       {"record", [&] { return Json::Object({{"record", driver.Record()}}); }},
       {"monkey",
        [&] {

@@ -66,6 +66,14 @@ class Driver {
   // Random taps, drags, back keys, waits, pauses and clock jumps. Answers the screens that it saw.
   std::set<std::string> Monkey(int actions);
 
+  // ---- The level. BoardView::Read looks at it.
+
+  // Once the boot has ended, loads the game scene with this text of a level file in place of the player's level.
+  void LoadLevel(std::string_view json, int seed = 0);
+  void UntilReady();
+  // By its place in the order of creation.
+  void TapTray(int index);
+
   // ---- Looking
 
   // Bottom first.

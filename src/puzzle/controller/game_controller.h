@@ -76,6 +76,8 @@ class GameController : public Component {
 
   // ---- Play
 
+  /// What a tap there would select: the highest of the elements under it.
+  static Handle<GameElementInteracable> ElementAt(Vec2 screenPoint);
   /// A tray leaves the board.
   virtual void OnPackMoveToSlot();
   /// A further tray leaves the board with the same move, or by no move of the player's.
@@ -91,6 +93,7 @@ class GameController : public Component {
   void DebugSeed(int seed);
   void StartHint();
   void StopHint();
+  TokenStatus& tokenStatus() const { return *m_TokenStatus; }
   void OnCollectTokenEvent();
   void OnCollectStrawberryJuiceEvent(int amount);
   void WarningHardLevelAnimation();
@@ -128,7 +131,8 @@ class GameController : public Component {
 
  private:
   void BuildTopBar(Node& ui);
-  void BuildBoosterBar(Node& ui);
+  void FadeUI(float alpha);
+  void BlockInput(bool blocked);
 
   Routine CoStartLevel();
   Routine CoSetupBoard();
@@ -138,7 +142,6 @@ class GameController : public Component {
 
   void OnUpdate() override;
   void ReadTap();
-  void Select(GameElementInteracable& element);
 
   Routine CoUseKeys(Handles<LockElement> locks);
   void RemoveKey(const KeyElement& key);
@@ -159,8 +162,12 @@ class GameController : public Component {
   Handle<Image> shieldGame;
   Handle<Group> m_CanvasGroup, m_BoostersCanvasGroup, m_TopUICanvasGroup, m_HardLevelLabel;
   Handle<Label> m_TextLevel;
+  Handle<FeverController> feverController;
+  Handle<TokenStatus> m_TokenStatus;
   Tween tweenUI, m_CountUp;
 
+  Handles<Booster> boosters;
+  Handle<Booster> itemSupportIsHintActive;
   std::set<BoosterType> m_PlayingBoosters;
   bool m_IsQuickAnim = true;
   /// What the pointer went down on, while taps count on release.
@@ -172,7 +179,6 @@ class GameController : public Component {
   int interactedPackCount = 0;
   std::string matching_Space_Available = "4";
   int eventToken = 0, sbjEventCollectedAmount = 0;
-  bool m_HasWon = false;
   /// Lose warnings shown so far.
   int attemp = 0;
   /// The one revive that needs no support slot has been offered.

@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-class ConveyorItem;
-
 /// What undo needs to take one tray's move back.
 struct SnapshotCupInConveyor {
   Handle<PackCoffee> packCoffee;
@@ -66,7 +64,7 @@ class QueuePuzzleCoffeeController final : public Component {
  private:
   void OnWake() override;
   void AddGoldPassSlot();
-  Slot& TakeSupportSlot(Slot& slot, bool updatePackPosition);
+  void TakeSupportSlot(Slot& slot);
   void addNewSlotComplete(Slot& slot);
   void ShowWarningUnder(const Slot& slot);
 
@@ -86,7 +84,7 @@ class QueuePuzzleCoffeeController final : public Component {
   /// Newest first.
   std::list<SnapshotCupInConveyor> listSnapshotCupInConveyor;
   Handle<Group> warningOneSlot;
-  bool isShowWarning = false;
+  Tween m_WarningFade;
   Handle<PackCoffee> packCoffeeHint;
 };
 

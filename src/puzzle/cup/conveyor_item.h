@@ -38,7 +38,7 @@ class ConveyorItem : public QueuePuzzle::Element {
   bool HasReachedFront() const { return !isMoving && IsFirstQueue; }
   /// Drops the slides under way and those that wait.
   void CancelSlides();
-  /// A slide has been asked for (1), or has ended one way or another (-1).
+  /// Slides have been asked for, or, below 0, have ended one way or another.
   virtual void CountSlide(int /*change*/) {}
   virtual void OnSlideStart() {}
   void OnDestroy() override;
@@ -53,12 +53,14 @@ class ConveyorItem : public QueuePuzzle::Element {
   };
 
   void StartNextSlide();
+  void HandOverNear(const MoveItemData& target);
+  void StopSlide();
 
   bool isMoving = false;
   bool IsFirstQueue = false;
   std::deque<Slide> queuePos;
-  std::vector<Tween> m_Slides;
-  Tween m_RideIn, tweenScale;
+  bool m_IsSlideCounted = false;
+  Tween m_Slide, m_RideIn, tweenScale;
 };
 
 }  // namespace velmora

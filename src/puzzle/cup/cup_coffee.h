@@ -8,13 +8,14 @@ namespace velmora {
 /// A cup. It waits in the machine, rides the belt and jumps from the front into a tray's place of its colour.
 class CupCoffee final : public ConveyorItem {
  public:
+  static constexpr std::string_view NAME = "Cup";
+
   /// The wand took it, so undo leaves it where it is.
   bool IsClearByBooster = false;
   Signal<> OnJump, OnBackJump;
 
   void Build(Node& root);
-  /// The cup must be under the queue by now.
-  void Setup(ElementColor cupColor, CupType type);
+  void Setup(QueueCoffeeController& queue, ElementColor cupColor);
   /// Swaps the model as the colour-blind setting says.
   void OnChangeColorBlindSetup();
 
@@ -39,7 +40,8 @@ class CupCoffee final : public ConveyorItem {
   void LeaveQueue();
   Node& BoardCarrier(const ElementSlot& place);
   void Land(ElementSlot& place, bool isPickPackUp);
-  void ShowModel(CupType type);
+  Node& MakeModel();
+  void Resize(float modelScale, float time);
   void CountSlide(int change) override;
   void OnSlideStart() override;
 
@@ -49,7 +51,17 @@ class CupCoffee final : public ConveyorItem {
   Handle<Node> m_ModelCup, m_TempCup;
   /// The place that `ItemCanCollect` reserved.
   Handle<ElementSlot> Target;
-  Tween tweenJump;
+  Tween tweenJump, m_Resize;
 };
+
+/// The cups in a list of conveyor items, in their order.
+template <class Items>
+Handles<CupCoffee> CupsAmong(const Items& items) {
+  Handles<CupCoffee> cups;
+  for (const Handle<ConveyorItem>& item : items) {
+    if (auto cup = item.As<CupCoffee>()) cups.push_back(std::move(cup));
+  }
+  return cups;
+}
 
 }  // namespace velmora

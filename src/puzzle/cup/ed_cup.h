@@ -15,6 +15,8 @@ class EDCup final : public Component {
   static Handle<EDCup> Of(const Node& cup) { return cup.FindInChildren<EDCup>(Inactive::Include); }
 
   void Build(Node& root);
+  /// From now on the glow follows this cup's jumps.
+  void Attach(CupCoffee& cup);
   /// Glows, once the countdown has appeared and the cup is out of the machine.
   void PlayEffect();
   void StopEffect();
@@ -23,10 +25,13 @@ class EDCup final : public Component {
   bool IsOutMachine() const;
 
  private:
-  void OnWake() override;
   Routine CoShowRushPopup();
 
-  Handle<Node> m_Eff;
+  Handle<CupCoffee> coffeeCup;
+  Handle<ParticleEmitter> m_Eff;
 };
+
+/// Empty for all but an express cup.
+Handle<EDCup> ExpressPart(const ConveyorItem& item);
 
 }  // namespace velmora

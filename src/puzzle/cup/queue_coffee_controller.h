@@ -24,7 +24,7 @@ class QueueCoffeeController final : public Component {
   /// Cup matching or an undo is changing the order.
   bool IsProcessing = false;
 
-  void Build(Node& root, ListCoffeePackController& board, QueuePuzzleCoffeeController& puzzle);
+  void Build(Node& root, QueuePuzzleCoffeeController& puzzle);
   /// Makes the level's cups and collectibles and puts them into the backlog. Gives the number of cups.
   int Setup(Level& level);
   /// The first fill of the belt.
@@ -67,6 +67,7 @@ class QueueCoffeeController final : public Component {
 
  private:
   CupCoffee& MakeCup(ElementColor color);
+  ConveyorItem& MakeItem(std::string_view name);
   Handles<ConveyorItem> MakeCups(const Level& level);
   Handles<ConveyorItem> MakeGroup(const GroupLayer& group, bool shuffle, int seed);
   void SetupExpressDelivery(const Level& level, const Handles<ConveyorItem>& order);
@@ -74,6 +75,7 @@ class QueueCoffeeController final : public Component {
 
   void Refill();
   void PlaceItem(ConveyorItem& item, int index, float time);
+  void PlaceAll(float time);
   void ChangeCupCount(int change);
 
   Routine CoMatchCups();
@@ -81,7 +83,6 @@ class QueueCoffeeController final : public Component {
   Routine coSortQueue(Callback callback);
   void BringNeededCupsForward();
 
-  Handle<ListCoffeePackController> listCoffeePack;
   Handle<QueuePuzzleCoffeeController> queuePuzzleCoffeeController;
   /// The parent of what is on the belt, and the hidden one of the backlog.
   Handle<Node> queueMain, queueTemp;

@@ -26,13 +26,19 @@ class Slot final : public Component {
   /// The burst when its tray is finished.
   void PlayEffect();
   void MoveNewPosition(Vec3 target, bool isImmediately);
+  /// Where it stands, or will once it has moved.
+  Vec3 Destination() const { return m_Destination; }
   /// Joins the bar, unless it has.
   void Unlock();
   void OnUnlockComplete();
 
  private:
   Handle<PackCoffee> m_Occupant;
-  Handle<Model> m_MeshRenderer, m_Blink;
+  Handle<Model> m_MeshRenderer;
+  Color baseColor;
+  Vec3 m_Destination = kZero;
+  Handle<ParticleEmitter> m_Effect;
+  /// Empty unless it shows the locked look.
   Handle<Node> m_UnlockSlot;
   Tween m_Blinking;
 };

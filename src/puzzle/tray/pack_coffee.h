@@ -110,6 +110,7 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   bool IsLocking() const;
   /// Its lock may take a key now.
   bool IsLockReady() const;
+  bool IsInsideSpawner() const;
 
   // ---- Obstacles
 
@@ -145,6 +146,8 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   void MoveToPackSlot(Slot& slot, float delay, bool isCheckAllPack, bool isShowHint);
   /// Sets off towards the slot and comes back.
   void MoveToPackSlotFalse(const Slot& slot);
+  /// Every place is reserved, its rope partner's too, so it is about to leave.
+  bool IsFullWithPartner() const { return IsFullSlot && (!linkedPack || linkedPack->IsFullSlot); }
   /// A cup reserves one of the free places.
   void TakeAwayASlot(const ElementSlot& place);
   /// A cup that jumps back gives its place up.
@@ -158,6 +161,7 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   void StopHint();
   void PlayHintAnimation();
   void StopHintAnimation();
+  static constexpr float kScaleInTime = 0.25f;
   void ScaleAnimOnStart();
 
  protected:
@@ -166,6 +170,8 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   /// Fills `m_CartonBox` and gives `m_Anim` its clips.
   virtual void BuildDoneAnimation();
   virtual Routine coPlayAnim();
+  /// The one of the three that has this tray's number of places.
+  PackType ByPlaceCount(PackType four, PackType six, PackType eight) const;
   /// Paints every block in the colour of its first place.
   void PaintBlocks();
   /// Tells the key, the glue and the board that the tray is leaving. False, with a warning, the second time.
@@ -178,13 +184,16 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   ElementColor m_PackColor = ElementColor::Green;
 
  private:
+  static constexpr float kShadowStrength = 0.3f;
+
+  void BuildBlocks();
   void MakeObstacles();
   void RememberHome();
-  bool IsInsideSpawner() const;
   bool IsCoveredNow() const;
   void EnableLockKey(bool enabled);
   void ApplyCover(bool changeColor);
   void RefreshOutline();
+  void RefreshShadow();
   void PlayPunchTrayAnimation(Callback onScalingDown, Callback onScalingReset);
   Routine CoPunch(Callback onScalingDown, Callback onScalingReset);
   void IceBreakComplete();
@@ -193,14 +202,14 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   void SelectRopePair();
   void Shake();
   Routine coMoveToSlot(float delay, Handle<Slot> slot, bool isCheckAllPack, bool isShowHint);
-  void TurnForSlot();
+  void TurnWithSwing(Quat localRotation);
   void OnArriveInSlot();
+  Routine CoFakeMove(Vec3 slotPosition);
   void AnimVibration();
   void TweenMoveOut();
-  void FlyHome();
 
   Handles<Block> m_Blocks;
-  Handle<Model> m_FakeShadow;
+  Handle<BlobShadow> m_FakeShadow;
   Handle<Node> m_Outline;
   /// The outline shows when the cover allows it, the tray is on the board and no lock holds it.
   bool m_OutlineWanted = false;

@@ -19,15 +19,16 @@ class TutorialGamePlay final : public Component, public Tutorial {
   void Hide() override;
 
  private:
-  Routine PlayTutorial();
+  void PlayTutorial();
   void OnPlayTutorialComplete(Node& target);
-  void ReportStep(std::string_view status) const;
+  void ReportStep(const std::string& status) const;
 
   Handles<Node> allTargetForTutorial;
   Handle<TutorialTap> currentTutorial;
   bool isLockControl = false;
   int tapIndex = 0;
-  bool first = false;
+  /// The wait before the first step.
+  Tween m_Opening;
 };
 
 }  // namespace velmora

@@ -25,6 +25,8 @@ class TutorialTapUI : public Component, public Tutorial {
   std::string nameItem;
   bool isLockControl = true;
   Handle<TutorialTap> currentTutorial;
+  /// Set while the hand points at it.
+  Handle<Button> button;
 };
 
 /// Stands first among a level's lessons without showing anything.

@@ -1,0 +1,145 @@
+// How a level ends: the win and its rewards, the lose warning, the revive and the loss.
+#include "boosters/wand/magic_wand_ui.h"
+#include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
+#include "core/user.h"
+#include "engine/base/random.h"
+#include "levels/easing_mechanism.h"
+#include "levels/level.h"
+#include "liveops/event_manager.h"
+#include "obstacles/express/express_delivery_popup.h"
+#include "puzzle/controller/game_controller.h"
+#include "puzzle/controller/queue_puzzle_coffee_controller.h"
+#include "puzzle/cup/queue_coffee_controller.h"
+#include "puzzle/list_coffee_pack_controller.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kRewardSpread = 10;
+constexpr float kWinScreenDelay = 2.5f;
+constexpr float kNewSlotTime = 0.3f;
+
+// Tokens come a level early, so that there is something to build with when building opens.
+bool EarnsTokens() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_BUILD - 1; }
+bool EarnsTrophies() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_LEAGUE; }
+int Credited(int amount) { return User::data->is_in_double_reward_time ? 2 * amount : amount; }
+
+}  // namespace
+
+// ---- The win
+
+void GameController::GetRewardAmount() {
+  const RewardSettings& rewards = SOManager::instance->m_RewardSettings;
+  m_NumCoin = rewards.rewardCoin + Random::Range(-kRewardSpread, kRewardSpread);
+  m_NumToken = EarnsTokens() ? rewards.rewardToken + Random::Range(-kRewardSpread, kRewardSpread) : 0;
+  m_NumTrophy = EarnsTrophies() ? 1 : 0;
+}
+
+Routine GameController::Win(bool isImmediately) {
+  if (std::exchange(IsGameOver, true)) co_return;
+  CountWin();
+  GetReward();
+  onComplete();
+  // The rewards are saved by now, so a restart must not offer the same level again.
+  User::Save();
+  if (!isImmediately) co_await Seconds(kWinScreenDelay);
+
+  CoinEventTransaction("ClearPackInTheWinGame");
+  User::data->CoinTransaction(Credited(m_NumCoin), "Win Game", "InGame", false);
+  User::Save();
+  User::SaveToCloud();
+}
+
+void GameController::CountWin() {
+  UserData& record = *User::data;
+  if (!record.is_lose_first_try) ++record.first_try_win;
+  record.SetAchieveWinStreakCount(record.achieve_win_streak_count + 1);
+  ++record.win_count;
+  User::lossCount = 0;
+  ++User::winCount;
+  if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
+    ++record.season_pass_points;
+  }
+  record.level_colors.clear();
+}
+
+void GameController::GetReward() {
+  if (EarnsTrophies() && !User::data->league_ended) User::data->league_score += Credited(m_NumTrophy);
+  User::Save();
+}
+
+Callback GameController::GetCallbackOnWin() const {
+  const int level = User::data->level_to_show;
+  const bool isEarlyLevel = level >= 2 && level <= Const::LEVEL_UNLOCK_LEAGUE;
+  return isEarlyLevel || User::data->league_ended ? GoHome : PlaySceneGame;
+}
+
+void GameController::GoHome() { ScreenManager::Load("Home"); }
+void GameController::PlaySceneGame() { ScreenManager::Load(std::string(GAME_SCENE_NAME)); }
+
+// ---- The loss
+
+void GameController::LoseWarning(FailureType failureType, float delayShowPopupLose, bool forceGameOver) {
+  if (failureType != FailureType::EDTimeOut && m_ExpressDeliveryPopup) m_ExpressDeliveryPopup->OnLoseByOutOfSpace();
+  StartRoutine(CoLoseWarning(failureType, delayShowPopupLose, forceGameOver));
+}
+
+Routine GameController::CoLoseWarning(FailureType /*failureType*/, float delay, bool forceGameOver) {
+  gameElementCurrent = nullptr;
+  if (std::exchange(IsGameOver, true)) co_return;
+  if (const auto wand = Scenes::Find<MagicWandUI>()) wand->TurnOffMagicWand();
+  if (delay != 0) co_await Seconds(delay);
+
+  const bool hasSlotToAdd = QueuePuzzleCoffee().IsNewSlotAvailable();
+  const bool isThirdRevive = !hasSlotToAdd && RemoteManager::ThirdRevive() && !std::exchange(m_IsLastRevive, true);
+  if (forceGameOver || !(hasSlotToAdd || isThirdRevive)) co_return Lose(true);
+  HideUI();
+  ++attemp;
+}
+
+void GameController::Lose(bool isIncreaseLossCount) {
+  if (isIncreaseLossCount) ++User::lossCount;
+  UserData& record = *User::data;
+  record.SetAchieveWinStreakCount(0);
+  record.is_lose_first_try = true;
+  ++record.lose_count;
+  IsGameOver = true;
+  CoinEventTransaction("ClearPackInTheLoseGame");
+  onFailed();
+  User::SaveToCloud();
+  EasingMechanism::OnGameFailed();
+}
+
+void GameController::Revive(int coinRevive, FailureType failureType) {
+  if (m_ExpressDeliveryPopup && m_ExpressDeliveryPopup->IsVisible()) m_ExpressDeliveryPopup->ClearEDPackAndEDCup();
+  StartRoutine(CoRevive(coinRevive, failureType));
+}
+
+Routine GameController::CoRevive(int coinRevive, FailureType failureType) {
+  ShowUI();
+  Board().AllPackCheckAbove(true);
+  if (coinRevive != 0) {
+    User::data->CoinTransaction(-coinRevive, IsInGame() ? "Revive" : "daily_challenge_revive", "InGame", true);
+    User::Save();
+  }
+  if (m_IsLastRevive) {
+    BeginBooster(BoosterType::Sort);
+    Queue().SortQueue({});
+  } else if (failureType != FailureType::EDTimeOut) {
+    QueuePuzzleCoffee().Reborn();
+    co_await Seconds(kNewSlotTime);
+  }
+  RefreshUI();
+  co_await NextFrame();
+  co_await Until([this] { return m_TotalObjIsFlying == 0; });
+
+  IsGameOver = false;
+  // While the sort still plays this is put off until its end.
+  Queue().CheckQueueToListPack();
+  if (m_CurrentLevel->TotalTray == 0) StartRoutine(Win(true));
+}
+
+}  // namespace velmora

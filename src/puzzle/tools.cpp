@@ -1,0 +1,117 @@
+#include "puzzle/tools.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "levels/level.h"
+#include "obstacles/spawn_tray.h"
+#include "puzzle/geometry.h"
+#include "puzzle/tray/pack_coffee.h"
+
+namespace velmora::Tools {
+namespace {
+
+// Carries one part of the child's pose up through its ancestors; `neutral` when `root` is not one of them.
+template <class Value, class Step>
+Value ConvertChain(const Node& root, const Node& child, Value value, Value neutral, Step step) {
+  for (Handle<Node> above = child.Parent(); above; above = above->Parent()) {
+    if (above == &root) return value;
+    value = step(*above, value);
+  }
+  Log::Error("Transform 'a' is not an ancestor of 'a_n'");
+  return neutral;
+}
+
+}  // namespace
+
+std::string_view GetColorCode(ElementColor color) {
+  constexpr std::array<std::string_view, kElementColorNames.size()> kCodes = {
+      "#00D653", "#A4DE26", "#FBAE33", "#FBACFF", "#BC6EFE", "#D69F69", "#E83A3B", "#3CBDFF", ""};
+  return kCodes.at(static_cast<size_t>(color));
+}
+
+OrientedBox CastBox(const BoxCollider& collider, Vec3 center, float share) {
+  return {center, collider.size * (collider.node.WorldScale().x * share / 2), collider.node.Rotation()};
+}
+
+std::optional<Hit> CheckObstacle(const BoxCollider& collider, Vec3 direction) {
+  return IsObstacle(collider.WorldBox().center, collider, direction);
+}
+
+std::optional<Hit> IsObstacle(Vec3 position, const BoxCollider& collider, Vec3 direction) {
+  return Physics::BoxCast(CastBox(collider, position, geometry::kCoverShare), direction);
+}
+
+bool IsPointerOverUIObject(Vec2 screenPosition) { return IsOverUi(screenPosition); }
+
+Ray PointerRay() { return Camera::Main()->RayThrough(Input::PointerPosition()); }
+
+Vec3 ScreenPoint(Vec3 worldPoint) { return {Vec2(Camera::Main()->WorldToScreen(worldPoint)), 0}; }
+
+Vec3 ConvertLocalPositionChain(const Node& root, const Node& child) {
+  return ConvertChain(root, child, child.LocalPosition(), kZero, [](const Node& above, Vec3 position) {
+    return above.LocalPosition() + above.LocalRotation() * (position * above.LocalScale());
+  });
+}
+
+Quat ConvertLocalRotationChain(const Node& root, const Node& child) {
+  return ConvertChain(root, child, child.LocalRotation(), kNoRotation,
+                      [](const Node& above, Quat rotation) { return above.LocalRotation() * rotation; });
+}
+
+Vec3 ConvertLocalScaleChain(const Node& root, const Node& child) {
+  return ConvertChain(root, child, child.LocalScale(), kOne,
+                      [](const Node& above, Vec3 scale) { return scale * above.LocalScale(); });
+}
+
+Quat WorldToLocalRotation(Quat worldRotation, const Node& reference) {
+  return glm::inverse(reference.Rotation()) * worldRotation;
+}
+
+Vec3 LossyToLocalScale(Vec3 worldScale, const Node& reference) { return worldScale / reference.WorldScale(); }
+
+void CreateSurroundingBoxCollider(BoxCollider& box, const BoxCollider& first, const BoxCollider& second) {
+  Bounds both = Bounds::Around(first.WorldBox().center, first.size);
+  both.Include(Bounds::Around(second.WorldBox().center, second.size));
+  box.size = both.Size();
+}
+
+Handles<BoxCollider> GetOverlap(const Level& level, BoxCollider& box, bool ignoreSpawnTray) {
+  const auto colliders = level.node.FindAllInChildren<BoxCollider>();
+  if (colliders.empty()) {
+    Log::Warning("The level {} has no collider", level.node.Name());
+    return {};
+  }
+  Bounds all = colliders.front()->WorldBounds();
+  for (const auto& collider : colliders) {
+    const Handle<Node> parent = collider->node.Parent();
+    const bool leftOut =
+        ignoreSpawnTray ? bool(collider->node.Get<SpawnTray>()) : parent && parent->FindInParents<SpawnTray>();
+    if (!leftOut) all.Include(collider->WorldBounds());
+  }
+  box.node.SetPosition(all.Center());
+  box.size = all.Size();
+  return Physics::OverlapBox({all.Center(), all.Size() / 2.f});
+}
+
+void FixCenter(Level& level) {
+  const auto trays = level.node.FindAllInChildren<PackCoffee>();
+  if (trays.empty()) return Log::Warning("The level {} has no tray to centre", level.node.Name());
+  Bounds all = trays.front()->Box()->WorldBounds();
+  for (const auto& tray : trays) all.Include(tray->Box()->WorldBounds());
+
+  Node& root = *level.m_AllPack;
+  const Vec3 shift = all.Center() - root.Position();
+  for (const auto& layer : root.FindAllInChildren<Layer>()) layer->node.SetPosition(layer->node.Position() - shift);
+  root.SetPosition({0, all.Center().y, geometry::kBoardCentreZ});
+}
+
+Bounds ScaleBounds(const Bounds& box, Vec3 factor) { return Bounds::Around(box.Center(), box.Size() * factor); }
+
+std::optional<Penetration> ComputeBoundsPenetrationXZ(const Bounds& a, const Bounds& b) {
+  if (!a.Intersects(b)) return std::nullopt;
+  const Vec3 overlap = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  if (overlap.x < overlap.z) return Penetration{b.Center().x > a.Center().x ? -kRight : kRight, overlap.x};
+  return Penetration{b.Center().z > a.Center().z ? -kForward : kForward, overlap.z};
+}
+
+}  // namespace velmora::Tools
