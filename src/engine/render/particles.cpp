@@ -90,7 +90,7 @@ void ParticleEmitter::OnLateUpdate() {
   m_Elapsed += Time::Delta();
   const float now = m_Elapsed - effect.delay;
   if (m_Emitting && now > 0) {
-    EmitOver(std::max(before, 0.0f), now);
+    EmitOver(std::max(before, 0.0f), effect.loop ? now : std::min(now, effect.duration));
     EmitAlongPath();
     m_Emitting = effect.loop || now < effect.duration;
   }

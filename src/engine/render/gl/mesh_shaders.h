@@ -102,12 +102,17 @@ void main() {
   own *= texture(picture, vUv);
 #endif
   vec3 normal = normalize(vNormal);
+  float gloss = vFinish.x, sunlit = Sunlit();
 #ifdef CUT
   // The inside that shows through the cut is lit as a flat top.
-  if (!gl_FrontFacing) normal = vec3(0.0, 1.0, 0.0);
+  if (!gl_FrontFacing) {
+    normal = vec3(0.0, 1.0, 0.0);
+    sunlit = 1.0;
+  }
 #endif
-  float gloss = vFinish.x, sunlit = Sunlit();
   vec3 light = mix(ground, sky, normal.y * 0.5 + 0.5) + key * (max(dot(normal, toLight), 0.0) * sunlit);
+  // Shade gives back some of the surface's own hue, as plastic does, so that it turns rich instead of muddy.
+  light += own.rgb * own.rgb * (0.32 * max(1.0 - light.g, 0.0));
   // Much like a power of the cosine, at a fraction of the cost.
   float highlight = max(1.0 - (1.0 - dot(normal, halfway)) * mix(5.0, 14.0, gloss), 0.0);
   highlight *= highlight;

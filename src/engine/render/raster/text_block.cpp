@@ -21,6 +21,7 @@ constexpr float kInkOverhang = 0.35f;
 constexpr float kSpriteHeight = 1.16f;
 constexpr float kSpriteTop = 0.945f;
 constexpr float kSpriteGap = 0.04f;
+constexpr float kHangulThickening = 0.014f;
 
 int ToPango(float length) { return static_cast<int>(std::lround(length * PANGO_SCALE)); }
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
@@ -92,6 +93,13 @@ void AddAttributes(PangoAttrList* list, const TextRun& run, float toShaping) {
   if (run.bold) add(pango_attr_weight_new(PANGO_WEIGHT_HEAVY));
   if (run.sprite) add(SpriteAttribute(run, run.size * toShaping));
   if (run.color) add(pango_attr_foreground_new(channel(run.color->r), channel(run.color->g), channel(run.color->b)));
+}
+
+bool HasHangul(const std::string& text) {
+  for (const char* letter = text.c_str(); *letter; letter = g_utf8_next_char(letter)) {
+    if (g_unichar_get_script(g_utf8_get_char(letter)) == G_UNICODE_SCRIPT_HANGUL) return true;
+  }
+  return false;
 }
 
 void SetSource(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
@@ -176,7 +184,13 @@ Bitmap TextBlock::Rasterize(int width, int height) const {
     if (m_Style.shadow > 0) DrawSilhouette(cairo, m_Style.shadowColor, m_Style.shadow);
     if (m_Style.outline > 0) DrawSilhouette(cairo, m_Style.outlineColor, 0);
     SetSource(cairo, m_Style.color);
-    DrawLines(cairo, false);
+    if (m_Style.weight != TextWeight::Heavy || !HasHangul(m_Text.plain)) return DrawLines(cairo, false);
+    // The boldest Korean face is thin beside the others, so it is struck four times.
+    const float shift = kHangulThickening * m_Style.size;
+    for (const Vec2 step : {Vec2(-1, -1), Vec2(2, 0), Vec2(0, 2), Vec2(-2, 0)}) {
+      cairo_translate(cairo, step.x * shift, step.y * shift);
+      DrawLines(cairo, false);
+    }
   });
 }
 

@@ -13,6 +13,8 @@ constexpr std::string_view kSpritePlaceholder = "\uFFFC";
 // A word joiner is invisible, and no tag starts with one.
 constexpr std::string_view kEscapedBracket = "<\u2060";
 constexpr float kLargestLength = 1000;
+// Of the style's size.
+constexpr float kSmallestShare = 0.05f;
 
 // Reads "12", "80%" or "0.5em".
 std::optional<float> ParseLength(std::string_view text, float em) {
@@ -95,7 +97,7 @@ class MarkupParser {
       Append(kSpritePlaceholder, "inline/" + std::string(value));
     } else if (name == "size" && length) {
       const bool relative = value.front() == '+' || value.front() == '-';
-      m_Sizes.push_back(std::max(relative ? baseSize + *length : *length, 1.0f));
+      m_Sizes.push_back(std::max(relative ? baseSize + *length : *length, kSmallestShare * baseSize));
     } else if (name == "voffset" && length) {
       m_Rises.push_back(*length);
     } else if (name == "color" && ParseColor(value)) {

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/host/window.h"
+#include "engine/render/screenshot.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xff0000), kGreen = Color::Hex(0x00ff00), kBlue = Color::Hex(0x0000ff);
+
+// Signed, so it is right only for a closed shape whose faces all look outward.
+float Volume(const Shape& shape) {
+  float volume = 0;
+  for (size_t i = 0; i < shape.indices.size(); i += 3) {
+    const auto corner = [&](size_t n) { return shape.vertices[shape.indices[i + n]].position + Vec3(3, 5, 7); };
+    volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+  }
+  return volume;
+}
+
+TEST(Shape, SolidsAreClosedAndFaceOutward) {
+  std::vector<Contour> holes;
+  for (int i = 0; i < 6; ++i) holes.push_back(RoundedRectContour({1, 1}, 0, 0, Vec2(i % 2 * 2 - 1, i / 2 * 2 - 2)));
+  const std::tuple<const char*, Shape, float> cases[] = {
+      {"box", Shape::Box({1, 2, 3}), 6},
+      {"mirrored", Shape::Box({1, 2, 3}).At(2, 0, 0).Turned(10, 20, 30).MirroredInX(), 12},
+      {"rounded box", Shape::RoundedBox({2, 2, 2}, 0.1f), 7.95f},
+      {"cylinder", Shape::Cylinder(1, 2, 64), 2 * kPi},
+      {"cone", Shape::Cone(1, 3, 64), kPi},
+      {"sphere", Shape::Sphere(1, 64), 4 * kPi / 3},
+      {"torus", Shape::Torus(2, 0.5f, 64, 64), kPi * kPi},
+      {"tube", Shape::Tube({{0, 0, 0}, {0, 5, 0}, {0, 10, 0}}, 0.2f, 64), 0.4f * kPi},
+      {"concave", Shape::Extrusion({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 1).Upright(), 3},
+      {"tray", Shape::Extrusion(RoundedRectContour({4, 6}, 0, 0), 1, 0, holes), 18},
+  };
+  for (const auto& [name, shape, volume] : cases) EXPECT_NEAR(Volume(shape), volume, volume * 0.01f) << name;
+}
+
+TEST(Window, LetterboxesOutsideThePhonesShapes) {
+  EXPECT_EQ(Letterboxed({800, 1600}), (Rect{{0, 0}, {800, 1600}}));
+  EXPECT_EQ(Letterboxed({2900, 1600}), (Rect{{1000, 0}, {1900, 1600}}));
+  EXPECT_EQ(Letterboxed({720, 2000}), (Rect{{0, 200}, {720, 1800}}));
+}
+
+// A camera that looks down on the origin, and a canvas at a quarter of its size.
+class RenderTest : public testing::Test {
+ protected:
+  RenderTest() {
+    Log::AddListener([](LogLevel level, std::string_view message) { EXPECT_NE(level, LogLevel::Error) << message; });
+    Display::SetSize({180, 400});
+    camera.node.At(0, 40, -20).LookAt(kZero);
+    camera.KeepInView({20, 0}, glm::length(camera.node.Position()));
+    ui.Add<Canvas>();
+  }
+
+  static void Run(float seconds) {
+    for (int i = 0; i < std::lround(seconds * 60); ++i) Frame::Step(1 / 60.f);
+  }
+  Model& AddBox(Vec3 position, Material material) {
+    return world.Child("Box").At(position).Add<Model>(Mesh("box", [] { return Shape::Box(Vec3(4)); }), material);
+  }
+  void Shoot() {
+    Frame::Step(0);
+    m_Shot = TakeScreenshot();
+  }
+  testing::AssertionResult Shows(Vec2 pixel, Color expected) const {
+    const uint32_t rgb = m_Shot.At(int(pixel.x), m_Shot.height - 1 - int(pixel.y)) & 0xffffff;
+    const Color seen = Color::Hex(rgb);
+    if (glm::length(Vec3(seen.r - expected.r, seen.g - expected.g, seen.b - expected.b)) < 0.04f) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format("it shows #{:06x}", rgb);
+  }
+  testing::AssertionResult ShowsInWorld(Vec3 point, Color expected) const {
+    return Shows(camera.WorldToScreen(point), expected);
+  }
+  testing::AssertionResult ShowsInUi(Vec2 point, Color expected) const {
+    return Shows(ui.ToWorld({point, 0}), expected);
+  }
+
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+  Node& world = Node::Create("World");
+  Node& ui = Node::Create("Canvas");
+
+ private:
+  Bitmap m_Shot;
+};
+
+TEST_F(RenderTest, WorldAndScreenPointsAgreeBothWays) {
+  const Vec3 point{3, 1, -4}, onScreen = camera.WorldToScreen(point);
+  EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen, onScreen.z), point), 0.001f);
+  const Ray ray = camera.RayThrough(onScreen);
+  EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 0.001f);
+  for (const float width : {180.f, 225.f}) {
+    Display::SetSize({width, 400});
+    EXPECT_NEAR(camera.WorldToScreen({10, 0, 0}).x, width, 0.01f);
+  }
+}
+
+TEST_F(RenderTest, ModelsShowWhereTheCameraSaysAndInTheirOwnColours) {
+  AddBox({-5, 0, 8}, {.color = kRed, .gloss = 0});
+  AddBox({-5, -4, 10}, {.color = kGreen});
+  AddBox({5, 0, 8}, {.color = kBlue.WithAlpha(0.5f), .unlit = true});
+  AddBox({-5, 0, -6}, {.color = kRed, .gloss = 0, .outline = 1, .outlineColor = kGreen});
+  AddBox({5, 0, -6}, {.color = kRed, .unlit = true, .clipAbove = 1});
+  AddBox({0, 0, 0}, {}).node.SetActive(false);
+  Shoot();
+  EXPECT_TRUE(ShowsInWorld({-5, 4, 8}, kRed));
+  EXPECT_TRUE(ShowsInWorld({5, 4, 8}, kBlue.Shaded(0.5f)));
+  EXPECT_TRUE(ShowsInWorld({-5, 4, -6}, kRed));
+  EXPECT_TRUE(ShowsInWorld({-7.3f, 4, -6}, kGreen));
+  EXPECT_TRUE(ShowsInWorld({5, 1, -6}, kRed));
+  EXPECT_TRUE(ShowsInWorld({5, 4, -4.5f}, kBlack));
+  EXPECT_TRUE(ShowsInWorld({0, 4, 0}, kBlack));
+}
+
+TEST_F(RenderTest, LikeThingsShareADrawCall) {
+  for (int i = 0; i < 50; ++i) {
+    AddBox(Vec3(i % 5, 0, i / 5), {.color = kRed.Shaded(float(i) / 50)}).node.Add<BlobShadow>(Vec2(1));
+    Node& row = ui.Child("Row").At(0, float(i) * 10).Sized(200, 40);
+    row.Add<Mask>();
+    row.Child("Box").Stretched().Add<Image>(kBlue).SetRadius(8);
+    row.Child("Star").Sized(60, 60).Add<Image>("shape:star");
+    row.Child("Number").Stretched().Add<Label>(std::to_string(i));
+  }
+  AddBox({500, 0, 0}, {.picture = "shape:disc"});
+  Frame::Step(0);
+  EXPECT_EQ(DrawOffscreen().drawCalls, 3u);
+}
+
+TEST_F(RenderTest, PaintsFillsMasksCornersAndGrey) {
+  ui.Child("Meter").At(0, 600).Sized(400, 100).Add<Image>(kRed).SetFill(0.25f);
+  ui.Child("Dial")
+      .At(0, 300)
+      .Sized(400, 400)
+      .Add<Image>("shape:disc")
+      .SetFillMethod(FillMethod::Clockwise)
+      .SetFill(0.75f);
+  Node& mask = ui.Child("Mask").Sized(100, 100);
+  mask.Add<Mask>();
+  mask.Child("Inside").Sized(300, 300).Turned(0, 0, 30).Add<Image>(kGreen);
+  ui.Child("Panel").At(0, -400).Sized(600, 500).Add<Image>(kBlue.WithAlpha(0.5f)).SetRadius(150);
+  ui.Child("Grey").At(0, -740).Sized(100, 100).Add<Image>(kGreen).SetGrey(1);
+  Shoot();
+  const std::pair<Vec2, Color> expected[] = {
+      {{-110, 600}, kRed},
+      {{-90, 600}, kBlack},
+      {{90, 390}, kWhite},
+      {{-90, 210}, kWhite},
+      {{-90, 390}, kBlack},
+      {{40, 40}, kGreen},
+      {{60, 0}, kBlack},
+      {{0, -400}, kBlue.Shaded(0.5f)},
+      {{-285, -165}, kBlack},
+      {{-285, -400}, kBlue.Shaded(0.5f)},
+      {{0, -740}, kWhite.Shaded(0.59f)},
+  };
+  for (const auto& [point, color] : expected) EXPECT_TRUE(ShowsInUi(point, color)) << point.x << ", " << point.y;
+}
+
+TEST_F(RenderTest, ACameraDrawsIntoTheInterfaceTheRightWayUp) {
+  camera.SetBackground(kClear);
+  AddBox({0, 0, 6}, {.color = kRed, .unlit = true});
+  ui.Child("Back").Stretched().Add<Image>(kBlue);
+  ui.Child("View").Sized(400, 400).Add<Image>(camera.RenderToPicture({100, 100}));
+  EXPECT_FALSE(Camera::Main());
+  Shoot();
+  EXPECT_TRUE(ShowsInUi({0, 120}, kRed));
+  EXPECT_TRUE(ShowsInUi({0, -120}, kBlue));
+}
+
+TEST_F(RenderTest, AGrowingPictureIsRasterisedOnceAndAgainOnlyAtANewRestingSize) {
+  Node& star = ui.Child("Star").Sized(400, 400);
+  star.Add<Image>("shape:star");
+  const auto rasterizedOver = [&](int frames, float from, float to) {
+    size_t count = 0;
+    for (int i = 1; i <= frames; ++i) {
+      star.SetLocalScale(Lerp(from, to, float(i) / float(frames)));
+      count += DrawOffscreen().rasterized;
+    }
+    return count;
+  };
+  Frame::Step(0);
+  EXPECT_EQ(rasterizedOver(20, 0, 1.2f), 1u);
+  EXPECT_EQ(rasterizedOver(10, 1, 1), 0u);
+  EXPECT_EQ(rasterizedOver(10, 0.5f, 0.5f), 1u);
+}
+
+TEST_F(RenderTest, AFullAtlasForgetsWhatIsNoLongerShown) {
+  Display::SetSize({900, 1600});
+  ui.Child("Kept").At(0, -700).Sized(100, 100).Add<Image>("shape:disc", kRed);
+  auto& counter = ui.Child("Counter").Add<Label>("", TextStyle{.size = 300});
+  for (int i = 100; i < 160; ++i) {
+    counter.SetText(std::to_string(i));
+    Frame::Step(0);
+    ASSERT_EQ(DrawOffscreen().atlasPages, 1u);
+  }
+  Shoot();
+  EXPECT_TRUE(ShowsInUi({0, -700}, kRed));
+}
+
+TEST_F(RenderTest, ParticlesEmitByTheClockAndCleanUp) {
+  const ParticleEffect effect{.burst = 5, .rate = 10, .delay = 0.5f, .destroyWhenDone = true, .lifetime = 2};
+  const Handle<ParticleEmitter> emitter = world.Child("Puff").Add<ParticleEmitter>(effect);
+  emitter->Play();
+  Run(0.4f);
+  EXPECT_EQ(emitter->ParticleCount(), 0u);
+  Run(1.5f);
+  EXPECT_EQ(emitter->ParticleCount(), 15u);
+  Run(2);
+  EXPECT_FALSE(emitter);
+}
+
+}  // namespace
+}  // namespace engine
