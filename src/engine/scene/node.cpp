@@ -33,7 +33,6 @@ Node& Node::Child(std::string name) {
   child.m_Parent = this;
   child.m_Layer = m_Layer;
   child.m_Active = m_Active;
-  MarkLayoutChanged();
   return child;
 }
 
@@ -45,14 +44,10 @@ Node& Node::TakeAddingNode() {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
-  MarkLayoutChanged();
   Lifecycle::Refresh(*m_Components.emplace_back(std::move(component)));
 }
 
-void Node::Remove(const Component& component) {
-  MarkLayoutChanged();
-  Extract(m_Components, &component);
-}
+void Node::Remove(const Component& component) { Extract(m_Components, &component); }
 
 Node& Node::OnLayer(int layer) {
   SetLayer(layer);
@@ -68,7 +63,6 @@ std::string Node::Path() const { return m_Parent ? m_Parent->Path() + '/' + m_Na
 
 void Node::SetActive(bool active) {
   if (std::exchange(m_ActiveSelf, active) == active) return;
-  MarkLayoutChanged();
   Lifecycle::Refresh(*this);
 }
 
@@ -84,10 +78,7 @@ std::vector<std::unique_ptr<Node>>& Node::Siblings() const {
   return m_Parent ? m_Parent->m_Children : Lifecycle::Roots();
 }
 
-std::unique_ptr<Node> Node::Detach() {
-  MarkLayoutChanged();
-  return Extract(Siblings(), this);
-}
+std::unique_ptr<Node> Node::Detach() { return Extract(Siblings(), this); }
 
 void Node::SetParent(Handle<Node> parent, Keep keep) {
   if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put below itself");

@@ -192,10 +192,6 @@ class Node final : public Object {
   // The upright rectangle around it on screen.
   Rect WorldRect() const;
 
-  // Rises whenever any node's size, anchors, pivot, active flag, components or place in the tree changes.
-  static std::uint64_t LayoutRevision() { return s_LayoutRevision; }
-  static void MarkLayoutChanged() { ++s_LayoutRevision; }
-
  private:
   friend class Component;
   friend class Lifecycle;
@@ -217,8 +213,7 @@ class Node final : public Object {
   void Recompute() const;
   void Invalidate();
   template <class T>
-  bool Change(T& field, const T& value);
-  void Reshape(Vec2& field, Vec2 value);
+  void Change(T& field, const T& value);
   Vec2 AnchorPoint() const;
   void Stretch(int axis, float low, float high);
   std::vector<std::unique_ptr<Node>>& Siblings() const;
@@ -229,8 +224,6 @@ class Node final : public Object {
   void Remove(const Component& component);
   template <class T>
   void Collect(Inactive inactive, Handles<T>& found) const;
-
-  static inline std::uint64_t s_LayoutRevision = 1;
 
   std::string m_Name;
   Node* m_Parent = nullptr;

@@ -7,15 +7,10 @@
 namespace engine {
 
 template <class T>
-bool Node::Change(T& field, const T& value) {
-  if (field == value) return false;
+void Node::Change(T& field, const T& value) {
+  if (field == value) return;
   field = value;
   Invalidate();
-  return true;
-}
-
-void Node::Reshape(Vec2& field, Vec2 value) {
-  if (Change(field, value)) MarkLayoutChanged();
 }
 
 void Node::Invalidate() {
@@ -48,7 +43,7 @@ void Node::SetLocalPosition(Vec3 position) { Change(m_Offset, position - Vec3(An
 void Node::SetLocalRotation(Quat rotation) { Change(m_Rotation, rotation); }
 void Node::SetLocalScale(Vec3 scale) { Change(m_Scale, scale); }
 void Node::SetAnchoredPosition(Vec2 position) { Change(m_Offset, Vec3(position, m_Offset.z)); }
-void Node::SetSizeDelta(Vec2 sizeDelta) { Reshape(m_SizeDelta, sizeDelta); }
+void Node::SetSizeDelta(Vec2 sizeDelta) { Change(m_SizeDelta, sizeDelta); }
 
 void Node::SetPosition(Vec3 position) { SetLocalPosition(m_Parent ? m_Parent->ToLocal(position) : position); }
 
@@ -100,13 +95,13 @@ Node& Node::Sized(Vec2 sizeDelta) {
 }
 
 Node& Node::Anchored(Vec2 min, Vec2 max) {
-  Reshape(m_AnchorMin, min);
-  Reshape(m_AnchorMax, max);
+  Change(m_AnchorMin, min);
+  Change(m_AnchorMax, max);
   return *this;
 }
 
 Node& Node::Pivoted(Vec2 pivot) {
-  Reshape(m_Pivot, pivot);
+  Change(m_Pivot, pivot);
   return *this;
 }
 
@@ -130,7 +125,6 @@ void Node::Stretch(int axis, float low, float high) {
   m_SizeDelta[axis] = -(low + high);
   m_Offset[axis] = low + m_SizeDelta[axis] * m_Pivot[axis];
   Invalidate();
-  MarkLayoutChanged();
 }
 
 }  // namespace engine
