@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/refreshable_currency.h"
 #include "puzzle/element_color.h"
+#include "services/analytics/vl_analytics.h"
 
 namespace velmora {
 namespace {
@@ -45,6 +46,12 @@ float UserData::WinRate() const {
 
 void UserData::CoinTransaction(int amount) { AddCoins(amount, true); }
 
+void UserData::CoinTransaction(int amount, const std::string& source, const std::string& sourceCategory,
+                               bool refreshAll) {
+  AddCoins(amount, refreshAll);
+  VL_Analytics::NexaCurrencyTransaction(amount, money, source, "Coin", sourceCategory);
+}
+
 int UserData::GetUsageCountBooster(BoosterType booster) const {
   const auto fields = FieldsOf(booster);
   return fields ? this->*fields->count : 0;
@@ -57,6 +64,17 @@ bool UserData::IsBoosterUnlocked(BoosterType booster) const {
 
 void UserData::UnlockBooster(BoosterType booster) {
   if (const auto fields = FieldsOf(booster)) this->*fields->unlocked = true;
+}
+
+void UserData::IncreaseUsageBoosterCount(BoosterType booster, int number, const std::string& source,
+                                         const std::string& sourceCategory) {
+  const int balance = AddBoosters(booster, number);
+  VL_Analytics::NexaBoosterTransaction(Action_Booster::gain, number, balance, source, booster, sourceCategory);
+}
+
+void UserData::ConsumeBooster(BoosterType booster, const std::string& sourceCategory) {
+  const int balance = AddBoosters(booster, -1);
+  VL_Analytics::NexaBoosterTransaction(Action_Booster::use, 1, balance, "InGame", booster, sourceCategory);
 }
 
 void UserData::AddCoins(int amount, bool refreshAll) {

@@ -16,14 +16,14 @@ void GameTest::SetUp() {
   setenv("LC_ALL", "C.UTF-8", 1);
   unsetenv("LANGUAGE");
   tzset();
-  options.dataFolder = testing::TempDir() + "velmora-test-XXXXXX";
-  ASSERT_TRUE(mkdtemp(options.dataFolder.data()));
+  options.dataFolder = m_Folder.Path();
+  // The game only warns of a missing text, and shows its id.
+  Log::AddListener([](LogLevel, std::string_view line) {
+    if (line.starts_with("Language Dictionary does not contain id")) ADD_FAILURE() << line;
+  });
 }
 
-void GameTest::TearDown() {
-  CheckErrors();
-  if (!options.dataFolder.empty()) std::filesystem::remove_all(options.dataFolder);
-}
+void GameTest::TearDown() { CheckErrors(); }
 
 void GameTest::CheckErrors() {
   const auto contains = [](const std::string& error, const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "core/user.h"
 #include "drive/driver.h"
+#include "support/scratch_folder.h"
 
 namespace velmora {
 
@@ -48,6 +49,7 @@ class GameTest : public testing::Test, public Driver {
  private:
   void CheckErrors();
 
+  ScratchFolder m_Folder;
   std::vector<std::string> m_ExpectedErrors;
   bool m_Prepared = false;
   bool m_Started = false;

@@ -69,7 +69,7 @@ ScrollView& ScrollView::SetScrollPosition(float position) {
   return *this;
 }
 
-float ScrollView::PositionToCenter(const Node& item) {
+float ScrollView::PositionToCenter(const Node& item, float offset) {
   UpdateLayouts(node);
   // Summed locally, since a popup that is still opening may be scaled to nothing.
   Vec2 middle = item.LocalRect().Center();
@@ -77,7 +77,7 @@ float ScrollView::PositionToCenter(const Node& item) {
     middle += Vec2(step->LocalPosition());
   }
   const float fromLowEnd = middle[m_Axis] - m_Content->LocalRect().min[m_Axis];
-  return InverseLerp(0, Range(), fromLowEnd - ViewLength() / 2);
+  return InverseLerp(0, Range(), fromLowEnd - offset - ViewLength() / 2);
 }
 
 void ScrollView::StopMovement() {

@@ -25,8 +25,9 @@ class ScrollView : public PointerTarget {
   // From 0 at the bottom or left end to 1 at the top or right end. Setting it stops the inertia.
   float ScrollPosition() const;
   ScrollView& SetScrollPosition(float position);
-  // The position, within 0 to 1, that brings the middle of a node of the content to the middle of the view.
-  float PositionToCenter(const Node& item);
+  // The position, within 0 to 1, that brings the middle of a node of the content to the middle of the view, or
+  // `offset` above or right of it.
+  float PositionToCenter(const Node& item, float offset = 0);
   // How much longer the content is than the view; 0 when it fits.
   float Range() const;
 

@@ -16,6 +16,8 @@ struct CloudResult {
 namespace SaveGameService {
 
 inline constexpr char SAVE_NAME[] = "player_save_data";
+/// The message of the one failed load that says what the slot holds: nothing.
+inline constexpr char kEmptySlotMessage[] = "Load successful but no data found";
 
 Async<CloudResult> SignInForSaveGameAsync();
 Async<CloudResult> ManuallySignInForSaveGameAsync();

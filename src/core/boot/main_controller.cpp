@@ -1,0 +1,85 @@
+#include "core/boot/main_controller.h"
+
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_config_helper.h"
+#include "config/remote/remote_manager.h"
+#include "core/audio_manager.h"
+#include "core/boot/migration.h"
+#include "core/countries.h"
+#include "core/user.h"
+#include "platform/settings.h"
+#include "services/analytics/vl_analytics.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kShieldAlpha = 0.98f;
+
+void CacheBGM() {
+  AudioManager::CacheBgm("BGM");
+  // Silent until the first scene that wants music raises it.
+  AudioManager::PlayBgm("BGM_Main", 0);
+  AudioManager::CacheSfx("Done");
+  AudioManager::CacheSfx("CupToBox");
+}
+
+void LookUpCountry() {
+  if (User::data->country_id <= Countries::kUnknown) Countries::Download(Settings::Get().countryServiceUrl);
+}
+
+void OnScreenAdded(const std::string& toScreen, const std::string& fromScreen, bool manually) {
+  if (toScreen == "PopupIntro") return;
+  VL_Analytics::NexaPopUp(toScreen, fromScreen, manually ? ActionType::requiredClick : ActionType::auto_, "");
+}
+
+void SetUpScreens() {
+  ScreenManager::Set(
+      {.screenShieldColor = kBlack.WithAlpha(kShieldAlpha), .loadingName = "Loading", .tooltipName = "Tooltip"});
+  ScreenManager::OnScreenAdded().Add(&App(), OnScreenAdded);
+}
+
+void UpdateEventData() {
+  User::openGameTime = Clock::Now();
+  User::Save();
+}
+
+void GoHomeOrGameByLive() {
+  ScreenManager::Load(User::data->heart_unlimited || User::data->heart > 0 ? "Game" : "Home");
+}
+
+}  // namespace
+
+void MainController::OnEnable() {
+  OV_RemoteConfigHelper::OnRemoteReady.Add(this, [this] { m_WaitingRemote = false; });
+  if (OV_RemoteConfigHelper::instance && OV_RemoteConfigHelper::instance->isRemoteReady) m_WaitingRemote = false;
+}
+
+void MainController::OnDisable() { OV_RemoteConfigHelper::OnRemoteReady.Remove(this); }
+
+void MainController::OnUpdate() {
+  if (!m_WaitingRemote) return;
+  m_Time += Time::Delta();
+  if (m_Time < TIME_OUT) return;
+  m_WaitingRemote = false;
+  if (SOManager::instance) SOManager::instance->Refresh();
+}
+
+Routine MainController::CoStart() {
+  co_await Until([this] { return !m_WaitingRemote; });
+  Guarded("MigrationData", MigrationData);
+  Guarded("CacheBGM", CacheBGM);
+  Guarded("LookUpCountry", LookUpCountry);
+  Guarded("SetUpScreens", SetUpScreens);
+  Guarded("UpdateEventData", UpdateEventData);
+
+  // By then every manager has started, and a new player has been given lives.
+  co_await EndOfFrame();
+  if (RemoteManager::GetStartAtHome() && User::data->level_to_show > 1) {
+    ScreenManager::Load("Home");
+  } else {
+    GoHomeOrGameByLive();
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "core/user.h"
+#include "core/user_settings.h"
+#include "engine/host/prefs.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+TEST(UserData, IsWrittenAsItsFieldsAndThenItsProperties) {
+  const std::string text = UserData().ToJsonText();
+  EXPECT_EQ(Json::Parse(text).Members().size(), 345u);
+  EXPECT_THAT(text, StartsWith(R"({"user_language":null,"offline_time":"1970-01-01T00:00:00","a_b_group":null,)"));
+  EXPECT_THAT(text, EndsWith(R"("current_profile":"RV","money":0,"level_to_show":1,)"
+                             R"("last_play_time":"1970-01-01T00:00:00","win_rate":0.0,)"
+                             R"("achieve_win_streak_count":0,"daily_challenge_progress":0})"));
+}
+
+TEST(UserData, TheStateOfEveryFeatureSurvivesALoadAndASave) {
+  const Json stored = Json::Parse(R"j({
+    "money": 70, "level_to_show": 9, "last_play_time": "2999-01-01T00:00:00Z", "level_colors": [3, 0],
+    "weekly_progress": {"LOGIN": {"progress": 2}}, "pass_unlocked": [1, 3], "DiggingRewardStatus": {"0": 2},
+    "coffee_mission_progress": {"a": {"progress": 1, "missionQuestProgress": [true], "missionNotify": [false]}},
+    "collection_card_progress": {"set": {"card": {"quantity": 2, "isNew": true}}},
+    "CurrentDiggingData": {"StageIndex": 1, "BlockBrokenSet": [{"Item1": 0, "Item2": 2}], "ItemReceivedSet": [4],
+                           "ItemPosDict": {}, "ItemBlockDict": {}, "BlockItemDict": {"(0,2)": 4}}})j");
+  const Json saved = Json::Parse(User::Parse(stored.Dump())->ToJsonText());
+  for (const auto& [name, value] : stored.Members()) EXPECT_EQ(saved[name].Dump(), value.Dump());
+}
+
+TEST(UserData, ReadingMendsGapsAndAppliesThePropertiesLast) {
+  const auto record = User::Parse(R"({"daily_challenge_progress": 4, "challenge_medal": 9, "unknown": {},
+    "achieve_win_streak_count": 6, "best_win_streak": 2, "win_rate": "NaN", "win_count": 1, "lose_count": 3,
+    "daysReceived": [0, 1], "unlocked_avatars": null, "deal_notify": null, "bomb_op_data": null})");
+  EXPECT_EQ(record->challenge_medal, 4);
+  EXPECT_EQ(record->best_win_streak, 6);
+  EXPECT_EQ(record->WinRate(), 25);
+  EXPECT_THAT(record->daysReceived, ElementsAre(0, 1, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(record->heart_remain_time, 600);
+  EXPECT_EQ(User::Parse(R"({"challenge_medal": 9})")->challenge_medal, 9);
+}
+
+TEST(UserData, APlayTimeInTheFutureIsFrozen) {
+  Clock::SetManual(DateTime(2025, 3, 12));
+  UserData record;
+  record.SetLastPlayTime(DateTime(2025, 4, 1));
+  record.SetLastPlayTime(Clock::Now());
+  EXPECT_EQ(record.last_play_time, DateTime(2025, 4, 1));
+}
+
+TEST(UserSettings, TheDefaultsAreSavedAtFirstUseAndStandInForADamagedText) {
+  EXPECT_TRUE(UserSettings::data->IsOnHaptic);
+  EXPECT_EQ(Prefs::GetString("USER_SETTINGS"),
+            R"({"SfxVolume":1.0,"BgmVolume":0.3,"VoiceVolume":1.0,"IsOnHaptic":true,"IsOnColorBlind":false})");
+  for (const auto& [text, volume] : {std::pair{R"({"SfxVolume":0})", 0}, {"null", 1}, {R"({"SfxVolume":0,)", 1}}) {
+    Prefs::SetString("USER_SETTINGS", text);
+    UserSettings::Load();
+    EXPECT_EQ(UserSettings::data->SfxVolume, volume) << text;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

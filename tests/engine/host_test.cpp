@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/host/database.h"
+#include "engine/host/device.h"
+#include "engine/host/files.h"
+#include "engine/host/http.h"
+#include "engine/host/prefs.h"
+#include "support/scratch_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Prefs, ValuesKeepTheirKindAcrossRuns) {
+  const ScratchFolder folder;
+  Prefs::Open(folder / "prefs.db");
+  Prefs::SetString("text", "12");
+  Prefs::SetInt("count", -3);
+  Prefs::SetFloat("volume", 0.3f);
+  Prefs::SetInt("gone", 1);
+  Prefs::Save();
+  Prefs::DeleteKey("gone");
+
+  Prefs::Open(folder / "prefs.db");
+  EXPECT_EQ(Prefs::GetString("text"), "12");
+  EXPECT_EQ(Prefs::GetInt("text", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("count"), -3);
+  EXPECT_EQ(Prefs::GetFloat("volume"), 0.3f);
+  EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST(Prefs, AFailedSaveWritesNothingAndIsMadeUpByTheNext) {
+  const ScratchFolder folder;
+  Prefs::Open(folder / "prefs.db");
+  Database outside(folder / "prefs.db");
+  outside.Execute(
+      "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Prefs::SetInt("a", 1);
+  Prefs::SetInt("b", 2);
+  Prefs::Save();
+  EXPECT_EQ(outside.Execute("SELECT * FROM prefs").rows.size(), 0u);
+
+  outside.Execute("DROP TRIGGER full");
+  Prefs::Save();
+  EXPECT_EQ(outside.Execute("SELECT * FROM prefs").rows.size(), 2u);
+}
+
+TEST(Prefs, ADamagedFileIsKeptAside) {
+  const ScratchFolder folder;
+  const std::string rubbish(5000, 'x');
+  Files::Write(folder / "prefs.db", rubbish);
+  Prefs::Open(folder / "prefs.db");
+  Prefs::SetInt("a", 1);
+  Prefs::Open(folder / "prefs.db");
+  EXPECT_EQ(Prefs::GetInt("a"), 1);
+  EXPECT_EQ(Files::Read(folder / "prefs.db.damaged"), rubbish);
+}
+
+TEST(Device, OpensOnlyWebAndMailAddresses) {
+  EXPECT_TRUE(Device::OpenUrl("mailto:a@example.org?subject=" + Device::EscapeUrl("é &x")));
+  for (const char* url : {"file:///etc/passwd", "--help", "https://a\nb"}) EXPECT_FALSE(Device::OpenUrl(url)) << url;
+  EXPECT_EQ(Device::LastOpenedUrl(), "mailto:a@example.org?subject=%C3%A9%20%26x");
+}
+
+/// Answers the first request to a local port with these bytes, or with none never answers.
+class OneShotServer {
+ public:
+  explicit OneShotServer(std::string answer) {
+    setenv("no_proxy", "*", 1);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(m_Socket, generic, size) | listen(m_Socket, 1) | getsockname(m_Socket, generic, &size), 0);
+    url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    if (answer.empty()) return;
+    m_Thread = std::jthread([this, answer] {
+      const int client = accept(m_Socket, nullptr, nullptr);
+      char request[4096];
+      recv(client, request, sizeof request, 0);
+      send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+      close(client);
+    });
+  }
+  ~OneShotServer() { close(m_Socket); }
+
+  std::string url;
+
+ private:
+  int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+  std::jthread m_Thread;
+};
+
+HttpResponse Fetch(HttpRequest request) {
+  std::optional<HttpResponse> response;
+  Http::Get(std::move(request), [&](HttpResponse answer) { response = std::move(answer); });
+  while (!response) {
+    Frame::Step(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return *response;
+}
+
+TEST(Http, GivesTheBodyOrSaysWhatWentWrong) {
+  const std::string hello = "HTTP/1.0 200 OK\r\n\r\nhello";
+  const HttpResponse good = Fetch({OneShotServer(hello).url});
+  EXPECT_TRUE(good.Ok());
+  EXPECT_EQ(good.body, "hello");
+
+  EXPECT_THAT(Fetch({.url = OneShotServer(hello).url, .maxBytes = 4}).error, HasSubstr("larger"));
+  EXPECT_THAT(Fetch({OneShotServer("HTTP/1.0 404 No\r\n\r\n").url}).error, HasSubstr("404"));
+  EXPECT_THAT(Fetch({.url = OneShotServer("").url, .timeoutSeconds = 0.05f}).error, HasSubstr("Timeout"));
+  EXPECT_FALSE(Fetch({"file:///etc/passwd"}).Ok());
+}
+
+TEST(Http, ASecretHeaderIsNeverRedirectedOrSplit) {
+  const OneShotServer server("HTTP/1.0 302 Found\r\nLocation: http://127.0.0.1:1/\r\n\r\n");
+  EXPECT_THAT(Fetch({server.url, {{"key", "a\r\nHost: b"}}}).error, HasSubstr("line break"));
+  EXPECT_EQ(Fetch({server.url, {{"key", "secret"}}}).error, "HTTP status 302");
+}
+
+}  // namespace
+}  // namespace engine
