@@ -1,0 +1,212 @@
+#include "config/const.h"
+#include "core/countries.h"
+#include "core/rate_us_manager.h"
+#include "engine/host/prefs.h"
+#include "services/cloud/save_game_service.h"
+#include "support/game_test.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+class BootTest : public GameTest {
+ protected:
+  /// The scene that the boot opens.
+  std::string UntilRouted() {
+    WaitUntil("the boot's end", [] { return Scenes::Current() == "Home" || Scenes::Current() == "Game"; });
+    return Scenes::Current();
+  }
+
+  void StartWithText(const std::string& record) {
+    Prepare();
+    Prefs::SetString("USER_DATA", record);
+    Start();
+    UntilRouted();
+  }
+
+  CloudResult Await(Async<CloudResult> call) {
+    std::optional<CloudResult> result;
+    App().StartTask([&]() -> Routine { result = co_await call; });
+    WaitUntil("the cloud's answer", [&] { return result.has_value(); });
+    return *result;
+  }
+
+  void PutInCloud(const std::string& text) {
+    Prepare();
+    ASSERT_TRUE(Await(SaveGameService::SignInForSaveGameAsync()).success);
+    ASSERT_TRUE(Await(SaveGameService::SaveToCloudAsync(text, {})).success);
+  }
+
+  /// What the slot holds after a copy of the record at this level.
+  std::string CopyToCloud(int level) {
+    User::data->SetLevelToShow(level);
+    User::SaveToCloud();
+    Wait(3);
+    return Await(SaveGameService::LoadFromCloudAsync()).data;
+  }
+};
+
+struct Route {
+  const char* record;
+  const char* startAtHome;
+  const char* scene;
+};
+
+class RoutingTest : public BootTest, public WithParamInterface<Route> {};
+
+TEST_P(RoutingTest, OpensTheFirstSceneWithoutWaitingForATimeOut) {
+  SetRemote("start_at_home", GetParam().startAtHome);
+  StartWithText(GetParam().record);
+  EXPECT_EQ(Scenes::Current(), GetParam().scene);
+  EXPECT_LT(Time::Now(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, RoutingTest,
+    Values(Route{R"({"heart": 5})", "true", "Game"}, Route{R"({"heart": 5, "level_to_show": 2})", "true", "Home"},
+           Route{R"({"heart_get_first_5_free": true, "level_to_show": 2, "offline_time": "2025-03-12T10:00:00"})",
+                 "false", "Home"},
+           Route{R"({"heart_get_first_5_free": true, "level_to_show": 2, "offline_time": "2025-03-12T10:00:00",
+                     "heart_unlimited": true, "heart_unlimited_remain_time": 600})",
+                 "false", "Game"}));
+
+TEST_F(BootTest, GoesOnAfterFifteenSecondsWithoutTheRemoteConfiguration) {
+  Set("remoteDelay", "-1");
+  Start();
+  Wait(14.5f);
+  EXPECT_EQ(Scenes::Current(), "Main");
+  UntilRouted();
+  EXPECT_LT(Time::Now(), 18);
+}
+
+TEST_F(BootTest, TheRecordSurvivesARestartAndIsBackedUpOnce) {
+  for (const int coins : {100, 20}) {
+    InEarlierRun([&] {
+      Start();
+      UntilRouted();
+      User::data->CoinTransaction(coins);
+      User::Save();
+    });
+  }
+  Start();
+  UntilRouted();
+  EXPECT_EQ(User::data->money, 120);
+  EXPECT_FALSE(User::data->IsSignedIn);
+  EXPECT_EQ(User::Parse(Prefs::GetString("USER_DATA_BACKUP"))->money, 100);
+}
+
+TEST_F(BootTest, ADamagedRecordIsKeptAsideAndNeverOverAnother) {
+  ExpectError("log-qzv: LoadData: ");
+  Prepare();
+  Prefs::SetString("USER_DATA_DAMAGED", "earlier");
+  StartWithText(R"({"money": 900, "level": [)");
+  EXPECT_EQ(User::Parse(Prefs::GetString("USER_DATA"))->money, 0);
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), "earlier");
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED_2"), R"({"money": 900, "level": [)");
+  EXPECT_FALSE(Prefs::HasKey("USER_DATA_BACKUP"));
+}
+
+TEST_F(BootTest, WhatOlderVersionsLeftMovesIntoTheRecord) {
+  Prepare();
+  Prefs::SetInt("LevelToShow", 25);
+  Prefs::SetInt("Sort", 3);
+  Prefs::SetString("TUTORIAL1", "");
+  Prefs::SetString("LEAGUETIME", "x");
+  StartWithText(R"({"inRacingTime": true, "race_endTime": "2025-03-12T18:30:00", "bomb_first_show": true})");
+
+  const auto saved = User::Parse(Prefs::GetString("USER_DATA"));
+  EXPECT_EQ(saved->level_to_show, 25);
+  EXPECT_EQ(saved->booster_sort, 3);
+  EXPECT_TRUE(saved->IsTutorial1Complete);
+  EXPECT_EQ(saved->race_started_event_time, DateTime(2025, 3, 12));
+  EXPECT_EQ(saved->race_ended_event_time, DateTime(2025, 3, 13));
+  EXPECT_FALSE(saved->bomb_first_show);
+  for (const char* key : {"LevelToShow", "Sort", "TUTORIAL1", "LEAGUETIME"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+}
+
+TEST_F(BootTest, AFirstStartAdoptsTheCloudCopy) {
+  PutInCloud(R"({"level_to_show": 55})");
+  Start();
+  UntilRouted();
+  EXPECT_EQ(User::Parse(Prefs::GetString("USER_DATA"))->level_to_show, 55);
+  EXPECT_TRUE(User::data->IsConnected);
+}
+
+TEST_F(BootTest, AFirstStartWithoutSignInMakesALocalRecord) {
+  Set("signIn", R"("error")");
+  Start();
+  UntilRouted();
+  EXPECT_FALSE(User::Parse(Prefs::GetString("USER_DATA"))->IsConnected);
+}
+
+TEST_F(BootTest, AnUnreadableCloudCopyIsNeitherAdoptedNorOverwritten) {
+  ExpectError("the cloud copy cannot be read");
+  PutInCloud("{broken");
+  Start();
+  UntilRouted();
+  EXPECT_EQ(User::data->level_to_show, 1);
+  EXPECT_EQ(CopyToCloud(2), "{broken");
+}
+
+TEST_F(BootTest, AnEmptySlotTakesTheRecordOnlyOnceConnected) {
+  StartWithText(R"({"level_to_show": 3})");
+  ASSERT_TRUE(Await(SaveGameService::SignInForSaveGameAsync()).success);
+  EXPECT_EQ(CopyToCloud(3), "");
+  User::data->IsConnected = true;
+  EXPECT_EQ(User::Parse(CopyToCloud(3))->level_to_show, 3);
+  EXPECT_EQ(User::data->level_to_show_cloud, 3);
+}
+
+TEST_F(BootTest, ACloudCopyThatIsFurtherOnIsNeverOverwritten) {
+  const std::string further = R"({"level_to_show": 55})";
+  PutInCloud(further);
+  StartWithText(R"({"level_to_show": 40, "IsConnected": true})");
+
+  User::data->IsSignedIn = true;
+  Set("online", "false");
+  User::SaveToCloud();
+  Wait(3);
+  EXPECT_EQ(User::data->level_to_show_cloud, -1);
+  Set("online", "true");
+
+  EXPECT_EQ(CopyToCloud(40), further);
+  EXPECT_EQ(User::Parse(CopyToCloud(56))->level_to_show, 56);
+}
+
+TEST_F(BootTest, AnUnreachableCountryServiceLeavesTheUnknownFlag) {
+  Set("countryServiceUrl", R"("http://127.0.0.1:1/")");
+  Start();
+  UntilRouted();
+  // The request takes real time, which frames do not measure.
+  while (User::data->country_id < 0) Step();
+  EXPECT_EQ(User::data->country_id, Countries::kUnknown);
+}
+
+TEST_F(BootTest, TheCountryServicesAnswerPicksTheFlag) {
+  Prepare();
+  const int id = Countries::IdFromServiceAnswer(R"({"geoplugin_countryName": "South Korea"})");
+  EXPECT_EQ(Countries::Flag(id).Name(), "emoji:🇰🇷");
+  for (const char* answer : {"", "<html>", "{", "{}", R"({"geoplugin_countryName": "Atlantis"})"}) {
+    EXPECT_EQ(Countries::IdFromServiceAnswer(answer), Countries::kUnknown) << answer;
+  }
+  EXPECT_EQ(Countries::Flag(-1), Countries::Flag(9999));
+}
+
+TEST_F(BootTest, TheRatePromptWaitsForItsLevelAndThenCoolsDown) {
+  StartWithText(R"({"level_to_show": 2})");
+  const int& coolDown = User::data->rateus_remain_time;
+  User::data->SetLevelToShow(Const::LEVEL_SHOW_RATE_US);
+  RateUsManager::instance->Show();
+  EXPECT_EQ(coolDown, 0);
+
+  User::data->SetLevelToShow(Const::LEVEL_SHOW_RATE_US + 1);
+  RateUsManager::instance->Show();
+  EXPECT_EQ(coolDown, 1200);
+  Wait(3);
+  RateUsManager::instance->Show();
+  EXPECT_NEAR(coolDown, 1197, 1);
+}
+
+}  // namespace
+}  // namespace velmora
