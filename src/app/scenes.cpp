@@ -1,12 +1,72 @@
 #include "app/scenes.h"
 
-#include "core/prelude.h"
+#include "config/database/database_controller.h"
+#include "config/registry/json_file_manager.h"
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_config_helper.h"
+#include "config/remote/remote_manager.h"
+#include "core/audio_manager.h"
+#include "core/boot/main_controller.h"
+#include "core/boot/splash_controller.h"
+#include "core/event_dispatcher.h"
+#include "core/haptic_manager.h"
+#include "core/pool_manager.h"
+#include "core/rate_us_manager.h"
+#include "core/time_manager.h"
+#include "core/tween_manager.h"
+#include "liveops/event_manager.h"
 #include "puzzle/puzzle_templates.h"
+#include "services/ads/ads_manager.h"
+#include "services/crash_manager.h"
+#include "services/iap_manager.h"
+#include "services/notifications/game_notifications_manager.h"
+#include "ui/rewards/reward_manager.h"
+#include "ui/rewards/reward_manager_v2.h"
 
 namespace velmora {
+namespace {
+
+template <class Manager>
+Manager& AddManager(std::string name) {
+  return Node::Create(std::move(name)).Add<Manager>();
+}
+
+void BuildSplashScene() {
+  BuildTitleCard(Node::Create("TitleCard"));
+  Node::Create("SplashController").Add<SplashController>();
+}
+
+// The managers wake, and then start, in this order.
+void BuildMainScene() {
+  AddManager<CrashManager>("CrashManager");
+  AddManager<AudioManager>("AudioManager");
+  AddManager<HapticManager>("HapticManager");
+  AddManager<EventDispatcher>("EventDispatcher");
+  AddManager<TweenManager>("TweenManager");
+  AddManager<TimeManager>("TimeManager");
+  AddManager<PoolManager>("PoolManager");
+  AddManager<OV_RemoteConfigHelper>("OV_RemoteConfigHelper");
+  AddManager<RemoteManager>("RemoteManager");
+  AddManager<JsonFileManager>("JsonFileManager");
+  AddManager<DatabaseController>("DatabaseController");
+  AddManager<SOManager>("SOManager");
+  AddManager<EventManager>("EventManager");
+  AddManager<IAPManager>("IAPManager");
+  AddManager<AdsManager>("AdsManager");
+  AddManager<GameNotificationsManager>("GameNotificationsManager");
+  AddManager<RateUsManager>("RateUsManager");
+  AddManager<RewardManager>("RewardManager");
+  AddManager<RewardManagerV2>("RewardManagerV2");
+
+  BuildTitleCard(Node::Create("TitleCard"));
+  Node::Create("MainController").Add<MainController>();
+}
+
+}  // namespace
 
 void RegisterScenes() {
-  Scenes::Register("Splash", [] {});
+  Scenes::Register("Splash", BuildSplashScene);
+  Scenes::Register("Main", BuildMainScene);
   Scenes::Register("Game", BuildGameScene);
 }
 

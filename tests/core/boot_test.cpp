@@ -12,10 +12,10 @@ using namespace testing;
 
 class BootTest : public GameTest {
  protected:
-  /// The scene that the boot opens.
-  std::string UntilRouted() {
+  /// The scenes that follow the boot are left empty, so that what a test sees is the boot's own work.
+  void UntilRouted() {
+    for (const char* scene : {"Home", "Game"}) Scenes::Register(scene, [] {});
     WaitUntil("the boot's end", [] { return Scenes::Current() == "Home" || Scenes::Current() == "Game"; });
-    return Scenes::Current();
   }
 
   void StartWithText(const std::string& record) {
