@@ -5,7 +5,7 @@
 #include "core/user.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
-#include "levels/game_element_data.h"
+#include "levels/claim_popup_controller.h"
 #include "obstacles/element_unlocks.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
@@ -57,6 +57,7 @@ void Level::IntroduceNewElement() {
   if (entry == kGameElements.end()) return;
   UnlockGameElement(*User::data, entry->gameElementType);
   User::Save();
+  ClaimPopupController::Open(*entry);
 }
 
 void Level::AfterWarningHardLevel() {
