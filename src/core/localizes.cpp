@@ -1,7 +1,10 @@
 #include "core/localizes.h"
 
+#include <glib.h>
+
 #include "core/text_table.h"
 #include "core/user.h"
+#include "engine/base/strings.h"
 #include "engine/host/device.h"
 #include "engine/host/files.h"
 
@@ -41,6 +44,12 @@ void SetLanguage(const std::string& language) {
 std::string GetString(const TextId& id) { return GetString(id, CurrentLanguage()); }
 
 std::string GetString(const TextId& id, const std::string& language) { return Table().Text(id.name, language); }
+
+std::string ToCapitals(std::string_view text) {
+  const std::string dotted = CurrentLanguage() == "Turkish" ? ReplaceAll(text, "i", "İ") : std::string(text);
+  const std::unique_ptr<char, decltype(&g_free)> capitals(g_utf8_strup(dotted.c_str(), -1), g_free);
+  return capitals.get();
+}
 
 bool HasString(const TextId& id) { return Table().Has(id.name); }
 

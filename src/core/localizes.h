@@ -25,6 +25,9 @@ std::string Get(const TextId& id, const Args&... args) {
   }
 }
 
+/// In capital letters, by the rules of the current language.
+std::string ToCapitals(std::string_view text);
+
 bool HasString(const TextId& id);
 
 }  // namespace velmora::Localizes

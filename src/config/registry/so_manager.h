@@ -61,6 +61,8 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class InGameItemListData> m_InGameItemListData;
   DataObject<class IAPItemListData> m_IAPItemListData;
   DataObject<struct EventListData> m_EventListData;
+  DataObject<class PopupIntroData> m_PopupIntroData;
+  DataObject<class InformationDataList> m_InformationDataList;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -189,6 +189,7 @@ class Box {
 
   bool IsPlaced() const { return m_Next.place || m_Next.margins; }
   Box Floating() const { return IsPlaced() ? *this : At(0, 0); }
+  Node& WideChild(std::string name, float height) const;
   Box Panel(std::string name, Picture picture, float height, float padding) const;
   Box Balloon(std::string name, Picture picture, Padding padding) const;
   PushButton& Pressable(std::string name, Vec2 size, const Action& action) const;

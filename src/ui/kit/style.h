@@ -18,6 +18,9 @@ inline constexpr Color kBuild = Color::Hex(0xffa726);
 inline constexpr Color kAlert = Color::Hex(0xf04343);
 inline constexpr Color kGold = Color::Hex(0xffc929);
 
+// A colour as a table spells it: "#rrggbb". Anything else gives `fallback`.
+Color ParseColor(std::string_view text, Color fallback);
+
 // The colour of a button, ribbon, meter, badge or row: green, blue, orange, red, and so on. Neutral is cream.
 enum class Tone { Go, Video, Build, Alert, Gold, Purple, Pink, Teal, Neutral };
 

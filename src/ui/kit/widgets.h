@@ -93,4 +93,15 @@ class TabBar : public Component {
   Handles<Toggle> m_Tabs;
 };
 
+// Scales its node down while that is wider than its parent, less a margin on each side.
+class ShrinkToFit : public Component, public Arranger {
+ public:
+  explicit ShrinkToFit(float margin = 0) : m_Margin(margin) { Enlist(*this); }
+
+  bool Arrange() override;
+
+ private:
+  float m_Margin;
+};
+
 }  // namespace velmora::kit

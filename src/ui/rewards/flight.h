@@ -28,6 +28,12 @@ struct ClaimOptions {
 // Base of the widget that won lives fly to.
 class LivesCounter : public Component {};
 
+// On a flight's target. It owns the tweens aimed there, so that they and what they carry end with the target.
+class DestroyManager : public Component {
+ public:
+  Tween punch;
+};
+
 // Where a new object goes among its siblings.
 enum class SiblingType { None, First, Last };
 
@@ -35,7 +41,9 @@ namespace Flight {
 
 // Boosters fly to the node of this name.
 inline constexpr std::string_view kPlayButton = "PlayButton";
+inline constexpr float kCoinSize = 72;
 inline constexpr float kCoinInterval = 0.1f;
+inline constexpr float kDartTime = 0.5f;
 
 // A picture to fly.
 Template Icon(Picture picture, float size);
@@ -52,6 +60,8 @@ Tween SprayCoin(Component& owner, Vec3 origin, Vec3 target);
 // Backs off, darts to the target and shrinks.
 Tween Dart(Component& owner, Node& reward, Vec3 target, float time);
 
+// After `delay`, makes a flying picture pale.
+Routine CoFade(Handle<Node> reward, float delay, Ease ease);
 // Replaces the target's last punch, and leaves it at scale 1 however it ends.
 Tween Punch(Component& owner, Node& target);
 // The burst where a flight lands.

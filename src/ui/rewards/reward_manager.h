@@ -39,7 +39,8 @@ class RewardManager : public Singleton<RewardManager> {
  private:
   Routine CoClaim(Handle<Node> reward, Handle<Node> target, ClaimOptions options);
   Routine CoClaimRewardObject(Handle<Node> reward, Handle<Node> target, ClaimOptions options);
-  Routine CoClaimMultiCoin(Vec3 originPosition, int numCoinUI, int numCoinReceive);
+  Routine CoArrive(Handle<Node> target, Handle<Component> punchOwner, ClaimOptions options);
+  Routine CoClaimMultiCoin(Vec3 origin, Handle<Node> target, int numCoinUI, int numCoinReceive);
 };
 
 }  // namespace velmora

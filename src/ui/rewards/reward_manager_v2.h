@@ -9,6 +9,7 @@
 namespace velmora {
 
 class Chest;
+class CoinStatus;
 
 // The first leg of a flight's path.
 enum class PathAxis { Auto, X, Y };
@@ -73,10 +74,12 @@ class RewardManagerV2 : public Singleton<RewardManagerV2> {
   void SetShieldActive(bool isActive, const ShieldUser& user);
 
  private:
-  Routine CoSprayCoins(TweenOwner owner, Vec3 origin, Handle<Node> target, int count, int amount, Callback onLanded);
+  Routine CoSprayCoins(TweenOwner owner, Handle<CoinStatus> counter, Vec3 origin, int count, int amount,
+                       Callback onClaimComplete, Callback onKill);
   Routine CoFlyAndFade(TweenOwner owner, std::vector<InGameItem> items, Vec3 start, FlyAndFadeOptions options);
   Routine CoClaimRewardObject(TweenOwner owner, Handle<Node> reward, Handle<Node> target, ClaimOptions options);
   Sequence CurvedFlight(Node& item, Vec3 target, Vec3 startScale, Vec3 endScale, const FlightOptions& options);
+  Tween RaiseCell(const InGameItem& item, Vec3 start, float shift, const FlyAndFadeOptions& options);
   Sequence BeginFlight(Node& item, const FlightOptions& options);
   void Arrive(Handle<Node> target, TweenOwner owner);
 

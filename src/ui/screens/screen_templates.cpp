@@ -1,27 +1,29 @@
 #include "ui/screens/screen_templates.h"
 
-#include "ui/kit/style.h"
+#include "ui/kit/kit.h"
+#include "ui/screens/loading_controller.h"
 #include "ui/screens/tooltip_controller.h"
 
 namespace velmora {
-namespace {
 
-void BuildLoading(Node& root) {
-  root.Add<Image>(kBlack.WithAlpha(0.7f));
+void LoadingController::Build(Node& root) {
+  const kit::Overlay screen(root);
+  root.Add<Image>(Color::Hex(0x1e0c02, 0.8f));
   root.Add<PointerArea>();
-  root.Child("Text").Sized(600, 80).Add<Label>("...", kit::kTitle);
+  screen.At(0, 50).Glow(420, kit::kBuild.WithAlpha(0.35f));
+  screen.At(0, 50).Spinner(280).SetTint(kit::kTable);
+  kit::Sway(screen.At(0, 58).Icon("icons/cup", 150));
+  m_LoadingText = screen.At(0, -150).Label({}, kit::kTitle);
 }
 
-}  // namespace
-
 void TooltipController::Build(Node& root) {
-  root.Anchored(Anchor::Center).Sized(0, 84).Add<Image>(kit::kInk.WithAlpha(0.92f)).SetRadius(42);
-  root.Add<RowLayout>().SetPadding(32, 0, 32, 0).FitContent();
-  contentText = root.Child("Text").Sized(0, 76).Add<Label>("", kit::kCaption).FitWidth(620);
+  root.Anchored(Anchor::Center).Add<Image>("kit/tooltip");
+  root.Add<RowLayout>().SetPadding(32, 22, 32, 22).FitContent(true, true);
+  contentText = root.Child("Text").Add<Label>("", kit::Wrapped(kit::Inked(32, kit::kPaper))).FitWidth(600).FitHeight();
 }
 
 void RegisterScreenTemplates() {
-  Templates::Register("Loading", BuildLoading);
+  Templates::Register<LoadingController>();
   Templates::Register<TooltipController>();
 }
 

@@ -7,7 +7,7 @@ namespace velmora {
 // Where a bubble's arrow sits along its width.
 enum class BalloonMode { Left, Right, Middle };
 
-// A speech bubble whose node's position is the tip of its arrow. It stands above that point, keeps within the screen,
+// A speech bubble that stands on its node's position, with an arrow below it there. It keeps within the screen,
 // and removes itself after the player's next press anywhere.
 class Balloon : public CanvasGroupTransition {
  public:

@@ -1,0 +1,35 @@
+#include "home/widgets/coin_status.h"
+
+#include "core/string_extensions.h"
+#include "core/user.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kCountTime = 0.5f;
+
+}  // namespace
+
+void CoinStatus::Build(Node& root, Callback onTap) {
+  auto& pill = kit::Box(root).Named("CoinPill").Pill("icons/coin", onTap ? kit::Action(onTap) : kit::Action());
+  root.Sized(pill.node.Size());
+  m_Text = pill.Caption();
+  m_Icon = pill.Icon().node;
+}
+
+void CoinStatus::OnStart() { SetBalance(User::data->money); }
+
+void CoinStatus::SetBalance(int balance) {
+  m_Tweener.Kill();
+  m_Text->SetText(StringExtensions::FormatCoin(balance));
+}
+
+void CoinStatus::RefreshCurrency() {
+  const auto show = [this](int amount) { m_Text->SetText(StringExtensions::FormatCoin(amount)); };
+  m_Tweener.Kill();
+  m_Tweener = Tweens().Count(StringExtensions::ParseCoin(m_Text->Text()), User::data->money, kCountTime, show);
+  m_Tweener.OnComplete([show] { show(User::data->money); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#include "ui/kit/kit.h"
+
+namespace velmora::kit {
+namespace {
+
+constexpr Padding kFramePadding{52, 88, 52, 72};
+constexpr float kAwningHeight = 88;
+
+Node& BuildFrame(Node& root, const PopupStyle& style) {
+  Node& frame = root.Stretched().Child("Frame").Sized(style.width, 0);
+  frame.Add<Image>("kit/frame");
+  frame.Add<PointerArea>();
+  frame.Add<ColumnLayout>(style.spacing)
+      .SetPadding(kFramePadding.left, kFramePadding.top, kFramePadding.right, kFramePadding.bottom)
+      .FitContent();
+  return frame;
+}
+
+Node& BuildPageBody(Node& root, const PageStyle& style) {
+  const Box page = root.Stretched();
+  page.Stretched().Child("Backdrop").Add<Image>(kWhite).SetGradient(style.top, style.bottom).node.Add<PointerArea>();
+  page.Stretched().Sprite("kit/pattern", kWhite.WithAlpha(0.3f)).SetTiled({200, 200});
+  return root.Child("Body").Sized(kContentWidth, 0).StretchedY(Page::kHeaderHeight - 12, 0);
+}
+
+Node& BuildPageHeader(Node& root, const PageStyle& style) {
+  if (style.awning) {
+    Node& awning = root.Child("Awning").Pinned(Anchor::Top).At(0, 24 - Page::kHeaderHeight);
+    awning.Sized(0, kAwningHeight).StretchedX().Add<Image>("kit/awning").SetTiled({160, kAwningHeight});
+  }
+  Node& header = root.Child("Header").Pinned(Anchor::Top).Sized(0, Page::kHeaderHeight).StretchedX();
+  header.Add<Image>("kit/wood_bar");
+  // Its contents are centred on the plank, above the lip and the shadow.
+  return header.Child("Plank").Stretched(0, 0, 0, 24);
+}
+
+}  // namespace
+
+Popup::Popup(Node& root, const Text& title, const Action& onClose, const PopupStyle& style)
+    : Box(BuildFrame(root, style), kFramePadding.left) {
+  ribbon = At(Anchor::Top, 0, -10).Sized(style.width - 88).Ribbon(title, style.ribbon);
+  if (onClose) close = At(Anchor::TopRight, -26, -30).CloseButton(onClose);
+}
+
+Page::Page(Node& root, const Text& title, const Action& onClose, const PageStyle& style)
+    : Box(BuildPageBody(root, style)), header(BuildPageHeader(root, style)) {
+  this->title = header.Named("Title").Sized(440, 80).Label(title, Outlined(52));
+  if (onClose) close = header.Pinned(Anchor::Right, -22, -2).CloseButton(onClose);
+}
+
+engine::Label& Overlay::TapToContinue(const Action& action) const {
+  Named("Continue").TapArea(action);
+  auto& hint = Named("Hint").At(0, -640).Label(LocalizedKey::TAP_TO_COUNTINUE, Outlined(40));
+  Pulse(hint);
+  return hint;
+}
+
+}  // namespace velmora::kit
