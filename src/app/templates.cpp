@@ -1,6 +1,8 @@
 #include "app/templates.h"
 
+#include "boosters/boosters_templates.h"
 #include "levels/levels_templates.h"
+#include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "ui/screens/screen_templates.h"
 #include "ui/ui_templates.h"
@@ -12,6 +14,8 @@ void RegisterTemplates() {
   RegisterUiTemplates();
   RegisterLevelsTemplates();
   RegisterPuzzleTemplates();
+  RegisterObstacleTemplates();
+  RegisterBoosterTemplates();
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class LocalizedKeyText;
 class PopupBuyBoosterController;
 class TutorialTap;
 
@@ -52,6 +53,11 @@ class Booster : public Component {
   /// The action. It calls `callbackCanComplete` to spend the charge, and `callback` when it has ended or is refused.
   virtual void OnClickBooster(Callback callbackCanComplete, Callback callback) = 0;
 
+  /// The level is in play, and no tray or cup is in the air.
+  static bool IsNothingFlying();
+  /// And neither cup matching nor another booster is at work.
+  static bool IsBoardAtRest();
+
  private:
   void ShowLock(bool locked);
   void ClaimNewBooster(bool isShowPopupClaimBooster);
@@ -67,7 +73,7 @@ class Booster : public Component {
   Handle<Button> m_Button;
   Handle<Image> icon;
   Handle<Node> objLock;
-  Handle<Label> m_TextLevelUnlock;
+  Handle<LocalizedKeyText> m_TextLevelUnlock;
   Handle<BoosterBadges> m_Badges;
   /// "Hint", "Idle" and "ScaleOutInNoLoop".
   Handle<ClipPlayer> boosterAnim;

@@ -35,6 +35,7 @@ class IceBlock final : public Component {
 
  private:
   Routine CoIceBreak(bool isPlaySfx);
+  void PlayShatterEffect() const;
   void OnLateUpdate() override;
 
   int iceCount = 0;
@@ -42,7 +43,7 @@ class IceBlock final : public Component {
   bool m_isBreakDone = false;
   Handle<Model> m_IceBoxMesh;
   Handle<WorldLabel> m_CountNumBreakText;
-  Handle<ParticleEmitter> m_EffCountDown, m_EffComplete, m_EffSmoke;
+  Handle<ParticleEmitter> m_EffCountDown, m_EffSmoke;
   std::deque<Handle<Model>> pieces;
   std::deque<int> piecesPerBreaks;
 };

@@ -34,6 +34,8 @@ class PackGlue final : public Component, public GameElementInteracable, public P
 
   void PlayHint();
   void StopHint();
+  /// Ends a hint, shake or punch.
+  void ComeToRest();
   /// The glue stretches and snaps.
   Routine CoPlayAnimAudioOnSelected();
 
@@ -48,11 +50,11 @@ class PackGlue final : public Component, public GameElementInteracable, public P
   Handles<PackCoffee> packs;
   PackGlueType packGlueType = PackGlueType::fourSlots;
   Handle<BoxCollider> m_BoxCollider;
-  Handle<ClipPlayer> m_Anim;
+  /// "PackHint" and "GluePlay".
+  Handle<ClipPlayer> m_Anim, m_GlueAnim;
   /// Holds the trays and the glue.
   Handle<Node> m_AnimationObject;
   Handle<Node> glueObj;
-  Vec3 m_InitPosition = kZero;
   bool isSepareting = false;
   bool noObstacleAbove = false;
   Tween packGlueShake, m_Punch;

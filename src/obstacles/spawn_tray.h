@@ -25,7 +25,7 @@ class SpawnTray final : public Component, public GameElement, public PackContain
   Node& Obj() override { return node; }
   /// The waiting trays; the last comes out next.
   const Handles<PackCoffee>& StackPack() const { return stackPack; }
-  int PackCount() const { return m_NumPack; }
+  int PackCount() const { return static_cast<int>(stackPack.size()); }
   /// The exit. Casts pass through it.
   BoxCollider& BoxCheckOverlap() const { return *m_BoxCheckOverlap; }
 
@@ -49,20 +49,20 @@ class SpawnTray final : public Component, public GameElement, public PackContain
   Routine coCheckSpawmPack();
   void SpawnPack();
   void OnPackArrived(PackCoffee& pack);
-  void OnCurrentPackMove() { packBlockSpawnTray = nullptr; }
+  void OnCurrentPackMove(const PackCoffee& pack);
+  void Recall(PackCoffee& pack);
   void SetSizeBox(const PackCoffee& pack);
   float PeekDepth(const PackCoffee& pack) const;
-  void ChangeCountPack(bool isIncerase);
-  void UpdateText(int count);
+  void UpdateText();
 
   Handle<WorldLabel> m_Text;
   Handle<Node> m_Content, m_Body;
   Handle<BoxCollider> m_BoxCheckOverlap;
-  int m_NumPack = 0;
+  Handle<ClipPlayer> m_Anim;
   Handles<PackCoffee> stackPack;
   /// Every tray that it was filled with.
   Handles<PackCoffee> m_Packs;
-  Tween m_Push;
+  Tween m_Push, m_NextPeek;
 };
 
 }  // namespace velmora

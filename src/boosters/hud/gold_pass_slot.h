@@ -18,6 +18,8 @@ class GoldPassSlot final : public Component, public ISlotBehaviour {
 
   Handle<Node> m_UIAnchor;
   Handle<GoldPassTooltip> m_GoldPassSlotTooltip;
+  /// The press that shows the tooltip must not also hide it.
+  std::int64_t m_ShownFrame = -1;
 };
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-class MoveUI;
+class CounterFlourish;
 
 /// The counter of event tokens, which slides in from the left edge while one is being collected. It places itself, and
 /// hides unless the event runs: `ui.Child("TokenStatus").Build<TokenStatus>()`.
@@ -23,13 +23,12 @@ class TokenStatus final : public Component {
 
  private:
   void OnStart() override;
+  void Slide(float x, float delay);
 
   Handle<Label> m_Text;
-  Handle<Image> m_Icon;
-  Handle<ClipPlayer> m_Anim;
-  Handle<ParticleEmitter> m_Eff;
-  Handle<MoveUI> m_MoveUI;
-  Tween m_SlideAway;
+  Handle<Node> m_Slider;
+  Handle<CounterFlourish> m_Flourish;
+  Tween m_Slide;
 };
 
 }  // namespace velmora

@@ -15,6 +15,7 @@ class UITrail final : public Component {
 
  private:
   Handle<Node> m_Head;
+  Handle<ParticleEmitter> m_Wake;
 };
 
 }  // namespace velmora

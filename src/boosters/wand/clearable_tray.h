@@ -6,7 +6,7 @@ namespace velmora {
 
 class SubClearableElement;
 
-/// Lets the wand take a tray, with whatever obstacles it has. It goes on the tray's root: `root.Add<ClearableTray>()`.
+/// Lets the wand take a tray, with whatever obstacles it has. It stands on the tray's root.
 class ClearableTray : public ClearableElement {
  public:
   /// How far it moves sideways as it rises, to keep clear of its rope partner.

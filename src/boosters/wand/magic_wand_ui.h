@@ -16,6 +16,7 @@ class MagicWandUI final : public Component {
 
  private:
   void KillSequence();
+  void FitShield();
 
   Handle<Group> m_Title, m_Shield;
   Handle<ClipPlayer> m_Anim;

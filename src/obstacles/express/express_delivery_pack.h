@@ -36,8 +36,16 @@ class ExpressDeliveryPack final : public PackCoffee {
   Routine MoveOut(bool isPickPackUp) override;
 
  private:
+  // The moments of its leaving, in seconds.
+  static constexpr float kPackedTime = 0.5f;
+  static constexpr float kSealedTime = 1.3f;
+  static constexpr float kDepartureTime = 1.85f;
+  static constexpr float kGoneTime = 2;
+
   void BuildDoneAnimation() override;
+  void AddClearable() override;
   Routine coPlayAnim() override;
+  void Untie();
   void LeaveBoard();
   Routine CoClear();
 

@@ -44,7 +44,7 @@ class ExpressDeliveryPopup final : public Component {
   void KillTweens();
 
   Handle<Label> m_Text;
-  Handle<Node> m_RushPopup, m_Target, m_warningScreen;
+  Handle<Node> m_RushPopup, m_warningScreen;
   Handle<Image> m_FilledImage;
   /// "Rush", "Fail" and "Done".
   Handle<ClipPlayer> m_Anim;

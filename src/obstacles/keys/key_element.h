@@ -32,9 +32,13 @@ class KeyElement final : public Component {
   /// Flies to a lock that it has been assigned to.
   void MoveToLock(LockElement& lock, float duration);
   /// Joins the level's stored keys and jumps into the key box.
-  Routine CoCollectKey();
+  void Collect();
 
  private:
+  /// The model's pose on a tray.
+  static constexpr Vec3 kModelAtRest{0, 35, 0};
+
+  Routine CoCollectKey(Handle<KeyBox> box);
   void OnPackComplete();
   Routine CoMoveToLock(Handle<LockElement> lock, float duration);
   void StopMoving();

@@ -44,6 +44,8 @@ class LockElement final : public Component {
   Routine BreakLockComplete();
 
  private:
+  static constexpr float kOpeningTime = 0.5f;
+
   Routine CoBreakLock();
   void PlayEffect();
 
@@ -51,6 +53,7 @@ class LockElement final : public Component {
   Handle<ClipPlayer> m_LockBreakAnim;
   Handle<ParticleEmitter> m_LockEffects;
   Handles<Model> m_LockRenderers;
+  Handle<Model> m_Chain;
   KeyLockType m_KeyLockType = KeyLockType::Gold;
   Handle<PackCoffee> m_PackCoffee;
   int m_LockCurrent = 0;

@@ -1,4 +1,7 @@
 // How a level ends: the win and its rewards, the lose warning, the revive and the loss.
+#include "boosters/booster.h"
+#include "boosters/popups/booster_recommendation_controller.h"
+#include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
@@ -26,6 +29,13 @@ constexpr float kNewSlotTime = 0.3f;
 bool EarnsTokens() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_BUILD - 1; }
 bool EarnsTrophies() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_LEAGUE; }
 int Credited(int amount) { return User::data->is_in_double_reward_time ? 2 * amount : amount; }
+
+// What the player was buying must not stay open under a screen that ends the level.
+void CloseShops() {
+  for (const auto& screen : ScreenManager::Screens()) {
+    if (screen.As<PopupBuyBoosterController>()) ScreenManager::Destroy(screen);
+  }
+}
 
 }  // namespace
 
@@ -82,6 +92,22 @@ void GameController::PlaySceneGame() { ScreenManager::Load(std::string(GAME_SCEN
 
 // ---- The loss
 
+void GameController::ShowBoosterRecommendation() {
+  if (Scenes::Find<BoosterRecommendationController>(Inactive::Include)) return;
+  CloseShops();
+  const auto offer = [this](BoosterRecommendationController& popup) {
+    Handles<Booster> available = boosters;
+    std::erase_if(available,
+                  [](const auto& booster) { return !booster->IsUnlock() || !booster->ConditionAvailable(); });
+    popup.Setup(available);
+  };
+  ScreenManager::Add<BoosterRecommendationController>({.showAnimation = "BottomShow",
+                                                       .hideAnimation = "BottomHide",
+                                                       .animationObjectName = "Animation",
+                                                       .hasShield = false},
+                                                      Bind(offer));
+}
+
 void GameController::LoseWarning(FailureType failureType, float delayShowPopupLose, bool forceGameOver) {
   if (failureType != FailureType::EDTimeOut && m_ExpressDeliveryPopup) m_ExpressDeliveryPopup->OnLoseByOutOfSpace();
   StartRoutine(CoLoseWarning(failureType, delayShowPopupLose, forceGameOver));
@@ -90,6 +116,7 @@ void GameController::LoseWarning(FailureType failureType, float delayShowPopupLo
 Routine GameController::CoLoseWarning(FailureType /*failureType*/, float delay, bool forceGameOver) {
   gameElementCurrent = nullptr;
   if (std::exchange(IsGameOver, true)) co_return;
+  CloseShops();
   if (const auto wand = Scenes::Find<MagicWandUI>()) wand->TurnOffMagicWand();
   if (delay != 0) co_await Seconds(delay);
 

@@ -1,9 +1,9 @@
 #include "boosters/booster_bar.h"
+#include "boosters/hud/coin_status_in_game.h"
 #include "boosters/hud/fever_controller.h"
 #include "boosters/hud/floating_effect.h"
 #include "boosters/hud/token_status.h"
 #include "core/localize_elements.h"
-#include "home/widgets/coin_status.h"
 #include "levels/vl_level_controller.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/controller/queue_puzzle_coffee_controller.h"
@@ -64,7 +64,7 @@ void GameController::Build(Node& root) {
 void GameController::BuildTopBar(Node& ui) {
   const kit::Box bar(ui.Child("TopBar").Pinned(Anchor::Top).Sized(0, kTopBarHeight).StretchedX());
   m_TopUICanvasGroup = bar.node.Add<Group>();
-  bar.Pinned(Anchor::Left, 18, 0).Child("Coins").Build<CoinStatus>();
+  bar.Pinned(Anchor::Left, 18, 0).Child("Coins").Build<CoinStatusInGame>();
 
   const kit::Box plaque = bar.Named("Level").Sized(212, 68).At(20, 0).Area();
   plaque.node.Add<Image>(kit::kInk).SetRadius(34);

@@ -1,5 +1,7 @@
 #include "puzzle/slots/unlock_slot.h"
 
+#include "boosters/booster.h"
+#include "boosters/popups/popup_buy_booster_controller.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "puzzle/controller/game_controller.h"
@@ -8,6 +10,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/style.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +23,17 @@ class UnlockSlotByCoin final : public UnlockSlot {
   UnlockSlotByCoin() : UnlockSlot(BoosterTypeForAnalytics::addSlot_coin) {}
 
  private:
-  void Offer() override {}
+  void Offer() override {
+    ScreenManager::Add<PopupBuyBoosterController>(
+        {}, [buy = Bind(&UnlockSlotByCoin::OnBuy)](auto& popup) { popup.Init(BoosterType::AddSlots, buy); });
+  }
+
+  // One opens this slot; more go into the player's stock.
+  void OnBuy(Handle<PopupBuyBoosterController> screen, int price, int count, bool isRV) {
+    GameController::instance->Queue().CancelCheckLose();
+    if (count == 1) return PayAndUnlock(price);
+    Booster::Find(BoosterType::AddSlots)->BuyBooster(screen, price, count, isRV);
+  }
 };
 
 class UnlockSlotByCoinImmediately final : public UnlockSlot {

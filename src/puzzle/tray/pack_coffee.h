@@ -169,6 +169,8 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   virtual std::vector<int> BlockSizes() const { return {countSlot}; }
   /// Fills `m_CartonBox` and gives `m_Anim` its clips.
   virtual void BuildDoneAnimation();
+  /// Adds what lets the wand take it.
+  virtual void AddClearable();
   virtual Routine coPlayAnim();
   /// The one of the three that has this tray's number of places.
   PackType ByPlaceCount(PackType four, PackType six, PackType eight) const;

@@ -1,3 +1,4 @@
+#include "boosters/wand/clearable_tray.h"
 #include "puzzle/geometry.h"
 #include "puzzle/look/materials.h"
 #include "puzzle/tray/block.h"
@@ -46,7 +47,10 @@ void PackCoffee::Build(Node& root, int places) {
   m_CartonBox = tray->Child("Carton").Hidden();
   m_Anim = tray->Add<ClipPlayer>();
   BuildDoneAnimation();
+  AddClearable();
 }
+
+void PackCoffee::AddClearable() { node.Add<ClearableTray>(); }
 
 void PackCoffee::BuildBlocks() {
   const std::vector<int> sizes = BlockSizes();
