@@ -24,6 +24,23 @@ TextSetting SetUnwrapped(TextBlock& block, const TextStyle& style, Vec2 box) {
   return {{}, std::clamp(std::min(room.x, room.y), SmallestScale(style), 1.0f), block.Extent()};
 }
 
+// Narrows a broken text for as long as it keeps its number of lines, so that no word is left alone on the last.
+TextSetting Balanced(TextBlock& block, TextSetting setting) {
+  constexpr int kHalvings = 5;
+  const auto lines = block.LineCount();
+  float tooNarrow = setting.extent.x / 2;
+  for (int i = 0; i < kHalvings; ++i) {
+    const TextBreaks breaks{(tooNarrow + setting.extent.x) / 2};
+    block.Break(breaks);
+    if (block.LineCount() == lines && block.Extent().x <= breaks.width) {
+      setting = {breaks, setting.scale, block.Extent()};
+    } else {
+      tooNarrow = breaks.width;
+    }
+  }
+  return setting;
+}
+
 // Shrinks sooner than it splits a word.
 TextSetting SetWrapped(TextBlock& block, const TextStyle& style, Vec2 box) {
   const float smallest = SmallestScale(style);
@@ -33,7 +50,8 @@ TextSetting SetWrapped(TextBlock& block, const TextStyle& style, Vec2 box) {
     block.Break(breaks);
     const Vec2 taken = block.Extent() * scale;
     if (last || (taken.x <= box.x + kSlack && taken.y <= box.y + kSlack)) {
-      return {block.LineCount() > 1 ? breaks : TextBreaks{}, scale, block.Extent()};
+      if (block.LineCount() <= 1) return {{}, scale, block.Extent()};
+      return Balanced(block, {breaks, scale, block.Extent()});
     }
   }
 }

@@ -12,7 +12,7 @@ constexpr float kMinHitSize = 72;
 constexpr Vec2 kMainButtonSize{440, 126};
 constexpr Vec2 kButtonSize{360, 100};
 // Shares of a button's height. Its face lies above its middle, on the lip.
-constexpr float kFaceRaise = 0.085f;
+constexpr float kFaceRaise = 0.075f;
 constexpr float kLetterSize = 0.38f;
 constexpr float kIconSize = 0.52f;
 constexpr float kSideMargin = 0.24f;
@@ -96,7 +96,10 @@ PushButton& Box::PictureButton(Picture icon, const Action& action, Picture backg
 }
 
 PushButton& Box::IconButton(Picture icon, const Action& action, Tone tone, float size) const {
-  return PictureButton(icon, action, Skin::Of(tone).button, size);
+  auto& button = PictureButton(icon, action, Skin::Of(tone).button, size);
+  // Tighter corners than a text button's, or it would be nearly a disc.
+  button.Background().SetBorderScale(size / 135);
+  return button;
 }
 
 PushButton& Box::RoundButton(Picture icon, const Action& action, Tone tone, float size) const {

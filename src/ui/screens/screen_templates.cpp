@@ -8,7 +8,7 @@ namespace velmora {
 
 void LoadingController::Build(Node& root) {
   const kit::Overlay screen(root);
-  root.Add<Image>(Color::Hex(0x1e0c02, 0.8f));
+  root.Add<Image>(Color::Hex(0x140802, 0.88f));
   root.Add<PointerArea>();
   screen.At(0, 50).Glow(420, kit::kBuild.WithAlpha(0.35f));
   screen.At(0, 50).Spinner(280).SetTint(kit::kTable);
