@@ -43,7 +43,7 @@ struct DataSetConfig {
 template <class T>
 class DataSetParsedData {
  public:
-  explicit DataSetParsedData(const DataSetConfig& dataSet);
+  DataSetParsedData(const DataSetConfig& dataSet);
 
   T Get(const std::string& entryId, const std::string& parameterId) const;
   /// Changes nothing for an unknown cell, or a text that does not convert.

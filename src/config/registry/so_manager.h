@@ -106,6 +106,7 @@ class SOManager : public Singleton<SOManager> {
   std::map<std::string, PackCardRemoteData> dictPackCardRemoteData;
   std::map<std::string, std::vector<int>> m_SeedData;
   std::vector<int> reviveCosts{kFallbackReviveCost};
+  Json easingMechanismData = Json::Object();
 };
 
 }  // namespace velmora

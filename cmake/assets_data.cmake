@@ -1,0 +1,3 @@
+# The tables are shipped as they are written.
+
+copy_assets(data)

@@ -1,0 +1,25 @@
+#include "config/items/currencies.h"
+
+#include "config/const.h"
+#include "core/event_dispatcher.h"
+#include "core/user.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+
+void TokenTransaction(int amount, const std::string& source, const std::string& sourceCategory) {
+  User::data->token += amount;
+  VL_Analytics::NexaCurrencyTransaction(amount, User::data->token, source, Const::META_BUILD_CURRENCY, sourceCategory);
+}
+
+void TicketTransaction(int amount, const std::string& source) {
+  UserData& user = *User::data;
+  user.challenge_ticket += amount;
+  EventDispatcher::PostEvent(EventID::TicketTransaction);
+  User::Save();
+  VL_Analytics::LiveOpsCurrencyTransaction(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME,
+                                           Const::DAILY_CHALLENGE_CURRENCY, amount, source, user.challenge_ticket,
+                                           ActionType::auto_);
+}
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The record's currencies besides coins. Amounts are signed; the caller checks that the player can afford one.
+namespace velmora {
+
+/// Coffee tokens for building the map. Does not save.
+void TokenTransaction(int amount, const std::string& source, const std::string& sourceCategory);
+/// Tickets for the daily challenge. Saves.
+void TicketTransaction(int amount, const std::string& source);
+
+}  // namespace velmora

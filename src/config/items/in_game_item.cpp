@@ -1,0 +1,123 @@
+#include "config/items/in_game_item.h"
+
+#include "config/items/in_game_item_list_data.h"
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
+#include "core/user.h"
+#include "engine/base/enum_names.h"
+#include "liveops/event_manager.h"
+
+namespace velmora {
+
+InGameItemType ItemTypeOf(BoosterType booster) {
+  switch (booster) {
+    case BoosterType::AddSlots: return InGameItemType::boosterAddSlots;
+    case BoosterType::Sort: return InGameItemType::boosterSort;
+    case BoosterType::Undo: return InGameItemType::boosterUndo;
+    case BoosterType::MagicWand: break;
+  }
+  return InGameItemType::boosterMagicWand;
+}
+
+std::optional<BoosterType> InGameItem::Booster() const {
+  for (const BoosterType booster : EnumValues<BoosterType>()) {
+    if (ItemTypeOf(booster) == type) return booster;
+  }
+  return std::nullopt;
+}
+
+std::string InGameItem::icon() const {
+  const InGameItemListData& items = *SOManager::instance->m_InGameItemListData;
+  if (type == InGameItemType::coins) return items.CoinThumbnail(amount);
+  const auto* masterData = items.GetItemMasterData(type);
+  return masterData ? masterData->icon : "";
+}
+
+std::string InGameItem::label() const {
+  const auto* masterData = SOManager::instance->m_InGameItemListData->GetItemMasterData(type);
+  return masterData ? masterData->name : "";
+}
+
+int InGameItem::GetCardInPackAmount() const {
+  switch (type) {
+    case InGameItemType::brownPack: return 2;
+    case InGameItemType::greenPack: return 3;
+    case InGameItemType::bluePack: return 4;
+    case InGameItemType::purplePack:
+    case InGameItemType::redPack: return 6;
+    default: return 0;
+  }
+}
+
+InGameItem InGameItem::FromCardPackToCoins() const {
+  return {InGameItemType::coins, RemoteManager::GetPackCardValue(type)};
+}
+
+bool InGameItem::CheckInCollectionCardTime() {
+  return User::data->in_collection_card_time && EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
+}
+
+void InGameItemData::ConsumeInGameItem(const std::string& sourceCategory) const {
+  // A grant can redraw the screen that owns this bundle.
+  const std::string source = name;
+  for (const InGameItem& item : InGameItemListFillterPackCard()) item.ReceiveItem(source, sourceCategory);
+}
+
+std::vector<InGameItem> InGameItemData::ToInGameItemListFillterPackCard(const std::vector<InGameItem>& items) {
+  std::vector<InGameItem> kept;
+  int packCoins = 0;
+  for (const InGameItem& item : items) {
+    if (item.IsPackCollectionCardType() && !InGameItem::CheckInCollectionCardTime()) {
+      packCoins += item.FromCardPackToCoins().amount;
+    } else {
+      kept.push_back(item);
+    }
+  }
+  if (packCoins == 0) return kept;
+
+  if (const auto coins = std::ranges::find(kept, InGameItemType::coins, &InGameItem::type); coins != kept.end()) {
+    coins->amount += packCoins;
+  } else {
+    kept.push_back({InGameItemType::coins, packCoins});
+  }
+  return kept;
+}
+
+std::vector<InGameItem> InGameItemData::otherItems() const {
+  std::vector<InGameItem> items = inGameItemList;
+  std::erase_if(items, [](const InGameItem& item) { return item.type == InGameItemType::coins; });
+  return items;
+}
+
+std::optional<InGameItem> InGameItemData::FirstOf(InGameItemType type) const {
+  for (const InGameItem& item : inGameItemList) {
+    if (item.type == type && item.amount != 0) return item;
+  }
+  return std::nullopt;
+}
+
+std::vector<InGameItem> RemoteEconomyData::ToInGameItemList() const {
+  using Type = InGameItemType;
+  const std::pair<Type, std::optional<int>> amounts[] = {
+      {Type::coins, coins},
+      {Type::boosterUndo, boosterUndo},
+      {Type::boosterAddSlots, boosterAddSlots},
+      {Type::boosterSort, boosterSort},
+      {Type::infinityLives, infinityLives},
+      {Type::challengeTicket, challengeTicket},
+      {Type::coffeeToken, coffeeToken},
+      {Type::challengeMedal, challengeMedal},
+      {Type::brownPack, brownPack},
+      {Type::greenPack, greenPack},
+      {Type::bluePack, bluePack},
+      {Type::purplePack, purplePack},
+      {Type::redPack, redPack},
+  };
+  std::vector<InGameItem> items;
+  for (const auto& [type, amount] : amounts) {
+    if (amount.value_or(0) != 0) items.push_back({type, *amount});
+  }
+  return items;
+}
+
+}  // namespace velmora

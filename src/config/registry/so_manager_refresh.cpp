@@ -1,0 +1,133 @@
+#include "config/items/iap_item_list_data.h"
+#include "config/registry/data_files.h"
+#include "config/registry/easing_settings.h"
+#include "config/registry/json_file_manager.h"
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
+#include "core/user.h"
+#include "liveops/event_manager.h"
+
+namespace velmora {
+namespace {
+
+/// Hands a text that is not empty to its reader. An error says which text it was, by its beginning.
+void Read(const std::string& text, const auto& read) {
+  constexpr size_t kQuotedLength = 80;
+  if (text.empty()) return;
+  try {
+    read(text);
+  } catch (const std::exception& error) {
+    const std::string quoted = ReplaceAll(text.substr(0, kQuotedLength), "\n", " ");
+    throw std::runtime_error(fmt::format("{}, in the table that begins {}", error.what(), quoted));
+  }
+}
+
+void Feed(auto& dataObject, const std::string& table) {
+  Read(table, [&](const std::string& text) { dataObject.UpdateFromJson(text); });
+}
+
+/// Leaves `value` as it is, and lets the refresh go on, when the text is JSON of another shape.
+template <class T>
+void ReadOrWarn(const std::string& table, T& value) {
+  Read(table, [&](const std::string& text) {
+    try {
+      value = ParseJson<T>(text);
+    } catch (const JsonShapeError& error) {
+      Log::Warning("VL: JsonSerializationException: {}", error.what());
+    }
+  });
+}
+
+template <class Row>
+void ReadRowsByName(const std::string& table, std::map<std::string, Row>& byName) {
+  byName.clear();
+  std::vector<Row> rows;
+  ReadOrWarn(table, rows);
+  for (const Row& row : rows) byName.emplace(row.name, row);
+}
+
+/// A list of the level funnel is the first string of an array.
+std::string ListText(const Json& funnel, std::string_view name) {
+  const auto texts = FromJson<std::optional<std::vector<std::string>>>(funnel[name]);
+  return texts && !texts->empty() ? texts->front() : "";
+}
+
+std::vector<std::string> SplitNames(std::string_view list) { return Split(ReplaceAll(list, "\"", ""), ','); }
+
+struct LvInfo {
+  std::string name;
+
+  STORED_FIELDS(name)
+};
+
+/// The levels come as an object of LvInfo, or as a comma list.
+std::vector<std::string> LevelNames(std::string_view list) {
+  std::vector<std::string> names;
+  try {
+    const Json levels = Json::Parse(list);
+    for (const JsonMember& level : levels.Members()) names.push_back(FromJson<LvInfo>(level.value).name);
+  } catch (const JsonError&) {
+    names.clear();
+  }
+  return names.empty() ? SplitNames(list) : names;
+}
+
+}  // namespace
+
+void SOManager::Refresh() {
+  Guarded("the refresh of the data tables", [this] { RefreshTables(); });
+}
+
+void SOManager::RefreshTables() {
+  if (JsonFileManager::instance) JsonFileManager::instance->InitData();
+
+  decltype(monetizationData) profiles;
+  Read(RemoteManager::GetMonetizationSetup(), [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
+  monetizationData = std::move(profiles);
+  eCPMData = RemoteManager::GeteCPM_RV_Required();
+  RefreshPrices();
+  Read(RemoteManager::GetLevelDatas(), [this](const std::string& text) { UpdateLevelLists(text); });
+  const std::vector<EasingLevelDatabase> easingLevelsDatabase = ReadEasingLevelsDatabase();
+
+  // The features' tables go in this order: products, league, piggy bank, lucky wheel, reward chain, maps.
+  Feed(*m_IAPItemListData, RemoteManager::GetIAPItems());
+
+  ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
+  UpdateReviveCosts();
+  Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
+
+  Read(RemoteManager::GetEasingMechanismConfig(),
+       [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
+  EasingMechanism::Initialize(easingLevelsDatabase, ReadEasingSettings(easingMechanismData), User::data->last_play_time);
+}
+
+void SOManager::RefreshPrices() {
+  Read(RemoteManager::GetInGamePricing(), [this](const std::string& text) {
+    const Json rows = Json::Parse(text);
+    if (rows.Items().empty()) throw JsonShapeError("the prices have no row");
+    inGamePricing = Json::Object(rows.Items().front().Members());
+  });
+  ReadRowsByName(RemoteManager::GetBoosterData(), dictBoosterRemoteData);
+  ReadRowsByName(RemoteManager::GetPackCardData(), dictPackCardRemoteData);
+
+  const RewardSettings defaults;
+  m_RewardSettings = {.rewardCoin = RemoteManager::GetInGamePrice("rewardCoin", defaults.rewardCoin),
+                      .rewardToken = RemoteManager::GetInGamePrice("rewardToken", defaults.rewardToken),
+                      .rewardPiggy = RemoteManager::GetInGamePrice("rewardPiggy", defaults.rewardPiggy)};
+}
+
+void SOManager::UpdateLevelLists(std::string_view funnel) {
+  const Json lists = Json::Object(Json::Parse(funnel).Members());
+  if (const auto list = ListText(lists, "levels"); !list.empty()) m_Levels = LevelNames(list);
+  if (const auto list = ListText(lists, "hard_levels"); !list.empty()) m_HardLevels = SplitNames(list);
+  if (const auto list = ListText(lists, "bonus_levels"); !list.empty()) m_BonusLevels = SplitNames(list);
+}
+
+void SOManager::UpdateReviveCosts() {
+  std::string prices = RemoteManager::GetContinuePrice();
+  std::erase_if(prices, [](char letter) { return letter == '"' || letter == '\\'; });
+  reviveCosts = RemoteManager::StringToIntList(prices);
+  if (reviveCosts.empty()) reviveCosts = {kFallbackReviveCost};
+}
+
+}  // namespace velmora

@@ -1,0 +1,181 @@
+#include "liveops/event_manager.h"
+
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
+#include "core/user.h"
+#include "engine/base/strings.h"
+#include "engine/host/clock.h"
+#include "liveops/event_schedule.h"
+#include "liveops/weekly_events.h"
+
+namespace velmora {
+namespace {
+
+using enum InGameEventType;
+
+std::optional<EventData> FirstOfKind(const std::vector<EventData>& events, InGameEventType kind) {
+  const auto found = std::ranges::find(events, kind, &EventData::inGameEventType);
+  return found == events.end() ? std::nullopt : std::optional(*found);
+}
+
+void EraseKind(std::vector<EventData>& events, InGameEventType kind) {
+  std::erase_if(events, [kind](const EventData& event) { return event.inGameEventType == kind; });
+}
+
+bool HasUnseenProgress(const EventData& event) {
+  const UserData& user = *User::data;
+  switch (event.inGameEventType) {
+    case CollectXToken: return user.live_ops_token_last_open_home != user.live_ops_token;
+    case CollectionEvent: return user.live_ops_collection_last_open_home != user.live_ops_collection_event_progress;
+    case SeasonPass: return user.season_pass_points_to_show != user.season_pass_points;
+    case WinStreak: return user.last_open_home_win_streak_count != user.win_streak;
+    case BombBridge: return user.in_bomb_time && !user.bomb_finished;
+    case Racing: return user.inRacingTime;
+    case BattleRoyale: return user.in_battle_royale && !user.battle_failed;
+    case BaristaCup: return user.in_barista_cup;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void EventManager::OnAwake() { Scenes::Loaded().Add(this, &EventManager::OnSceneLoaded); }
+
+void EventManager::OnSceneLoaded() {
+  if (Scenes::Current() == "Main") return;
+  KeepCurrentAsFinished();
+  SetCurrentEventList();
+  RemoveActiveEventFromFinishedEventList();
+}
+
+void EventManager::OnPause() {
+  if (KeepCurrentAsFinished()) checkSetList = true;
+  User::data->SetLastPlayTime(Clock::Now());
+  User::Save();
+}
+
+void EventManager::OnResume() {
+  SetCurrentEventList();
+  if (std::exchange(checkSetList, false)) User::data->finished_event_list.clear();
+}
+
+void EventManager::OnQuit() { OnPause(); }
+
+/// Whatever is no longer current at the next look has finished. Does nothing while older ones wait to be shown.
+bool EventManager::KeepCurrentAsFinished() {
+  if (IsExistedFinishedEvent()) return false;
+  User::data->finished_event_list = m_CurrentEventList;
+  return true;
+}
+
+void EventManager::SetCurrentEventList() {
+  m_CurrentEventList = ScheduleEvents(*SOManager::instance->m_EventListData, *User::data,
+                                      RemoteManager::GetFtueLiveopsScheduleRequirement());
+  for (const EventData& event : std::vector(m_CurrentEventList)) {
+    if (!CheckActiveEvent(event.inGameEventType)) RemoveEventFromLists(event.inGameEventType);
+  }
+  NoteActiveKinds();
+}
+
+void EventManager::NoteActiveKinds() {
+  const auto note = [&kinds = m_EventActiveDuringSessionList](InGameEventType kind) {
+    if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+  };
+  for (const EventData& event : m_CurrentEventList) note(event.inGameEventType);
+  for (const InGameEventType kind : {LuckyWheel, DailyChallenge}) {
+    const int unlockLevel = EventData{.inGameEventType = kind}.LevelUnlock();
+    if (User::data->level_to_show >= unlockLevel && CheckActiveEvent(kind)) note(kind);
+  }
+}
+
+std::optional<EventData> EventManager::GetCurrentEvent(InGameEventType kind) const {
+  return FirstOfKind(m_CurrentEventList, kind);
+}
+
+int EventManager::GetRemainTime(InGameEventType kind) const {
+  const auto event = GetCurrentEvent(kind);
+  if (!event) return 0;
+  DateTime end = event->EndedTime();
+  if (kind == BattleRoyale) end = std::max(end, User::data->battle_timeFinished);
+  return (end - Clock::Now()).WholeSeconds();
+}
+
+bool EventManager::IsEventIncreaseProgress() const { return std::ranges::any_of(m_CurrentEventList, HasUnseenProgress); }
+
+bool EventManager::IsIntroEvent() const {
+  const UserData& user = *User::data;
+  for (const auto kind : {CollectXToken, WinStreak, BattleRoyale, BombBridge, CoffeeMission, BaristaCup, Racing}) {
+    if (user.level_to_show == FindWeeklyEvent(kind)->unlockLevel) return true;
+  }
+  for (const EventData& event : m_CurrentEventList) {
+    const InGameEventType kind = event.inGameEventType;
+    if (kind == SeasonPass) return !user.season_pass_first_appear;
+    if (kind != WinStreak && kind != CoffeeMission) continue;
+    if (FindWeeklyEvent(kind)->Joined(user).end != GetCurrentEvent(kind)->EndedTime()) return true;
+  }
+  return false;
+}
+
+std::optional<EventData> EventManager::GetPreEvent(InGameEventType kind) const {
+  return FirstOfKind(User::data->finished_event_list, kind);
+}
+
+bool EventManager::IsExistedFinishedEvent() const { return !User::data->finished_event_list.empty(); }
+
+void EventManager::RemoveEventFromCurrentList(InGameEventType kind) { EraseKind(m_CurrentEventList, kind); }
+
+void EventManager::RemoveEventFromFinishedList(InGameEventType kind) {
+  EraseKind(User::data->finished_event_list, kind);
+  if (!IsExistedFinishedEvent()) onFinishedListEmptied();
+  User::Save();
+}
+
+void EventManager::RemoveEventFromLists(InGameEventType kind) {
+  RemoveEventFromCurrentList(kind);
+  RemoveEventFromFinishedList(kind);
+}
+
+void EventManager::RemoveAllEventFromFinishedList() {
+  User::data->finished_event_list.clear();
+  User::Save();
+}
+
+void EventManager::RemoveActiveEventFromFinishedEventList() {
+  std::erase_if(User::data->finished_event_list, [this](const EventData& finished) {
+    const InGameEventType kind = finished.inGameEventType;
+    const bool endsUnannounced = kind == ThematicOffer || kind == ThemeChanging || kind == JoyBundle;
+    const bool stillRuns = std::ranges::any_of(m_CurrentEventList, [&](const EventData& current) {
+      return current.inGameEventType == kind && current.EndedTime() == finished.EndedTime();
+    });
+    return endsUnannounced || stillRuns || User::data->level_to_show < finished.LevelUnlock();
+  });
+  User::Save();
+}
+
+std::string EventManager::GetEventShortName(InGameEventType kind) {
+  switch (kind) {
+    case CollectXToken: return Const::COLLECT_TOKEN_NAME;
+    case CollectionEvent: return Const::COLLECTION_EVENT_NAME;
+    case ThematicOffer: return Const::THEMATIC_OFFER_NAME;
+    case SeasonPass: return Const::SEASON_PASS_NAME;
+    case WinStreak: return Const::WIN_STREAK_NAME;
+    case JoyBundle: return Const::JOY_BUNDLE_NAME;
+    case BombBridge: return Const::BOMB_BRIDGE_NAME;
+    case Racing: return Const::RACING_NAME;
+    case BattleRoyale: return Const::BATTLE_ROYALE_NAME;
+    case LuckyWheel: return Const::LUCKY_WHEEL_NAME;
+    case DailyChallenge: return Const::DAILY_CHALLENGE_NAME;
+    case CoffeeMission: return Const::COFFEE_MISSION_NAME;
+    case StrawberryJuice: return Const::STRAWBERRY_JUICE_NAME;
+    case DiggingEvent: return Const::DIGGING_EVENT_NAME;
+    default: return "";
+  }
+}
+
+std::string EventManager::GetEventActiveDuringSession() const {
+  std::vector<std::string> names;
+  for (const InGameEventType kind : m_EventActiveDuringSessionList) names.push_back(GetEventShortName(kind));
+  return Join(names, ",");
+}
+
+}  // namespace velmora

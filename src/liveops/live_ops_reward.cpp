@@ -1,0 +1,15 @@
+#include "liveops/live_ops_reward.h"
+
+namespace velmora {
+
+void LiveOpsReward::AddItem(const std::vector<InGameItem>& items) {
+  for (const InGameItem& item : items) {
+    if (const auto held = std::ranges::find(inGameItemList, item.type, &InGameItem::type); held != inGameItemList.end()) {
+      held->amount += item.amount;
+    } else {
+      inGameItemList.push_back(item);
+    }
+  }
+}
+
+}  // namespace velmora
