@@ -35,6 +35,9 @@ struct Settings {
   bool online = true;
   bool advertsReady = true;
   double advertRevenue = 0;
+  bool billingReady = true;
+  /// Otherwise the player has to allow them first.
+  bool notificationsAllowed = true;
   AdvertOutcome advertOutcome = AdvertOutcome::Ask;
   PurchaseOutcome purchaseOutcome = PurchaseOutcome::Ask;
   SignInOutcome signIn = SignInOutcome::Success;

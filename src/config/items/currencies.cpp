@@ -15,7 +15,7 @@ void TokenTransaction(int amount, const std::string& source, const std::string& 
 void TicketTransaction(int amount, const std::string& source) {
   UserData& user = *User::data;
   user.challenge_ticket += amount;
-  EventDispatcher::PostEvent(EventID::TicketTransaction);
+  EventDispatcher::instance->PostEvent(EventID::TicketTransaction);
   User::Save();
   VL_Analytics::LiveOpsCurrencyTransaction(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME,
                                            Const::DAILY_CHALLENGE_CURRENCY, amount, source, user.challenge_ticket,

@@ -5,6 +5,9 @@
 #include <deque>
 #include <set>
 
+#include "engine/base/log.h"
+#include "engine/host/back_key.h"
+
 namespace engine {
 namespace {
 
@@ -29,6 +32,7 @@ Changes g_Changes;
 Vec2 g_Pointer{0, 0};
 bool g_Held = false;
 std::set<std::string> g_HeldKeys;
+std::vector<std::pair<Life, Callback>> g_BackInterceptors;
 
 std::string Lowered(std::string_view key) {
   std::string lowered(key);
@@ -97,6 +101,15 @@ void Input::BeginFrame() {
     Take(g_Queue.front());
     g_Queue.pop_front();
   }
+
+  std::erase_if(g_BackInterceptors, [](const auto& interceptor) { return !interceptor.first.Alive(); });
+  if (!g_BackInterceptors.empty() && g_Changes.keys.erase(Lowered(kBackKey))) {
+    Guarded("back key", Callback(g_BackInterceptors.back().second));
+  }
+}
+
+void InterceptBackKey(const Object& owner, Callback onBack) {
+  g_BackInterceptors.emplace_back(owner.GetLife(), std::move(onBack));
 }
 
 }  // namespace engine

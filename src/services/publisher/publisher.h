@@ -53,7 +53,6 @@ bool ShowWithILRD(const std::string& location, std::function<void(std::optional<
 }  // namespace PRPInterstitials
 
 namespace PRPRewardedAds {
-inline constexpr char DEFAULT_LOCATION[] = "default";
 inline Signal<bool> ReadyEvent;
 inline Signal<double> OnAdRevenueReceivedCallback;
 bool IsReady();
