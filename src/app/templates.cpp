@@ -4,6 +4,7 @@
 #include "levels/levels_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
+#include "services/services_templates.h"
 #include "ui/screens/screen_templates.h"
 #include "ui/ui_templates.h"
 
@@ -12,6 +13,7 @@ namespace velmora {
 void RegisterTemplates() {
   RegisterScreenTemplates();
   RegisterUiTemplates();
+  RegisterServicesTemplates();
   RegisterLevelsTemplates();
   RegisterPuzzleTemplates();
   RegisterObstacleTemplates();

@@ -100,7 +100,9 @@ int EventManager::GetRemainTime(InGameEventType kind) const {
   return (end - Clock::Now()).WholeSeconds();
 }
 
-bool EventManager::IsEventIncreaseProgress() const { return std::ranges::any_of(m_CurrentEventList, HasUnseenProgress); }
+bool EventManager::IsEventIncreaseProgress() const {
+  return std::ranges::any_of(m_CurrentEventList, HasUnseenProgress);
+}
 
 bool EventManager::IsIntroEvent() const {
   const UserData& user = *User::data;

@@ -52,7 +52,8 @@ void UpdateUnlockedLevelFromJson(InGameEventType kind, int level, const UserData
   switch (kind) {
     case BombBridge: return move(LEVEL_UNLOCK_BOMBBRIDGE, user.bome_endTime);
     case BattleRoyale: return move(LEVEL_UNLOCK_BATTLEROYALE, user.last_battle_time);
-    case CollectionEvent: return move(LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT, user.last_joined_collection_event_endedtime);
+    case CollectionEvent:
+      return move(LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT, user.last_joined_collection_event_endedtime);
     case SeasonPass: return move(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, user.last_joined_season_pass_event_endedtime);
     case DailyChallenge: return move(LEVEL_UNLOCK_DAILY_CHALLENGE, user.daily_challenge_started_time);
     case DailyLogin: return move(LEVEL_UNLOCK_DAILY_LOGIN, user.lastReceiveDay);
@@ -90,7 +91,8 @@ void EventManager::UpdateFromJson(std::string_view json) {
   }
 }
 
-bool EventManager::CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked, DateTime eventEndedTime) {
+bool EventManager::CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked,
+                                               DateTime eventEndedTime) {
   if (newLevelUnlocked > currentLevelUnlocked) return !IsDateSet(eventEndedTime);
   return newLevelUnlocked > 0 && newLevelUnlocked < currentLevelUnlocked;
 }

@@ -67,7 +67,8 @@ class Schedule {
       m_User.*event.remainingSeconds = (window->end - m_Now).WholeSeconds();
       runs = runs && m_User.*event.remainingSeconds > 0;
     }
-    if (runs && (event.clockSetBack == WeeklyEvent::ClockSetBack::Runs || IsClockAhead())) Add(event.kind, *window, theme);
+    if (runs && (event.clockSetBack == WeeklyEvent::ClockSetBack::Runs || IsClockAhead()))
+      Add(event.kind, *window, theme);
   }
 
   std::optional<EventWindow> WindowOf(const WeeklyEvent& event) {

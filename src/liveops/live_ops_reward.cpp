@@ -4,7 +4,8 @@ namespace velmora {
 
 void LiveOpsReward::AddItem(const std::vector<InGameItem>& items) {
   for (const InGameItem& item : items) {
-    if (const auto held = std::ranges::find(inGameItemList, item.type, &InGameItem::type); held != inGameItemList.end()) {
+    if (const auto held = std::ranges::find(inGameItemList, item.type, &InGameItem::type);
+        held != inGameItemList.end()) {
       held->amount += item.amount;
     } else {
       inGameItemList.push_back(item);

@@ -47,8 +47,8 @@ struct Settings {
   bool developerTools = false;
 
   STORED_FIELDS(levelKey, levelServerUrl, levelServerKeyId, levelServerCaFile, countryServiceUrl, siteUrl, contactMails,
-                remote, remoteDelay, online, advertsReady, advertRevenue, advertOutcome, purchaseOutcome, signIn,
-                cloudFolder, developerTools)
+                remote, remoteDelay, online, advertsReady, advertRevenue, billingReady, notificationsAllowed,
+                advertOutcome, purchaseOutcome, signIn, cloudFolder, developerTools)
 
   static const Settings& Get();
   /// Throws std::runtime_error, naming the file and the member, if a file cannot be used.

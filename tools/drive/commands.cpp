@@ -89,6 +89,8 @@ Json Ask(Driver& driver, std::string_view name, Arguments& arguments) {
       {"look", [&] { return driver.Look(); }},
       {"board", [] { return BoardView::Read().ToJson(); }},
       {"record", [&] { return Json::Object({{"record", driver.Record()}}); }},
+      {"events", [&] { return Json::Object({{"events", Json::Array(driver.Events())}}); }},
+      {"notifications", [&] { return Json::Object({{"notifications", Json::Array(driver.Notifications())}}); }},
       {"monkey",
        [&] {
          const std::set<std::string> seen = driver.Monkey(arguments.Number<int>());

@@ -6,6 +6,8 @@
 #include "engine/base/strings.h"
 #include "engine/host/clock.h"
 #include "engine/render/screenshot.h"
+#include "platform/desktop/analytics_file.h"
+#include "platform/notification_service.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -35,6 +37,10 @@ void Driver::Open(const DriverOptions& options) {
   if (options.seed) Random::Seed(*options.seed);
   Display::SetSize(options.size);
   Application::Open(options.dataFolder);
+  AnalyticsFile::onAppended.Add(&App(), [events = m_Events](const Json& entry) {
+    if (entry["target"] != "analytics") return;
+    events->push_back(Json::Object({{"name", entry["name"]}, {"params", entry["params"]}}));
+  });
 }
 
 void Driver::Boot() { Application::Boot(); }
@@ -175,6 +181,18 @@ Json Driver::Look() const {
 Json Driver::Record() const {
   if (!User::data) throw DriverError("the record has not been loaded yet");
   return Json::Parse(User::data->ToJsonText());
+}
+
+std::vector<Json> Driver::Notifications() const {
+  std::vector<Json> scheduled;
+  for (const auto& [notification, time] : NotificationService::Get().Scheduled()) {
+    scheduled.push_back(Json::Object({{"id", *notification.Id},
+                                      {"title", notification.Title},
+                                      {"body", notification.Body},
+                                      {"time", time.ToString("yyyy-MM-ddTHH:mm:ss")},
+                                      {"badge", notification.BadgeNumber}}));
+  }
+  return scheduled;
 }
 
 void Driver::Shot(const std::filesystem::path& file) const { SaveScreenshot(file); }

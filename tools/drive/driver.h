@@ -86,6 +86,10 @@ class Driver {
   Json Look() const;
   // The player record as it would be saved now.
   Json Record() const;
+  // The analytics events since the last call, each with its `name` and `params`.
+  std::vector<Json> Events() { return std::exchange(*m_Events, {}); }
+  // The scheduled notifications, the soonest first.
+  std::vector<Json> Notifications() const;
   void Shot(const std::filesystem::path& file) const;
 
   // Between the driver's points and the engine's, whose y is up; the same both ways.
@@ -96,6 +100,7 @@ class Driver {
 
   // Shared with the log's listener, which stays for the rest of the process.
   std::shared_ptr<std::vector<std::string>> m_Errors = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::vector<Json>> m_Events = std::make_shared<std::vector<Json>>();
   bool m_ClockFollowsFrames = false;
 };
 

@@ -63,15 +63,18 @@ int DatabaseController::GetInt(const std::string& dataSetId, const std::string& 
   return Get<int>(dataSetId, itemId, propertyId);
 }
 
-float DatabaseController::GetFloat(const std::string& dataSetId, const std::string& itemId, const std::string& propertyId) {
+float DatabaseController::GetFloat(const std::string& dataSetId, const std::string& itemId,
+                                   const std::string& propertyId) {
   return Get<float>(dataSetId, itemId, propertyId);
 }
 
-bool DatabaseController::GetBool(const std::string& dataSetId, const std::string& itemId, const std::string& propertyId) {
+bool DatabaseController::GetBool(const std::string& dataSetId, const std::string& itemId,
+                                 const std::string& propertyId) {
   return Get<bool>(dataSetId, itemId, propertyId);
 }
 
-std::string DatabaseController::GetString(const std::string& dataSetId, const std::string& itemId, const std::string& propertyId) {
+std::string DatabaseController::GetString(const std::string& dataSetId, const std::string& itemId,
+                                          const std::string& propertyId) {
   return Get<std::string>(dataSetId, itemId, propertyId);
 }
 

@@ -54,7 +54,8 @@ InGameItem InGameItem::FromCardPackToCoins() const {
 }
 
 bool InGameItem::CheckInCollectionCardTime() {
-  return User::data->in_collection_card_time && EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
+  return User::data->in_collection_card_time &&
+         EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
 }
 
 void InGameItemData::ConsumeInGameItem(const std::string& sourceCategory) const {

@@ -30,7 +30,8 @@ void ReadNumber(const Json& table, std::string_view name, int& number) {
 std::vector<EasingLevelDatabase> ReadEasingLevelsDatabase() {
   std::vector<EasingLevelDatabase> rows;
   for (const std::string& level : DatabaseController::GetAllKeys(kDataSetId)) {
-    rows.push_back({level, ListCell(level, "easyLevelNames"), ListCell(level, "normalSeeds"), ListCell(level, "easySeeds")});
+    rows.push_back(
+        {level, ListCell(level, "easyLevelNames"), ListCell(level, "normalSeeds"), ListCell(level, "easySeeds")});
   }
   return rows;
 }

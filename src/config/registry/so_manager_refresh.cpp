@@ -98,7 +98,8 @@ void SOManager::RefreshTables() {
 
   Read(RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
-  EasingMechanism::Initialize(easingLevelsDatabase, ReadEasingSettings(easingMechanismData), User::data->last_play_time);
+  EasingMechanism::Initialize(easingLevelsDatabase, ReadEasingSettings(easingMechanismData),
+                              User::data->last_play_time);
 }
 
 void SOManager::RefreshPrices() {

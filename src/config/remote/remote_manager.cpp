@@ -12,7 +12,9 @@ namespace {
 std::string ForcedGroup() { return User::data ? User::data->a_b_group.value_or("") : ""; }
 
 /// Null where remote values do not apply.
-const OV_RemoteConfigHelper* Reader() { return ForcedGroup().empty() ? OV_RemoteConfigHelper::instance.Get() : nullptr; }
+const OV_RemoteConfigHelper* Reader() {
+  return ForcedGroup().empty() ? OV_RemoteConfigHelper::instance.Get() : nullptr;
+}
 
 const std::string* GroupText(std::string_view key) {
   if (!RemoteManager::instance) return nullptr;

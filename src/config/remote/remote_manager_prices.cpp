@@ -27,7 +27,9 @@ constexpr std::array kPackValues{100, 200, 500, 1500, 2000};
 
 const BoosterFallback& FallbackOf(BoosterType booster) { return kBoosterFallbacks.at(static_cast<size_t>(booster)); }
 
-std::string KeyOf(std::string_view pattern, BoosterType booster) { return Format(pattern, FallbackOf(booster).keyName); }
+std::string KeyOf(std::string_view pattern, BoosterType booster) {
+  return Format(pattern, FallbackOf(booster).keyName);
+}
 
 const BoosterRemoteData* RowOf(BoosterType booster) {
   return SOManager::instance ? SOManager::instance->TryGetBoosterRemoteData(EnumName(booster)) : nullptr;

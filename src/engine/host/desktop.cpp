@@ -35,6 +35,7 @@ class Loop {
     while (TakeEvents()) {
       if (Frame::IsPaused()) {
         SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        Desktop::whileMinimised();
         m_LastFrame = Steady::now();
       } else {
         RunFrame();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/object.h"
+#include "engine/base/signal.h"
 
 // The portrait window and the loop that turns the game in it.
 namespace engine::Desktop {
@@ -10,5 +10,8 @@ namespace engine::Desktop {
 // Opens the window, calls `boot`, and runs frames until the window is closed or SIGINT or SIGTERM arrives. Returns the
 // process's exit code, which is not 0 when there is no usable display or GL.
 int Run(std::string title, Callback boot);
+
+// Raised again and again while the window is minimised, when no frame runs.
+inline Signal<> whileMinimised;
 
 }  // namespace engine::Desktop

@@ -92,7 +92,8 @@ class DesktopBilling final : public Billing {
   void BuildDialog(Node& panel, std::string_view productId) const {
     auto popup = kit::Popup(panel, "TITLE_PURCHASE_DIALOG", &SystemDialog::Decline, {.ribbon = kit::Tone::Video});
     popup.Well(260).Hero(RemovesAds(productId) ? "icons/no_ads" : "icons/gift_blue", 180);
-    if (const std::string& name = Find(productId)->name; Localizes::HasString(name)) popup.Label(TextId(name), kit::kHeading);
+    if (const std::string& name = Find(productId)->name; Localizes::HasString(name))
+      popup.Label(TextId(name), kit::kHeading);
     popup.Named("Price").Label(kit::Plain(GetPriceText(productId)), kit::Outlined(56, kit::kGold));
     popup.Label("MESSAGE_PURCHASE_DIALOG");
     popup.Named("Confirm").MainButton("BUTTON_CONFIRM_PURCHASE", &SystemDialog::Accept);

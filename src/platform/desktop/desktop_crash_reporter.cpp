@@ -78,7 +78,7 @@ class DesktopCrashReporter final : public CrashReporter {
       stack = {.ss_sp = g_SignalStack.data(), .ss_flags = 0, .ss_size = g_SignalStack.size()};
       sigaltstack(&stack, nullptr);
     }
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = OnFatalSignal;
     action.sa_flags = SA_ONSTACK;
     for (const int signal : kFatalSignals) sigaction(signal, &action, &g_EarlierHandlers[signal]);
@@ -98,7 +98,8 @@ class DesktopCrashReporter final : public CrashReporter {
     if (m_Reported.size() >= kReportsKept || !m_Reported.emplace(message).second) return;
     MakeRoomForReport();
     try {
-      Files::Write(ReportFile(fmt::format("error{:02}", m_Reported.size())), fmt::format("error: {}\n{}", message, m_Current->attributes));
+      Files::Write(ReportFile(fmt::format("error{:02}", m_Reported.size())),
+                   fmt::format("error: {}\n{}", message, m_Current->attributes));
     } catch (const std::runtime_error& error) {
       Log::Warning("No crash report: {}", error.what());
     }

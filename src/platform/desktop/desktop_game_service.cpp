@@ -61,12 +61,15 @@ class DesktopGameService final : public GameService {
   }
 
   void ReadSavedGame(const std::string& name, Answer<ReadResult> answer) override {
-    Fetch<std::string>([name] { return ReadCloudFile(name); }, [answer = std::move(answer)](Status status, std::string bytes) { answer({status, std::move(bytes)}); });
+    Fetch<std::string>(
+        [name] { return ReadCloudFile(name); },
+        [answer = std::move(answer)](Status status, std::string bytes) { answer({status, std::move(bytes)}); });
   }
 
   void CommitSavedGame(const std::string& name, SavedGameUpdate update, Answer<Status> answer) override {
     const auto write = [name, update = std::move(update)] {
-      const Json metadata = Json::Object({{"playedSeconds", update.playedTime.WholeSeconds()}, {"description", update.description}});
+      const Json metadata =
+          Json::Object({{"playedSeconds", update.playedTime.WholeSeconds()}, {"description", update.description}});
       Files::Write(CloudFile(name + ".meta.json"), metadata.Dump());
       Files::Write(CloudFile(name), update.bytes);
     };

@@ -40,7 +40,7 @@ Bubble ShowBubble(const GameNotification& notification) {
 class DesktopNotifications final : public NotificationService, public Object {
  public:
   void Initialize(const NotificationChannel& /*channel*/) override {
-    WhileMinimised().Add(this, &DesktopNotifications::DeliverDue);
+    Desktop::whileMinimised.Add(this, &DesktopNotifications::DeliverDue);
     App().StartTask(CoDeliverInForeground());
   }
 
@@ -54,7 +54,8 @@ class DesktopNotifications final : public NotificationService, public Object {
   std::vector<ScheduledNotification> Scheduled() const override {
     std::vector<ScheduledNotification> entries;
     for (const auto& [id, entry] : m_Schedule) entries.push_back(entry);
-    std::ranges::stable_sort(entries, {}, [](const auto& entry) { return std::pair(entry.deliveryTime, entry.notification.BadgeNumber); });
+    std::ranges::stable_sort(
+        entries, {}, [](const auto& entry) { return std::pair(entry.deliveryTime, entry.notification.BadgeNumber); });
     return entries;
   }
 
@@ -69,16 +70,19 @@ class DesktopNotifications final : public NotificationService, public Object {
   bool IsPermitted() const override { return Settings::Get().notificationsAllowed || Prefs::HasKey(kAllowedKey); }
 
   void RequestPermission(std::function<void(PermissionStatus)> answer) override {
-    Frame::Post([this, answer = std::move(answer)] { answer(IsPermitted() ? PermissionStatus::Granted : PermissionStatus::Denied); });
+    Frame::Post([this, answer = std::move(answer)] {
+      answer(IsPermitted() ? PermissionStatus::Granted : PermissionStatus::Denied);
+    });
   }
 
   void OpenSettings() override {
     Frame::SetFocused(false);
-    SystemDialog::Ask("NotificationSettings", LocalizedKey::TITLE_NOTIFICATIONS, "icons/bell", "MESSAGE_ALLOW_NOTIFICATIONS", "BUTTON_ALLOW", [](bool allowed) {
-      if (allowed) Prefs::SetInt(kAllowedKey, 1);
-      Prefs::Save();
-      Frame::SetFocused(true);
-    });
+    SystemDialog::Ask("NotificationSettings", LocalizedKey::TITLE_NOTIFICATIONS, "icons/bell",
+                      "MESSAGE_ALLOW_NOTIFICATIONS", "BUTTON_ALLOW", [](bool allowed) {
+                        if (allowed) Prefs::SetInt(kAllowedKey, 1);
+                        Prefs::Save();
+                        Frame::SetFocused(true);
+                      });
   }
 
  private:

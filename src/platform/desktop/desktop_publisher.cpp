@@ -46,7 +46,9 @@ class DesktopPublisher final : public PublisherServices {
     Append("analytics", name, std::move(all));
   }
 
-  void LogAttribution(const std::string& name, const EventParams& params) override { Append("attribution", name, Json::Object(params)); }
+  void LogAttribution(const std::string& name, const EventParams& params) override {
+    Append("attribution", name, Json::Object(params));
+  }
 
   void AddExtra(const std::string& key, const Json& value) override { m_Extras[key] = value; }
   void RemoveExtra(const std::string& key) override { m_Extras.erase(key); }
@@ -69,14 +71,17 @@ class DesktopPublisher final : public PublisherServices {
     return true;
   }
 
-  int GetBannerHeight() const override { return static_cast<int>(PlaceholderAdverts::kBannerHeight * Canvas::PixelsPerUnit()); }
+  int GetBannerHeight() const override {
+    return static_cast<int>(PlaceholderAdverts::kBannerHeight * Canvas::PixelsPerUnit());
+  }
 
   bool ShouldShowPrivacySettings() const override { return true; }
 
   void ShowPrivacySettings(Callback onClosed) override {
-    SystemDialog::Ask("Privacy", "TITLE_PRIVACY_DIALOG", "icons/lock", "MESSAGE_PRIVACY_DIALOG", LocalizedKey::OK, [onClosed = std::move(onClosed)](bool) {
-      if (onClosed) onClosed();
-    });
+    SystemDialog::Ask("Privacy", "TITLE_PRIVACY_DIALOG", "icons/lock", "MESSAGE_PRIVACY_DIALOG", LocalizedKey::OK,
+                      [onClosed = std::move(onClosed)](bool) {
+                        if (onClosed) onClosed();
+                      });
   }
 
   /// There is no store to review the game in, so asking once is enough.
@@ -85,7 +90,8 @@ class DesktopPublisher final : public PublisherServices {
   void RequestReview() override {
     Prefs::SetInt(kReviewAskedKey, 1);
     Prefs::Save();
-    SystemDialog::Ask("RateUs", "TITLE_RATE_US_DIALOG", "icons/star", "MESSAGE_RATE_US_DIALOG", LocalizedKey::OK, [](bool) {});
+    SystemDialog::Ask("RateUs", "TITLE_RATE_US_DIALOG", "icons/star", "MESSAGE_RATE_US_DIALOG", LocalizedKey::OK,
+                      [](bool) {});
   }
 
  private:
@@ -99,7 +105,11 @@ class DesktopPublisher final : public PublisherServices {
   }
 
   void Append(std::string_view target, const std::string& name, Json params) const {
-    AnalyticsFile::Append(Json::Object({{"time", Clock::Now().ToIso()}, {"target", target}, {"name", name}, {"params", std::move(params)}, {"userProperties", m_UserProperties}}));
+    AnalyticsFile::Append(Json::Object({{"time", Clock::Now().ToIso()},
+                                        {"target", target},
+                                        {"name", name},
+                                        {"params", std::move(params)},
+                                        {"userProperties", m_UserProperties}}));
   }
 
   void Play(AdvertKind kind) {

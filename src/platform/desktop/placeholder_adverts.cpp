@@ -13,7 +13,12 @@ kit::Popup AdvertPopup(Node& panel) {
   picture.Rays(340, kit::kGold);
   Node& cup = picture.Icon("platform/coffee_break", 300).node;
   cup.SetLocalEuler({0, 0, -3});
-  picture.node.FindInParents<SystemDialog>()->Tweens().RotateLocal(cup, Vec3(0, 0, 3), 0.9f).Eased(Ease::InOutSine).Loops(-1, LoopType::Yoyo).OnRealTime();
+  picture.node.FindInParents<SystemDialog>()
+      ->Tweens()
+      .RotateLocal(cup, Vec3(0, 0, 3), 0.9f)
+      .Eased(Ease::InOutSine)
+      .Looped(-1, LoopMode::Yoyo)
+      .OnRealTime();
   popup.Label("MESSAGE_ADVERT", kit::Wrapped(kit::kHeading));
   popup.Label("MESSAGE_ADVERT_PLACEHOLDER", kit::kNote);
   return popup;
@@ -46,7 +51,8 @@ void ShowVideo(std::function<void(bool)> onClosed) {
 }
 
 void ShowInterstitial(Callback onClosed) {
-  OpenAdvert([](Node& panel) { AdvertPopup(panel).MainButton(LocalizedKey::BUTTON_CONTINUE, &SystemDialog::Accept); }, [onClosed = std::move(onClosed)](bool) { onClosed(); });
+  OpenAdvert([](Node& panel) { AdvertPopup(panel).MainButton(LocalizedKey::BUTTON_CONTINUE, &SystemDialog::Accept); },
+             [onClosed = std::move(onClosed)](bool) { onClosed(); });
 }
 
 Node& MakeBanner() {
@@ -55,7 +61,8 @@ Node& MakeBanner() {
   root.KeepAcrossScenes();
   root.Add<Canvas>(SystemDialog::kSortingOrder - 1);
   Node& strip = root.Child("Strip").Pinned(Anchor::Bottom).Sized(0, kBannerHeight).StretchedX();
-  strip.Add<Image>(kit::kSoftInk).SetCatchesPointer(true);
+  strip.Add<Image>(kit::kSoftInk);
+  strip.Add<PointerArea>();
   strip.Child("Paper").Stretched(6).Add<Image>(kit::kPaper).SetRadius(20);
   const kit::Box box(strip);
   box.At(-280, 0).Icon("platform/coffee_break", 84);

@@ -19,7 +19,7 @@ SystemDialog& SystemDialog::Open(std::string name, const std::function<void(Node
   dialog.m_Answer = std::move(answer);
   InterceptBackKey(dialog, [&dialog] { dialog.Decline(); });
 
-  root.Child("Shade").Stretched().Add<Image>(kShade).SetCatchesPointer(true);
+  root.Child("Shade").Stretched().Add<Image>(kShade).node.Add<PointerArea>();
   Node& panel = root.Child("Panel").Stretched();
   layout(panel);
   panel.SetLocalScale(0.85f);
@@ -27,7 +27,8 @@ SystemDialog& SystemDialog::Open(std::string name, const std::function<void(Node
   return dialog;
 }
 
-void SystemDialog::Ask(std::string name, const kit::Text& title, Picture picture, const kit::Text& message, const kit::Text& button, Answer answer) {
+void SystemDialog::Ask(std::string name, const kit::Text& title, Picture picture, const kit::Text& message,
+                       const kit::Text& button, Answer answer) {
   const auto layout = [&](Node& panel) {
     auto popup = kit::Popup(panel, title, &SystemDialog::Decline, {.ribbon = kit::Tone::Video});
     popup.Well(260).Hero(picture, 180);
@@ -38,7 +39,8 @@ void SystemDialog::Ask(std::string name, const kit::Text& title, Picture picture
 }
 
 bool SystemDialog::IsAnyOpen() {
-  return std::ranges::any_of(Scenes::Roots(), [](const auto& root) { return root->IsActive() && root->template Get<SystemDialog>(); });
+  return std::ranges::any_of(Scenes::Roots(),
+                             [](const auto& root) { return root->IsActive() && root->template Get<SystemDialog>(); });
 }
 
 void SystemDialog::Close(bool accepted) {

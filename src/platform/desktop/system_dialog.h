@@ -15,7 +15,8 @@ class SystemDialog : public Component {
   /// `layout` fills the panel, and binds its buttons to Accept and Decline. The answer comes exactly once.
   static SystemDialog& Open(std::string name, const std::function<void(Node& panel)>& layout, Answer answer);
   /// A picture, a message and one button that accepts.
-  static void Ask(std::string name, const kit::Text& title, Picture picture, const kit::Text& message, const kit::Text& button, Answer answer);
+  static void Ask(std::string name, const kit::Text& title, Picture picture, const kit::Text& message,
+                  const kit::Text& button, Answer answer);
   static bool IsAnyOpen();
 
   void Accept() { Close(true); }

@@ -36,11 +36,13 @@ class ScreenEnd final : public Component {
   Callback m_OnEnd;
 };
 
-/// The seconds until videos are allowed again. The window runs from the last video, and a new one starts the count anew.
+/// The seconds until videos are allowed again. The window runs from the last video, and a new one starts the count
+/// anew.
 int CheckVideoCap() {
   UserData& user = *User::data;
   if (!RemoteManager::GetRvLimit() || user.current_rv_watched < RemoteManager::GetRvLimitAmount()) return 0;
-  const int seconds = (user.last_watch_rv_time.AddSeconds(RemoteManager::GetRvLimitTime()) - Clock::Now()).WholeSeconds();
+  const int seconds =
+      (user.last_watch_rv_time.AddSeconds(RemoteManager::GetRvLimitTime()) - Clock::Now()).WholeSeconds();
   if (seconds <= 0) user.current_rv_watched = 0;
   return seconds;
 }
@@ -56,7 +58,8 @@ void CountVideo() {
 bool CountPaidInterstitial() {
   UserData& user = *User::data;
   ++user.total_inter_watched;
-  const int due = user.first_no_ads_popup_shown ? RemoteManager::GetNoAdsPopupPeriod() : RemoteManager::GetNoAdsPopupStart();
+  const int due =
+      user.first_no_ads_popup_shown ? RemoteManager::GetNoAdsPopupPeriod() : RemoteManager::GetNoAdsPopupStart();
   if (++user.current_inter_watched < due) return false;
   user.first_no_ads_popup_shown = true;
   user.current_inter_watched = 0;
@@ -115,8 +118,9 @@ void AdsManager::ShowInterstitial(const std::string& location, Callback onContin
     const bool offer = impression && impression->revenue > 0 && CountPaidInterstitial();
     User::Save();
     if (!offer || !Templates::Has(kNoAdsScreen)) return onContinueAction();
-    ScreenManager::Add<Component>(kNoAdsScreen, {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"},
-                                  [onContinueAction](Component& screen) { screen.node.Add<ScreenEnd>(onContinueAction); });
+    ScreenManager::Add<Component>(
+        kNoAdsScreen, {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"},
+        [onContinueAction](Component& screen) { screen.node.Add<ScreenEnd>(onContinueAction); });
   });
 }
 

@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-void RvLimitController::OnEnable() { TimeManager::onASecondPassedOnForeground.Add(this, &RvLimitController::OnSecondPassed); }
+void RvLimitController::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &RvLimitController::OnSecondPassed);
+}
 
 void RvLimitController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
 

@@ -80,7 +80,10 @@ int GetLevelAttemp(int level) {
 void OnNewLevel(Level& level, int missionID) {
   g_LevelInfo = level.SetupLevelInfo();
   SendBalances();
-  MissionEvents::MissionStarted(missionID, Statistics({{"event", "start"}}, {LEVEL_NAME, MISSION_ATTEMPT, TOTALCUPS, TOTALTILES, TOTALCOLORS, TOTALTRAYS, CUP_HOLDER_MASHINES, LIVEBALANCE, FEATURE_IN_LEVEL, SEED_ID, EASING}));
+  MissionEvents::MissionStarted(
+      missionID,
+      Statistics({{"event", "start"}}, {LEVEL_NAME, MISSION_ATTEMPT, TOTALCUPS, TOTALTILES, TOTALCOLORS, TOTALTRAYS,
+                                        CUP_HOLDER_MASHINES, LIVEBALANCE, FEATURE_IN_LEVEL, SEED_ID, EASING}));
 }
 
 void UsingCup() { ++g_LevelInfo->totalCups_used; }
@@ -106,17 +109,22 @@ void NexaMissionComplete() {
   const int nextLevel = User::data->level_to_show + 1;
   if (std::ranges::binary_search(kLevelReached, nextLevel)) NexaLevelEvent(nextLevel);
   SendBalances();
-  MissionEvents::MissionComplete(Statistics({{"event", "complete"}, LevelId()}, {LEVEL_NAME, LIVEBALANCE, BOOSTERS, REVIVE, TOTAL_TILES_USED, MATCHING_SPACE_AVAILABLE, SEED_ID, EASING}));
+  MissionEvents::MissionComplete(Statistics(
+      {{"event", "complete"}, LevelId()},
+      {LEVEL_NAME, LIVEBALANCE, BOOSTERS, REVIVE, TOTAL_TILES_USED, MATCHING_SPACE_AVAILABLE, SEED_ID, EASING}));
 }
 
 void NexaMissionFail() {
   SendBalances();
-  MissionEvents::MissionFailed(Statistics({{"event", "fail"}, LevelId()}, {LEVEL_NAME, LIVEBALANCE, TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED, BOOSTERS, REVIVE, MATCHING_SPACE_AVAILABLE, SEED_ID, EASING}));
+  MissionEvents::MissionFailed(Statistics({{"event", "fail"}, LevelId()},
+                                          {LEVEL_NAME, LIVEBALANCE, TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED,
+                                           BOOSTERS, REVIVE, MATCHING_SPACE_AVAILABLE, SEED_ID, EASING}));
 }
 
 void NexaMissionRevive(int buttonID) {
   ++g_LevelInfo->revive_Attemp;
-  EventParams params = Statistics({LevelId()}, {LEVEL_NAME, REVIVE_ATTEMP, CUP_HOLDER_MASHINES, LIVEBALANCE, TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED, BOOSTERS});
+  EventParams params = Statistics({LevelId()}, {LEVEL_NAME, REVIVE_ATTEMP, CUP_HOLDER_MASHINES, LIVEBALANCE,
+                                                TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED, BOOSTERS});
   params.push_back({BUTTON_ID, buttonID});
   SendBalances();
   LogEvent(MISSION_REVIVE, Statistics(std::move(params), {MATCHING_SPACE_AVAILABLE, SEED_ID, EASING}));
@@ -136,22 +144,29 @@ void OnNewMiniGameLevel(Level& level) {
 }
 
 void NexaMinigameMissionStart() {
-  LogEvent(DAILY_MISSION_STARTED, Statistics({ChallengeId()}, {MISSION_ATTEMPT, TOTALCUPS, TOTALTILES, TOTALCOLORS, TOTALTRAYS, CUP_HOLDER_MASHINES, LIVEBALANCE, FEATURE_IN_LEVEL}));
+  LogEvent(DAILY_MISSION_STARTED,
+           Statistics({ChallengeId()}, {MISSION_ATTEMPT, TOTALCUPS, TOTALTILES, TOTALCOLORS, TOTALTRAYS,
+                                        CUP_HOLDER_MASHINES, LIVEBALANCE, FEATURE_IN_LEVEL}));
 }
 
 void NexaMinigameMissionComplete() {
-  LogEvent(DAILY_MISSION_COMPLETED, Statistics({ChallengeId()}, {LIVEBALANCE, BOOSTERS, REVIVE, TOTAL_TILES_USED, MATCHING_SPACE_AVAILABLE}));
+  LogEvent(DAILY_MISSION_COMPLETED,
+           Statistics({ChallengeId()}, {LIVEBALANCE, BOOSTERS, REVIVE, TOTAL_TILES_USED, MATCHING_SPACE_AVAILABLE}));
 }
 
 void NexaStackMinigameMissionFail() {
   SendBalances();
-  LogEvent(DAILY_MISSION_FAILED, Statistics({ChallengeId()}, {LIVEBALANCE, TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED, BOOSTERS, REVIVE, MATCHING_SPACE_AVAILABLE}));
+  LogEvent(DAILY_MISSION_FAILED,
+           Statistics({ChallengeId()}, {LIVEBALANCE, TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED, BOOSTERS,
+                                        REVIVE, MATCHING_SPACE_AVAILABLE}));
 }
 
 void NexaStackMinigameMissionRevive() {
   ++g_LevelInfo->revive_Attemp;
   SendBalances();
-  LogEvent(DAILY_MISSION_REVIVE, Statistics({ChallengeId()}, {REVIVE_ATTEMP, LIVEBALANCE, TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED, BOOSTERS, MATCHING_SPACE_AVAILABLE}));
+  LogEvent(DAILY_MISSION_REVIVE,
+           Statistics({ChallengeId()}, {REVIVE_ATTEMP, LIVEBALANCE, TOTALCUPS_USED, TOTAL_TILES_USED, TOTAL_TRAYS_USED,
+                                        BOOSTERS, MATCHING_SPACE_AVAILABLE}));
 }
 
 }  // namespace velmora::VL_Analytics

@@ -51,7 +51,7 @@ Async<CloudResult> LoadFromCloudAsync() {
     GameService::Get().ReadSavedGame(SAVE_NAME, answered);
     GameService::ReadResult read = co_await answered;
     if (read.status != Status::Success) co_return Failure("Failed to read saved game data: {0}", read.status);
-    if (read.bytes.empty()) co_return {false, "Load successful but no data found"};
+    if (read.bytes.empty()) co_return {false, kEmptySlotMessage};
     co_return {true, "Load successful", std::move(read.bytes)};
   } catch (const std::exception& error) {
     co_return {false, fmt::format("log-qzv: LoadFromCloud failed: {}", error.what())};
@@ -65,9 +65,11 @@ Async<CloudResult> SaveToCloudAsync(std::string data, TimeSpan playedTime) {
       co_return Failure("Failed to open saved game for saving: {0}", status);
     }
     Completion<Status> committed;
-    GameService::Get().CommitSavedGame(SAVE_NAME, {playedTime, "Saved at: " + Clock::Now().ToString(), std::move(data)}, committed);
+    GameService::Get().CommitSavedGame(SAVE_NAME, {playedTime, "Saved at: " + Clock::Now().ToString(), std::move(data)},
+                                       committed);
     const Status status = co_await committed;
-    co_return status == Status::Success ? CloudResult{true, "Save successful"} : Failure("Failed to save game data: {0}", status);
+    co_return status == Status::Success ? CloudResult{true, "Save successful"}
+                                        : Failure("Failed to save game data: {0}", status);
   } catch (const std::exception& error) {
     co_return {false, fmt::format("log-qzv: SaveToCloud failed: {}", error.what())};
   }

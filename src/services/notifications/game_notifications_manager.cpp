@@ -38,12 +38,14 @@ Routine GameNotificationsManager::RequestPermission() {
   co_await answered;
 }
 
-void GameNotificationsManager::SendNotification(std::string title, std::string body, DateTime deliveryTime, int badgeNumber, bool reschedule) {
+void GameNotificationsManager::SendNotification(std::string title, std::string body, DateTime deliveryTime,
+                                                int badgeNumber, bool reschedule) {
   GameNotification notification{.Title = std::move(title), .Body = std::move(body), .BadgeNumber = badgeNumber};
   ScheduleNotification(std::move(notification), deliveryTime).Reschedule = reschedule;
 }
 
-PendingNotification& GameNotificationsManager::ScheduleNotification(GameNotification notification, DateTime deliveryTime) {
+PendingNotification& GameNotificationsManager::ScheduleNotification(GameNotification notification,
+                                                                    DateTime deliveryTime) {
   NotificationService& platform = Platform();
   const bool atOnce = !(mode & Queue);
   if (atOnce) notification.Id = platform.Schedule(notification, deliveryTime);
@@ -73,7 +75,9 @@ void GameNotificationsManager::DismissNotification(int notificationId) { Platfor
 
 void GameNotificationsManager::DismissAllNotifications() { Platform().DismissAll(); }
 
-std::optional<GameNotification> GameNotificationsManager::GetLastNotification() const { return Platform().LastOpened(); }
+std::optional<GameNotification> GameNotificationsManager::GetLastNotification() const {
+  return Platform().LastOpened();
+}
 
 void GameNotificationsManager::FilterPendingNotificationsList() {
   const DateTime soon = Clock::Now().AddDays(NotificationManager::kNearDays);
@@ -94,7 +98,8 @@ void GameNotificationsManager::FilterPendingNotificationsList() {
 
   CancelAllNotifications();
   PendingNotifications = std::move(kept);
-  for (const PendingNotification& entry : PendingNotifications) Platform().Schedule(entry.Notification, entry.DeliveryTime);
+  for (const PendingNotification& entry : PendingNotifications)
+    Platform().Schedule(entry.Notification, entry.DeliveryTime);
 }
 
 void GameNotificationsManager::CreateEventNotification() {
@@ -124,10 +129,12 @@ void GameNotificationsManager::HandOverQueue() {
   std::erase_if(PendingNotifications, [soonest = Clock::Now() + MinimumNotificationTime](const auto& entry) {
     return !entry.Scheduled && entry.DeliveryTime < soonest;
   });
-  const bool numberBadges = autoBadging && std::ranges::all_of(PendingNotifications, [](const auto& entry) { return entry.Notification.BadgeNumber == 0; });
+  const bool numberBadges = autoBadging && std::ranges::all_of(PendingNotifications, [](const auto& entry) {
+                              return entry.Notification.BadgeNumber == 0;
+                            });
   if (numberBadges) std::ranges::stable_sort(PendingNotifications, {}, &PendingNotification::DeliveryTime);
 
-  for (int badge = 0; PendingNotification& entry : PendingNotifications) {
+  for (int badge = 0; PendingNotification & entry : PendingNotifications) {
     if (std::exchange(entry.Scheduled, true)) continue;
     GameNotification notification = entry.Notification;
     if (numberBadges) notification.BadgeNumber = ++badge;
@@ -153,7 +160,8 @@ void GameNotificationsManager::OnForegrounding() {
   }
   Platform().CancelAllScheduled();
   if (!(mode & RescheduleAfterClearing)) return;
-  for (const PendingNotification& entry : saved) ScheduleNotification(entry.Notification, entry.DeliveryTime).Reschedule = true;
+  for (const PendingNotification& entry : saved)
+    ScheduleNotification(entry.Notification, entry.DeliveryTime).Reschedule = true;
 }
 
 void GameNotificationsManager::OnUpdate() {

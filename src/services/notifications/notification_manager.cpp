@@ -24,7 +24,8 @@ struct ClockTime {
   int minute = 0;
 };
 
-constexpr ClockTime kEarlyMorning{7, 30}, kMorning{10, 0}, kAfternoon{14, 30}, kTeaTime{17, 30}, kEvening{20, 0}, kLateEvening{21, 30}, kNight{23, 0};
+constexpr ClockTime kEarlyMorning{7, 30}, kMorning{10, 0}, kAfternoon{14, 30}, kTeaTime{17, 30}, kEvening{20, 0},
+    kLateEvening{21, 30}, kNight{23, 0};
 constexpr int kDaysPerWeek = 7;
 constexpr int kSeasonPassLastDay = 24;
 constexpr int kHeartMax = 5;
@@ -47,7 +48,8 @@ bool HasReached(int level) { return User::data->level_to_show >= level; }
 
 bool IsOffered(InGameEventType kind) {
   const WeeklyEvent* weekly = FindWeeklyEvent(kind);
-  return HasReached(weekly ? weekly->unlockLevel : EventData{.inGameEventType = kind}.LevelUnlock()) && EventManager::instance->CheckActiveEvent(kind);
+  return HasReached(weekly ? weekly->unlockLevel : EventData{.inGameEventType = kind}.LevelUnlock()) &&
+         EventManager::instance->CheckActiveEvent(kind);
 }
 
 /// Today unless that time has passed, tomorrow, and the day after.
@@ -73,7 +75,8 @@ const EventTime& RuleOf(InGameEventType kind) { return SOManager::instance->m_Ev
 
 void SendStartedNotification(InGameEventType kind, LocalizedKey title, LocalizedKey body) {
   if (!IsOffered(kind)) return;
-  const auto times = CalculateLiveOpsNextNotificationStartedTime(RuleOf(kind).startedDay, kLateEvening.hour, kLateEvening.minute);
+  const auto times =
+      CalculateLiveOpsNextNotificationStartedTime(RuleOf(kind).startedDay, kLateEvening.hour, kLateEvening.minute);
   for (const DateTime time : times) Send(title, body, time);
 }
 
@@ -86,7 +89,9 @@ void SendEndedNotification(InGameEventType kind, ClockTime at, LocalizedKey titl
 
 void SendLastCallLeagueNotification() {
   const std::string league = Localizes::Get("TEXT_" + EnumName(static_cast<LeagueRank>(User::data->current_league)));
-  Send(Localizes::Get(NOTIFICATION_TITLE_LAST_CALL_LEAGUE, league), Localizes::Get(NOTIFICATION_MESSAGE_LAST_CALL_LEAGUE), WeeklyTimes({static_cast<int>(Weekday::Sunday)}, 0, kEvening).front());
+  Send(Localizes::Get(NOTIFICATION_TITLE_LAST_CALL_LEAGUE, league),
+       Localizes::Get(NOTIFICATION_MESSAGE_LAST_CALL_LEAGUE),
+       WeeklyTimes({static_cast<int>(Weekday::Sunday)}, 0, kEvening).front());
 }
 
 void SendNextDailyChallengeNotification() {
@@ -111,7 +116,8 @@ void SendRemindFinishBuildNotification() {
 }
 
 void SendRemindRelaxTimeNotification() {
-  const std::vector texts{NOTIFICATION_MESSAGE_REMIND_RELAX_TIME_1, NOTIFICATION_MESSAGE_REMIND_RELAX_TIME_2, NOTIFICATION_MESSAGE_REMIND_RELAX_TIME_3};
+  const std::vector texts{NOTIFICATION_MESSAGE_REMIND_RELAX_TIME_1, NOTIFICATION_MESSAGE_REMIND_RELAX_TIME_2,
+                          NOTIFICATION_MESSAGE_REMIND_RELAX_TIME_3};
   for (const DateTime time : DailySeries(kTeaTime)) Send(Const::GAME_NAME, Addressed(Random::Pick(texts)), time);
 }
 
@@ -127,14 +133,16 @@ void SendCollectionEventEndedNotification() {
   const DateTime lastDay = event->EndedTime().AddDays(-1);
   if (!IsBeyondNearDays(lastDay)) return;
   const std::string theme = EnumName(event->eventName);
-  Send(Localizes::Get(NOTIFICATION_TITLE_COLLECTION_EVENT_END, theme), Localizes::Get(NOTIFICATION_MESSAGE_COLLECTION_EVENT_END, theme), At(lastDay, kTeaTime));
+  Send(Localizes::Get(NOTIFICATION_TITLE_COLLECTION_EVENT_END, theme),
+       Localizes::Get(NOTIFICATION_MESSAGE_COLLECTION_EVENT_END, theme), At(lastDay, kTeaTime));
 }
 
 void SendFullLivesNotification() {
   const UserData& user = *User::data;
   if (user.heart_unlimited || user.heart != 0) return;
   const int seconds = (kHeartMax - 1) * kSecondsPerLife + user.heart_remain_time;
-  Send(Const::GAME_NAME, Localizes::Get(NOTIFICATION_MESSAGE_FULL_LIVES, user.level_to_show), Clock::Now().AddSeconds(seconds));
+  Send(Const::GAME_NAME, Localizes::Get(NOTIFICATION_MESSAGE_FULL_LIVES, user.level_to_show),
+       Clock::Now().AddSeconds(seconds));
 }
 
 }  // namespace
@@ -142,18 +150,24 @@ void SendFullLivesNotification() {
 // Of two reminders that suit a day equally well the first stays, so the order here is their priority.
 void SendAllReminders() {
   if (HasReached(Const::LEVEL_UNLOCK_LEAGUE)) SendLastCallLeagueNotification();
-  SendStartedNotification(ThematicOffer, NOTIFICATION_TITLE_THEMATIC_OFFER_START, NOTIFICATION_MESSAGE_THEMATIC_OFFER_START);
-  SendEndedNotification(ThematicOffer, kNight, NOTIFICATION_TITLE_lAST_CALL_THEMATIC_OFFER, NOTIFICATION_MESSAGE_lAST_CALL_THEMATIC_OFFER);
+  SendStartedNotification(ThematicOffer, NOTIFICATION_TITLE_THEMATIC_OFFER_START,
+                          NOTIFICATION_MESSAGE_THEMATIC_OFFER_START);
+  SendEndedNotification(ThematicOffer, kNight, NOTIFICATION_TITLE_lAST_CALL_THEMATIC_OFFER,
+                        NOTIFICATION_MESSAGE_lAST_CALL_THEMATIC_OFFER);
   if (IsOffered(DailyChallenge)) {
     SendNextDailyChallengeNotification();
     SendDailyChallengeEndedNotification();
   }
   if (HasReached(Const::LEVEL_UNLOCK_BUILD)) SendRemindFinishBuildNotification();
   SendRemindRelaxTimeNotification();
-  SendStartedNotification(BattleRoyale, NOTIFICATION_TITLE_BATTLE_ROYALE_START, NOTIFICATION_MESSAGE_BATTLE_ROYALE_START);
-  SendEndedNotification(BattleRoyale, kNight, NOTIFCATION_TITLE_BATTLE_ROYALE_END, NOTIFCATION_MESSAGE_BATTLE_ROYALE_END);
-  SendStartedNotification(CollectXToken, NOTIFICATION_TITLE_COLLECT_TOKEN_START, NOTIFICATION_MESSAGE_COLLECT_TOKEN_START);
-  SendEndedNotification(CollectXToken, kAfternoon, NOTIFICATION_TITLE_COLLECT_TOKEN_END, NOTIFICATION_MESSAGE_COLLECT_TOKEN_END);
+  SendStartedNotification(BattleRoyale, NOTIFICATION_TITLE_BATTLE_ROYALE_START,
+                          NOTIFICATION_MESSAGE_BATTLE_ROYALE_START);
+  SendEndedNotification(BattleRoyale, kNight, NOTIFCATION_TITLE_BATTLE_ROYALE_END,
+                        NOTIFCATION_MESSAGE_BATTLE_ROYALE_END);
+  SendStartedNotification(CollectXToken, NOTIFICATION_TITLE_COLLECT_TOKEN_START,
+                          NOTIFICATION_MESSAGE_COLLECT_TOKEN_START);
+  SendEndedNotification(CollectXToken, kAfternoon, NOTIFICATION_TITLE_COLLECT_TOKEN_END,
+                        NOTIFICATION_MESSAGE_COLLECT_TOKEN_END);
   SendStartedNotification(WinStreak, NOTIFICATION_TITLE_WINSTREAK_START, NOTIFICATION_MESSAGE_WINSTREAK_START);
   SendEndedNotification(WinStreak, kAfternoon, NOTIFICATION_TITLE_WINSTREAK_END, NOTIFICATION_MESSAGE_WINSTREAK_END);
   SendStartedNotification(JoyBundle, NOTIFICATION_TITLE_JOYBUNDLE_START, NOTIFICATION_MESSAGE_JOYBUNDLE_START);
@@ -162,8 +176,10 @@ void SendAllReminders() {
   if (IsOffered(SeasonPass)) SendSeasonPassEndedNotification();
   if (IsOffered(CollectionEvent)) SendCollectionEventEndedNotification();
   SendStartedNotification(Racing, NOTIFICATION_TITLE_RACING_START, NOTIFICATION_MESSAGE_RACING_START);
-  SendStartedNotification(CoffeeMission, NOTIFICATION_TITLE_COFFEE_MISSION_START, NOTIFICATION_MESSAGE_COFFEE_MISSION_START);
-  SendEndedNotification(CoffeeMission, kAfternoon, NOTIFICATION_TITLE_COFFEE_MISSION_END, NOTIFICATION_MESSAGE_COFFEE_MISSION_END);
+  SendStartedNotification(CoffeeMission, NOTIFICATION_TITLE_COFFEE_MISSION_START,
+                          NOTIFICATION_MESSAGE_COFFEE_MISSION_START);
+  SendEndedNotification(CoffeeMission, kAfternoon, NOTIFICATION_TITLE_COFFEE_MISSION_END,
+                        NOTIFICATION_MESSAGE_COFFEE_MISSION_END);
   SendFullLivesNotification();
 }
 
@@ -172,11 +188,13 @@ std::string GetFormatUserName() {
   return Trim(name).empty() || name == UserData::USERNAME_DEFAULT ? "" : Format(", {0}", name);
 }
 
-std::vector<DateTime> CalculateLiveOpsNextNotificationStartedTime(const std::vector<int>& startTime, int hour, int minute) {
+std::vector<DateTime> CalculateLiveOpsNextNotificationStartedTime(const std::vector<int>& startTime, int hour,
+                                                                  int minute) {
   return WeeklyTimes(startTime, -1, {hour, minute});
 }
 
-std::vector<DateTime> CalculateLiveOpsNextNotificationEndedTime(const std::vector<int>& startTime, int durationDays, int hour, int minute) {
+std::vector<DateTime> CalculateLiveOpsNextNotificationEndedTime(const std::vector<int>& startTime, int durationDays,
+                                                                int hour, int minute) {
   return WeeklyTimes(startTime, durationDays - 1, {hour, minute});
 }
 

@@ -14,8 +14,10 @@ void SendAllReminders();
 /// ", Name", or nothing for a player who has not chosen one.
 std::string GetFormatUserName();
 /// For each weekday on which a window starts: that time on the day before it, beyond the near days.
-std::vector<DateTime> CalculateLiveOpsNextNotificationStartedTime(const std::vector<int>& startTime, int hour, int minute);
+std::vector<DateTime> CalculateLiveOpsNextNotificationStartedTime(const std::vector<int>& startTime, int hour,
+                                                                  int minute);
 /// The same for the window's last day.
-std::vector<DateTime> CalculateLiveOpsNextNotificationEndedTime(const std::vector<int>& startTime, int durationDays, int hour, int minute);
+std::vector<DateTime> CalculateLiveOpsNextNotificationEndedTime(const std::vector<int>& startTime, int durationDays,
+                                                                int hour, int minute);
 
 }  // namespace velmora::NotificationManager

@@ -17,7 +17,8 @@ class Writer {
  public:
   template <std::integral T>
   void Number(T value) {
-    for (size_t byte = 0; byte < sizeof(T); ++byte) bytes += static_cast<char>(static_cast<uint64_t>(value) >> 8 * byte);
+    for (size_t byte = 0; byte < sizeof(T); ++byte)
+      bytes += static_cast<char>(static_cast<uint64_t>(value) >> 8 * byte);
   }
 
   void Text(std::string_view text) {

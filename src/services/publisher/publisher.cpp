@@ -120,7 +120,8 @@ bool PRPInterstitials::IsReady() {
   return Interstitials().IsAdvertReady(AdvertKind::INTERSTITIAL);
 }
 
-bool PRPInterstitials::ShowWithILRD(const std::string& location, std::function<void(std::optional<PRPILRDData>)> callback) {
+bool PRPInterstitials::ShowWithILRD(const std::string& location,
+                                    std::function<void(std::optional<PRPILRDData>)> callback) {
   Log::Info("PRPInterstitials::ShowWithILRD:location={}", location);
   return TheReceiver().interstitial.Show(Interstitials(), AdvertKind::INTERSTITIAL, location, std::move(callback));
 }
