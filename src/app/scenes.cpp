@@ -14,6 +14,7 @@
 #include "core/rate_us_manager.h"
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
+#include "economy/lives/heart_manager.h"
 #include "liveops/event_manager.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/ads/ads_manager.h"
@@ -54,6 +55,7 @@ void BuildMainScene() {
   AddManager<IAPManager>("IAPManager");
   AddManager<AdsManager>("AdsManager");
   AddManager<GameNotificationsManager>("GameNotificationsManager");
+  AddManager<HeartManager>("HeartManager");
   AddManager<RateUsManager>("RateUsManager");
   AddManager<RewardManager>("RewardManager");
   AddManager<RewardManagerV2>("RewardManagerV2");

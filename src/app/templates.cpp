@@ -1,6 +1,7 @@
 #include "app/templates.h"
 
 #include "boosters/boosters_templates.h"
+#include "economy/economy_templates.h"
 #include "levels/levels_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
@@ -16,6 +17,7 @@ void RegisterTemplates() {
   RegisterServicesTemplates();
   RegisterLevelsTemplates();
   RegisterPuzzleTemplates();
+  RegisterEconomyTemplates();
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
 }

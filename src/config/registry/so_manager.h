@@ -61,6 +61,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class InGameItemListData> m_InGameItemListData;
   DataObject<class IAPItemListData> m_IAPItemListData;
   DataObject<struct EventListData> m_EventListData;
+  DataObject<class PiggyBankLevelData> m_PiggyBankLevelData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
 

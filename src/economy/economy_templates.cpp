@@ -1,0 +1,7 @@
+#include "economy/economy_templates.h"
+
+namespace velmora {
+
+void RegisterEconomyTemplates() {}
+
+}  // namespace velmora
