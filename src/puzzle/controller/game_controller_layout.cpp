@@ -18,16 +18,16 @@ using namespace geometry;
 
 constexpr float kTopBarHeight = 136;
 // Far off with a narrow view, so that a tray looks the same size anywhere on the board.
-constexpr float kCameraDistance = 200;
-constexpr Vec3 kCameraFocus{0, 0, -13.2f};
+constexpr float kCameraDistance = 320;
+constexpr Vec3 kCameraFocus{0, 0, -12.4f};
 
 void BuildCamera(Node& root) {
   root.Turned(kCameraPitch, 0, 0);
   root.SetPosition(kCameraFocus - root.Forward() * kCameraDistance);
   auto& camera = root.Add<Camera>();
   camera.KeepInView({kViewWidth, 0}, glm::dot(Vec3(0, 0, kSlotBarZ) - root.Position(), root.Forward()));
-  camera.nearDistance = kCameraDistance * 0.7f;
-  camera.farDistance = kCameraDistance * 1.3f;
+  camera.nearDistance = kCameraDistance * 0.8f;
+  camera.farDistance = kCameraDistance * 1.2f;
   camera.SetBackground(kit::kTable);
 }
 

@@ -16,17 +16,17 @@ using namespace geometry;
 constexpr float kRoomWidth = 40;
 constexpr float kSurfaceY = -0.14f;
 constexpr float kWallZ = 11.6f;
-constexpr float kWallHeight = 44;
+constexpr float kWallHeight = 36;
 constexpr float kBarFarZ = kSlotBarZ + 4.5f;
 constexpr float kBarNearZ = kSlotBarZ - 4.4f;
 constexpr float kTableNearZ = -60;
-constexpr Vec2 kMatSize{29.2f, 21.6f};
-constexpr float kMatZ = kBoardCentreZ - 1.7f;
-constexpr float kShelfY = 14;
+constexpr Vec2 kMatSize{28.8f, 19.8f};
+constexpr float kMatZ = kBoardCentreZ - 0.9f;
+constexpr Vec3 kShelfPosition{-4.5f, 6.5f, kWallZ - 1.2f};
 
 constexpr Vec3 kMachinePosition{10.5f, 0, 7.6f};
 constexpr Vec3 kMachineSize{8, 3.7f, 5.6f};
-constexpr Vec3 kKeyBoxPosition{-5.2f, 0, -1.5f};
+constexpr Vec3 kKeyBoxPosition{-4.4f, 0, -1.5f};
 
 constexpr Color kRubber = Color::Hex(0x4b4a5a);
 constexpr Color kRail = Color::Hex(0xf4efe6);
@@ -85,7 +85,7 @@ Shape Table(const CafePalette& colors) {
 
 // The belt's edge, `halfWidth` from its middle, with a round end at the front.
 Contour BeltOutline(float halfWidth) {
-  constexpr float kStep = 0.8f;
+  constexpr float kStep = 0.5f;
   constexpr int kCapSegments = 8;
   Contour left, right;
   const auto across = [](float distance) {
@@ -192,17 +192,22 @@ Shape Shelf(TypeTheme type) {
   const CafePalette& colors = PaletteOf(type);
   const Shape jars =
       props::Jar(Color::Hex(0x7d4a28), colors.machine) + props::Jar(kFrontGlow, colors.barEdge).At(2.5f, 0, 0);
-  return Shape::Box({24, 0.9f, 2.4f}).At(0, -0.9f, 0).WithoutUnderside().Colored(colors.counter) +
-         jars.At(-9.5f, 0, 0) + jars.Scaled({-1, 1, 1}).At(9.5f, 0, 0) + props::Fern().Scaled(0.8f);
+  return Shape::Box({17, 0.9f, 2.2f}).At(0, -0.9f, 0).WithoutUnderside().Colored(colors.counter) + jars.At(-7, 0, 0) +
+         jars.Scaled({-1, 1, 1}).At(7, 0, 0) + props::Fern().Scaled(0.8f);
 }
 
-// Only a tall screen shows the shelf and what lies at the near edge of the table.
 constexpr std::array kProps = {
-    Prop{{-13.4f, kSurfaceY, -1.6f}, Plant, 2.6f},
-    Prop{{-9.3f, kSurfaceY, -1.4f}, Treat, 3.8f},
-    Prop{{11, kSurfaceY, -39}, [](TypeTheme type) { return props::Latte(PaletteOf(type).machine).Scaled(1.2f); }, 4},
-    Prop{{-11.5f, kSurfaceY, -39}, [](TypeTheme) { return props::Beans().Scaled(1.3f); }, 0},
-    Prop{{0, kShelfY, kWallZ - 1.2f}, Shelf, 0},
+    Prop{{-13.1f, kSurfaceY, -1.6f}, Plant, 2.6f},
+    Prop{{-9, kSurfaceY, -1.4f}, Treat, 3.8f},
+    Prop{{11, kSurfaceY, -38.6f}, [](TypeTheme type) { return props::Latte(PaletteOf(type).machine).Scaled(1.2f); }, 4},
+    Prop{{-11.5f, kSurfaceY, -38.6f}, [](TypeTheme) { return props::Beans().Scaled(1.3f); }, 0},
+};
+
+// Shows the model on its node only where the screen leaves room for it below the top bar.
+class TallScreenOnly final : public Component {
+  static constexpr float kWidestAspect = 0.48f;
+
+  void OnUpdate() override { node.Get<Model>()->SetEnabled(Display::Aspect() <= kWidestAspect); }
 };
 
 void AddShade(Node& root, Vec3 position, Vec2 size, float radius) {
@@ -235,6 +240,9 @@ void BuildCafe(Node& root, TypeTheme type) {
     root.Child("Prop").At(prop.position).Add<Model>(mesh);
     if (prop.shadow > 0) AddShade(root, prop.position, Vec2(prop.shadow), prop.shadow);
   }
+  Node& shelf = root.Child("Shelf").At(kShelfPosition);
+  shelf.Add<Model>(Mesh(name("shelf"), [type] { return Shelf(type); }));
+  shelf.Add<TallScreenOnly>();
   theme.m_ItemContainer = root.Child("KeyBox").At(kKeyBoxPosition).Build<KeyBox>();
 }
 

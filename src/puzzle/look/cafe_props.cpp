@@ -13,7 +13,7 @@ constexpr Color kDough = Color::Hex(0xf5b85a);
 constexpr Color kCherry = Color::Hex(0xe8323c);
 
 Shape Plate(float radius) {
-  return Shape::Lathe({{radius * 0.9f, 0}, {radius, 0.2f}, {radius * 0.72f, 0.1f}, {0, 0.1f}}, 16)
+  return Shape::Lathe({{radius * 0.9f, 0}, {radius, 0.2f}, {radius * 0.72f, 0.1f}, {0, 0.1f}}, 20)
       .Colored(kChina.Shaded(0.9f), kChina);
 }
 
@@ -46,11 +46,11 @@ Shape Flowers(Color petals) {
 Shape Croissant() {
   Shape croissant = Plate(1.9f);
   for (int i = -2; i <= 2; ++i) {
-    const float size = 0.72f - 0.17f * static_cast<float>(std::abs(i));
-    croissant += Shape::Ellipsoid({0.42f, size * 0.8f, size}, 8)
+    const float size = 0.85f - 0.21f * static_cast<float>(std::abs(i));
+    croissant += Shape::Ellipsoid({0.6f, size * 0.8f, size}, 8)
                      .Colored(kCrust.Shaded(0.8f), i % 2 == 0 ? kDough : Lerp(kCrust, kDough, 0.5f))
-                     .At(0, 0.1f + size * 0.6f, 1.05f)
-                     .Turned(0, 33 * static_cast<float>(i), 0)
+                     .At(0, 0.1f + size * 0.6f, 1.15f)
+                     .Turned(0, 31 * static_cast<float>(i), 0)
                      .At(0, 0, -0.7f);
   }
   return croissant.Turned(0, -20, 0);

@@ -8,8 +8,9 @@ namespace {
 using namespace geometry;
 
 constexpr float kBevel = kTrayHeight - kPocketFloor;
-constexpr float kPocketRadius = 0.36f;
-constexpr float kOutlineWidth = 0.09f;
+// At its floor. With the bevel it must stay clear of the tray's own bevel.
+constexpr float kPocketRadius = 0.34f;
+constexpr float kOutlineWidth = 0.11f;
 constexpr Vec2 kStripeTile{kPlacePitch, kPlacePitch};
 constexpr Color kKraft = Color::Hex(0xe9bb7e);
 constexpr Color kSealPaper = Color::Hex(0xfff6e6);
@@ -39,7 +40,7 @@ std::string BlockName(std::string_view face, int places, BlockCut cut) {
 
 Mesh LitBlockMesh(int places, BlockCut cut) {
   return Mesh(BlockName("lit", places, cut), [=] {
-    const Contour outline = BlockOutline(places, cut, 3);
+    const Contour outline = BlockOutline(places, cut, 4);
     // The top is a plate that is all bevel, with holes through which the darker base shows.
     const Shape base = Shape::Extrusion(outline, kPocketFloor).WithoutUnderside().Shaded(0.62f, 0.7f);
     const Shape top = Shape::Extrusion(outline, kBevel, kBevel, Pockets(places, kPocketRadius, 14)).WithoutUnderside();
@@ -50,7 +51,7 @@ Mesh LitBlockMesh(int places, BlockCut cut) {
 Mesh DarkBlockMesh(int places, BlockCut cut) {
   return Mesh(BlockName("dark", places, cut), [=] {
     Shape block =
-        Shape::Extrusion(BlockOutline(places, cut, 2), kTrayHeight, kBevel).WithoutUnderside().Shaded(0.6f, 1);
+        Shape::Extrusion(BlockOutline(places, cut, 3), kTrayHeight, kBevel).WithoutUnderside().Shaded(0.6f, 1);
     for (const Contour& pocket : Pockets(places, kPocketRadius + kBevel / 2, 12)) {
       block += Shape::Polygon(pocket).At(0, kTrayHeight + 0.01f, 0).Shaded(0.72f);
     }
@@ -60,9 +61,8 @@ Mesh DarkBlockMesh(int places, BlockCut cut) {
 
 Mesh TrayOutlineMesh(int places) {
   return Mesh(fmt::format("tray/outline{}", places), [=] {
-    const Vec3 size(kTrayWidth + 2 * kOutlineWidth, 0.1f, TrayLength(places) + 4 * kOutlineWidth);
-    // Set back a little, or the tray's own height would hide the far edge from the camera.
-    return Shape::Slab(size, kTrayCornerRadius + kOutlineWidth).At(0, 0, kOutlineWidth * 0.5f);
+    const Vec3 size(kTrayWidth + 2 * kOutlineWidth, 0.1f, TrayLength(places) + 2 * kOutlineWidth);
+    return Shape::Slab(size, kTrayCornerRadius + kOutlineWidth, 0, 4);
   });
 }
 

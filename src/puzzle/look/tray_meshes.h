@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// The height of a pocket's floor, where a cup stands.
-inline constexpr float kPocketFloor = 0.3f;
+inline constexpr float kPocketFloor = 0.32f;
 inline constexpr float kTrayCornerRadius = 0.45f;
 inline constexpr float kCartonWidth = 2.7f;
 inline constexpr float kCartonHeight = 1.7f;

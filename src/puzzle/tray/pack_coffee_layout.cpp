@@ -34,7 +34,7 @@ void PackCoffee::Build(Node& root, int places) {
   tray = m_Animation->Child("Tray");
   m_TrayModel = tray->Child("Model");
   BuildBlocks();
-  m_Outline = m_TrayModel->Child("Outline").At(0, 0.02f, 0).Hidden();
+  m_Outline = m_TrayModel->Child("Outline").At(0, 0.04f, 0).Hidden();
   m_Outline->Add<Model>(TrayOutlineMesh(places), Material{.unlit = true});
   m_FakeShadow =
       tray->Child("Shadow").At(0.14f, 0.01f, -0.14f).Add<BlobShadow>(Vec2(size.x, size.z) + 0.2f, kTrayCornerRadius);
