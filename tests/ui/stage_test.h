@@ -21,7 +21,7 @@ class StageTest : public GameTest {
       lives = row.Pill("icons/heart").node.Add<LivesCounter>().node;
       play = kit::Box(*stage).Named("PlayButton").Pinned(Anchor::Bottom, 0, 200).MainButton(LocalizedKey::PLAY).node;
     });
-    Start();
+    Start([](UserData& record) { record.heart = 5; });
     UntilScene("Game");
     GoTo("Stage");
   }

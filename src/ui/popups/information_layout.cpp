@@ -29,8 +29,7 @@ kit::Box StepCard(const kit::Box& place, Picture picture, float height, float si
   const float disc = height * 1.2f;
   const kit::Box card = place.Named("Step").Sized(580).Card(height);
   const kit::Box medal = card.At({0.5f + side / 2, 0.5f}, -side * (disc / 2 - 44), 4).Child("Medal", Vec2(disc));
-  medal.Glow(disc * 1.6f, kit::kGold.WithAlpha(0.5f));
-  medal.At(0, -disc * 0.05f).Icon("kit/disc_build", disc * 1.06f);
+  medal.At(0, -disc * 0.05f).Icon("kit/disc_video", disc * 1.06f);
   kit::Bob(medal.Icon(picture, disc * 0.68f), 4);
   const float pictureSide = disc - 30;
   return card.Stretched(side < 0 ? pictureSide : 24, 14, side < 0 ? 24 : pictureSide, 24).Area();
@@ -40,6 +39,8 @@ kit::Box StepCard(const kit::Box& place, Picture picture, float height, float si
 
 void InformationController::Build(Node& root) {
   const kit::Overlay screen(root);
+  // Darker than the shield alone, since its texts lie straight on the scene.
+  screen.Sized(2400, 4400).Glow(0, kBlack.WithAlpha(0.9f));
   m_Steps = screen.Child("Steps");
   m_TapToContinueText = screen.TapToContinue(&InformationController::OnKeyBack);
 }

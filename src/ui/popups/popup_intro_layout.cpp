@@ -8,10 +8,14 @@ void PopupIntroController::Build(Node& root) {
   // The neutral ribbon is white, and takes the event's colour.
   auto popup = kit::Popup(root, {}, &PopupIntroController::OnKeyBack, {.ribbon = kit::Tone::Neutral});
   m_Tittle = popup.ribbon;
+  // The tint takes the ribbon's own gloss away.
+  auto& gloss = kit::Box(m_Tittle->node).Stretched(57, 12, 57, 76).Sprite({}).SetRadius(15);
+  gloss.SetGradient(kWhite.WithAlpha(0.4f), kWhite.WithAlpha(0.05f)).node.MoveToFirst();
   m_CloseButton = popup.close->node;
 
   auto stage = popup.Named("Stage").Area(380);
   m_MainPopup = stage.node.Add<Image>(kWhite).SetRadius(36);
+  stage.Stretched().Sprite({}, kit::kInk.WithAlpha(0.18f)).SetRadius(36).SetStroke(5);
   m_Content = stage.Hero("icons/cup", 240);
   m_Timer = stage.At(Anchor::Bottom, 0, 4).TimerTag();
   popup.Space(4);

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kSmallestWithRibbon = 100;
+constexpr float kSmallestWithRibbon = 96;
 
 }  // namespace
 
@@ -18,7 +18,9 @@ void PackInGameItem::Build(Node& root, float size) {
   m_ItemIcon = cell.At(0, size * 0.07f).Icon({}, size * 0.86f).SetAlpha(0);
   m_Amount = cell.Named("Amount").At(Anchor::Bottom, 0, letters * 0.45f).Sized(size).Label({}, kit::Outlined(letters));
   if (size < kSmallestWithRibbon) return;
-  auto& ribbon = cell.Hidden().At(Anchor::Bottom, 0, size * 0.1f).Sized(size * 1.2f, size * 0.38f).Ribbon({});
+  auto& ribbon = cell.Hidden().At(Anchor::Bottom, 0, size * 0.1f).Sized(size * 1.08f, size * 0.36f).Ribbon({});
+  // Its words run over the tails, to stay legible.
+  ribbon.Caption().SetStyle(kit::Outlined(size * 0.19f)).node.StretchedX(4, 4);
   m_PackInGameItemRibbon = ribbon.node;
   m_PackInGameItemRibbonAmount = ribbon.Caption();
 }

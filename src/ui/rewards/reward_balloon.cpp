@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kCellSize = 104;
+constexpr float kCellSize = 98;
 constexpr Padding kPadding{22, 16, 22, 30};
 constexpr float kCustomItemInset = 40;
 constexpr float kClaimedAlpha = 0.7f;
@@ -18,7 +18,7 @@ constexpr int kLongestRow = 5;
 
 void RewardBalloon::Build(Node& root) {
   BuildBody();
-  m_GridLayoutGroup = root.Add<GridLayout>(Vec2(kCellSize), 1, Vec2(10));
+  m_GridLayoutGroup = root.Add<GridLayout>(Vec2(kCellSize), 1, Vec2(8));
   m_GridLayoutGroup->SetPadding(kPadding.left, kPadding.top, kPadding.right, kPadding.bottom).FitContent(true, true);
   m_IconClaimed = kit::Box(root).Named("Claimed").Hidden().At(0, 8).Icon("icons/check", 88).node;
 }

@@ -6,7 +6,7 @@
 namespace velmora {
 
 void RewardPopupController::Build(Node& root) {
-  auto popup = kit::Popup(root, {}, {}, {.ribbon = kit::Tone::Go});
+  auto popup = kit::Popup(root, {}, {}, {.ribbon = kit::Tone::Go, .width = 672});
   m_TitlePlate = popup.ribbon->node;
   m_Title = popup.ribbon->Caption();
   popup.Well(300).Hero("icons/gift_red_open", 220);

@@ -85,6 +85,7 @@ Routine RewardScreenController::CoShowGrid() {
 Routine RewardScreenController::CoShowChest() {
   const auto chest = m_Options.chest;
   const auto layout = ChestLayout(int(m_InGameItemListFiltered.size()));
+  m_Light->At(layout.ChestPos);
   const Vec3 start = chest->Art().Position();
   chest->node.SetParent(m_ChestParent->At(layout.ChestPos));
   chest->node.Pivoted(Anchor::Center).SetPosition(start);

@@ -58,6 +58,7 @@ class RewardScreenController : public Component, public IKeyBack {
   void CloseScreen();
 
   Handle<Group> m_BG;
+  Handle<Node> m_Light;
   Handle<Node> m_ItemParent;
   Handle<Node> m_ChestParent;
   Handle<Node> m_Title;

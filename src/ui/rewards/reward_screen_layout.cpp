@@ -10,10 +10,13 @@ void RewardScreenController::Build(Node& root) {
   m_BG = backdrop.node.Add<Group>(0);
   backdrop.node.Add<Image>(kWhite).SetGradient(Color::Hex(0x4a2358), Color::Hex(0x24100f));
   backdrop.Stretched().Sprite("kit/pattern", kWhite.WithAlpha(0.05f)).SetTiled({200, 200});
-  backdrop.Glow(1400, Color::Hex(0xff9a3c, 0.5f));
-  backdrop.Rays(1300, Color::Hex(0xffd98a, 0.3f));
+  const kit::Box light = backdrop.Child("Light");
+  m_Light = light.node;
+  light.Glow(1400, Color::Hex(0xff9a3c, 0.5f));
+  light.Rays(1300, Color::Hex(0xffd98a, 0.3f));
   backdrop.Sparkles(760, 12);
 
+  m_Confetti = screen.Hidden().Confetti();
   m_ChestParent = screen.Child("ChestAnchor");
   m_ItemParent = screen.Child("Items");
 
@@ -22,7 +25,6 @@ void RewardScreenController::Build(Node& root) {
   auto& ribbon = title.Sized(680, 140).Ribbon(LocalizedKey::CONGRATULATIONS_TEXT);
   m_SourceTitleText = title.Named("Source").At(0, -112).Label({}, kit::Outlined(42, kit::kGold));
   m_SourceTitleText->node.Scaled(0);
-  m_Confetti = screen.Hidden().Confetti();
 
   const kit::Box hint = screen.At(0, -690).Child("Hint");
   kit::Pulse(hint);
