@@ -62,7 +62,7 @@ void ItemCollection::ClaimItem(float time) {
   const auto move = [=, curve = CurveTo(start, target.Position()), credit = OnClaimItemComplete()] {
     return CoFly(reward, curve, time, credit);
   };
-  RewardManager::instance->ClaimRewardObject(reward, target, {.isFade = false, .customMove = move});
+  RewardManager::instance->ClaimRewardObject(reward, target, {.awaitFade = 0, .customMove = move});
   node.Destroy();
 }
 
