@@ -4,6 +4,7 @@
 #include "engine/host/prefs.h"
 #include "services/cloud/save_game_service.h"
 #include "support/game_test.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
            Route{R"({"heart_get_first_5_free": true, "level_to_show": 2, "offline_time": "2025-03-12T10:00:00",
                      "heart_unlimited": true, "heart_unlimited_remain_time": 600})",
                  "false", "Game"}));
+
+TEST_F(BootTest, ANewPlayerStartsInTheGameWithFiveLives) {
+  Start();
+  UntilRouted();
+  EXPECT_EQ(Scenes::Current(), "Game");
+  EXPECT_EQ(User::data->heart, 5);
+}
 
 TEST_F(BootTest, GoesOnAfterFifteenSecondsWithoutTheRemoteConfiguration) {
   Set("remoteDelay", "-1");
@@ -163,15 +171,20 @@ TEST_F(BootTest, ACloudCopyThatIsFurtherOnIsNeverOverwritten) {
   PutInCloud(further);
   StartWithText(R"({"level_to_show": 40, "IsConnected": true})");
 
+  // While the slot cannot be read, no write is even tried.
+  static bool triedToWrite = false;
+  Log::AddListener(
+      [](LogLevel, std::string_view line) { triedToWrite |= line.starts_with("log-qzv: SaveToCloudAsync: status"); });
   User::data->IsSignedIn = true;
   Set("online", "false");
   User::SaveToCloud();
   Wait(3);
-  EXPECT_EQ(User::data->level_to_show_cloud, -1);
+  EXPECT_FALSE(triedToWrite);
   Set("online", "true");
 
   EXPECT_EQ(CopyToCloud(40), further);
   EXPECT_EQ(User::Parse(CopyToCloud(56))->level_to_show, 56);
+  EXPECT_TRUE(triedToWrite);
 }
 
 TEST_F(BootTest, AnUnreachableCountryServiceLeavesTheUnknownFlag) {
@@ -191,6 +204,15 @@ TEST_F(BootTest, TheCountryServicesAnswerPicksTheFlag) {
     EXPECT_EQ(Countries::IdFromServiceAnswer(answer), Countries::kUnknown) << answer;
   }
   EXPECT_EQ(Countries::Flag(-1), Countries::Flag(9999));
+}
+
+TEST_F(BootTest, EveryScreenButTheEventIntroIsReported) {
+  StartWithText("{}");
+  Events();
+  ScreenManager::OnScreenAdded()("PopupIntro", "Home", true);
+  EXPECT_THAT(Events(), IsEmpty());
+  ScreenManager::OnScreenAdded()("Popup", "Home", false);
+  EXPECT_THAT(Json::Array(Events()).Dump(), AllOf(HasSubstr("\"Popup\""), HasSubstr("\"auto\"")));
 }
 
 TEST_F(BootTest, TheRatePromptWaitsForItsLevelAndThenCoolsDown) {
