@@ -9,6 +9,7 @@
 #include "puzzle/look/cafe.h"
 #include "puzzle/tray/pack_half_half.h"
 #include "puzzle/tutorial/tutorial_tap.h"
+#include "services/ads/banner_manager.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +53,9 @@ void RegisterPuzzleTemplates() {
   }
 }
 
-void BuildGameScene() { Node::Create("Game").Build<GameController>(); }
+void BuildGameScene() {
+  Node::Create("Game").Build<GameController>();
+  Node::Create("BannerManager").Add<BannerManager>();
+}
 
 }  // namespace velmora

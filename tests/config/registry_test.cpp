@@ -1,0 +1,104 @@
+#include "config/database/database_controller.h"
+#include "config/items/iap_item_list_data.h"
+#include "config/registry/easing_settings.h"
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
+#include "support/booted_test.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+using RegistryTest = BootedTest;
+
+TEST_F(RegistryTest, RemoteFilesReplaceTheTables) {
+  ReplaceTable("economy", "ingame_pricing", R"([{"continue_price":"5,x,7","undo_price":"12","slot_price":13,"rewardCoin":9}])");
+  ReplaceTable("economy", "booster_data", R"([{"name":"Sort","levelUnlock":7,"price":11}])");
+  ReplaceTable("economy", "pack_card_data", R"([{"name":"redPack","value":0},{"name":"bluePack","value":3}])");
+  ReplaceTable("levelFunnel", "levelFunnel", R"({"levels":["{\"b\":{\"name\":\"L1\"},\"a\":{\"name\":\"H5\"}}"],"hard_levels":["\"L2\",H5"]})");
+  SetRemote("start_level_sort", "9");
+  SetRemote("start_level_undo", "8");
+  SetRemote("level_seed", R"({"L1":[42]})");
+  StartAtLevel(2);
+
+  const SOManager& registry = *SOManager::instance;
+  EXPECT_EQ(registry.GetContinuePrice(0), 5);
+  EXPECT_EQ(registry.GetContinuePrice(5), 7);
+  EXPECT_EQ(registry.m_RewardSettings.rewardCoin, 9);
+  EXPECT_EQ(registry.m_RewardSettings.rewardPiggy, 100);
+  EXPECT_EQ(registry.GetSeed("L1"), 42);
+  EXPECT_EQ(RemoteManager::Get1BoosterPrice(BoosterType::Sort), 11);
+  EXPECT_EQ(RemoteManager::Get1BoosterPrice(BoosterType::AddSlots), 13);
+  EXPECT_EQ(RemoteManager::Get1BoosterPrice(BoosterType::Undo), 1000) << "A quoted price does not count.";
+  EXPECT_EQ(RemoteManager::GetBoosterStartLevel(BoosterType::Sort), 7);
+  EXPECT_EQ(RemoteManager::GetBoosterStartLevel(BoosterType::Undo), 8);
+  EXPECT_EQ(RemoteManager::GetPackCardValue(InGameItemType::redPack), 2000);
+  EXPECT_EQ(RemoteManager::GetPackCardValue(InGameItemType::bluePack), 3);
+  EXPECT_THAT(registry.m_Levels, ElementsAre("L1", "H5"));
+  EXPECT_TRUE(registry.CheckLevelHard("L2"));
+  EXPECT_TRUE(registry.CheckLevelHard("E5"));
+  EXPECT_FALSE(registry.CheckLevelHard("E2"));
+}
+
+TEST_F(RegistryTest, OnlyFilesInsideTheRemoteFolderAreRead) {
+  namespace fs = std::filesystem;
+  StartAtLevel(2);
+  const fs::path data = Files::DataFolder();
+  const auto priceWith = [&](const std::string& path) {
+    SetRemote("fileConfig_economy", Json::Object({{"ingame_pricing", path}}).Dump());
+    DatabaseController::instance->SetupRemoteData();
+    return SOManager::instance->GetContinuePrice(0);
+  };
+  for (const char* file : {"remote-not/prices", "remote/sub/prices"}) Files::Write(data / file, R"([{"continue_price":1}])");
+  fs::create_symlink(data / "remote-not/prices", data / "remote/link");
+
+  for (const std::string& path : {"../remote-not/prices"s, (data / "remote-not/prices").string(), "link"s, "sub"s, "none"s}) {
+    EXPECT_EQ(priceWith(path), 300) << path;
+  }
+  EXPECT_EQ(priceWith(data / "remote/sub/prices"), 1);
+}
+
+TEST_F(RegistryTest, ATableThatIsNotJsonEndsTheRefreshButLeavesAGameToPlay) {
+  ExpectError("in the table that begins <html>");
+  ReplaceTable("economy", "booster_data", R"({"the wrong":"shape"})");
+  ReplaceTable("economy", "pack_card_data", "<html>");
+  StartAtLevel(2);
+  EXPECT_EQ(RemoteManager::Get3BoosterPrice(BoosterType::Sort), 3600);
+  EXPECT_EQ(SOManager::instance->GetContinuePrice(0), 1000);
+  EXPECT_THAT(SOManager::instance->m_Levels, Not(IsEmpty()));
+  EXPECT_TRUE(SOManager::instance->m_IAPItemListData->Find(Const::LIVE_PACK)->coins());
+}
+
+TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {
+  ReplaceTable("levelsDatabase", "levelsDatabase", "id,easySeeds,normalSeeds,easyLevelNames\r\nH5,\"1, 2\",3,\r\nshort,1\r\nH5,9,9,9\r\n\r\n,1,1,1\r\nL6,4,5,E6");
+  SetRemote("levelsDatabase_L6_easySeeds", "7,8");
+  SetRemote("levelsDatabase_L7_easySeeds", "1");
+  StartAtLevel(2);
+  EXPECT_THAT(ReadEasingLevelsDatabase(),
+              ElementsAre(FieldsAre("H5", IsEmpty(), ElementsAre("3"), ElementsAre("1", "2")),
+                          FieldsAre("L6", ElementsAre("E6"), ElementsAre("5"), ElementsAre("7", "8"))));
+  EXPECT_EQ(DatabaseController::GetString("", "H5", "easySeeds"), "\"1, 2\"");
+  EXPECT_EQ(DatabaseController::GetInt("", "L6", "easySeeds"), 4) << "The remote cell is not an integer.";
+  EXPECT_THAT(DatabaseController::GetAllKeys("unknown"), IsEmpty());
+}
+
+TEST(DataSet, ACellThatDoesNotConvertIsTheDefault) {
+  DataSetConfig table{._separatorType = EDataSetSeparatorType::Tsv, ._serializedKeys = {"a", "b"}};
+  table.OverrideData("id\ta\tb\nrow\t1,000.5\tTRUE");
+  table.InitializeDataSet();
+  EXPECT_EQ(DataSetParsedData<float>(table).Get("row", "a"), 1000.5f);
+  EXPECT_EQ(DataSetParsedData<int>(table).Get("row", "a"), 0);
+  EXPECT_FALSE(DataSetParsedData<bool>(table).Get("row", "a"));
+  EXPECT_TRUE(DataSetParsedData<bool>(table).Get("row", "b"));
+}
+
+TEST(EasingSettings, MissingIsTheDefaultAndUnreadableIsZero) {
+  const EasingDataConfig config = ReadEasingSettings(Json::Parse(
+      R"({"DDA_default_easing_mech":"seed","amount_of_move_done":"abc","amount_of_easy_level":"3","time_away":null,
+          "easing_rate_by_retry":"[10,50]","iap_easing_setting":"[{\"default\":2}]"})"));
+  EXPECT_THAT(config, FieldsAre(EaseMechMode::seed, -1, 0, 120, 3, ElementsAre(10, 50), ElementsAre(Pair("default", 2))));
+}
+
+}  // namespace
+}  // namespace velmora
