@@ -17,13 +17,23 @@ TEST_F(ItemsTest, EveryKindIsGrantedAndSaved) {
   StartAtLevel(2, [](UserData& record) { record.booster_magic_wand = record.challenge_ticket = record.token = 0; });
   const int before = User::data->money;
   Events();
-  InGameItemData("Gift", {{coins, 500}, {greenPack, 3}, {boosterMagicWand, 2}, {coffeeToken, 4}, {challengeTicket, 5}, {challengeMedal, 6}}).ConsumeInGameItem("Test");
-  EXPECT_THAT(Sent("currencyTransaction"), ElementsAre(HasSubstr(R"("amount":700,)"), HasSubstr(R"("source":"Gift","currency":"meta_build_coffee_token","source_category":"Test")")));
+  InGameItemData("Gift", {{coins, 500},
+                          {greenPack, 3},
+                          {boosterMagicWand, 2},
+                          {coffeeToken, 4},
+                          {challengeTicket, 5},
+                          {challengeMedal, 6}})
+      .ConsumeInGameItem("Test");
+  EXPECT_THAT(
+      Sent("currencyTransaction"),
+      ElementsAre(HasSubstr(R"("amount":700,)"),
+                  HasSubstr(R"("source":"Gift","currency":"meta_build_coffee_token","source_category":"Test")")));
   InGameItem{bluePack, 1}.ReceiveItem("League", "League");
 
   const auto saved = User::Parse(Prefs::GetString("USER_DATA"));
   EXPECT_EQ(saved->money - before, 700 + 500);
-  EXPECT_THAT((std::vector{saved->booster_magic_wand, saved->token, saved->challenge_ticket, saved->challenge_medal}), ElementsAre(2, 4, 5, 6));
+  EXPECT_THAT((std::vector{saved->booster_magic_wand, saved->token, saved->challenge_ticket, saved->challenge_medal}),
+              ElementsAre(2, 4, 5, 6));
 }
 
 TEST_F(ItemsTest, PacksAreCoinsOutsideTheCardSeason) {
@@ -49,7 +59,9 @@ TEST_F(ItemsTest, EveryKindHasItsPictureAndName) {
 TEST_F(ItemsTest, TheProductTableIsTakenWholeOrNotAtAll) {
   Prepare();
   IAPItemListData catalogue;
-  const auto row = [](std::string_view amounts) { return fmt::format(R"({{"ID":"{}",{}}})", Const::LIVE_PACK, amounts); };
+  const auto row = [](std::string_view amounts) {
+    return fmt::format(R"({{"ID":"{}",{}}})", Const::LIVE_PACK, amounts);
+  };
   catalogue.UpdateFromJson(R"([{"id":"unknown","coins":1},)" + row(R"("redPack":1,"boosterUndo":0,"coins":-50)") + "]");
   EXPECT_THROW(catalogue.UpdateFromJson("[" + row(R"("coins":1)") + "," + row(R"("coins":2)") + "]"), JsonError);
   EXPECT_EQ(catalogue.Find(Const::LIVE_PACK)->inGameItemList, (Items{{coins, -50}, {redPack, 1}}));

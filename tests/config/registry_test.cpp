@@ -1,4 +1,5 @@
 #include "config/database/database_controller.h"
+#include "config/database/database_entry_provider.h"
 #include "config/items/iap_item_list_data.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
@@ -13,10 +14,12 @@ using namespace std::string_literals;
 using RegistryTest = BootedTest;
 
 TEST_F(RegistryTest, RemoteFilesReplaceTheTables) {
-  ReplaceTable("economy", "ingame_pricing", R"([{"continue_price":"5,x,7","undo_price":"12","slot_price":13,"rewardCoin":9}])");
+  ReplaceTable("economy", "ingame_pricing",
+               R"([{"continue_price":"5,x,7","undo_price":"12","slot_price":13,"rewardCoin":9}])");
   ReplaceTable("economy", "booster_data", R"([{"name":"Sort","levelUnlock":7,"price":11}])");
   ReplaceTable("economy", "pack_card_data", R"([{"name":"redPack","value":0},{"name":"bluePack","value":3}])");
-  ReplaceTable("levelFunnel", "levelFunnel", R"({"levels":["{\"b\":{\"name\":\"L1\"},\"a\":{\"name\":\"H5\"}}"],"hard_levels":["\"L2\",H5"]})");
+  ReplaceTable("levelFunnel", "levelFunnel",
+               R"({"levels":["{\"b\":{\"name\":\"L1\"},\"a\":{\"name\":\"H5\"}}"],"hard_levels":["\"L2\",H5"]})");
   SetRemote("start_level_sort", "9");
   SetRemote("start_level_undo", "8");
   SetRemote("level_seed", R"({"L1":[42]})");
@@ -50,10 +53,12 @@ TEST_F(RegistryTest, OnlyFilesInsideTheRemoteFolderAreRead) {
     DatabaseController::instance->SetupRemoteData();
     return SOManager::instance->GetContinuePrice(0);
   };
-  for (const char* file : {"remote-not/prices", "remote/sub/prices"}) Files::Write(data / file, R"([{"continue_price":1}])");
+  for (const char* file : {"remote-not/prices", "remote/sub/prices"})
+    Files::Write(data / file, R"([{"continue_price":1}])");
   fs::create_symlink(data / "remote-not/prices", data / "remote/link");
 
-  for (const std::string& path : {"../remote-not/prices"s, (data / "remote-not/prices").string(), "link"s, "sub"s, "none"s}) {
+  for (const std::string& path :
+       {"../remote-not/prices"s, (data / "remote-not/prices").string(), "link"s, "sub"s, "none"s}) {
     EXPECT_EQ(priceWith(path), 300) << path;
   }
   EXPECT_EQ(priceWith(data / "remote/sub/prices"), 1);
@@ -71,7 +76,9 @@ TEST_F(RegistryTest, ATableThatIsNotJsonEndsTheRefreshButLeavesAGameToPlay) {
 }
 
 TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {
-  ReplaceTable("levelsDatabase", "levelsDatabase", "id,easySeeds,normalSeeds,easyLevelNames\r\nH5,\"1, 2\",3,\r\nshort,1\r\nH5,9,9,9\r\n\r\n,1,1,1\r\nL6,4,5,E6");
+  ReplaceTable(
+      "levelsDatabase", "levelsDatabase",
+      "id,easySeeds,normalSeeds,easyLevelNames\r\nH5,\"1, 2\",3,\r\nshort,1\r\nH5,9,9,9\r\n\r\n,1,1,1\r\nL6,4,5,E6");
   SetRemote("levelsDatabase_L6_easySeeds", "7,8");
   SetRemote("levelsDatabase_L7_easySeeds", "1");
   StartAtLevel(2);
@@ -81,6 +88,18 @@ TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {
   EXPECT_EQ(DatabaseController::GetString("", "H5", "easySeeds"), "\"1, 2\"");
   EXPECT_EQ(DatabaseController::GetInt("", "L6", "easySeeds"), 4) << "The remote cell is not an integer.";
   EXPECT_THAT(DatabaseController::GetAllKeys("unknown"), IsEmpty());
+}
+
+TEST_F(RegistryTest, AProviderNamesTheEntryToItsNodeAndReportsOneThatTakesNone) {
+  struct Entry : Component, IDatabaseEntry {
+    void LoadDatabaseProperties(const std::string& databaseId, const std::string& entryId) override {
+      node.SetName(databaseId + " " + entryId);
+    }
+  };
+  Prepare();
+  EXPECT_EQ(Node::Create("").Add<Entry>().node.Add<DatabaseEntryProvider>("row", "set").node.Name(), "set row");
+  ExpectError("Could not provide properties for entry: lonely.");
+  Node::Create("").Add<DatabaseEntryProvider>("lonely");
 }
 
 TEST(DataSet, ACellThatDoesNotConvertIsTheDefault) {
@@ -97,7 +116,8 @@ TEST(EasingSettings, MissingIsTheDefaultAndUnreadableIsZero) {
   const EasingDataConfig config = ReadEasingSettings(Json::Parse(
       R"({"DDA_default_easing_mech":"seed","amount_of_move_done":"abc","amount_of_easy_level":"3","time_away":null,
           "easing_rate_by_retry":"[10,50]","iap_easing_setting":"[{\"default\":2}]"})"));
-  EXPECT_THAT(config, FieldsAre(EaseMechMode::seed, -1, 0, 120, 3, ElementsAre(10, 50), ElementsAre(Pair("default", 2))));
+  EXPECT_THAT(config,
+              FieldsAre(EaseMechMode::seed, -1, 0, 120, 3, ElementsAre(10, 50), ElementsAre(Pair("default", 2))));
 }
 
 }  // namespace

@@ -18,12 +18,20 @@ TEST_F(RemoteTest, AValueThatDoesNotParseGivesTheDefault) {
     int number;
     std::optional<bool> flag;
   };
-  for (const auto& [text, number, flag] : std::initializer_list<Case>{
-           {"", 7, {}}, {"true", 1, true}, {"false", 0, false}, {" TRUE ", 7, true}, {"1", 1, true}, {"0", 0, false}, {"2", 2, {}}, {"yes", 7, {}}, {"99999999999", 7, {}}}) {
+  for (const auto& [text, number, flag] : std::initializer_list<Case>{{"", 7, {}},
+                                                                      {"true", 1, true},
+                                                                      {"false", 0, false},
+                                                                      {" TRUE ", 7, true},
+                                                                      {"1", 1, true},
+                                                                      {"0", 0, false},
+                                                                      {"2", 2, {}},
+                                                                      {"yes", 7, {}},
+                                                                      {"99999999999", 7, {}}}) {
     SCOPED_TRACE(text);
     SetRemote("key", text);
     EXPECT_EQ(RemoteManager::GetInt("key", 7), number);
-    for (const bool fallback : {false, true}) EXPECT_EQ(RemoteManager::GetBool("key", fallback), flag.value_or(fallback));
+    for (const bool fallback : {false, true})
+      EXPECT_EQ(RemoteManager::GetBool("key", fallback), flag.value_or(fallback));
   }
   EXPECT_THAT(RemoteManager::StringToIntList("1, 2,x,3"), ElementsAre(1, 2, 3));
 

@@ -96,7 +96,8 @@ TEST_F(SchedulerTest, TheRemoteScheduleNeverTakesAnEventFromAPlayerWhoIsInIt) {
   StartAtLevel(30, [](UserData& record) {
     record.last_joined_joy_bundle_event_startedtime = {2025, 3, 11};
     record.last_joined_joy_bundle_event_endedtime = {2025, 3, 15};
-    record.finished_event_list = {{.startedDay = 3, .endedDay = 6, .startedMonth = 3, .endedMonth = 3, .inGameEventType = Racing}};
+    record.finished_event_list = {
+        {.startedDay = 3, .endedDay = 6, .startedMonth = 3, .endedMonth = 3, .inGameEventType = Racing}};
   });
   EXPECT_THAT(Kinds(), AllOf(IsSupersetOf({JoyBundle, BaristaCup}), Not(Contains(Racing))));
   EXPECT_FALSE(Manager().IsExistedFinishedEvent());

@@ -93,7 +93,8 @@ TEST_F(StandInsTest, EachCloudFailureHasItsMessage) {
 
   SendAnalyticsEvent(false, "Save", "why");
   Wait(1.1f);
-  EXPECT_THAT(Sent("save_state_error"), ElementsAre(R"({"action":"Save","error_message":"why","save_uuid":"desktop-player"})"));
+  EXPECT_THAT(Sent("save_state_error"),
+              ElementsAre(R"({"action":"Save","error_message":"why","save_uuid":"desktop-player"})"));
 }
 
 TEST_F(StandInsTest, ALeaderboardKeepsTheBestScoreAndRanksIt) {

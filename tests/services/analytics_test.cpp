@@ -36,7 +36,8 @@ TEST_F(AnalyticsTest, AWinReportsItsCountersAndTheMilestoneBeforeIt) {
 TEST_F(AnalyticsTest, EventsCarryTheMissionWhileItLasts) {
   StartAtLevel(2);
   PRPGameProgression::MissionEvents::MissionStarted(7, {{"event", "start"}});
-  EXPECT_THAT(Sent("missionStarted"), ElementsAre(R"({"missionID":7,"event":"start","online":true,"isTutorial":false})"));
+  EXPECT_THAT(Sent("missionStarted"),
+              ElementsAre(R"({"missionID":7,"event":"start","online":true,"isTutorial":false})"));
   VL_Analytics::NexaColorBlindMode("on");
   PRPGameProgression::MissionEvents::MissionFailed({});
   VL_Analytics::NexaColorBlindMode("off");
@@ -57,7 +58,8 @@ TEST_F(AnalyticsTest, OnlyAPauseByThePlayerSendsTheStatistics) {
   Resume();
   User::isPauseByAction = true;
   Pause();
-  EXPECT_THAT(Sent("game_user_statistics"), ElementsAre(HasSubstr(R"("booster_balance":"Undo:3, Slot:2, Sort:0","active_liveops":"Lucky Wheel")")));
+  EXPECT_THAT(Sent("game_user_statistics"),
+              ElementsAre(HasSubstr(R"("booster_balance":"Undo:3, Slot:2, Sort:0","active_liveops":"Lucky Wheel")")));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(NotificationsTest, PausingSchedulesTheRemindersAndResumingClearsThem) {
   const std::string livesFull = Clock::Now().AddSeconds(2820).ToString("yyyy-MM-ddTHH:mm:ss");
   for (int round = 0; round < 2; ++round) {
     Pause();
-    EXPECT_THAT(Column("time"), ElementsAre(livesFull, "2025-03-12T17:30:00", "2025-03-13T17:30:00", "2025-03-14T17:30:00"));
+    EXPECT_THAT(Column("time"),
+                ElementsAre(livesFull, "2025-03-12T17:30:00", "2025-03-13T17:30:00", "2025-03-14T17:30:00"));
     EXPECT_THAT(Column("badge"), ElementsAre("1", "2", "3", "4"));
     EXPECT_EQ(Files::Read(QueueFile()), std::string("\1\0\0\0\0", 5));
     Resume();
@@ -54,10 +55,13 @@ TEST_F(NotificationsTest, AWeeklyReminderLiesAtLeastThreeDaysAhead) {
   using namespace NotificationManager;
   constexpr int kSunday = 0, kFriday = 5;
   Clock::SetManual({2025, 3, 10, 9});
-  EXPECT_THAT(CalculateLiveOpsNextNotificationStartedTime({kFriday}, 21, 30), ElementsAre(DateTime(2025, 3, 20, 21, 30)));
-  EXPECT_THAT(CalculateLiveOpsNextNotificationEndedTime({kFriday}, 3, 14, 30), ElementsAre(DateTime(2025, 3, 16, 14, 30)));
+  EXPECT_THAT(CalculateLiveOpsNextNotificationStartedTime({kFriday}, 21, 30),
+              ElementsAre(DateTime(2025, 3, 20, 21, 30)));
+  EXPECT_THAT(CalculateLiveOpsNextNotificationEndedTime({kFriday}, 3, 14, 30),
+              ElementsAre(DateTime(2025, 3, 16, 14, 30)));
   Clock::SetManual({2025, 3, 15, 9});
-  EXPECT_THAT(CalculateLiveOpsNextNotificationStartedTime({kSunday}, 21, 30), ElementsAre(DateTime(2025, 3, 22, 21, 30)));
+  EXPECT_THAT(CalculateLiveOpsNextNotificationStartedTime({kSunday}, 21, 30),
+              ElementsAre(DateTime(2025, 3, 22, 21, 30)));
 }
 
 TEST_F(NotificationsTest, AMarkedEntryOutlivesTheClearingAndADamagedFileHoldsNone) {
@@ -72,7 +76,9 @@ TEST_F(NotificationsTest, AMarkedEntryOutlivesTheClearingAndADamagedFileHoldsNon
   EXPECT_EQ(queue[0].Notification.Body, body);
 
   const std::string bytes = *Files::Read(QueueFile());
-  for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), "\1\xff\xff\xff\x7f" + bytes.substr(5), std::string("\1\xff\xff\xff\xff"), bytes.substr(0, 10) + "\xff\xff\xff\xff\xff\xff"}) {
+  for (const std::string& damaged :
+       {bytes.substr(0, bytes.size() - 1), "\1\xff\xff\xff\x7f" + bytes.substr(5), std::string("\1\xff\xff\xff\xff"),
+        bytes.substr(0, 10) + "\xff\xff\xff\xff\xff\xff"}) {
     Files::Write(QueueFile(), damaged);
     EXPECT_THAT(LoadPendingNotifications(QueueFile()), IsEmpty());
   }

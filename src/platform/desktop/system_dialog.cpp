@@ -38,11 +38,6 @@ void SystemDialog::Ask(std::string name, const kit::Text& title, Picture picture
   Open(std::move(name), layout, std::move(answer));
 }
 
-bool SystemDialog::IsAnyOpen() {
-  return std::ranges::any_of(Scenes::Roots(),
-                             [](const auto& root) { return root->IsActive() && root->template Get<SystemDialog>(); });
-}
-
 void SystemDialog::Close(bool accepted) {
   if (!m_Answer) return;
   node.SetActive(false);

@@ -17,7 +17,6 @@ class SystemDialog : public Component {
   /// A picture, a message and one button that accepts.
   static void Ask(std::string name, const kit::Text& title, Picture picture, const kit::Text& message,
                   const kit::Text& button, Answer answer);
-  static bool IsAnyOpen();
 
   void Accept() { Close(true); }
   /// The close button and the back key.
