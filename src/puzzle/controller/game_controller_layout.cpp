@@ -66,7 +66,7 @@ void GameController::BuildTopBar(Node& ui) {
   m_TopUICanvasGroup = bar.node.Add<Group>();
   bar.Pinned(Anchor::Left, 18, 0).Child("Coins").Build<CoinStatusInGame>();
 
-  const kit::Box plaque = bar.Named("Level").Sized(212, 68).At(20, 0).Area();
+  const kit::Box plaque = bar.Named("Level").Sized(212, 68).At(0, 0).Area();
   plaque.node.Add<Image>(kit::kInk).SetRadius(34);
   m_TextLevel = plaque.Stretched(16, 6, 16, 6).Label({}, kit::Inked(36, kWhite));
   m_LevelController->showLevelNumber = [text = Handle(m_TextLevel->node.Add<LocalizedKeyText>())](int level) {

@@ -22,7 +22,7 @@ constexpr float kBarNearZ = kSlotBarZ - 4.4f;
 constexpr float kTableNearZ = -60;
 constexpr Vec2 kMatSize{28.8f, 19.8f};
 constexpr float kMatZ = kBoardCentreZ - 0.9f;
-constexpr Vec3 kShelfPosition{-4.5f, 6.5f, kWallZ - 1.2f};
+constexpr Vec3 kShelfPosition{-4.5f, 7.5f, kWallZ - 1.2f};
 
 constexpr Vec3 kMachinePosition{10.5f, 0, 7.6f};
 constexpr Vec3 kMachineSize{8, 3.7f, 5.6f};
@@ -166,13 +166,6 @@ Shape Machine(Color paint) {
 
 // ---- What stands about
 
-struct Prop {
-  Vec3 position;
-  Shape (*make)(TypeTheme);
-  /// Of its blob shadow; 0 for none.
-  float shadow;
-};
-
 Shape Plant(TypeTheme type) {
   if (type == TypeTheme::Theme2) return props::Flowers(kWhite);
   return type == TypeTheme::Theme3 ? props::Flowers(Color::Hex(0xff6fa5)) : props::Fern();
@@ -188,6 +181,8 @@ Shape Treat(TypeTheme type) {
   return {};
 }
 
+Shape Latte(TypeTheme type) { return props::Latte(PaletteOf(type).machine).Scaled(1.2f); }
+
 Shape Shelf(TypeTheme type) {
   const CafePalette& colors = PaletteOf(type);
   const Shape jars =
@@ -196,22 +191,35 @@ Shape Shelf(TypeTheme type) {
          jars.Scaled({-1, 1, 1}).At(7, 0, 0) + props::Fern().Scaled(0.8f);
 }
 
-constexpr std::array kProps = {
-    Prop{{-13.1f, kSurfaceY, -1.6f}, Plant, 2.6f},
-    Prop{{-9, kSurfaceY, -1.4f}, Treat, 3.8f},
-    Prop{{11, kSurfaceY, -38.6f}, [](TypeTheme type) { return props::Latte(PaletteOf(type).machine).Scaled(1.2f); }, 4},
-    Prop{{-11.5f, kSurfaceY, -38.6f}, [](TypeTheme) { return props::Beans().Scaled(1.3f); }, 0},
-};
-
-// Shows the model on its node only where the screen leaves room for it below the top bar.
+// Shows its node's only child where the screen leaves room for it between the bars.
 class TallScreenOnly final : public Component {
   static constexpr float kWidestAspect = 0.48f;
 
-  void OnUpdate() override { node.Get<Model>()->SetEnabled(Display::Aspect() <= kWidestAspect); }
+  void OnUpdate() override { node.ChildAt(0).SetActive(Display::Aspect() <= kWidestAspect); }
 };
 
 void AddShade(Node& root, Vec3 position, Vec2 size, float radius) {
   root.Child("Shade").At(position + Vec3(0.25f, 0.03f, -0.3f)).Add<BlobShadow>(size, radius, 0.4f).SetTint(kShade);
+}
+
+std::string MeshName(std::string_view part, TypeTheme type) {
+  return fmt::format("cafe/{}{}", part, static_cast<int>(type));
+}
+
+void BuildProps(Node& root, TypeTheme type) {
+  const auto place = [type](Node& parent, std::string name, Vec3 position, Shape (*make)(TypeTheme), float shade = 0) {
+    parent.Child(name).At(position).Add<Model>(Mesh(MeshName(name, type), [=] { return make(type); }));
+    if (shade > 0) AddShade(parent, position, Vec2(shade), shade);
+  };
+  place(root, "Plant", {-12.9f, kSurfaceY, -1.6f}, Plant, 2.6f);
+  place(root, "Treat", {-8.8f, kSurfaceY, -1.4f}, Treat, 3.8f);
+
+  Node& extras = root.Child("Extras");
+  Node& shown = extras.Child("Shown");
+  extras.Add<TallScreenOnly>();
+  place(shown, "Shelf", kShelfPosition, Shelf);
+  place(shown, "Latte", {11, kSurfaceY, -37.4f}, Latte, 4);
+  place(shown, "Beans", {-11.5f, kSurfaceY, -37.4f}, [](TypeTheme) { return props::Beans().Scaled(1.3f); });
 }
 
 }  // namespace
@@ -220,29 +228,21 @@ void BuildCafe(Node& root, TypeTheme type) {
   auto& theme = root.Add<Theme>();
   theme.m_TypeTheme = type;
   const CafePalette colors = PaletteOf(type);
-  const auto name = [&](std::string_view part) { return fmt::format("cafe/{}{}", part, static_cast<int>(type)); };
 
-  const Mesh room(name("room"), [colors] { return Wall(colors) + Counter(colors) + Table(colors); });
+  const Mesh room(MeshName("Room", type), [colors] { return Wall(colors) + Counter(colors) + Table(colors); });
   root.Child("Room").Add<Model>(room, Material{.unlit = true});
   root.Child("Belt").Add<Model>(Mesh("cafe/belt", Belt), Material{.gloss = 0.1f});
   BuildFrontMark(root);
 
   Node& machine = root.Child("Machine").At(kMachinePosition + kUp * kSurfaceY);
-  machine.Add<Model>(Mesh(name("machine"), [colors] { return Machine(colors.machine); }), Material{.gloss = 0.6f});
+  machine.Add<Model>(Mesh(MeshName("Machine", type), [colors] { return Machine(colors.machine); }),
+                     Material{.gloss = 0.6f});
   AddShade(root, machine.Position(), {kMachineSize.x + 0.6f, kMachineSize.z + 0.4f}, 1.2f);
   theme.m_TextCountCup = machine.Child("Count")
                              .At(0, kMachineSize.y + 0.3f, -0.6f)
                              .Add<WorldLabel>("0", TextStyle{.size = 2.2f, .color = Color::Hex(0xc9fff0)}, Facing::Up);
 
-  for (size_t i = 0; i < kProps.size(); ++i) {
-    const Prop& prop = kProps[i];
-    const Mesh mesh(name(fmt::format("prop{}-", i)), [prop, type] { return prop.make(type); });
-    root.Child("Prop").At(prop.position).Add<Model>(mesh);
-    if (prop.shadow > 0) AddShade(root, prop.position, Vec2(prop.shadow), prop.shadow);
-  }
-  Node& shelf = root.Child("Shelf").At(kShelfPosition);
-  shelf.Add<Model>(Mesh(name("shelf"), [type] { return Shelf(type); }));
-  shelf.Add<TallScreenOnly>();
+  BuildProps(root, type);
   theme.m_ItemContainer = root.Child("KeyBox").At(kKeyBoxPosition).Build<KeyBox>();
 }
 
