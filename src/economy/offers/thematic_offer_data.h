@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/base/fields.h"
+#include "liveops/event_types.h"
+
+namespace velmora {
+
+// One theme's art for the thematic offer, from data/economy/thematic_offers.json.
+struct ThematicOfferData {
+  EventName eventName = EventName::None;
+  // A text id.
+  std::string title;
+  std::string buttonImage;
+  std::string titleImage;
+  std::string worthImage;
+  std::string freeImage;
+  std::string buyButtonImage;
+  std::string topColorCode;
+  std::string bottomColorCode;
+  std::string ribbonTitleImageColorCode;
+  std::string ribbonTitleOutlineColorCode;
+
+  // The theme of the offer that is running; null when none is, or its theme has no art.
+  static const ThematicOfferData* Current();
+
+  STORED_FIELDS(eventName, title, buttonImage, titleImage, worthImage, freeImage, buyButtonImage, topColorCode,
+                bottomColorCode, ribbonTitleImageColorCode, ribbonTitleOutlineColorCode)
+};
+
+// Puts the offer on sale afresh, for a new window.
+void RefreshDataThematicOffer();
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "config/items/iap_item_list_data.h"
+#include "core/prelude.h"
+
+namespace velmora {
+
+class Order;
+
+// Base of everything that is bought with real money: bound to one product, it shows the price, starts the purchase,
+// and on completion grants the bundle, reports the sale and thanks the player.
+//
+// A paid bundle is granted exactly once, even if the widget has gone by then or one of its overrides throws.
+// A layout binds its buy button to &IAPItemBase::PurchaseItem and keeps the button's Caption() in m_CostText.
+class IAPItemBase : public Component {
+ public:
+  // A product that the catalogue lacks is logged, and hides the widget. Overrides call this first.
+  virtual void Setup(std::string_view itemId);
+  virtual void PurchaseItem();
+
+  // Whether Setup found the product.
+  bool IsBound() const { return m_IsBound; }
+
+ protected:
+  // Where a sale is reported to come from.
+  struct SaleOrigin {
+    std::string shopId;
+    std::string shopName;
+    std::string sourceButton;
+    // Empty for GetItemInfo().
+    std::string buttonName;
+  };
+
+  // What this purchase changes in the record besides the bundle. It is asked for when the purchase starts, and run
+  // before OnPurchaseSuccess, also when the widget has gone: capture values only.
+  virtual Callback GetRecordChange() const { return {}; }
+  // Reports, thanks and grants; the record is saved afterwards. Overrides call it.
+  virtual void OnPurchaseSuccess();
+  // Overrides call ReportSale.
+  virtual void TrackingIAPSucess();
+  // At the end of the frame of the completion, if the widget is still active.
+  virtual void OnLatePurchaseSuccess() {}
+  virtual void ShowThankYouPopup();
+  // After the thank-you's OK.
+  virtual void OnThankYouPopupDisabled() {}
+  // The bundle as analytics spells it: {coins:1000,boosterUndo:2,noAds:1}.
+  virtual std::string GetItemInfo() const;
+
+  void ReportSale(const SaleOrigin& origin) const;
+
+  // Optional.
+  Handle<Label> m_CostText;
+  StoreItemData m_StoreItemData;
+  std::string m_ItemId;
+  // The completion then neither hides the widget nor thanks the player, and leaves the coin counters as they are.
+  bool m_IsOverrideOnPurchaseSuccess = false;
+
+ private:
+  void OnItemPurchaseResult(Order& order);
+
+  bool m_IsBound = false;
+  // The purchase that this widget is waiting for.
+  std::shared_ptr<Order> m_Order;
+};
+
+}  // namespace velmora

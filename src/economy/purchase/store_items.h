@@ -1,0 +1,63 @@
+#pragma once
+
+// The purchasable widgets that stores and carousels are made of.
+
+#include "economy/purchase/iap_item_base.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+
+// The size of a pack's card, and so of a carousel's page.
+inline constexpr Vec2 kPackSize{664, 268};
+
+// A product's coins: their picture and amount. Built alone, it is a tile for a grid.
+class StoreCoinItem : public IAPItemBase {
+ public:
+  static constexpr Vec2 kTileSize{212, 288};
+
+  void Build(Node& root);
+  void Setup(std::string_view itemId) override;
+
+ protected:
+  Handle<Image> m_CoinImage;
+  Handle<Label> m_CoinAmount;
+};
+
+// Coins and other items on a wide card, with the pack's name and its price. Its buy button is named "Buy" and the last
+// words of the product's id: "Buy fail.offer".
+class StorePackItem : public StoreCoinItem {
+ public:
+  Callback onStorePackThankYouPopupDisabled;
+  // Before the bundle is granted.
+  Callback onPurchaseSuccessCustomDelegate;
+
+  void Build(Node& root, kit::Tone tone);
+  void Setup(std::string_view itemId) override;
+
+ protected:
+  // Lays the card out, and returns the room for the items other than coins.
+  kit::Box BuildCard(Node& root, kit::Tone tone);
+  virtual void RefreshPackItems();
+  Callback GetRecordChange() const override;
+  void OnPurchaseSuccess() override;
+  void OnThankYouPopupDisabled() override;
+
+  // All optional.
+  Handle<Label> m_PackName;
+  Handle<RewardRow> m_Items;
+  Handle<Node> m_NoAdsPanel;
+  Handle<kit::Plate> m_Sale;
+};
+
+// A pack whose first item after the coins is a time of unlimited lives.
+class OutOfLivesPack : public StorePackItem {
+ public:
+  void Build(Node& root, kit::Tone tone = kit::Tone::Pink);
+
+ private:
+  void RefreshPackItems() override;
+
+  Handle<Label> m_HeartAmountText;
+};
+
+}  // namespace velmora
