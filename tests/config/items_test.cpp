@@ -22,7 +22,8 @@ TEST_F(ItemsTest, EveryKindIsGrantedAndSaved) {
                           {boosterMagicWand, 2},
                           {coffeeToken, 4},
                           {challengeTicket, 5},
-                          {challengeMedal, 6}})
+                          {challengeMedal, 6},
+                          {infinityLives, 60}})
       .ConsumeInGameItem("Test");
   EXPECT_THAT(
       Sent("currencyTransaction"),
@@ -32,6 +33,7 @@ TEST_F(ItemsTest, EveryKindIsGrantedAndSaved) {
 
   const auto saved = User::Parse(Prefs::GetString("USER_DATA"));
   EXPECT_EQ(saved->money - before, 700 + 500);
+  EXPECT_EQ(saved->heart_unlimited_remain_time, 60);
   EXPECT_THAT((std::vector{saved->booster_magic_wand, saved->token, saved->challenge_ticket, saved->challenge_medal}),
               ElementsAre(2, 4, 5, 6));
 }

@@ -1,6 +1,7 @@
 #include "config/items/currencies.h"
 #include "config/items/in_game_item.h"
 #include "core/user.h"
+#include "economy/lives/heart_manager.h"
 #include "puzzle/controller/game_controller.h"
 #include "ui/rewards/reward_manager.h"
 #include "ui/rewards/reward_manager_v2.h"
@@ -17,6 +18,7 @@ void Grant(const InGameItem& item, const std::string& source, const std::string&
   }
   switch (item.type) {
     case InGameItemType::coins: return user.CoinTransaction(item.amount, source, sourceCategory, false);
+    case InGameItemType::infinityLives: return HeartManager::SetUnlimited(item.amount);
     case InGameItemType::challengeTicket: return TicketTransaction(item.amount, source);
     case InGameItemType::coffeeToken: return TokenTransaction(item.amount, source, sourceCategory);
     case InGameItemType::challengeMedal: user.challenge_medal += item.amount; return;

@@ -3,6 +3,7 @@
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "economy/lives/heart_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -28,8 +29,6 @@ constexpr ClockTime kEarlyMorning{7, 30}, kMorning{10, 0}, kAfternoon{14, 30}, k
     kLateEvening{21, 30}, kNight{23, 0};
 constexpr int kDaysPerWeek = 7;
 constexpr int kSeasonPassLastDay = 24;
-constexpr int kHeartMax = 5;
-constexpr int kSecondsPerLife = 600;
 
 DateTime At(DateTime day, ClockTime time) { return day.Date().AddHours(time.hour).AddMinutes(time.minute); }
 
@@ -140,7 +139,7 @@ void SendCollectionEventEndedNotification() {
 void SendFullLivesNotification() {
   const UserData& user = *User::data;
   if (user.heart_unlimited || user.heart != 0) return;
-  const int seconds = (kHeartMax - 1) * kSecondsPerLife + user.heart_remain_time;
+  const int seconds = (HeartManager::HeartMax() - 1) * HeartManager::HEART_TIME + user.heart_remain_time;
   Send(Const::GAME_NAME, Localizes::Get(NOTIFICATION_MESSAGE_FULL_LIVES, user.level_to_show),
        Clock::Now().AddSeconds(seconds));
 }
