@@ -41,7 +41,7 @@ class IceBlock final : public Component {
   int iceCount = 0;
   bool m_IsBreaking = false;
   bool m_isBreakDone = false;
-  Handle<Model> m_IceBoxMesh;
+  Handle<Model> m_IceBoxMesh, m_Rim;
   Handle<WorldLabel> m_CountNumBreakText;
   Handle<ParticleEmitter> m_EffCountDown, m_EffSmoke;
   std::deque<Handle<Model>> pieces;

@@ -5,8 +5,9 @@
 namespace velmora {
 namespace {
 
-constexpr Color kIce = Color::Hex(0xbfeeff, 0.74f);
-constexpr Color kFrost = Color::Hex(0xf0fbff);
+constexpr Color kIce = Color::Hex(0xc4efff, 0.5f);
+constexpr Color kRim = Color::Hex(0x9fe3ff);
+constexpr Color kFrost = Color::Hex(0xeefaff);
 constexpr Color kDeepIce = Color::Hex(0x1f6fb8);
 constexpr float kMargin = 0.16f;
 constexpr float kHeight = kObstacleCeiling - 0.06f;
@@ -25,6 +26,13 @@ Shape BlockShape(Vec2 size) {
   };
   return Shape::Slab({size.x, kHeight, size.y}, 0.35f, 0.16f) + glint(0.2f, 1.2f, {-1, 1}, 0.75f) +
          glint(0.14f, 0.9f, {1, -1}, 0.68f);
+}
+
+// Thick ice all round, so that the pane can be clear enough to show the tray's colour.
+Shape RimShape(Vec2 size) {
+  return Shape::Extrusion(RoundedRectContour(size + 0.04f, 0.37f), kHeight + 0.02f, 0.08f,
+                          {RoundedRectContour(size - 0.56f, 0.4f)})
+      .Shaded(0.8f, 1);
 }
 
 // A low cluster of crystals.
@@ -53,6 +61,7 @@ void IceBlock::Build(Node& root, int places) {
   const Vec2 size = Vec2(geometry::kTrayWidth, geometry::TrayLength(places)) + kMargin;
   m_IceBoxMesh =
       root.Child("Block").Add<Model>(Mesh(fmt::format("ice_{}", places), [size] { return BlockShape(size); }));
+  m_Rim = root.Child("Rim").Add<Model>(Mesh(fmt::format("ice_rim_{}", places), [size] { return RimShape(size); }));
   for (const Vec2 share : kShards) {
     const Vec2 at = share * size / 2.f;
     const auto turn = static_cast<float>(pieces.size()) * 130;
@@ -79,8 +88,11 @@ void IceBlock::Build(Node& root, int places) {
 }
 
 void IceBlock::ChangeColor(bool covered) {
-  m_IceBoxMesh->material = ObstacleMaterial("Ice", kIce, !covered);
-  for (const auto& piece : pieces) piece->material = ObstacleMaterial("Ice", kFrost, !covered);
+  // Merely darkened, ice would pass for stone.
+  const Color chill = covered ? Color{0.85f, 1.08f, 1.35f, 1} : kWhite;
+  m_IceBoxMesh->material = ObstacleMaterial("Ice", kIce * chill, !covered);
+  m_Rim->material = ObstacleMaterial("Ice", kRim * chill, !covered);
+  for (const auto& piece : pieces) piece->material = ObstacleMaterial("Ice", kFrost * chill, !covered);
   m_CountNumBreakText->SetTint(kWhite.Shaded(covered ? kCoveredShade : 1));
   if (covered || m_isBreakDone) {
     m_EffSmoke->Stop();

@@ -8,17 +8,22 @@
 namespace velmora {
 namespace {
 
-constexpr Color kGlue = Color::Hex(0xfffbe8);
+constexpr Color kGlue = Color::Hex(0xfff0c4);
 
-// A thick bead over the seam, with strands that reach onto both trays.
+// A wavy splat over the seam, with a drip down either side.
 Shape GlueShape() {
-  constexpr float kHeight = kObstacleCeiling - geometry::kTrayHeight;
-  Shape glue = Shape::Ellipsoid({1.38f, kHeight, 0.3f}, 10);
-  for (const Vec3 strand : {Vec3(-0.98f, 0.26f, 0.52f), Vec3(0, 0.34f, 0.82f), Vec3(0.98f, 0.26f, 0.56f)}) {
-    glue += Shape::Ellipsoid({strand.y, kHeight * 0.95f, strand.z}, 10).At(strand.x, 0, 0);
+  constexpr int kPoints = 42;
+  constexpr float kHeight = kObstacleCeiling - geometry::kTrayHeight - 0.04f;
+  Contour outline;
+  for (int i = 0; i < kPoints; ++i) {
+    const float angle = 2 * kPi * static_cast<float>(i) / kPoints;
+    const Vec2 way{std::cos(angle), std::sin(angle)};
+    const float lobes = 0.68f + 0.2f * std::cos(way.x * 7.5f + (way.y > 0 ? 0.6f : -2.2f));
+    outline.emplace_back(1.32f * way.x, std::copysign(std::pow(std::abs(way.y), 0.6f), way.y) * lobes);
   }
-  glue += Shape::Ellipsoid({0.16f, 0.3f, 0.26f}, 8).At(1.27f, -0.15f, 0).MirroredInX();
-  return glue.Shaded(0.8f, 1).At(0, geometry::kTrayHeight, 0);
+  const Shape drips = Shape::Ellipsoid({0.14f, 0.3f, 0.24f}, 8).At(1.24f, -0.12f, 0).MirroredInX();
+  const Shape bead = Shape::Ellipsoid({1.05f, 0.09f, 0.2f}, 10).At(0, kHeight - 0.04f, 0).Lightened(0.6f);
+  return (Shape::Extrusion(outline, kHeight, 0.1f) + drips + bead).At(0, geometry::kTrayHeight, 0);
 }
 
 PackType TrayOf(PackGlueType type) {

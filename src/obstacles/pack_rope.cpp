@@ -100,15 +100,4 @@ void PackRope::Paint(bool lit) {
 
 void PackRope::ShowRope() { m_Rope->SetEnabled(true); }
 
-void PackRope::Cut() {
-  IsComplete = true;
-  for (const auto& pack : packs) {
-    pack->linkedPack = nullptr;
-    pack->m_PackRope = nullptr;
-  }
-  m_RopeHook1->node.Destroy();
-  m_RopeHook2->node.Destroy();
-  node.Destroy();
-}
-
 }  // namespace velmora

@@ -40,8 +40,6 @@ class PackRope final : public Component, public GameElement {
   /// The uncovered look.
   void PackRopeActive(bool isPlayEffect);
   void ShowRope();
-  /// Takes the rope away and leaves two single trays.
-  void Cut();
 
  private:
   Routine CoCheckAbove(bool isPlayEffect);

@@ -32,10 +32,19 @@ Handles<T> Where(Handles<T> items, Test test) {
   return items;
 }
 
-// It is ready, or only waits for keys that are on their way; and its rope partner lies free.
-bool CanMove(const PackCoffee& pack) {
-  const bool unlocking = pack.m_IsLocked && pack.m_LockObj && pack.m_LockObj->lockCount <= 0;
-  return (pack.IsReady() || unlocking) && !(pack.linkedPack && pack.linkedPack->HasObstacleAbove);
+// It is ready, or only waits for an effect to end or for keys that are on their way.
+bool IsFreeOrUnlocking(const PackCoffee& pack) {
+  return !pack.HasObstacleAbove && !pack.m_IsIceBlock && (!pack.IsLocking() || pack.m_LockObj->lockCount <= 0);
+}
+
+// The tray that has to go to the bar with it, if any.
+Handle<PackCoffee> Mate(const PackCoffee& pack) {
+  return pack.m_PackGlue ? pack.m_PackGlue->GetRemainingPack(pack) : pack.linkedPack;
+}
+
+bool CanMove(const PackCoffee& pack, size_t freeSlots) {
+  const Handle<PackCoffee> mate = Mate(pack);
+  return IsFreeOrUnlocking(pack) && (!mate || (freeSlots >= 2 && IsFreeOrUnlocking(*mate)));
 }
 
 }  // namespace
@@ -250,8 +259,8 @@ bool ListCoffeePackController::IsSpaceAvailableFor2Packs(float& delayShowPopupLo
   delayShowPopupLose = 0;
   if (packSlots.size() - SettledPacks().size() != 1) return true;
   const auto ready = Where(AllPack(), [](const PackCoffee& pack) { return pack.IsReady(); });
-  const auto isSingle = [](const auto& pack) { return !pack->m_PackGlue && !pack->linkedPack; };
-  if (ready.empty() || std::ranges::any_of(ready, isSingle)) return true;
+  const auto singles = Where(AllPack(), [](const PackCoffee& pack) { return CanMove(pack, 1); });
+  if (ready.empty() || !singles.empty()) return true;
 
   PackCoffee& first = *ready.front();
   first.linkedPack ? first.Selected() : first.m_PackGlue->Selected();
@@ -265,7 +274,9 @@ bool ListCoffeePackController::CheckFullListPack(bool& forceGameOver) const {
   if (board.empty() || forceGameOver) return forceGameOver;
 
   const auto settled = SettledPacks();
-  if (settled.size() < packSlots.size()) return Where(board, CanMove).empty();
+  if (const size_t freeSlots = packSlots.size() - settled.size(); freeSlots > 0) {
+    return std::ranges::none_of(board, [&](const auto& pack) { return CanMove(*pack, freeSlots); });
+  }
   return std::ranges::none_of(settled, [](const auto& pack) { return pack->IsFullWithPartner(); });
 }
 

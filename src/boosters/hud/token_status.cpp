@@ -7,14 +7,14 @@
 namespace velmora {
 namespace {
 
-constexpr float kOffScreenX = -300;
+constexpr float kOffScreenX = 300;
 constexpr float kSlideTime = 0.3f;
 constexpr float kLingerTime = 2;
 
 }  // namespace
 
 void TokenStatus::Build(Node& root) {
-  root.Anchored(Anchor::TopLeft).At(135, -190);
+  root.Anchored(Anchor::TopRight).At(-125, -190);
   m_Slider = root.Child("Slider").At(kOffScreenX, 0);
   const kit::Plate& pill = kit::Box(*m_Slider).Pill("icons/token");
   m_Text = pill.Caption();

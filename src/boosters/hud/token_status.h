@@ -6,7 +6,7 @@ namespace velmora {
 
 class CounterFlourish;
 
-/// The counter of event tokens, which slides in from the left edge while one is being collected. It places itself, and
+/// The counter of event tokens, which slides in from the right edge while one is being collected. It places itself, and
 /// hides unless the event runs: `ui.Child("TokenStatus").Build<TokenStatus>()`.
 class TokenStatus final : public Component {
  public:

@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 constexpr float kWellHeight = kExplanationSize.y + 24;
-constexpr Vec2 kOptionSize{276, 264};
+constexpr Vec2 kOptionSize{264, 256};
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void BoosterRecommendationController::Build(Node& root) {
   root.Stretched().Add<PointerArea>();
   auto popup = kit::Popup(root.Child("Animation"), "BOOSTER_RECOMMENDATION_TITLE", {},
                           {.ribbon = kit::Tone::Build, .width = 690, .spacing = 14});
-  popup.node.Pinned(Anchor::Bottom).At(0, 8);
+  popup.node.Pinned(Anchor::Bottom).At(0, -6);
   popup.Label("BOOSTER_RECOMMENDATION_MESSAGE");
   m_Tiles = popup.Row(180);
   popup.Named("GiveUp").Button("BOOSTER_RECOMMENDATION_GIVE_UP", &BoosterRecommendationController::Giveup,

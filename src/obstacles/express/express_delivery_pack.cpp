@@ -6,7 +6,6 @@
 #include "obstacles/ice_block.h"
 #include "obstacles/looks.h"
 #include "obstacles/mystery_box.h"
-#include "obstacles/pack_rope.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/anim_speed.h"
 #include "puzzle/controller/game_controller.h"
@@ -61,19 +60,8 @@ void ExpressDeliveryPack::ClearPack() {
   m_BoxCollider->SetEnabled(false);
   StopAnimHint();
   clearListSpawnTrayIsBlockedByThisPack();
-  Untie();
   if (!CurrentSlot()) LeaveBoard();
   StartTask(CoClear());
-}
-
-// It leaves by itself now, so neither it nor a rope partner may wait for the other.
-void ExpressDeliveryPack::Untie() {
-  if (!m_PackRope) return;
-  const Handles<PackCoffee> pair = m_PackRope->Packs();
-  m_PackRope->Cut();
-  for (const auto& pack : pair) {
-    if (pack->isPackDone) pack->StartRoutine(pack->MoveOut(true));
-  }
 }
 
 void ExpressDeliveryPack::LeaveBoard() {
@@ -101,7 +89,7 @@ void ExpressDeliveryPack::LeaveBoard() {
 
 Routine ExpressDeliveryPack::CoClear() {
   GameController& game = *GameController::instance;
-  if (!CurrentSlot() && !isPackDone) {
+  if (!CurrentSlot()) {
     if (node.WorldScale().x < geometry::kTrayScaleInSlot)
       Tweens().Scale(node, geometry::kTrayScaleInSlot, kClearTurnTime);
     Tweens().Rotate(node, kNoRotation, kClearTurnTime);

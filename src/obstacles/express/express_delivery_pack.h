@@ -45,7 +45,6 @@ class ExpressDeliveryPack final : public PackCoffee {
   void BuildDoneAnimation() override;
   void AddClearable() override;
   Routine coPlayAnim() override;
-  void Untie();
   void LeaveBoard();
   Routine CoClear();
 

@@ -67,7 +67,7 @@ void ExpressDeliveryPopup::Build(Node& root) {
       .Alpha(glow, {{0, 1}, {0.6f, 0.25f}, {1, 1}})
       .Looping();
 
-  Node& rest = root.Child("Target").Anchored({0, 0.72f}).At(kPanelSize.x / 2 + 26, 0);
+  Node& rest = root.Child("Target").Anchored(Anchor::TopLeft).At(kPanelSize.x / 2 + 36, -202);
   m_RushPopup = rest.Child("RushPopup");
   Node& face = m_RushPopup->Child("Face").Sized(kPanelSize);
   face.Child("Rim").Stretched(-5).Add<Image>(kit::kPaper).SetRadius(30);

@@ -106,6 +106,8 @@ class GameController : public Component {
   void AddKey(KeyElement& key);
   /// Spends stored keys on the locks that can take them.
   void CheckKey();
+  /// Stored keys may yet be assigned to a lock, so the lose test waits.
+  bool IsSpendingKeys() const { return m_IsUsingKey || m_WaitingKeyRuns > 0; }
   void SetupExpressDeliveryPopup(int countDownTime);
   void OnDeliveryCupAppear(Node& cup);
   Handle<ExpressDeliveryPopup> GetExpressDeliveryPopup() const { return m_ExpressDeliveryPopup; }

@@ -135,7 +135,7 @@ Routine QueueCoffeeController::CheckWinLose() {
     co_return;
   }
   co_await Seconds(kQuietTime);
-  co_await Until([&] { return !game.IsPause; });
+  co_await Until([&] { return !game.IsPause && !game.IsSpendingKeys(); });
   CheckLose();
 }
 
