@@ -15,6 +15,7 @@
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "economy/lives/heart_manager.h"
+#include "home/home_controller.h"
 #include "liveops/event_manager.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/ads/ads_manager.h"
@@ -69,6 +70,7 @@ void BuildMainScene() {
 void RegisterScenes() {
   Scenes::Register("Splash", BuildSplashScene);
   Scenes::Register("Main", BuildMainScene);
+  Scenes::Register(HomeController::HOME_SCENE_NAME, [] { Node::Create("Home").Build<HomeController>(); });
   Scenes::Register("Game", BuildGameScene);
 }
 

@@ -1,0 +1,32 @@
+#include "home/buttons/home_button.h"
+
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "ui/kit/effects.h"
+
+namespace velmora {
+
+void HomeButton::BuildButton(Node& root, Picture icon, const kit::Text& text, const kit::Action& onTap) {
+  m_Button = kit::Box(root).Named(root.Name()).FeatureButton(icon, text, onTap);
+  root.Sized(m_Button->node.Size()).Hidden();
+  m_Notify = kit::Box(m_Button->Face()).Named("Notify").Hidden().At(Anchor::TopRight, -18, -16).Badge().node;
+  kit::Pulse(m_Notify, 0.14f);
+}
+
+void HomeButton::CountDownTo(DateTime end) {
+  m_End = end;
+  TimeManager::onASecondPassedOnForeground.Remove(this, &HomeButton::RedrawCountdown);
+  TimeManager::onASecondPassedOnForeground.Add(this, &HomeButton::RedrawCountdown);
+  RedrawCountdown();
+}
+
+void HomeButton::RedrawCountdown() {
+  const int seconds = int((m_End - Clock::Now()).TotalSeconds());
+  m_Button->SetText(seconds > 0 ? TimeUtils::FormatTime(seconds, " ") : Localizes::Get(LocalizedKey::FINISH_TEXT));
+  if (seconds > 0) return;
+  TimeManager::onASecondPassedOnForeground.Remove(this, &HomeButton::RedrawCountdown);
+  OnTimeUp();
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/kit/box.h"
+
+namespace velmora {
+
+/// Base of the buttons in the main panel's two columns. Each starts hidden and decides for itself when to show; the
+/// panel calls the three hooks whether it is shown or not.
+///
+///   void TipJarButton::Build(Node& root) { BuildButton(root, "tip_jar/jar", "TIP_JAR", &TipJarButton::Open); }
+///   void TipJarButton::Redraw() { node.SetActive(User::data->level_to_show >= Const::LEVEL_UNLOCK_TIP_JAR); }
+class HomeButton : public Component {
+ public:
+  /// Each time the home tab is shown.
+  virtual void Redraw() {}
+  /// Once for each visit to the home scene, after the first Redraw: the place to queue a greeting.
+  virtual void OnHomeEntered() {}
+  /// After that, and again when the last ended event has been shown. See EventLifeCycle.
+  virtual void RefreshEvent() {}
+
+  void SetNotify(bool notify) { m_Notify->SetActive(notify); }
+
+ protected:
+  /// The control takes the root's name.
+  void BuildButton(Node& root, Picture icon, const kit::Text& text, const kit::Action& onTap);
+  /// Counts down on the tag, which was built with no text, and then says that the event has finished and calls
+  /// OnTimeUp. It follows the clock, so time in the background counts.
+  void CountDownTo(DateTime end);
+  virtual void OnTimeUp() {}
+
+  Handle<kit::PushButton> m_Button;
+
+ private:
+  void RedrawCountdown();
+
+  Handle<Node> m_Notify;
+  DateTime m_End;
+};
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+#include "home/contain_map_panel.h"
+
+#include "home/home_controller.h"
+#include "home/widgets/move_ui.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kCameraMoveTime = 1;
+
+}  // namespace
+
+void ContainMapPanel::BuildPanelRoot(Node& root) {
+  m_Input = root.Stretched().Add<Group>();
+  m_HomeController = root.FindInParents<HomeController>();
+  m_Camera = m_HomeController->MapCamera();
+  originalEulerAngles = m_Camera->node.LocalEuler();
+}
+
+void ContainMapPanel::CameraZoomOut() {
+  ZoomOutItem();
+  Tweens().Move(m_Camera, m_CameraZoomOutOffset, kCameraMoveTime);
+}
+
+void ContainMapPanel::CameraZoomIn() {
+  Tweens().Move(m_Camera, m_CameraZoomInOffset, kCameraMoveTime);
+  TweenFieldOfView(m_FiewOfViewZoomIn);
+}
+
+void ContainMapPanel::ZoomOutItem() {
+  Tweens().RotateLocal(m_Camera, originalEulerAngles, kZoomTime);
+  TweenFieldOfView(m_FiewOfViewZoomOut);
+}
+
+void ContainMapPanel::TweenFieldOfView(float degrees) {
+  Tweens().Value(m_Camera->FieldOfView(), degrees, kZoomTime, [this](float view) { m_Camera->SetFieldOfView(view); });
+}
+
+void ContainMapPanel::SlideIn() {
+  for (const auto& element : node.FindAllInChildren<MoveUI>(Inactive::Include)) element->MoveBackPosition();
+}
+
+void ContainMapPanel::SlideOut(Callback onGone) {
+  for (const auto& element : node.FindAllInChildren<MoveUI>(Inactive::Include)) element->MoveToPosition();
+  Tweens().After(MoveUI::kMoveTime, std::move(onGone));
+}
+
+}  // namespace velmora

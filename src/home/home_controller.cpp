@@ -1,0 +1,93 @@
+#include "home/home_controller.h"
+
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
+#include "core/audio_manager.h"
+#include "core/haptic_manager.h"
+#include "core/time_manager.h"
+#include "core/user.h"
+#include "home/main_panel.h"
+#include "home/scenery/theme_list_data.h"
+#include "platform/billing.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kHiddenBarY = -240;
+constexpr float kBarReturnTime = 0.25f;
+constexpr float kLeagueTutorialDelay = 0.15f;
+constexpr float kTabSwitchDelay = 0.3f;
+constexpr float kTabSwitchHold = 1;
+
+bool IsLeagueTutorialDue() {
+  return User::data->level_to_show == Const::LEVEL_UNLOCK_LEAGUE && !User::data->tutorial_completed;
+}
+
+}  // namespace
+
+void HomeController::OnWake() {
+  if (Billing::Get().HasEverBought()) {
+    RemoteManager::PushMonetizationProfileAnalytic(MonetizationProfileReasonSwitch::Purchase);
+  }
+}
+
+void HomeController::OnEnable() {
+  CheckShowLeague();
+  TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
+  if (const ThemeData* theme = SOManager::instance->m_ThemeListData->Current()) {
+    Templates::Make(theme->homeBackgound, "Theme", m_HomeCanvas).MoveToFirst();
+  }
+  AudioManager::PlayBgmFadeVolume("BGM_Main");
+}
+
+void HomeController::OnStart() { m_MainPanel->Setup(); }
+
+void HomeController::OnDisable() {
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+  HapticManager::VibrateStop();
+}
+
+void HomeController::OnASecondPassedOnForeground() {
+  if (int& remaining = User::data->starterpack_remain_time; remaining > 0) --remaining;
+}
+
+bool HomeController::CheckShowPopupCondition() const {
+  const UserData& record = *User::data;
+  // The first visit belongs to building: nothing else counts until the tokens are spent.
+  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD) return record.token == 0;
+  if (!m_MainPanel->IsDoneButtonProgressAnim() || User::isGoChallenge || record.league_ended) return false;
+  const bool isOnHomeTab = m_HomePage->IsActiveSelf() && m_HomeNavigationBar->LastIndex() == int(TopView::HOME);
+  return isOnHomeTab && !IsLeagueTutorialDue();
+}
+
+void HomeController::CheckShowLeague() {
+  if (User::data->league_ended || IsLeagueTutorialDue()) StartRoutine(CoShowLeaderboard());
+}
+
+Routine HomeController::CoShowLeaderboard() {
+  const int level = User::data->level_to_show;
+  if (level < Const::LEVEL_UNLOCK_LEAGUE) co_return;
+  InteractableAllButtons(false);
+  if (level == Const::LEVEL_UNLOCK_LEAGUE) {
+    co_await Seconds(kLeagueTutorialDelay);
+  } else {
+    m_LeaderboardNotify->SetActive(true);
+    co_await Seconds(kTabSwitchDelay);
+    m_HomeNavigationBar->SetView(TopView::LEADERBOARD);
+  }
+  co_await Seconds(kTabSwitchHold);
+  InteractableAllButtons(true);
+}
+
+void HomeController::HideHomeActionBar(float time) {
+  Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, kHiddenBarY, time);
+}
+
+void HomeController::ShowHomeActionBar() { Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, 0, kBarReturnTime); }
+
+void HomeController::InteractableAllButtons(bool isActive) {
+  m_HomeNavigationBar->SetInteractable(isActive);
+  m_MainPanel->SetButtonsInteractable(isActive);
+}
+
+}  // namespace velmora

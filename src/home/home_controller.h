@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "home/navigation/home_navigation_bar.h"
+
+namespace velmora {
+
+class MainPanel;
+
+/// The root of the home scene: the 3D view of the map, the pages of the tabs and the bar that switches between them.
+/// It greets the player with whatever is due, in a fixed order.
+class HomeController : public Component {
+ public:
+  static constexpr char HOME_SCENE_NAME[] = "Home";
+  /// Seconds at home between two times that the starter pack opens by itself.
+  static constexpr int STARTERPACK_COOLDOWN_TIME = 1200;
+
+  void Build(Node& root);
+
+  /// The gate of every popup that opens by itself at home. It opens when the player is on the home tab and has seen
+  /// all gains. Pass MainPanel::Gate() as the popup's add condition.
+  bool CheckShowPopupCondition() const;
+
+  void ShowCoinShop() { m_HomeNavigationBar->SetView(TopView::SHOP); }
+  /// Leads the player to the league, if its tutorial or its results are due.
+  void CheckShowLeague();
+  void HideLeaderboardNotify() { m_LeaderboardNotify->SetActive(false); }
+
+  void HideHomeActionBar(float time);
+  void ShowHomeActionBar();
+  /// The unlocked tabs and the main panel's buttons.
+  void InteractableAllButtons(bool isActive);
+  /// The sky behind the map.
+  void SetBackgroundColor(Color top, Color bottom) { m_Camera->SetBackground(top, bottom); }
+
+  HomeNavigationBar& HomeNavigationBarComponent() const { return *m_HomeNavigationBar; }
+  Camera& MapCamera() const { return *m_Camera; }
+
+ private:
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+  void OnASecondPassedOnForeground();
+  Routine CoShowLeaderboard();
+
+  /// An empty page over the whole screen.
+  Node& AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name);
+
+  Handle<Camera> m_Camera;
+  Handle<Node> m_HomeCanvas;
+  Handle<Node> m_HomePage;
+  Handle<MainPanel> m_MainPanel;
+  Handle<HomeNavigationBar> m_HomeNavigationBar;
+  Handle<Node> m_LeaderboardNotify;
+};
+
+}  // namespace velmora

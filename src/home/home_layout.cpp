@@ -1,0 +1,46 @@
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "home/navigation/home_item_transition.h"
+#include "home/navigation/navigation_toggle_item.h"
+#include "home/scenery/sky.h"
+
+namespace velmora {
+namespace {
+
+// The map stands at the origin, a little below the point that the camera looks at.
+constexpr Vec3 kCameraFocus{0, 0.6f, 0};
+constexpr Color kSkyTop = Color::Hex(0x5fc0f5);
+constexpr Color kSkyBottom = Color::Hex(0xd6f2ff);
+
+Camera& BuildCamera(Node& root) {
+  root.At(ContainMapPanel::m_CameraZoomOutOffset).LookAt(kCameraFocus);
+  auto& camera = root.Add<Camera>();
+  camera.SetFieldOfView(ContainMapPanel::m_FiewOfViewZoomOut);
+  camera.SetBackground(kSkyTop, kSkyBottom);
+  return camera;
+}
+
+}  // namespace
+
+void HomeController::Build(Node& root) {
+  m_Camera = BuildCamera(root.Child("Camera"));
+  BuildSky(root.Child("Sky"), m_Camera->node);
+
+  m_HomeCanvas = root.Child("Canvas");
+  m_HomeCanvas->Add<Canvas>();
+  HomeNavigationBar::Pages pages;
+  m_HomePage = AddPage(pages, TopView::HOME, "HomePage");
+  m_MainPanel = m_HomePage->Child("MainPanel").Build<MainPanel>();
+
+  m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
+  m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();
+}
+
+Node& HomeController::AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name) {
+  Node& page = m_HomeCanvas->Child(std::move(name)).Stretched();
+  pages[view] = page.Add<HomeItemTransition>();
+  if (view != TopView::HOME) pages[view]->Hide(true);
+  return page;
+}
+
+}  // namespace velmora

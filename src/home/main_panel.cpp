@@ -1,0 +1,116 @@
+#include "home/main_panel.h"
+
+#include "core/refreshable_currency.h"
+#include "core/time_manager.h"
+#include "core/user.h"
+#include "home/buttons/piggy_bank_button.h"
+#include "home/buttons/play_button.h"
+#include "home/buttons/progress_home_button.h"
+#include "home/buttons/spin_button.h"
+#include "home/home_controller.h"
+#include "home/widgets/move_ui.h"
+#include "liveops/event_manager.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kPlayButtonY = 330;
+constexpr float kSequenceDelay = 0.3f;
+constexpr float kGainInterval = 0.15f;
+constexpr float kGainTime = 1.5f;
+
+}  // namespace
+
+std::function<bool()> MainPanel::Gate() {
+  return [panel = Scenes::Find<MainPanel>(Inactive::Include)] { return panel && panel->CheckShowCondition(); };
+}
+
+bool MainPanel::CheckShowCondition() const { return m_HomeController->CheckShowPopupCondition(); }
+
+Handles<HomeButton> MainPanel::HomeButtons() const { return node.FindAllInChildren<HomeButton>(Inactive::Include); }
+
+void MainPanel::Setup() {
+  CameraZoomOut();
+  m_HomeController->ShowHomeActionBar();
+  m_PlayButton->SetLevel(User::data->level_to_show);
+  node.SetActive(true);
+  SetTakesInput(true);
+  SetupPlayAndBuildButtons();
+  SlideIn();
+}
+
+void MainPanel::SetupPlayAndBuildButtons() {
+  m_PlayButton->node.At(0, kPlayButtonY).Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
+}
+
+void MainPanel::OnEnable() {
+  RefreshableCurrency::RefreshAll();
+  ActiveBlockRayCastShield(false);
+  for (const auto& button : HomeButtons()) button->Redraw();
+  if (isInitialized) m_HomeController->CheckShowLeague();
+  m_PlayButton->TogglePlayButtonX2Decoration();
+  TimeManager::onASecondPassedOnForeground.Add(this, &MainPanel::OnASecondPassedOnForeground);
+  m_RemainTime = int((Clock::Today().AddDays(1) - Clock::Now()).TotalSeconds());
+  if (!isInitialized) return;
+  SetupPlayAndBuildButtons();
+  RunButtonAnimationList();
+}
+
+void MainPanel::OnStart() {
+  for (const auto& button : HomeButtons()) button->OnHomeEntered();
+  ActiveLiveOpsEvent();
+  EventManager::instance->onFinishedListEmptied.Add(this, &MainPanel::ActiveLiveOpsEvent);
+  RunButtonAnimationList();
+  isInitialized = true;
+}
+
+void MainPanel::OnDisable() {
+  EndProgressSequence();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+}
+
+void MainPanel::OnASecondPassedOnForeground() {
+  if (!User::data->is_in_double_reward_time) m_PlayButton->TogglePlayButtonX2Decoration();
+  if (m_RemainTime > 0 && --m_RemainTime == 0) m_SpinButton->OnNewDay();
+}
+
+void MainPanel::ActiveLiveOpsEvent() {
+  for (const auto& button : HomeButtons()) button->RefreshEvent();
+}
+
+void MainPanel::RefreshPiggy() { m_PiggyBankButton->Redraw(); }
+
+void MainPanel::RunButtonAnimationList() {
+  m_ProgressSequence.Stop();
+  m_ProgressSequence = StartRoutine(CoProgressSequence());
+}
+
+Routine MainPanel::CoProgressSequence() {
+  User::Save();
+  isDoneButtonProgressAnim = false;
+  // The league's results come first; the sequence runs again when the player is back on this tab.
+  if (User::data->league_ended) co_return;
+  // A tap must not get ahead of the popups that wait.
+  ActiveBlockRayCastShield(ScreenManager::PendingScreensCount() > 0);
+  if (ScreenManager::IsNoMoreScreen()) co_await Seconds(kSequenceDelay);
+  co_await Until(ScreenManager::IsNoMoreScreen);
+
+  if (m_SpinButton->node.IsActiveSelf()) co_await m_SpinButton->RefreshSpinProgress();
+  bool hasPlayedGain = false;
+  for (const auto& button : node.FindAllInChildren<ProgressHomeButton>()) {
+    if (!button || !button->node.IsActive() || !button->CanRunProgress()) continue;
+    button->GainProgress();
+    hasPlayedGain = true;
+    co_await Seconds(kGainInterval);
+  }
+  if (hasPlayedGain) co_await Seconds(kGainTime);
+  EndProgressSequence();
+}
+
+void MainPanel::EndProgressSequence() {
+  ActiveBlockRayCastShield(false);
+  isDoneButtonProgressAnim = true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "home/contain_map_panel.h"
+
+namespace velmora {
+
+class HomeButton;
+class PiggyBankButton;
+class PlayButton;
+class SpinButton;
+
+/// What the home tab shows over the map: the counters, the play button, and a column of feature buttons on each side.
+/// Each time it is shown it plays what the player has gained, and only then lets the waiting popups open.
+class MainPanel : public ContainMapPanel {
+ public:
+  void Build(Node& root);
+
+  /// The add condition of a popup that opens by itself at home:
+  ///   ScreenManager::Add<TipJarController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+  static std::function<bool()> Gate();
+  bool CheckShowCondition() const;
+  bool IsDoneButtonProgressAnim() const { return isDoneButtonProgressAnim; }
+
+  /// Shows the panel and slides its controls and the navigation bar in.
+  void Setup();
+  /// Has every live event's button catch up with its event.
+  void ActiveLiveOpsEvent();
+  void RefreshPiggy();
+  void RunButtonAnimationList();
+
+  void ActiveBlockRayCastShield(bool active) { m_BlockRaycastShield->SetActive(active); }
+  void SetButtonsInteractable(bool interactable) { m_Buttons->SetInteractable(interactable); }
+
+ private:
+  void BuildTopBar(Node& bar);
+  void BuildColumns(Node& parent);
+
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+  void OnPause() override { EndProgressSequence(); }
+  void OnASecondPassedOnForeground();
+
+  /// Shown or not: the left column's from the top, then the right one's.
+  Handles<HomeButton> HomeButtons() const;
+  void SetupPlayAndBuildButtons();
+  Routine CoProgressSequence();
+  void EndProgressSequence();
+
+  Handle<Group> m_Buttons;
+  Handle<PlayButton> m_PlayButton;
+  Handle<PiggyBankButton> m_PiggyBankButton;
+  Handle<SpinButton> m_SpinButton;
+  Handle<Node> m_BlockRaycastShield;
+
+  RoutineHandle m_ProgressSequence;
+  bool isDoneButtonProgressAnim = false;
+  bool isInitialized = false;
+  /// Seconds until midnight.
+  int m_RemainTime = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#include "home/buttons/button_column.h"
+#include "home/buttons/piggy_bank_button.h"
+#include "home/buttons/play_button.h"
+#include "home/buttons/spin_button.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "home/widgets/coin_status.h"
+#include "home/widgets/heart.h"
+#include "home/widgets/move_ui.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+using Direction = MoveUI::Direction;
+
+constexpr float kTopBarHeight = 150;
+constexpr float kColumnMargin = 10;
+
+Node& AddColumn(Node& parent, Direction side) {
+  const bool isLeft = side == Direction::Left;
+  Node& column = parent.Child(isLeft ? "LeftColumn" : "RightColumn");
+  column.Pinned(isLeft ? Anchor::TopLeft : Anchor::TopRight);
+  column.At(isLeft ? kColumnMargin : -kColumnMargin, -kTopBarHeight).Add<MoveUI>(side);
+  column.Add<ButtonColumn>(Canvas::kHeight - kTopBarHeight - HomeNavigationBar::kClearance);
+  return column;
+}
+
+}  // namespace
+
+void MainPanel::Build(Node& root) {
+  BuildPanelRoot(root);
+  Node& buttons = root.Child("Buttons").Stretched();
+  m_Buttons = buttons.Add<Group>();
+  BuildColumns(buttons);
+  BuildTopBar(buttons.Child("TopBar"));
+  m_PlayButton = buttons.Child("Play").Anchored(Anchor::Bottom).Build<PlayButton>();
+  m_PlayButton->node.Add<MoveUI>(Direction::Down);
+
+  m_BlockRaycastShield = root.Child("BlockRaycastShield").Stretched().Hidden();
+  m_BlockRaycastShield->Add<PointerArea>();
+}
+
+void MainPanel::BuildTopBar(Node& root) {
+  const kit::Box bar = root.Pinned(Anchor::Top).Sized(0, kTopBarHeight).StretchedX();
+  root.Add<MoveUI>(Direction::Up);
+  bar.At(-118, 0).Child("Lives").Build<Heart>();
+  bar.At(126, 0).Child("Coins").Build<CoinStatus>(m_HomeController->Bind(&HomeController::ShowCoinShop));
+}
+
+// The buttons refresh, and so queue their popups, in this order.
+void MainPanel::BuildColumns(Node& parent) {
+  Node& left = AddColumn(parent, Direction::Left);
+  m_SpinButton = left.Child("Spin").Build<SpinButton>();
+
+  Node& right = AddColumn(parent, Direction::Right);
+  m_PiggyBankButton = right.Child("PiggyBank").Build<PiggyBankButton>();
+}
+
+}  // namespace velmora
