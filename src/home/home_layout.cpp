@@ -3,6 +3,7 @@
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
 #include "home/scenery/sky.h"
+#include "services/ads/banner_manager.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +24,7 @@ Camera& BuildCamera(Node& root) {
 }  // namespace
 
 void HomeController::Build(Node& root) {
+  root.Add<BannerManager>();
   m_Camera = BuildCamera(root.Child("Camera"));
   BuildSky(root.Child("Sky"), m_Camera->node);
 

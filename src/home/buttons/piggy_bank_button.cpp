@@ -18,7 +18,7 @@ void PiggyBankButton::Build(Node& root) {
   BuildButton(root, {}, {}, &PiggyBankButton::PiggyBankTap);
   m_PiggyBack = m_Button->Icon();
   Node& piggy = m_PiggyBack->node.Sized(Vec2(108));
-  m_PiggyFront = kit::Box(piggy).Stretched().Icon({}, 0);
+  m_PiggyFront = kit::Box(piggy).Stretched().Hidden().Icon({}, 0);
 
   m_PiggyBankButtonAnim = root.Add<ClipMachine>();
   m_PiggyBankButtonAnim->Add("Idle", 1).Scale(piggy, {{0, 1}}).Rotation(piggy, Axis::Z, {{0, 0}});
@@ -36,8 +36,7 @@ void PiggyBankButton::Redraw() {
   const PiggyBankLevel& level = CurrentPiggyLevel();
   node.SetActive(true);
   m_Button->SetText(std::to_string(record.piggy_saving_amount));
-  m_PiggyBack->SetPicture(level.piggyBack);
-  m_PiggyFront->SetPicture(level.piggyFront);
+  m_PiggyBack->SetPicture("emoji:🐷");
   m_PiggyBankButtonAnim->SetBool(kFull, IsPiggyFull());
 
   const int opensLeft = level.requiredScreenOpens - record.piggy_open_without_purchase;
