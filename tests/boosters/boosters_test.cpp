@@ -1,5 +1,6 @@
 #include "boosters/booster.h"
 #include "boosters/hud/fever_controller.h"
+#include "boosters/hud/gold_pass_slot.h"
 #include "boosters/hud/gold_pass_tooltip.h"
 #include "boosters/wand/clearable_groups.h"
 #include "config/remote/remote_manager.h"
@@ -114,6 +115,15 @@ TEST_F(BoostersTest, AddingASlotDuringASortDoesNotLetTapsIn) {
   EXPECT_FALSE(Pack(4)->CurrentSlot());
 }
 
+TEST_F(BoostersTest, ASlotThatCannotHelpDoesNotCallOffTheLoss) {
+  Begin(Layers({{Tray(Red, 0), Locked(Tray(Blue, 1), 1)}}));
+  Send(0);
+  Use(AddSlots);
+  EXPECT_FALSE(Board().over);
+  Wait(2);
+  EXPECT_TRUE(Board().over);
+}
+
 TEST_F(BoostersTest, TheWandStripsAndFillsWhateverItTouches) {
   Trays trays{Tray(Red, 0), Keyed(Boxed(Iced(Tray(Blue, 1, 8), 9))), Locked(Tray(Green, 2), 5, KeyLockType::Silver),
               Tray(Cyan, 3), Tray(Pink, 4)};
@@ -187,6 +197,23 @@ TEST_F(BoostersTest, AnEmptyButtonSellsThreeForExactlyTheirPrice) {
   EXPECT_EQ(Stock(MagicWand), 0);
 }
 
+TEST_F(BoostersTest, ALockedSlotSellsItselfOrThreeBoosters) {
+  SetRemote("tray_slot_mode", "coin");
+  SetRemote("buy_1_booster", "coin");
+  Begin(Plain(), Newcomer(6, 20000));
+  for (const char* option : {"BuyThree", "BuyOne"}) {
+    EXPECT_EQ(Board().slots, 4);
+    TapAt(Scenes::FindNode("UnlockSlot")->Position());
+    UntilScreen("PopupBuyBooster");
+    Tap(option);
+    UntilNoScreen();
+  }
+  EXPECT_EQ(Board().slots, 5);
+  EXPECT_EQ(Stock(AddSlots), 3);
+  EXPECT_EQ(User::data->money,
+            20000 - RemoteManager::Get3BoosterPrice(AddSlots) - RemoteManager::Get1BoosterPrice(AddSlots));
+}
+
 TEST_F(BoostersTest, TheRecommendationSellsABoosterAndThenUsesIt) {
   GetStuck(Newcomer(6, 20000));
   Tap("UseAddSlots");
@@ -242,8 +269,21 @@ TEST_F(BoostersTest, TheCoinCounterEndsAtTheBalance) {
   EXPECT_TRUE(Shows(StringExtensions::FormatCoin(1377)));
 }
 
-TEST_F(BoostersTest, TheGoldPassTooltipNamesTheTwoLargestUnits) {
-  Begin(Plain());
+TEST_F(BoostersTest, TheGoldPassSlotTellsItsTimeInTheTwoLargestUnits) {
+  SetRemote("gold_pass_extra_slot", "true");
+  Begin(Plain(), [](UserData& record) {
+    record.SetLevelToShow(100);
+    record.season_pass_gold_pass_unlocked = true;
+  });
+  const auto tooltip = Scenes::Find<GoldPassTooltip>(Inactive::Include);
+  for (int tap = 0; tap < 2; ++tap) {
+    TapAt(Scenes::Find<GoldPassSlot>()->node.Position());
+    Wait(1.5f);
+    EXPECT_TRUE(tooltip->IsShowComplete());
+  }
+  Wait(1);
+  EXPECT_FALSE(tooltip->node.IsActive());
+
   for (const auto& [seconds, time] : {std::pair{2 * 86400 + 5 * 3600 + 61, "2d 5h"},
                                       {86400 + 12, "1d 12s"},
                                       {3600, "1h 0s"},

@@ -152,7 +152,8 @@ void MixedBoardsTest::CheckAtRest() {
   ASSERT_EQ(Board().cups, places);
   ASSERT_EQ(CupsAmong(Game().Queue().GetListCurrentConveyorItems()).size(), places);
   ASSERT_EQ(Game().CurrentLevel()->TotalTray, onBoard);
-  WaitUntil("a move to make, or the end", [&] { return Game().IsGameOver || HasMove(); }, 10);
+  for (int frame = 0; frame < 600 && !Game().IsGameOver && !HasMove(); ++frame) Step();
+  ASSERT_TRUE(Game().IsGameOver || HasMove()) << "Stuck, and not lost: " << Board().ToJson().Dump();
 }
 
 void MixedBoardsTest::PlayToTheEnd() {

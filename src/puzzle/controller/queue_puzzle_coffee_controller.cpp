@@ -122,6 +122,8 @@ void QueuePuzzleCoffeeController::addNewSlotComplete(Slot& slot) {
   slot.PlayEffect();
   slot.OnUnlockComplete();
   GameController::instance->EndBooster(BoosterType::AddSlots);
+  // A further slot does not help a board on which everything is iced or locked.
+  Queue().RestartCheckLose();
 }
 
 void QueuePuzzleCoffeeController::CheckWarning() {

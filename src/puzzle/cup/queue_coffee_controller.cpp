@@ -128,6 +128,12 @@ Routine QueueCoffeeController::CoMatchCups() {
 
 void QueueCoffeeController::CancelCheckLose() { m_EndOfMoveCheck.Stop(); }
 
+void QueueCoffeeController::RestartCheckLose() {
+  if (IsProcessing || GameController::instance->IsPlayingBooster() || GameController::instance->IsGameOver) return;
+  CancelCheckLose();
+  m_EndOfMoveCheck = StartRoutine(CheckWinLose());
+}
+
 Routine QueueCoffeeController::CheckWinLose() {
   GameController& game = *GameController::instance;
   if (allItemInConveyor.empty()) {

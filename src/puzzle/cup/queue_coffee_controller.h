@@ -52,6 +52,8 @@ class QueueCoffeeController final : public Component {
   void ResumeMatching();
   /// Drops the pending end-of-move check.
   void CancelCheckLose();
+  /// Starts it afresh, unless matching or a booster is at work and will.
+  void RestartCheckLose();
   /// The lose test.
   void CheckLose();
 
