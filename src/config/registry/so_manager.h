@@ -63,6 +63,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<struct EventListData> m_EventListData;
   DataObject<class PiggyBankLevelData> m_PiggyBankLevelData;
   DataObject<class ThemeListData> m_ThemeListData;
+  DataObject<class MapListData> m_MapListData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
 

@@ -5,6 +5,7 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "home/maps/map_list_data.h"
 #include "liveops/event_manager.h"
 
 namespace velmora {
@@ -91,6 +92,7 @@ void SOManager::RefreshTables() {
 
   // The features' tables go in this order: products, league, piggy bank, lucky wheel, reward chain, maps.
   Feed(*m_IAPItemListData, RemoteManager::GetIAPItems());
+  Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();

@@ -1,0 +1,15 @@
+#pragma once
+
+// The player's position in the maps: a map, a part of it, and the bricks laid on that part. None of these saves.
+
+namespace velmora {
+
+/// The tokens held finish the current part. False once everything is built.
+bool EnoughTokenForBuild();
+/// One more brick, if `tokenAmount` is above 0. It takes no token.
+void IncreaseMapProgressDataByOne(int tokenAmount);
+/// Moves on from a finished part, by one part at most, and brings a position that the maps do not have back into them.
+/// The final position is the last part of the last buildable map, with all its bricks.
+void ClampMapData();
+
+}  // namespace velmora
