@@ -3,6 +3,7 @@
 #include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
 #include "core/user.h"
+#include "economy/hard_level/hard_level_warning_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
 #include "levels/claim_popup_controller.h"
@@ -46,7 +47,11 @@ void Level::Setup() {
   gameElements = CollectionExtension::Distinct(kinds);
   IntroduceNewElement();
   currentTutorial = node.Get<Tutorial>();
-  AfterWarningHardLevel();
+  if (!m_IsHardLevel) return AfterWarningHardLevel();
+  HardLevelWarningController::Open(Bind([this] {
+    AfterWarningHardLevel();
+    GameController::instance->WarningHardLevelAnimation();
+  }));
 }
 
 void Level::IntroduceNewElement() {

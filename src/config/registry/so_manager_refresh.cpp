@@ -6,6 +6,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "home/maps/map_list_data.h"
+#include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "liveops/event_manager.h"
 
 namespace velmora {
@@ -93,6 +94,7 @@ void SOManager::RefreshTables() {
   // The features' tables go in this order: products, league, piggy bank, lucky wheel, reward chain, maps.
   Feed(*m_IAPItemListData, RemoteManager::GetIAPItems());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
+  Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();

@@ -42,7 +42,6 @@ class OutOfLivesController : public Component, public IKeyBack {
   Handle<Label> m_Title;
   Handles<LivesStatus> m_LivesStatusList;
   Handle<kit::Plate> m_RecoverClockAndTime;
-  Handle<Label> m_RecoverClockAndTimeText;
   Handle<Label> m_Message;
   Handle<kit::PushButton> m_RefillButton, m_FreeLifeButton;
   Handle<Label> m_RefillHeartAmountText, m_RefillButtonText;

@@ -7,6 +7,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/user.h"
+#include "economy/double_reward/time_double_reward_controller.h"
 #include "engine/host/clock.h"
 #include "levels/easing_mechanism.h"
 #include "levels/level.h"
@@ -115,6 +116,7 @@ Routine GameController::CoRevealBoard() {
 void GameController::OfferTimedDoubleReward() {
   if (!AdsManager::IsHighECPM(eCPMEvent::TimedDoubleRewards) || User::data->is_in_double_reward_time) return;
   User::data->last_appear_double_reward_offer = Clock::Now();
+  TimeDoubleRewardController::Open();
 }
 
 // ---- Boosters

@@ -7,9 +7,14 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "economy/double_reward/double_reward.h"
+#include "economy/lose/game_lose_controller.h"
+#include "economy/lose/lose_warning_controller.h"
+#include "economy/win/game_win_controller.h"
 #include "engine/base/random.h"
 #include "levels/easing_mechanism.h"
 #include "levels/level.h"
+#include "levels/vl_level_controller.h"
 #include "liveops/event_manager.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "puzzle/controller/game_controller.h"
@@ -28,7 +33,7 @@ constexpr float kNewSlotTime = 0.3f;
 // Tokens come a level early, so that there is something to build with when building opens.
 bool EarnsTokens() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_BUILD - 1; }
 bool EarnsTrophies() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_LEAGUE; }
-int Credited(int amount) { return User::data->is_in_double_reward_time ? 2 * amount : amount; }
+int Credited(int amount) { return amount * RewardFactor(); }
 
 // What the player was buying must not stay open under a screen that ends the level.
 void CloseShops() {
@@ -52,14 +57,26 @@ Routine GameController::Win(bool isImmediately) {
   if (std::exchange(IsGameOver, true)) co_return;
   CountWin();
   GetReward();
+  const int wonLevel = m_LevelController->CurrentLevelToShow;
+  const Callback callbackWin = GetCallbackOnWin();
   onComplete();
   // The rewards are saved by now, so a restart must not offer the same level again.
   User::Save();
   if (!isImmediately) co_await Seconds(kWinScreenDelay);
 
   CoinEventTransaction("ClearPackInTheWinGame");
+  const int coinBefore = User::data->money;
   User::data->CoinTransaction(Credited(m_NumCoin), "Win Game", "InGame", false);
   User::Save();
+  GameWinController::Open(
+      {.level = wonLevel,
+       .isShowLeaderBoard = User::data->level_to_show > Const::LEVEL_UNLOCK_LEAGUE && !User::data->league_ended,
+       .callback = callbackWin,
+       .coinBefore = coinBefore,
+       .num_coin = m_NumCoin,
+       .num_token = m_NumToken,
+       .num_trophy = m_NumTrophy,
+       .isHardLevel = m_CurrentLevel->m_IsHardLevel});
   User::SaveToCloud();
 }
 
@@ -113,7 +130,7 @@ void GameController::LoseWarning(FailureType failureType, float delayShowPopupLo
   StartRoutine(CoLoseWarning(failureType, delayShowPopupLose, forceGameOver));
 }
 
-Routine GameController::CoLoseWarning(FailureType /*failureType*/, float delay, bool forceGameOver) {
+Routine GameController::CoLoseWarning(FailureType failureType, float delay, bool forceGameOver) {
   gameElementCurrent = nullptr;
   if (std::exchange(IsGameOver, true)) co_return;
   CloseShops();
@@ -124,7 +141,13 @@ Routine GameController::CoLoseWarning(FailureType /*failureType*/, float delay, 
   const bool isThirdRevive = !hasSlotToAdd && RemoteManager::ThirdRevive() && !std::exchange(m_IsLastRevive, true);
   if (forceGameOver || !(hasSlotToAdd || isThirdRevive)) co_return Lose(true);
   HideUI();
-  ++attemp;
+  LoseWarningController::Open({.isHardLevel = m_CurrentLevel->m_IsHardLevel,
+                               .tokenEvent = {eventToken, sbjEventCollectedAmount},
+                               .onOk = Bind(&GameController::Revive),
+                               .onCancel = Bind(&GameController::Lose),
+                               .isThirdRevive = isThirdRevive,
+                               .attemp = attemp++,
+                               .failureType = failureType});
 }
 
 void GameController::Lose(bool isIncreaseLossCount) {
@@ -137,6 +160,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();
   User::SaveToCloud();
+  GameLoseController::Open(m_LevelController->CurrentLevelToShow);
   EasingMechanism::OnGameFailed();
 }
 
