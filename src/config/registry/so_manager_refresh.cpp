@@ -5,8 +5,8 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
-#include "home/maps/map_list_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
+#include "home/maps/map_list_data.h"
 #include "liveops/event_manager.h"
 
 namespace velmora {
