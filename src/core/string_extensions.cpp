@@ -22,8 +22,6 @@ std::string FormatCoin(int amount) {
   return text;
 }
 
-int ParseCoin(std::string_view text) { return ParseNumber<int>(ReplaceAll(text, Separator(), "")).value_or(0); }
-
 std::string FormatRank(int rank) {
   const bool isTeen = rank % 100 >= 11 && rank % 100 <= 13;
   switch (isTeen ? 0 : rank % 10) {

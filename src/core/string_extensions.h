@@ -8,8 +8,6 @@ namespace velmora::StringExtensions {
 
 /// With the device's group separator: "1,234,567".
 std::string FormatCoin(int amount);
-/// Reads a FormatCoin text back; 0 for any other.
-int ParseCoin(std::string_view text);
 /// "1st", "12th", "22nd".
 std::string FormatRank(int rank);
 

@@ -34,13 +34,16 @@ void HomeController::OnWake() {
 void HomeController::OnEnable() {
   CheckShowLeague();
   TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
-  if (const ThemeData* theme = SOManager::instance->m_ThemeListData->Current()) {
-    Templates::Make(theme->homeBackgound, "Theme", m_HomeCanvas).MoveToFirst();
-  }
   AudioManager::PlayBgmFadeVolume("BGM_Main");
 }
 
-void HomeController::OnStart() { m_MainPanel->Setup(); }
+void HomeController::OnStart() {
+  // No earlier than this: the scheduler lists the running events after the scene has woken.
+  if (const ThemeData* theme = SOManager::instance->m_ThemeListData->Current()) {
+    Templates::Make(theme->homeBackgound, "Theme", m_HomeCanvas).MoveToFirst();
+  }
+  m_MainPanel->Setup();
+}
 
 void HomeController::OnDisable() {
   TimeManager::onASecondPassedOnForeground.Remove(this);

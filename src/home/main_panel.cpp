@@ -47,17 +47,19 @@ void MainPanel::SetupPlayAndBuildButtons() {
 void MainPanel::OnEnable() {
   RefreshableCurrency::RefreshAll();
   ActiveBlockRayCastShield(false);
-  for (const auto& button : HomeButtons()) button->Redraw();
-  if (isInitialized) m_HomeController->CheckShowLeague();
   m_PlayButton->TogglePlayButtonX2Decoration();
   TimeManager::onASecondPassedOnForeground.Add(this, &MainPanel::OnASecondPassedOnForeground);
   m_RemainTime = int((Clock::Today().AddDays(1) - Clock::Now()).TotalSeconds());
+  // The first time, the rest waits for OnStart and today's list of events.
   if (!isInitialized) return;
+  for (const auto& button : HomeButtons()) button->Redraw();
+  m_HomeController->CheckShowLeague();
   SetupPlayAndBuildButtons();
   RunButtonAnimationList();
 }
 
 void MainPanel::OnStart() {
+  for (const auto& button : HomeButtons()) button->Redraw();
   for (const auto& button : HomeButtons()) button->OnHomeEntered();
   ActiveLiveOpsEvent();
   EventManager::instance->onFinishedListEmptied.Add(this, &MainPanel::ActiveLiveOpsEvent);

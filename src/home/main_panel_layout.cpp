@@ -22,7 +22,7 @@ Node& AddColumn(Node& parent, Direction side) {
   Node& column = parent.Child(isLeft ? "LeftColumn" : "RightColumn");
   column.Pinned(isLeft ? Anchor::TopLeft : Anchor::TopRight);
   column.At(isLeft ? kColumnMargin : -kColumnMargin, -kTopBarHeight).Add<MoveUI>(side);
-  column.Add<ButtonColumn>(Canvas::kHeight - kTopBarHeight - HomeNavigationBar::kClearance);
+  column.Add<ButtonColumn>(kTopBarHeight + HomeNavigationBar::kClearance);
   return column;
 }
 

@@ -54,7 +54,6 @@ TEST(StringExtensions, FormatsAndSplits) {
   for (const auto& [amount, text] :
        {std::pair{999, "999"}, {-150, "-150"}, {-1500, "-1,500"}, {1234567, "1,234,567"}}) {
     EXPECT_EQ(FormatCoin(amount), text);
-    EXPECT_EQ(ParseCoin(text), amount);
   }
   for (const char* rank : {"0th", "1st", "3rd", "11th", "22nd", "101st", "113th", "-1th"}) {
     EXPECT_EQ(FormatRank(std::stoi(rank)), rank);

@@ -1,7 +1,6 @@
 #include "boosters/hud/coin_status_in_game.h"
 
 #include "boosters/hud/counter_flourish.h"
-#include "core/string_extensions.h"
 #include "core/user.h"
 
 namespace velmora {
@@ -27,11 +26,10 @@ Routine CoinStatusInGame::CoCelebrate() {
   coinSequence.Kill();
   m_Text->SetTint(m_DefaultColorText).node.SetLocalScale(1.f);
 
-  const auto show = [this](int coins) { m_Text->SetText(StringExtensions::FormatCoin(coins)); };
   coinSequence = Tweens()
                      .Chain()
                      .Append(Tweens().Tint(m_Text, kColorTextCoin, 0.25f))
-                     .Join(Tweens().Count(StringExtensions::ParseCoin(m_Text->Text()), User::data->money, 0.1f, show))
+                     .Join(Tweens().Count(m_Shown, User::data->money, 0.1f, [this](int coins) { Show(coins); }))
                      .Join(Tweens().PunchScale(m_Text, Vec3(0.1f), 0.25f))
                      .Append(Tweens().Tint(m_Text, m_DefaultColorText, 0.7f));
 }

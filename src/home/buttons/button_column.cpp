@@ -13,13 +13,14 @@ int CountActiveChildren(const Node& parent) {
 
 }  // namespace
 
-ButtonColumn::ButtonColumn(float room) : m_Room(room), m_Layout(node.Add<ColumnLayout>(kSpacing)) {
+ButtonColumn::ButtonColumn(float margins) : m_Margins(margins), m_Layout(node.Add<ColumnLayout>(kSpacing)) {
   m_Layout->FitContent(true, true);
   Enlist(*this);
 }
 
 bool ButtonColumn::Arrange() {
-  node.SetLocalScale(m_Room / std::max(node.Size().y, m_Room));
+  const float room = node.Parent()->Size().y - m_Margins;
+  node.SetLocalScale(node.Size().y > room ? room / node.Size().y : 1);
   const bool isCrowded = CountActiveChildren(node) > kMostWithoutCrowding;
   if (std::exchange(m_IsCrowded, isCrowded) == isCrowded) return false;
   m_Layout->SetSpacing(isCrowded ? kCrowdedSpacing : kSpacing);

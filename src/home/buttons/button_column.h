@@ -4,15 +4,16 @@
 
 namespace velmora {
 
-/// Lines home buttons up from the top. Many of them close ranks, and then shrink together, to stay within `room`.
+/// Lines home buttons up from the top. Many of them close ranks, and then shrink together, to leave `margins` of the
+/// parent's height free.
 class ButtonColumn : public Component, public Arranger {
  public:
-  explicit ButtonColumn(float room);
+  explicit ButtonColumn(float margins);
 
   bool Arrange() override;
 
  private:
-  float m_Room;
+  float m_Margins;
   Handle<ColumnLayout> m_Layout;
   bool m_IsCrowded = false;
 };

@@ -28,7 +28,8 @@ constexpr std::array<TabLook, kTabCount> kTabs{{
 
 void HomeNavigationBar::Build(Node& root, const Pages& pages) {
   root.Pinned(Anchor::Bottom).Sized(0, kBarHeight).StretchedX().Add<PointerArea>();
-  kit::Box(root).Stretched(0, -12, 0, 0).Sprite("home/bar");
+  // The wood goes on below, for when the bar stands on a banner that is not showing.
+  kit::Box(root).Stretched(0, -12, 0, -kBarHeight).Sprite("home/bar");
   m_Indicator = root.Child("Indicator").Anchored(Anchor::BottomLeft).Pivoted(Anchor::Bottom).Sized(0, kIndicatorHeight);
   m_Indicator->Add<Image>("home/bar_tab");
 

@@ -7,6 +7,8 @@ namespace velmora {
 namespace {
 
 constexpr int kFallingPieces = 22;
+// It fades out before it reaches much of the map.
+constexpr float kTingeHeight = 760;
 constexpr float kGarlandTop = 30;
 
 // Sways down the screen for ever, spread out from the first frame on.
@@ -34,7 +36,8 @@ class Falling : public Component {
 // A tinge from above, things that fall, and a string of ornaments under the counters.
 Template Decoration(Color tinge, Picture falling, std::vector<Picture> ornaments) {
   return [=](Node& root) {
-    root.Stretched().Add<Image>(kWhite).SetGradient(tinge, tinge.WithAlpha(0));
+    Node& sky = root.Stretched().Child("Tinge").Pinned(Anchor::Top).Sized(0, kTingeHeight).StretchedX();
+    sky.Add<Image>(kWhite).SetGradient(tinge, tinge.WithAlpha(0));
     for (int i = 0; i < kFallingPieces; ++i) {
       root.Child("Falling").Sized(44, 44).Add<Image>(falling).SetAlpha(0.85f).node.Add<Falling>(i);
     }

@@ -22,14 +22,18 @@ void CoinStatus::OnStart() { SetBalance(User::data->money); }
 
 void CoinStatus::SetBalance(int balance) {
   m_Tweener.Kill();
-  m_Text->SetText(StringExtensions::FormatCoin(balance));
+  Show(balance);
+}
+
+void CoinStatus::Show(int amount) {
+  m_Shown = amount;
+  m_Text->SetText(StringExtensions::FormatCoin(amount));
 }
 
 void CoinStatus::RefreshCurrency() {
-  const auto show = [this](int amount) { m_Text->SetText(StringExtensions::FormatCoin(amount)); };
   m_Tweener.Kill();
-  m_Tweener = Tweens().Count(StringExtensions::ParseCoin(m_Text->Text()), User::data->money, kCountTime, show);
-  m_Tweener.OnComplete([show] { show(User::data->money); });
+  m_Tweener = Tweens().Count(m_Shown, User::data->money, kCountTime, [this](int amount) { Show(amount); });
+  m_Tweener.OnComplete([this] { Show(User::data->money); });
 }
 
 }  // namespace velmora

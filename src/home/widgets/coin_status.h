@@ -19,10 +19,12 @@ class CoinStatus : public RefreshableCurrency {
 
  protected:
   void OnStart() override;
+  void Show(int amount);
 
   Handle<Label> m_Text;
   Handle<Node> m_Icon;
   Tween m_Tweener;
+  int m_Shown = 0;
 };
 
 }  // namespace velmora

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+bool BannerManager::IsWanted() {
+  return User::data->level_to_show >= RemoteManager::GetBannerStartLevel() && !Billing::Get().AreAdsRemoved();
+}
+
 void BannerManager::OnEnable() {
   StartRoutine(CoShow());
   ScreenManager::OnScreenChanged().Add(this, &BannerManager::OnScreenCountChanged);
@@ -24,8 +28,7 @@ void BannerManager::OnScreenCountChanged(int count) {
 }
 
 Routine BannerManager::CoShow() {
-  if (m_BannerState == BannerState::SHOWN || Billing::Get().AreAdsRemoved()) co_return;
-  if (User::data->level_to_show < RemoteManager::GetBannerStartLevel()) co_return;
+  if (m_BannerState == BannerState::SHOWN || !IsWanted()) co_return;
   co_await Seconds(BANNER_DELAY);
   PRPBanners::Show();
   m_BannerState = BannerState::SHOWN;

@@ -9,6 +9,9 @@ class BannerManager : public Component {
  public:
   static constexpr float BANNER_DELAY = 0.5f;
 
+  /// Whether this player gets banners at all.
+  static bool IsWanted();
+
  private:
   enum class BannerState { HIDDEN, SHOWN };
 

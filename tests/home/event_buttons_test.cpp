@@ -1,0 +1,175 @@
+#include "home/buttons/event_life_cycle.h"
+#include "home/buttons/progress_home_button.h"
+#include "home/home_test.h"
+#include "liveops/event_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kKind = InGameEventType::WinStreak;
+constexpr int kUnlockLevel = 11;
+
+// An event's button as a feature would write it, noting what it is asked to do.
+class StreakButton : public ProgressHomeButton, public EventLifeCycle {
+ public:
+  void Build(Node& root) { BuildProgressButton(root, "events/strawberry", "icons/token", {}); }
+  void RefreshEvent() override { Advance(*this, kKind, kUnlockLevel); }
+
+  float Fill() const { return m_ProgressImage->Fill(); }
+  bool HasDot() const { return node.FindDescendant("Notify")->IsActiveSelf(); }
+  std::string Caption() const { return m_Button->Caption().Text(); }
+  int Tokens() const {
+    return int(std::ranges::count_if(
+        node.ChildList(), [](const auto& child) { return child->Name() == "Token" && child->LocalScale().x > 0; }));
+  }
+
+  std::string steps;
+
+ private:
+  RunFields Fields() const override {
+    UserData& record = *User::data;
+    return {record.last_win_streak_ended_event_time, record.win_streak_intro_fisrt_appear, record.in_win_streak_time};
+  }
+  void JoinRun(const EventData& run) override {
+    steps += "join ";
+    User::data->last_win_streak_ended_event_time = run.EndedTime();
+    User::data->win_streak_intro_fisrt_appear = false;
+    CountDownTo(run.EndedTime());
+  }
+  void ReportFinish() override {}
+  void SetupFinishedState() override { steps += "finished "; }
+  void Introduce() override { steps += "popup "; }
+  void ReportStart() override { steps += "start "; }
+  void TokenJumpDone() override { steps += "landed "; }
+  void OnTimeUp() override { steps += "over "; }
+};
+
+class EventButtonTest : public HomeTest {
+ protected:
+  static StreakButton& AddButton(std::string_view column = "LeftColumn") {
+    return Column(column).Child("Streak").Build<StreakButton>();
+  }
+
+  StreakButton& ShownButton() {
+    StreakButton& button = AddButton();
+    button.node.SetActive(true);
+    return button;
+  }
+
+  // A Saturday, on which the event runs.
+  StreakButton& StartDuringTheEvent(const Edit& edit = {}) {
+    options.now = DateTime::ParseIso("2025-03-15T10:00:00");
+    StartAtHome(kUnlockLevel + 1, edit);
+    return AddButton();
+  }
+};
+
+TEST_F(EventButtonTest, AFirstRunIsIntroducedOnceAndCountsDownToItsEnd) {
+  StreakButton& button = StartDuringTheEvent();
+  Panel().ActiveLiveOpsEvent();
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "join popup start ");
+  EXPECT_TRUE(button.node.IsActive() && User::data->in_win_streak_time);
+  EXPECT_FALSE(button.HasDot());
+  EXPECT_EQ(button.Caption(), "2d 13h");
+
+  Skip(3 * 24 * 3600);
+  Wait(3);
+  EXPECT_EQ(button.steps, "join popup start over ");
+  EXPECT_EQ(button.Caption(), "Finished");
+}
+
+TEST_F(EventButtonTest, ALaterRunOnlyGetsADot) {
+  StreakButton& button = StartDuringTheEvent(
+      [](UserData& record) { record.last_win_streak_ended_event_time = Clock::Today().AddDays(-4); });
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "join start ");
+  EXPECT_TRUE(button.HasDot());
+}
+
+TEST_F(EventButtonTest, ANewEventWaitsUntilTheEndedOnesHaveBeenShown) {
+  StreakButton& button = StartDuringTheEvent();
+  User::data->finished_event_list = {{.inGameEventType = InGameEventType::Racing}};
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_FALSE(button.node.IsActive());
+  EventManager::instance->RemoveEventFromFinishedList(InGameEventType::Racing);
+  EXPECT_TRUE(button.node.IsActive());
+  EXPECT_EQ(button.steps, "join popup start ");
+}
+
+TEST_F(EventButtonTest, AnEventThatEndedShowsAsFinishedUnlessTheClockWasMovedBack) {
+  StreakButton& button = StartDuringTheEvent([](UserData& record) { record.in_win_streak_time = true; });
+  User::data->finished_event_list = {{.inGameEventType = kKind}};
+  User::data->SetLastPlayTime(Clock::Now());
+  Skip(-60);
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_FALSE(button.node.IsActive());
+
+  Skip(120);
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "finished ");
+  EXPECT_TRUE(button.node.IsActive());
+  EXPECT_FALSE(User::data->in_win_streak_time);
+}
+
+TEST_F(EventButtonTest, GainsPlayInTurnBeforeTheGateOpens) {
+  StartAtHome(2);
+  Settle();
+  StreakButton &small = ShownButton(), &none = ShownButton(), &large = ShownButton();
+  small.Setup(0.2f, 0.5f, 0, 1);
+  none.Setup(0.5f, 0.5f, 0, 0);
+  large.Setup(0.7f, 0.1f, 1, 12);
+  EXPECT_NEAR(small.Fill(), 0.248f, 1e-4);
+
+  float fullest = 0;
+  int mostTokens = 0;
+  const auto watch = [&] {
+    fullest = std::max(fullest, large.Fill());
+    mostTokens = std::max(mostTokens, large.Tokens());
+    return Panel().CheckShowCondition();
+  };
+  Panel().RunButtonAnimationList();
+  EXPECT_NEAR(SecondsUntil(watch), 0.3f + 2 * 0.15f + 1.5f, 0.05f);
+  for (int frame = 0; frame < 120; ++frame, Step()) watch();
+
+  EXPECT_NEAR(small.Fill(), 0.5f, 1e-4);
+  EXPECT_NEAR(fullest, ProgressHomeButton::END_VALUE, 0.01f);
+  EXPECT_NEAR(large.Fill(), 0.164f, 1e-4);
+  EXPECT_EQ(mostTokens, 8);
+  EXPECT_EQ(large.Tokens(), 0);
+  EXPECT_EQ(large.steps, "landed ");
+  EXPECT_EQ(none.steps, "");
+}
+
+TEST_F(EventButtonTest, HidingAButtonInMidFlightLeavesNothingBehind) {
+  StartAtHome(2);
+  Settle();
+  StreakButton& button = ShownButton();
+  button.Setup(0, 0.5f, 0, 5);
+  button.GainProgress();
+  Wait(0.25f);
+  ASSERT_TRUE(Shows("+5"));
+  button.node.SetActive(false);
+  Step();
+  button.node.SetActive(true);
+  Wait(0.2f);
+  EXPECT_EQ(button.Tokens(), 0);
+  EXPECT_FALSE(Shows("+5"));
+}
+
+TEST_F(EventButtonTest, EveryEventAtOnceFitsBetweenTheBars) {
+  StartAtHome(5);
+  for (const char* column : {"LeftColumn", "RightColumn"}) {
+    for (int i = 0; i < 8; ++i) AddButton(column).node.SetActive(true);
+  }
+  Settle();
+  const Rect play = Scenes::FindNode("PlayButton")->WorldRect();
+  for (const char* column : {"LeftColumn", "RightColumn"}) {
+    const Rect area = Column(column).WorldRect();
+    EXPECT_GE(area.min.y, HomeNavigationBar::kClearance - 1) << column;
+    EXPECT_FALSE(area.Overlaps(play)) << column;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "support/game_test.h"
+
+namespace velmora {
+
+class HomeTest : public GameTest {
+ protected:
+  /// Boots to the first frame of the home scene, for a player whom no greeting waits for.
+  void StartAtHome(int level, const Edit& edit = {}) {
+    Start([&](UserData& record) {
+      record.level = level;
+      record.SetLevelToShow(level);
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      if (edit) edit(record);
+    });
+    WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });
+  }
+
+  /// Until the gains have played and the buttons take taps.
+  void Settle() {
+    UntilScene("Home");
+    WaitUntil("the main panel", [this] { return Panel().IsDoneButtonProgressAnim() && CanTap("PlayButton"); });
+  }
+
+  float SecondsUntil(const std::function<bool()>& condition) {
+    const double start = Time::Now();
+    WaitUntil("the timed condition", condition);
+    return float(Time::Now() - start);
+  }
+
+  static HomeController& Home() { return *Scenes::Find<HomeController>(); }
+  static MainPanel& Panel() { return *Scenes::Find<MainPanel>(Inactive::Include); }
+  static Node& Column(std::string_view name) { return *Panel().node.FindDescendant(name); }
+};
+
+}  // namespace velmora
