@@ -12,7 +12,7 @@ define build
 	cmake --build $1 --parallel $(JOBS) --target $3
 endef
 
-.PHONY: build play test sanitize bench format check-format lint packages clean
+.PHONY: build play test prove levels sanitize bench format check-format lint packages clean
 
 build: packages
 	$(call build,build,Release,velmora velmora-drive)
@@ -23,6 +23,16 @@ play: build
 test: packages
 	$(call build,build,Release,all)
 	$(CTEST) --test-dir build
+
+# The bot wins every level with every seed, in the real game. The tests play one seed of each.
+prove: packages
+	$(call build,build,Release,velmora-prove)
+	build/bin/velmora-prove --jobs $(JOBS)
+
+# Makes the levels and their tables anew from assets/levels/recipes.txt.
+levels: packages
+	$(call build,build,Release,velmora-generate-levels)
+	build/bin/velmora-generate-levels --jobs $(JOBS) assets
 
 # The same tests under the address and undefined-behaviour sanitizers.
 sanitize: packages

@@ -21,19 +21,6 @@ namespace {
 
 constexpr std::string_view kCustomLevel = "CUSTOM";
 
-std::optional<Vec2> FindTapPoint(const PackCoffee& pack) {
-  std::vector<Vec3> spots{Vec3(0, geometry::kTrayHeight, 0)};
-  for (int i = 0; i < pack.countSlot; ++i) {
-    spots.emplace_back(geometry::PlaceX(i), geometry::kTrayHeight, geometry::PlaceZ(i, pack.countSlot));
-  }
-  for (const Vec3 spot : spots) {
-    const Vec2 point = Camera::Main()->WorldToScreen(pack.node.ToWorld(spot));
-    const auto element = GameController::ElementAt(point);
-    if (element && !IsOverUi(point) && pack.node.IsWithin(element->Obj())) return point;
-  }
-  return std::nullopt;
-}
-
 TrayView ViewOf(const Handle<PackCoffee>& pack, const Level& level) {
   const std::optional<Vec2> point = FindTapPoint(*pack);
   const auto& made = level.CreatedTrays;
@@ -69,6 +56,19 @@ bool TakesTaps(const GameController& game) {
 }
 
 }  // namespace
+
+std::optional<Vec2> FindTapPoint(const PackCoffee& pack) {
+  std::vector<Vec3> spots{Vec3(0, geometry::kTrayHeight, 0)};
+  for (int i = 0; i < pack.countSlot; ++i) {
+    spots.emplace_back(geometry::PlaceX(i), geometry::kTrayHeight, geometry::PlaceZ(i, pack.countSlot));
+  }
+  for (const Vec3 spot : spots) {
+    const Vec2 point = Camera::Main()->WorldToScreen(pack.node.ToWorld(spot));
+    const auto element = GameController::ElementAt(point);
+    if (element && !IsOverUi(point) && pack.node.IsWithin(element->Obj())) return point;
+  }
+  return std::nullopt;
+}
 
 BoardView BoardView::Read() {
   const Handle<GameController> game = GameController::instance;
@@ -111,15 +111,19 @@ void Driver::TapTray(int index) {
 }
 
 void Driver::LoadLevel(std::string_view json, int seed) {
-  WaitUntil("the boot to end", [] {
-    return (Scenes::Current() == "Home" || GameController::instance) && !ScreenManager::IsChangingScene();
-  });
   // By way of the download cache, so that it is read and checked like any other level.
   Files::Write(Files::DataFolder() / fmt::format("{}{}", kCustomLevel, kLevelExtension),
                LevelCipher::Close(json, Settings::Get().levelKey));
+  LoadNamedLevel(std::string(kCustomLevel), seed);
+}
+
+void Driver::LoadNamedLevel(const std::string& name, int seed) {
+  WaitUntil("the boot to end", [] {
+    return (Scenes::Current() == "Home" || GameController::instance) && !ScreenManager::IsChangingScene();
+  });
   const Completion<> loaded;
-  ScreenManager::Load(std::string(GameController::GAME_SCENE_NAME), [loaded, seed] {
-    GameController::instance->GetLevelController()->levelNameDebug = kCustomLevel;
+  ScreenManager::Load(std::string(GameController::GAME_SCENE_NAME), [loaded, name, seed] {
+    GameController::instance->GetLevelController()->levelNameDebug = name;
     GameController::instance->GetLevelController()->seed = seed;
     loaded(true);
   });

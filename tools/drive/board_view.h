@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// Where a tap reaches the tray now, in the engine's points.
+std::optional<Vec2> FindTapPoint(const PackCoffee& pack);
+
 struct TrayView {
   // In the order of creation.
   int index = 0;

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/board_view.h"
+#include "drive/bot.h"
 #include "engine/base/strings.h"
 #include "engine/host/files.h"
 #include "platform/settings.h"
@@ -91,6 +92,11 @@ Json Ask(Driver& driver, std::string_view name, Arguments& arguments) {
       {"record", [&] { return Json::Object({{"record", driver.Record()}}); }},
       {"events", [&] { return Json::Object({{"events", Json::Array(driver.Events())}}); }},
       {"notifications", [&] { return Json::Object({{"notifications", Json::Array(driver.Notifications())}}); }},
+      {"play",
+       [&] {
+         const auto [won, taps] = PlayLevel(driver);
+         return Json::Object({{"won", won}, {"taps", taps}});
+       }},
       {"monkey",
        [&] {
          const std::set<std::string> seen = driver.Monkey(arguments.Number<int>());

@@ -70,6 +70,8 @@ class Driver {
 
   // Once the boot has ended, loads the game scene with this text of a level file in place of the player's level.
   void LoadLevel(std::string_view json, int seed = 0);
+  // The same for a level file by its name.
+  void LoadNamedLevel(const std::string& name, int seed = 0);
   void UntilReady();
   // By its place in the order of creation.
   void TapTray(int index);

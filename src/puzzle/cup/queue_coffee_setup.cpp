@@ -7,6 +7,7 @@
 #include "puzzle/controller/queue_puzzle_coffee_controller.h"
 #include "puzzle/cup/belt.h"
 #include "puzzle/cup/cup_coffee.h"
+#include "puzzle/cup/cup_order.h"
 #include "puzzle/cup/ed_cup.h"
 #include "puzzle/cup/queue_coffee_controller.h"
 
@@ -18,20 +19,6 @@ using Order = Handles<ConveyorItem>;
 
 constexpr std::string_view kCoin = "Coin";
 constexpr int kDefaultCoins = 15;
-
-Order Joined(Order front, const Order& back) {
-  front.insert(front.end(), back.begin(), back.end());
-  return front;
-}
-
-// One part in `ratio` of the first layer's cups comes first; the rest of them mix with the layers below.
-Order Blend(const Order& cups, int firstLayerCups, int ratio, int seed) {
-  const auto split = cups.begin() + firstLayerCups;
-  const Order first = RandomList(Order(cups.begin(), split), seed);
-  const auto lead = first.begin() + firstLayerCups / std::clamp(ratio, 1, 99);
-  const Order rest = Joined(Order(lead, first.end()), RandomList(Order(split, cups.end()), seed));
-  return Joined(RandomList(Order(first.begin(), lead), seed), RandomList(rest, seed));
-}
 
 // How far along the queue an item lies, in percent.
 int getIndexItemAppear(std::string_view item) { return item == kCoin ? 100 : Random::Range(40, 60); }
@@ -65,7 +52,7 @@ Order QueueCoffeeController::MakeCups(const Level& level) {
   }
   const int seed = m_SeedDebug >= 1 ? m_SeedDebug : level.seed_Id;
   for (const GroupLayer& group : level.m_GroupLayers)
-    order = Joined(order, MakeGroup(group, !level.noRandomQueue, seed));
+    std::ranges::move(MakeGroup(group, !level.noRandomQueue, seed), std::back_inserter(order));
   return order;
 }
 
@@ -79,7 +66,7 @@ Order QueueCoffeeController::MakeGroup(const GroupLayer& group, bool shuffle, in
     if (&layer == &group.layers.front()) firstLayerCups = static_cast<int>(cups.size());
   }
   if (!shuffle) return cups;
-  return group.layers.size() < 2 ? RandomList(cups, seed) : Blend(cups, firstLayerCups, group.ratioBlendLayer, seed);
+  return group.layers.size() < 2 ? RandomList(cups, seed) : BlendLayers(cups, firstLayerCups, group.ratioBlendLayer, seed);
 }
 
 ConveyorItem& QueueCoffeeController::MakeItem(std::string_view name) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace velmora {
+
+struct PlayResult {
+  bool won = false;
+  int taps = 0;
+};
+
+// Plays the running level by taps and without boosters, closing the popups that come up, until it is won or lost. A
+// level that can no longer be won is played on until the bar jams.
+PlayResult PlayLevel(Driver& driver);
+
+// Closes popups until the level takes taps.
+void ClosePopups(Driver& driver);
+
+}  // namespace velmora
