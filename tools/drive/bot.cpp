@@ -1,5 +1,6 @@
 #include "drive/bot.h"
 
+#include "boosters/popups/claim_new_booster_controller.h"
 #include "drive/board_view.h"
 #include "level_rules/players.h"
 #include "level_rules/running_level.h"
@@ -76,7 +77,8 @@ class Bot {
   bool ClearTheWay() {
     if (!m_Driver.TopScreen().empty() && ScreenManager::TakesInput()) {
       // The gift of a new booster is the one popup that the back key leaves open.
-      m_Driver.TopScreen() == "NewBooster" && m_Driver.CanTap("Claim") ? m_Driver.Tap("Claim") : m_Driver.Back();
+      m_Driver.TopScreen() == ClaimNewBoosterController::NAME&& m_Driver.CanTap("Claim") ? m_Driver.Tap("Claim")
+                                                                                         : m_Driver.Back();
     }
     return !IsOver() && ScreenManager::IsNoMoreScreen() && ScreenManager::PendingScreensCount() == 0 &&
            !ScreenManager::IsChangingScene();

@@ -47,7 +47,8 @@ std::vector<Piece> ImagesOf(const Piece& piece, Symmetry symmetry) {
     Piece image = piece;
     image.at *= flip;
     image.yaw = yaw;
-    if (std::ranges::none_of(images, [&](const Piece& known) { return IsSamePose(known, image); })) images.push_back(image);
+    if (std::ranges::none_of(images, [&](const Piece& known) { return IsSamePose(known, image); }))
+      images.push_back(image);
   };
   if (symmetry == Symmetry::mirror || symmetry == Symmetry::quad) add({-1, 1}, -piece.yaw);
   if (symmetry == Symmetry::turn || symmetry == Symmetry::quad) add({-1, -1}, piece.yaw + 180);

@@ -63,16 +63,17 @@ rules::Puzzle Draft::ToPuzzle() const {
   rules::Puzzle puzzle;
   for (const DraftTray& tray : trays) {
     const bool isGlued = tray.piece.kind == Kind::GluedPair;
-    puzzle.trays.push_back({.footprint = tray.footprint,
-                            .shade = isGlued ? tray.piece.Outline() : tray.footprint,
-                            .height = static_cast<float>(tray.piece.layer),
-                            .bond = tray.partner < 0 ? rules::Bond::None : (isGlued ? rules::Bond::Glue : rules::Bond::Rope),
-                            .partner = tray.partner,
-                            .ice = tray.data.iceCount,
-                            .locks = tray.data.lockCount,
-                            .hasKey = tray.data.isKey,
-                            .keyLockType = tray.data.keyLockType,
-                            .waiting = tray.piece.kind == Kind::Spawner});
+    puzzle.trays.push_back(
+        {.footprint = tray.footprint,
+         .shade = isGlued ? tray.piece.Outline() : tray.footprint,
+         .height = static_cast<float>(tray.piece.layer),
+         .bond = tray.partner < 0 ? rules::Bond::None : (isGlued ? rules::Bond::Glue : rules::Bond::Rope),
+         .partner = tray.partner,
+         .ice = tray.data.iceCount,
+         .locks = tray.data.lockCount,
+         .hasKey = tray.data.isKey,
+         .keyLockType = tray.data.keyLockType,
+         .waiting = tray.piece.kind == Kind::Spawner});
   }
   puzzle.FindCovers();
   return puzzle;
@@ -90,8 +91,8 @@ DataLevel Draft::ToRecord(const std::vector<std::vector<ElementColor>>& colors) 
     LayerData& layer = level.layers[tray.layerId];
     PackCoffeeData data = tray.data;
     data.colors = colors[index];
-    const bool beginsPiece = index == 0 || trays[index - 1].piece.at != tray.piece.at ||
-                             trays[index - 1].layerId != tray.layerId;
+    const bool beginsPiece =
+        index == 0 || trays[index - 1].piece.at != tray.piece.at || trays[index - 1].layerId != tray.layerId;
     if (tray.piece.kind == Kind::Spawner) {
       if (beginsPiece) layer.spawnTrayDatas.push_back(EmptySpawner(tray.piece));
       layer.spawnTrayDatas.back().packs.push_back(data);

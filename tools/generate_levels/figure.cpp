@@ -13,7 +13,8 @@ Vec2 ReadPoint(Words& words) {
 
 Piece ReadPiece(Words& words) {
   const Piece piece{.at = ReadPoint(words), .yaw = words.Next<float>(), .places = words.Next<int>()};
-  if (piece.places != 4 && piece.places != 6 && piece.places != 8) throw std::runtime_error("a tray has 4, 6 or 8 places");
+  if (piece.places != 4 && piece.places != 6 && piece.places != 8)
+    throw std::runtime_error("a tray has 4, 6 or 8 places");
   return piece;
 }
 
@@ -21,8 +22,8 @@ void Add(Figure& figure, const Piece& piece) {
   // The game sets a square tray straight, whatever its file says.
   if (piece.places == 4 && std::fmod(piece.yaw, 90) != 0) throw std::runtime_error("a square tray cannot be turned");
   if (!figure.board.Drop(piece, figure.symmetry)) {
-    throw std::runtime_error(fmt::format("the piece at {:.1f} {:.1f} leaves the table, or overlaps another only slightly",
-                                         piece.at.x, piece.at.y));
+    throw std::runtime_error(fmt::format(
+        "the piece at {:.1f} {:.1f} leaves the table, or overlaps another only slightly", piece.at.x, piece.at.y));
   }
 }
 

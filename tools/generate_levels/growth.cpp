@@ -64,7 +64,8 @@ std::vector<Piece> Sites(const Board& board, int below, const Manner& manner) {
     ranked.emplace_back((gap > 1 ? kWideBridgePenalty : 0) + glm::length(at) * (manner.fromTheMiddle ? 1 : -1), site);
   };
   std::vector<Piece> piers = board.Pieces();
-  std::erase_if(piers, [below](const Piece& piece) { return piece.layer != below || piece.kind == Piece::Kind::Spawner; });
+  std::erase_if(piers,
+                [below](const Piece& piece) { return piece.layer != below || piece.kind == Piece::Kind::Spawner; });
   for (auto a = piers.begin(); a != piers.end(); ++a) {
     if (!manner.bridges) offer(a->at, a->yaw, 0);
     for (auto b = a + 1; manner.bridges && b != piers.end(); ++b) {
@@ -145,10 +146,12 @@ Board GrowOnce(const Figure& figure, const Recipe& recipe, int trays, Dice& dice
   for (int layer = 1; layer < recipe.layers && board.TrayCount() < trays; ++layer) {
     const int layersLeft = recipe.layers - layer;
     const float share = std::min(taper / static_cast<float>(layersLeft), 1.f);
-    const int goal = board.TrayCount() + static_cast<int>(std::ceil(static_cast<float>(trays - board.TrayCount()) * share));
+    const int goal =
+        board.TrayCount() + static_cast<int>(std::ceil(static_cast<float>(trays - board.TrayCount()) * share));
     // Glue goes near the top, where it is seen from the start.
     if (PairCount(board) < recipe.glue && layersLeft <= recipe.glue) LayGlue(board, figure.symmetry, layer, dice);
-    for (int pass = 0; pass < 2 && board.TrayCount() < goal - pass; ++pass) Lay(board, figure.symmetry, layer, goal, dice);
+    for (int pass = 0; pass < 2 && board.TrayCount() < goal - pass; ++pass)
+      Lay(board, figure.symmetry, layer, goal, dice);
   }
   return board;
 }

@@ -26,7 +26,8 @@ std::vector<Batch> GenerateAll(const std::vector<Recipe>& recipes, const Figures
   std::vector<std::future<void>> workers;
   for (int job = 0; job < jobs; ++job) {
     workers.push_back(std::async(std::launch::async, [&] {
-      for (size_t index = next++; index < recipes.size(); index = next++) batches[index] = Generate(recipes[index], figures);
+      for (size_t index = next++; index < recipes.size(); index = next++)
+        batches[index] = Generate(recipes[index], figures);
     }));
   }
   for (std::future<void>& worker : workers) worker.get();
@@ -65,9 +66,9 @@ void WriteTables(const std::vector<Recipe>& recipes, const std::vector<Batch>& b
 
 void Print(const GeneratedLevel& level, const Recipe& recipe) {
   const DataLevelJson row = Tools::GetDataLevel(level.record, level.name, 0);
-  fmt::print("{:5} {:11} {:2} trays {:3} cups {} layers {} colours  won: {:3.0f}% easy {:3.0f}% normal  {}\n", level.name,
-             recipe.figure, row.TotalCoffeeTrays, row.TotalCoffeeCups, level.record.layers.size(), row.ColorsAmount,
-             100 * level.easyRate, 100 * level.normalRate, row.Obtacles);
+  fmt::print("{:5} {:11} {:2} trays {:3} cups {} layers {} colours  won: {:3.0f}% easy {:3.0f}% normal  {}\n",
+             level.name, recipe.figure, row.TotalCoffeeTrays, row.TotalCoffeeCups, level.record.layers.size(),
+             row.ColorsAmount, 100 * level.easyRate, 100 * level.normalRate, row.Obtacles);
 }
 
 void Run(const Files::Path& assets, int jobs) {

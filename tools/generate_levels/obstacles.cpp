@@ -12,7 +12,8 @@ constexpr float kPlainSight = 0.55f;
 /// Hands out the trays that have no obstacle yet.
 class Placer {
  public:
-  Placer(Draft& draft, float leastVisibleShare, Dice& dice) : m_Trays(draft.trays), m_Dice(dice), m_Puzzle(draft.ToPuzzle()) {
+  Placer(Draft& draft, float leastVisibleShare, Dice& dice)
+      : m_Trays(draft.trays), m_Dice(dice), m_Puzzle(draft.ToPuzzle()) {
     for (int index = 0; index < std::ssize(m_Trays); ++index) {
       const DraftTray& tray = m_Trays[index];
       if (tray.piece.kind == Piece::Kind::Tray && tray.visibleShare >= leastVisibleShare) m_Plain.push_back(index);
@@ -25,18 +26,22 @@ class Placer {
   }
 
   bool AddDuo(int count) {
-    return Mark(count, [](int) { return true; }, [](DraftTray& tray) {
-      tray.data.packType = static_cast<PackType>(static_cast<int>(PackType::halfHalf4) + 2 - tray.piece.places / 2);
-    });
+    return Mark(
+        count, [](int) { return true; },
+        [](DraftTray& tray) {
+          tray.data.packType = static_cast<PackType>(static_cast<int>(PackType::halfHalf4) + 2 - tray.piece.places / 2);
+        });
   }
 
   bool AddIce(int count) {
     const int thickness = m_Dice.Roll(2, 3);
     // Ice on the top layer would leave too little to begin with.
-    return Mark(count, [this](int tray) { return m_Trays[tray].layerId > 0; }, [thickness](DraftTray& tray) {
-      tray.data.iceBlock = true;
-      tray.data.iceCount = thickness + tray.piece.orbit % 2;
-    });
+    return Mark(
+        count, [this](int tray) { return m_Trays[tray].layerId > 0; },
+        [thickness](DraftTray& tray) {
+          tray.data.iceBlock = true;
+          tray.data.iceCount = thickness + tray.piece.orbit % 2;
+        });
   }
 
   bool AddLock(KeyLockType type) {
@@ -80,7 +85,8 @@ class Placer {
           const Piece& b = m_Trays[second].piece;
           const float length = glm::distance(a.at, b.at);
           if (a.layer != b.layer || length < kShortestRope || length > kLongestRope) continue;
-          if (a.isOnExit || b.isOnExit || (isTwinWanted && a.orbit != b.orbit) || PassesOverATray(first, second)) continue;
+          if (a.isOnExit || b.isOnExit || (isTwinWanted && a.orbit != b.orbit) || PassesOverATray(first, second))
+            continue;
           m_Trays[first].partner = second;
           m_Trays[second].partner = first;
           std::erase_if(m_Plain, [=](int tray) { return tray == first || tray == second; });

@@ -15,7 +15,8 @@ void ReadExtra(Recipe& recipe, const std::string& word) {
       {"mystery", &Recipe::mystery}, {"duo", &Recipe::duo},           {"ice", &Recipe::ice},
       {"glue", &Recipe::glue},       {"rope", &Recipe::rope},         {"lock", &Recipe::lock},
       {"express", &Recipe::express}, {"stock", &Recipe::stock},       {"fixed", &Recipe::fixed},
-      {"bonus", &Recipe::bonus},     {"tutorial", &Recipe::tutorial}, {"intro", &Recipe::intro}, {"variant", &Recipe::variant}};
+      {"bonus", &Recipe::bonus},     {"tutorial", &Recipe::tutorial}, {"intro", &Recipe::intro},
+      {"variant", &Recipe::variant}};
   const std::vector<std::string> parts = Split(word, '=');
   const std::optional<int> value = parts.size() == 1 ? 1 : ParseNumber<int>(parts[1]);
   if (!kExtras.contains(parts[0]) || !value) throw std::runtime_error("no such extra: " + word);

@@ -49,8 +49,9 @@ class Tuner {
     Painting painting;
     for (int layer = 0; !isFixed && layer <= m_Trays.back().layerId; ++layer) painting.groups.push_back({{layer}, 1});
     for (int blend = 0; blend < m_Aim.blends && painting.groups.size() > 2; ++blend) {
-      const auto smallest = std::ranges::min_element(painting.groups.begin(), painting.groups.end() - 1, {},
-                                                     [&](const GroupLayerData& group) { return TraysIn(group) + TraysIn((&group)[1]); });
+      const auto smallest =
+          std::ranges::min_element(painting.groups.begin(), painting.groups.end() - 1, {},
+                                   [&](const GroupLayerData& group) { return TraysIn(group) + TraysIn((&group)[1]); });
       Merge(painting, smallest - painting.groups.begin());
     }
     while (std::ssize(painting.seeds) < (isFixed ? 1 : kEasySeeds)) painting.seeds.push_back(FreshSeed(painting));
@@ -253,7 +254,8 @@ std::vector<int> FindHarderSeeds(const Easel& easel, const Painting& painting) {
   }
   std::ranges::sort(misses);
   std::vector<int> seeds;
-  for (size_t index = 0; index < std::min<size_t>(kHarderSeeds, misses.size()); ++index) seeds.push_back(misses[index].second);
+  for (size_t index = 0; index < std::min<size_t>(kHarderSeeds, misses.size()); ++index)
+    seeds.push_back(misses[index].second);
   return seeds;
 }
 

@@ -111,7 +111,8 @@ Outcome PlayNaively(const Puzzle& puzzle, int plays) {
     served += position.CupsServed();
   }
   const auto total = static_cast<float>(plays);
-  return {static_cast<float>(wins) / total, static_cast<float>(served) / total / static_cast<float>(puzzle.cups.size())};
+  return {static_cast<float>(wins) / total,
+          static_cast<float>(served) / total / static_cast<float>(puzzle.cups.size())};
 }
 
 std::vector<int> PlayToTheEnd(const Puzzle& puzzle) {

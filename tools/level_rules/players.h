@@ -7,7 +7,8 @@
 
 namespace velmora::rules {
 
-/// The taps that win the puzzle, or nothing when there are none or the search gives up. It always gives the same answer.
+/// The taps that win the puzzle, or nothing when there are none or the search gives up. It always gives the same
+/// answer.
 std::optional<std::vector<int>> Solve(const Puzzle& puzzle);
 
 /// How a number of plays ended.

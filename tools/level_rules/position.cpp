@@ -18,7 +18,9 @@ Position::Position(const Puzzle& puzzle) : m_Puzzle(&puzzle), m_Keys(puzzle.stor
   for (const int tray : puzzle.bar) Place(tray);
 }
 
-bool Position::IsReady(int tray) const { return IsUncovered(tray) && ((m_Iced | m_Locked | m_HeldBack) & Bit(tray)) == 0; }
+bool Position::IsReady(int tray) const {
+  return IsUncovered(tray) && ((m_Iced | m_Locked | m_HeldBack) & Bit(tray)) == 0;
+}
 
 TraySet Position::Moves() const {
   const int freeSlots = m_Puzzle->slots - m_BarSize;

@@ -53,7 +53,8 @@ std::vector<Trial> ListTrials(const Options& options) {
       for (const std::string& seed : list) seeds.push_back(std::stoi(seed));
     }
     if (seeds.empty()) trials.push_back({number, name});
-    for (const int seed : std::set(seeds.begin(), options.oneSeed && !seeds.empty() ? seeds.begin() + 1 : seeds.end())) {
+    for (const int seed :
+         std::set(seeds.begin(), options.oneSeed && !seeds.empty() ? seeds.begin() + 1 : seeds.end())) {
       trials.push_back({number, name, seed});
     }
   };
@@ -88,7 +89,8 @@ void Run(const Trial& trial, const Options& options, const Files::Path& dataFold
   const BoardView board = BoardView::Read();
   if (!driver.Errors().empty()) throw DriverError("an error was logged: " + driver.Errors().front());
   if (!won) throw DriverError(fmt::format("lost after {} taps, with {} cups left", taps, board.cups));
-  if (board.level != trial.name || board.slots != geometry::kStartSlots) throw DriverError("it was not played as shipped");
+  if (board.level != trial.name || board.slots != geometry::kStartSlots)
+    throw DriverError("it was not played as shipped");
   if (!trial.seed && !GameController::instance->CurrentLevel()->noRandomQueue) {
     throw DriverError("it is shuffled, but has no row of seeds");
   }

@@ -66,7 +66,8 @@ Order QueueCoffeeController::MakeGroup(const GroupLayer& group, bool shuffle, in
     if (&layer == &group.layers.front()) firstLayerCups = static_cast<int>(cups.size());
   }
   if (!shuffle) return cups;
-  return group.layers.size() < 2 ? RandomList(cups, seed) : BlendLayers(cups, firstLayerCups, group.ratioBlendLayer, seed);
+  return group.layers.size() < 2 ? RandomList(cups, seed)
+                                 : BlendLayers(cups, firstLayerCups, group.ratioBlendLayer, seed);
 }
 
 ConveyorItem& QueueCoffeeController::MakeItem(std::string_view name) {
