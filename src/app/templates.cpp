@@ -2,6 +2,7 @@
 
 #include "boosters/boosters_templates.h"
 #include "economy/economy_templates.h"
+#include "economy/store_templates.h"
 #include "levels/levels_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
@@ -18,6 +19,7 @@ void RegisterTemplates() {
   RegisterLevelsTemplates();
   RegisterPuzzleTemplates();
   RegisterEconomyTemplates();
+  RegisterStoreTemplates();
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
 }

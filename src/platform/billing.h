@@ -16,6 +16,12 @@ struct PurchaseResult {
   BillingError error = BillingError::ServiceUnavailable;
 };
 
+struct Price {
+  double amount = 0;
+  /// How many its currency writes.
+  int decimals = 0;
+};
+
 /// The platform's store. It knows prices and what has been bought; what a product holds is IAPItemListData's.
 class Billing {
  public:
@@ -30,6 +36,7 @@ class Billing {
 
   /// In the player's currency; empty for an unknown product.
   virtual std::string GetPriceText(std::string_view productId) const = 0;
+  virtual Price GetPrice(std::string_view productId) const = 0;
   /// Whether it can be bought again and again.
   virtual bool IsConsumable(std::string_view productId) const = 0;
   virtual bool RemovesAds(std::string_view productId) const = 0;

@@ -93,7 +93,6 @@ TEST_F(AdsTest, TheCapRunsFromTheLastVideo) {
 TEST_F(AdsTest, TheNoAdsOfferFollowsTheFirstPaidInterstitialAndThenEveryThird) {
   Set("advertOutcome", R"("skip")");
   StartAtLevel(25);
-  if (!Templates::Has("NoAds")) Templates::Register("NoAds", [](Node& root) { root.Add<Group>(); });
   std::vector<bool> offers;
   for (const char* revenue : {"0", "0.01", "0.01", "0.01", "0.01"}) {
     Set("advertRevenue", revenue);

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-// The popup that offers new players their one-off bundle. Its opener calls Setup(Products::kStarterPack).
+// The popup that offers new players their one-off bundle. Its opener calls Setup(Const::STARTER_PACK_ITEM).
 class StarterPackController : public StorePackItem, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "StarterPack";

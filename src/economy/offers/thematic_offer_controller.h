@@ -20,6 +20,7 @@ class ThematicOfferController : public StoreCoinItem, public IKeyBack {
   void OnKeyBack() override;
 
  private:
+  bool IsSoldOut() const override;
   Callback GetRecordChange() const override;
   void OnThankYouPopupDisabled() override;
   void ShowRemainTime();
@@ -33,7 +34,6 @@ class ThematicOfferController : public StoreCoinItem, public IKeyBack {
   Handle<Image> m_TitleImage;
   Handle<Image> m_WorthImage;
   Handle<Image> m_FreeImage;
-  Handle<Image> m_BuyButtonImage;
   Handle<Image> m_Gradient;
   Handle<kit::Plate> m_RibbonTitle;
 };

@@ -6,12 +6,26 @@
 namespace velmora {
 
 class Order;
+struct PurchaseResult;
+
+namespace kit {
+class Box;
+class PushButton;
+}  // namespace kit
+
+// Where a sale is reported to come from.
+struct SaleOrigin {
+  std::string shopId;
+  std::string shopName;
+  std::string sourceButton;
+  // Empty for the description of the bundle.
+  std::string buttonName;
+};
 
 // Base of everything that is bought with real money: bound to one product, it shows the price, starts the purchase,
 // and on completion grants the bundle, reports the sale and thanks the player.
 //
 // A paid bundle is granted exactly once, even if the widget has gone by then or one of its overrides throws.
-// A layout binds its buy button to &IAPItemBase::PurchaseItem and keeps the button's Caption() in m_CostText.
 class IAPItemBase : public Component {
  public:
   // A product that the catalogue lacks is logged, and hides the widget. Overrides call this first.
@@ -22,14 +36,11 @@ class IAPItemBase : public Component {
   bool IsBound() const { return m_IsBound; }
 
  protected:
-  // Where a sale is reported to come from.
-  struct SaleOrigin {
-    std::string shopId;
-    std::string shopName;
-    std::string sourceButton;
-    // Empty for GetItemInfo().
-    std::string buttonName;
-  };
+  // Adds the green button that shows the price and buys. It is grey while the product is sold out.
+  kit::PushButton& BuildBuyButton(const kit::Box& box);
+  void RefreshBuyButton();
+  // No purchase starts then. In the base: a one-time product that the player owns.
+  virtual bool IsSoldOut() const;
 
   // What this purchase changes in the record besides the bundle. It is asked for when the purchase starts, and run
   // before OnPurchaseSuccess, also when the widget has gone: capture values only.
@@ -46,17 +57,19 @@ class IAPItemBase : public Component {
   // The bundle as analytics spells it: {coins:1000,boosterUndo:2,noAds:1}.
   virtual std::string GetItemInfo() const;
 
-  void ReportSale(const SaleOrigin& origin) const;
+  void ReportSale(SaleOrigin origin) const;
 
-  // Optional.
+  // Both optional.
   Handle<Label> m_CostText;
+  Handle<kit::PushButton> m_BuyButton;
   StoreItemData m_StoreItemData;
   std::string m_ItemId;
   // The completion then neither hides the widget nor thanks the player, and leaves the coin counters as they are.
   bool m_IsOverrideOnPurchaseSuccess = false;
 
  private:
-  void OnItemPurchaseResult(Order& order);
+  static void OnItemPurchaseResult(const Handle<IAPItemBase>& widget, Order& order, const PurchaseResult& result);
+  void Complete();
 
   bool m_IsBound = false;
   // The purchase that this widget is waiting for.

@@ -3,17 +3,15 @@
 #include <string>
 #include <string_view>
 
-// The ids of the store's products that the code names. data/products.json lists them all.
+// The ids of the store's products. data/products.json lists them all, and Const has those that rules name.
 namespace velmora::Products {
 
-inline constexpr std::string_view kRemoveAds = "com.drovik.velmora.remove.ads";
-inline constexpr std::string_view kStarterPack = "com.drovik.velmora.starter.pack3";
-inline constexpr std::string_view kLivesPack = "com.drovik.velmora.live.pack";
-inline constexpr std::string_view kThematicOffer = "com.drovik.velmora.thematic.offer";
-inline constexpr std::string_view kSmallTicketPack = "com.drovik.velmora.daily.challenge.ticket.pack.small";
-inline constexpr std::string_view kLargeTicketPack = "com.drovik.velmora.daily.challenge.ticket.pack.large";
+inline constexpr std::string_view kPrefix = "com.drovik.velmora.";
 
-// The whole id of "coins.1" or "fail.offer".
-inline std::string Id(std::string_view shortId) { return "com.drovik.velmora." + std::string(shortId); }
+// The whole id of "coins.1", and the other way round.
+inline std::string Id(std::string_view shortId) { return std::string(kPrefix).append(shortId); }
+inline std::string ShortId(std::string_view id) {
+  return std::string(id.starts_with(kPrefix) ? id.substr(kPrefix.size()) : id);
+}
 
 }  // namespace velmora::Products

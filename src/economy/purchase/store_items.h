@@ -1,6 +1,7 @@
 #pragma once
 
-// The purchasable widgets that stores and carousels are made of.
+// The purchasable widgets that stores and carousels are made of. The buy button of a tile or a card is named after its
+// product: "Buy fail.offer".
 
 #include "economy/purchase/iap_item_base.h"
 #include "ui/kit/kit.h"
@@ -23,8 +24,19 @@ class StoreCoinItem : public IAPItemBase {
   Handle<Label> m_CoinAmount;
 };
 
-// Coins and other items on a wide card, with the pack's name and its price. Its buy button is named "Buy" and the last
-// words of the product's id: "Buy fail.offer".
+// A time of unlimited lives on a tile. The screen that sells it closes after the thank-you.
+class StoreLiveItem : public IAPItemBase {
+ public:
+  void Build(Node& root);
+  void Setup(std::string_view itemId) override;
+
+ private:
+  void OnThankYouPopupDisabled() override;
+
+  Handle<Label> m_Duration;
+};
+
+// Coins and other items on a wide card, with the pack's name and its price.
 class StorePackItem : public StoreCoinItem {
  public:
   Callback onStorePackThankYouPopupDisabled;
@@ -38,6 +50,7 @@ class StorePackItem : public StoreCoinItem {
   // Lays the card out, and returns the room for the items other than coins.
   kit::Box BuildCard(Node& root, kit::Tone tone);
   virtual void RefreshPackItems();
+  bool IsSoldOut() const override;
   Callback GetRecordChange() const override;
   void OnPurchaseSuccess() override;
   void OnThankYouPopupDisabled() override;
@@ -47,6 +60,9 @@ class StorePackItem : public StoreCoinItem {
   Handle<RewardRow> m_Items;
   Handle<Node> m_NoAdsPanel;
   Handle<kit::Plate> m_Sale;
+
+ private:
+  bool IsStarterPack() const;
 };
 
 // A pack whose first item after the coins is a time of unlimited lives.
@@ -58,6 +74,23 @@ class OutOfLivesPack : public StorePackItem {
   void RefreshPackItems() override;
 
   Handle<Label> m_HeartAmountText;
+};
+
+// The thematic offer as a banner, with the time that it has left.
+class StoreEventBannerItem : public StorePackItem {
+ public:
+  void Build(Node& root);
+  void Setup(std::string_view itemId) override;
+
+ private:
+  Callback GetRecordChange() const override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnASecondPassedOnForeground();
+  void ShowTimer();
+
+  Handle<Label> m_TimerText;
+  int timer = 0;
 };
 
 }  // namespace velmora

@@ -6,7 +6,7 @@ namespace velmora {
 
 // A carousel of offers over a row of dots:
 //   m_Carousel = box.Child("Offers", BaseBannerManager::kSize).Build<BaseBannerManager>();
-//   auto& offer = m_Carousel->NewBanner<StorePackItem>(Products::Id("fail.offer"), kit::Tone::Purple);
+//   auto& offer = m_Carousel->NewBanner<StorePackItem>(Const::FAIL_OFFER_ITEM, kit::Tone::Purple);
 //   m_Carousel->RefreshBanners({offer.node});
 class BaseBannerManager : public Component {
  public:

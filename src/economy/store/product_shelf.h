@@ -26,6 +26,7 @@ class ProductShelf : public Component {
 
   // Binds every widget. One with nothing to sell is hidden, and leaves m_Animations.
   void BindProducts();
+  // They keep their places while they are unseen, so that nothing jumps.
   Routine CoShowProducts();
 
   // In the order of their entrance.

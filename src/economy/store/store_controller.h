@@ -29,6 +29,7 @@ class StoreController : public ProductShelf {
   Handle<Node> m_CloseButton;
   Handle<ScrollView> m_Scroll;
   Handle<Node> m_CoinSection;
+  Handle<Layout> m_PacksLayout;
   Handle<StoreProductAnimation> m_RegularPackObject;
   Handle<StoreProductAnimation> m_MediumPackObject;
   Handle<StoreProductAnimation> m_LargePackObject;

@@ -40,6 +40,11 @@ class DesktopBilling final : public Billing {
     return product ? fmt::format("${:.2f}", product->priceUSD) : "";
   }
 
+  Price GetPrice(std::string_view productId) const override {
+    const Product* product = Find(productId);
+    return {.amount = product ? product->priceUSD : 0, .decimals = 2};
+  }
+
   bool IsConsumable(std::string_view productId) const override {
     const Product* product = Find(productId);
     return product && !product->oneTime;

@@ -3,6 +3,7 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "economy/offers/no_ads_controller.h"
 #include "engine/base/json_binding.h"
 #include "engine/host/clock.h"
 #include "liveops/event_manager.h"
@@ -15,25 +16,12 @@
 namespace velmora {
 namespace {
 
-constexpr char kNoAdsScreen[] = "NoAds";
-
 /// What videos must earn, per thousand, for a placement to be offered.
 struct eCPM_RV {
   std::string name;
   float value = 0;
 
   STORED_FIELDS(name, value)
-};
-
-/// Calls back when the screen that it rides on goes away.
-class ScreenEnd final : public Component {
- public:
-  explicit ScreenEnd(Callback onEnd) : m_OnEnd(std::move(onEnd)) {}
-
- private:
-  void OnDestroy() override { m_OnEnd(); }
-
-  Callback m_OnEnd;
 };
 
 /// The seconds until videos are allowed again. The window runs from the last video, and a new one starts the count
@@ -117,10 +105,10 @@ void AdsManager::ShowInterstitial(const std::string& location, Callback onContin
     User::isPauseByAction = false;
     const bool offer = impression && impression->revenue > 0 && CountPaidInterstitial();
     User::Save();
-    if (!offer || !Templates::Has(kNoAdsScreen)) return onContinueAction();
-    ScreenManager::Add<Component>(
-        kNoAdsScreen, {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"},
-        [onContinueAction](Component& screen) { screen.node.Add<ScreenEnd>(onContinueAction); });
+    if (!offer) return onContinueAction();
+    ScreenManager::Add<NoAdsController>(
+        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"},
+        [onContinueAction](NoAdsController& screen) { screen.onDestroy = onContinueAction; });
   });
 }
 

@@ -20,8 +20,8 @@ void RewardPopupController::Build(Node& root) {
   kit::Box(root).Confetti();
 }
 
-void RewardPopupController::OkButtonTap() {
-  MessagePopupController::OkButtonTap();
+void RewardPopupController::OnDisable() {
+  MessagePopupController::OnDisable();
   RefreshableCurrency::RefreshAll();
 }
 

@@ -13,7 +13,10 @@ class RewardPopupController : public MessagePopupController {
   Handle<RewardBalloon> rewardBalloon;
 
   void Build(Node& root);
-  void OkButtonTap() override;
+
+ private:
+  // However it is dismissed, the coin counters catch up with what was bought.
+  void OnDisable() override;
 };
 
 }  // namespace velmora

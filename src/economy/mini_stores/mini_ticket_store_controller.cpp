@@ -1,0 +1,94 @@
+#include "economy/mini_stores/mini_ticket_store_controller.h"
+
+#include "core/audio_manager.h"
+#include "core/time_manager.h"
+#include "core/user.h"
+#include "economy/mini_stores/ticket_pack.h"
+#include "economy/mini_stores/ticket_rules.h"
+#include "services/ads/ads_manager.h"
+#include "ui/rewards/flight.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kTicketSize = 72;
+constexpr float kPopScale = 3;
+constexpr float kPopTime = 0.2f;
+constexpr float kHoverTime = 0.3f;
+constexpr float kFlightTime = 0.5f;
+constexpr float kPunch = 0.2f;
+constexpr float kPunchTime = 0.25f;
+
+}  // namespace
+
+void MiniTicketStoreController::OnEnable() {
+  BindProducts();
+  RefreshAdsTickets();
+  ShowTicketCount();
+  StartRoutine(CoShowProducts());
+  TimeManager::onASecondPassedOnForeground.Add(this, &MiniTicketStoreController::OnASecondPassedOnForeground);
+}
+
+void MiniTicketStoreController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+
+void MiniTicketStoreController::OnKeyBack() {
+  ScreenManager::Close(*this);
+  for (const Tween& flight : std::exchange(m_TweenList, {})) flight.Kill();
+}
+
+void MiniTicketStoreController::OnASecondPassedOnForeground() {
+  m_TimeRemainAds = std::max(0, m_TimeRemainAds - 1);
+  m_AdsTicketSoldOut->SetSeconds(m_TimeRemainAds);
+  for (const auto& pack : node.FindAllInChildren<TicketPack>()) pack->OnASecondPassedOnForeground();
+}
+
+void MiniTicketStoreController::RefreshAdsTickets() {
+  m_AdsTicketButton->node.SetActive(CanReceiveAdsTicket());
+  m_AdsTicketSoldOut->node.SetActive(!CanReceiveAdsTicket());
+  m_AdsTicketButton->SetText(fmt::format("{}/{}", User::data->ads_ticket_remain, kAdsTicketsPerDay));
+  m_TimeRemainAds = SecondsToNextAdsTickets();
+  m_AdsTicketSoldOut->SetSeconds(m_TimeRemainAds);
+}
+
+void MiniTicketStoreController::ShowTicketCount() {
+  m_TicketStatus->SetText(std::to_string(User::data->challenge_ticket));
+}
+
+void MiniTicketStoreController::OnAdsTicketButtonTap() {
+  AdsManager::ShowRewardAds("Daily_Challenge_Ticket", [popup = Handle(this)](bool rewarded) {
+    if (!rewarded) return;
+    const bool received = ReceiveAdsTicket();
+    if (!popup) return;
+    popup->RefreshAdsTickets();
+    if (received) popup->ReceiveTicketAnim(popup->m_AdsPos->Position());
+  });
+}
+
+void MiniTicketStoreController::ReceiveTicketAnim(Vec3 start) {
+  const Vec3 target = m_TicketStatus->Icon().node.Position();
+  const std::vector<Vec3> path{{start.x, (start.y + target.y) / 2, start.z}, target};
+  const Handle<Node> ticket =
+      Flight::CreateRewardObject(Flight::Icon("icons/ticket", kTicketSize), start, kNoRotation, kZero);
+  const auto arrive = [this] {
+    Node& icon = m_TicketStatus->Icon().node;
+    AudioManager::PlaySfx("Done");
+    ShowTicketCount();
+    Flight::Aura(icon.Position(), icon);
+    Tweens().PunchScale(icon, Vec3(kPunch), kPunchTime);
+  };
+  std::erase_if(m_TweenList, [](const Tween& flight) { return !flight.IsActive(); });
+  m_TweenList.push_back(Tweens()
+                            .Chain()
+                            .Append(Tweens().Scale(ticket, kPopScale, kPopTime).Eased(Ease::OutBack))
+                            .Call([] { AudioManager::PlaySfx("PopTicket"); })
+                            .Interval(kHoverTime)
+                            .Append(Tweens().Path(ticket, path, kFlightTime, PathShape::CatmullRom).Eased(Ease::InQuad))
+                            .Join(Tweens().Scale(ticket, 1, kFlightTime).Eased(Ease::InQuad))
+                            .OnComplete(arrive)
+                            .OnKill([ticket] {
+                              if (ticket) ticket->Destroy();
+                            }));
+}
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "economy/mini_stores/ticket_pack.h"
+
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "economy/mini_stores/ticket_rules.h"
+
+namespace velmora {
+
+void TicketPack::Setup(std::string_view itemId) {
+  StorePackItem::Setup(itemId);
+  m_BuyButton->node.SetActive(!IsSoldOut());
+  m_SoldOut->node.SetActive(IsSoldOut());
+  m_TimeRemain = SecondsToRestock(*User::data.*LastBought());
+  ShowCooldown();
+}
+
+DateTime UserData::* TicketPack::LastBought() const {
+  return m_ItemId == Const::LARGE_TICKET_PACK_ID ? &UserData::last_time_buy_large_ticket_pack
+                                                 : &UserData::last_time_buy_small_ticket_pack;
+}
+
+bool TicketPack::IsSoldOut() const { return !CanBuyTicketPack(*User::data.*LastBought()); }
+
+Callback TicketPack::GetRecordChange() const {
+  return [lastBought = LastBought()] { *User::data.*lastBought = Clock::Now(); };
+}
+
+void TicketPack::OnASecondPassedOnForeground() {
+  m_TimeRemain = std::max(0, m_TimeRemain - 1);
+  ShowCooldown();
+}
+
+void TicketPack::ShowCooldown() {
+  m_SoldOut->SetText(Localizes::Get(LocalizedKey::RESTOCK_IN, TimeUtils::FormatTime(m_TimeRemain)));
+}
+
+}  // namespace velmora

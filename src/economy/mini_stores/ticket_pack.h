@@ -1,0 +1,26 @@
+#pragma once
+
+#include "economy/purchase/store_items.h"
+
+namespace velmora {
+
+class UserData;
+
+// A pack of daily-challenge tickets. Once bought, a countdown to the next month takes the place of its button.
+class TicketPack : public StorePackItem {
+ public:
+  void Build(Node& root, kit::Tone tone);
+  void Setup(std::string_view itemId) override;
+  void OnASecondPassedOnForeground();
+
+ private:
+  bool IsSoldOut() const override;
+  Callback GetRecordChange() const override;
+  DateTime UserData::* LastBought() const;
+  void ShowCooldown();
+
+  Handle<kit::Plate> m_SoldOut;
+  int m_TimeRemain = 0;
+};
+
+}  // namespace velmora

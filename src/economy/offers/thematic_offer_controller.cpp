@@ -1,0 +1,71 @@
+#include "economy/offers/thematic_offer_controller.h"
+
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "economy/offers/thematic_offer_button.h"
+#include "economy/purchase/cards.h"
+#include "platform/billing.h"
+#include "ui/rewards/pack_in_game_item.h"
+
+namespace velmora {
+
+void ThematicOfferController::Open(const ThematicOfferData& theme, ScreenOptions options) {
+  options.showAnimation = "FadeShow";
+  options.hideAnimation = "FadeHide";
+  ScreenManager::Add<ThematicOfferController>(std::move(options), [theme](ThematicOfferController& screen) {
+    screen.Setup(Const::THEMATIC_OFFER_ITEM);
+    screen.SetupUI(theme);
+  });
+}
+
+void ThematicOfferController::Setup(std::string_view itemId) {
+  StoreCoinItem::Setup(itemId);
+  InGameItemData half = m_StoreItemData;
+  for (InGameItem& item : half.inGameItemList) item.amount /= 2;
+  m_WorthList->Setup(half.otherItems());
+  m_FreeList->Setup(half.otherItems());
+  ShowCoins(half, *m_CoinImage, *m_CoinAmount);
+  ShowCoins(half, *m_CoinImageFree, *m_CoinAmountFree);
+  m_WorthText->SetText(Localizes::Get(LocalizedKey::TEXT_THEMATIC_OFFER_WORTH, Billing::Get().GetPriceText(itemId)));
+  ShowRemainTime();
+  TimeManager::onASecondPassedOnForeground.Add(this, &ThematicOfferController::ShowRemainTime);
+}
+
+void ThematicOfferController::SetupUI(const ThematicOfferData& data) {
+  m_TitleImage->SetPicture(data.titleImage);
+  m_WorthImage->SetPicture(data.worthImage);
+  m_FreeImage->SetPicture(data.freeImage);
+  m_BuyButton->Background().SetPicture(data.buyButtonImage);
+
+  Image& ribbon = m_RibbonTitle->Background();
+  ribbon.SetTint(kit::ParseColor(data.ribbonTitleImageColorCode, ribbon.Tint()));
+  Label& title = m_RibbonTitle->Caption().SetText(Localizes::Get(TextId(data.title)));
+  title.SetStyle(
+      kit::Outlined(title.Style().size, kWhite, kit::ParseColor(data.ribbonTitleOutlineColorCode, kit::kInk)));
+  const Paint& sky = m_Gradient->OwnPaint();
+  m_Gradient->SetGradient(kit::ParseColor(data.topColorCode, sky.gradientFrom),
+                          kit::ParseColor(data.bottomColorCode, sky.gradientTo));
+}
+
+void ThematicOfferController::ShowRemainTime() {
+  m_TimeText->SetText(TimeUtils::FormatTime(std::max(0, User::data->thematic_remain_time), " "));
+  RefreshBuyButton();
+}
+
+bool ThematicOfferController::IsSoldOut() const { return User::data->thematic_completed; }
+
+Callback ThematicOfferController::GetRecordChange() const {
+  return [] { User::data->thematic_completed = true; };
+}
+
+void ThematicOfferController::OnThankYouPopupDisabled() {
+  if (const auto button = Scenes::Find<ThematicOfferButton>()) button->EndEvent();
+  ScreenManager::Destroy(this);
+}
+
+void ThematicOfferController::OnKeyBack() { ScreenManager::Close(*this); }
+
+}  // namespace velmora
