@@ -1,6 +1,7 @@
 #include "levels/level_controller.h"
 
 #include "core/user.h"
+#include "home/profile/profile_rules.h"
 
 namespace velmora {
 
@@ -9,6 +10,7 @@ void LevelController::OnLevelComplete() {
   data.is_lose_first_try = false;
   ++data.level;
   data.SetLevelToShow(data.level_to_show + 1);
+  MarkLevelCustomizeNew();
 }
 
 }  // namespace velmora

@@ -64,6 +64,8 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class PiggyBankLevelData> m_PiggyBankLevelData;
   DataObject<class ThemeListData> m_ThemeListData;
   DataObject<class MapListData> m_MapListData;
+  DataObject<class ProfileCustomizeListData> m_ProfileCustomizeListData;
+  DataObject<struct ProfileAchievementData> m_ProfileAchievementData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
 

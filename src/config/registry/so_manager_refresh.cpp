@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "home/maps/map_list_data.h"
+#include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
 
 namespace velmora {
@@ -99,6 +100,7 @@ void SOManager::RefreshTables() {
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();
   Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
+  Feed(*m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
 
   Read(RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
