@@ -48,6 +48,12 @@ void MysteryBox::Build(Node& root, int places) {
       .Event(0.22f, [this] { PlayEffectAt(node.Position() + kUp, SparkleBurst({kRibbon, kWhite}, 16, 12)); })
       .Event(0.55f, [this] { node.SetActive(false); });
   root.Add<SubClearableMysteryTray>(*this);
+  // A closed box is covered or iced, and should not outshine the trays that can be tapped.
+  Shade(0.72f);
+}
+
+void MysteryBox::Shade(float brightness) {
+  for (const auto& part : node.FindAllInChildren<Drawable>()) part->SetTint(kWhite.Shaded(brightness));
 }
 
 void MysteryBox::SetUp(const Node& tray, Callback callback) {
@@ -57,6 +63,7 @@ void MysteryBox::SetUp(const Node& tray, Callback callback) {
 
 Routine MysteryBox::Open() {
   if (std::exchange(isOpen, true)) co_return;
+  Shade(1);
   m_Anim->Play(kOpenClip);
   AudioManager::PlaySfx("BlindboxSFX");
   OnOpenBox();

@@ -19,6 +19,8 @@ class MysteryBox final : public Component {
   Routine Open();
 
  private:
+  void Shade(float brightness);
+
   Handle<ClipPlayer> m_Anim;
   Handle<Node> m_Mark;
   bool isOpen = false;
