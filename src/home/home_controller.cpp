@@ -6,9 +6,11 @@
 #include "core/haptic_manager.h"
 #include "core/time_manager.h"
 #include "core/user.h"
+#include "economy/offers/starter_pack_controller.h"
 #include "home/main_panel.h"
 #include "home/scenery/theme_list_data.h"
 #include "platform/billing.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +35,7 @@ void HomeController::OnWake() {
 
 void HomeController::OnEnable() {
   CheckShowLeague();
+  OfferStarterPack();
   TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
   AudioManager::PlayBgmFadeVolume("BGM_Main");
 }
@@ -48,6 +51,14 @@ void HomeController::OnStart() {
 void HomeController::OnDisable() {
   TimeManager::onASecondPassedOnForeground.Remove(this);
   HapticManager::VibrateStop();
+}
+
+void HomeController::OfferStarterPack() {
+  if (User::data->starterpack_remain_time > 0 || !StarterPackController::IsOnSale()) return;
+  User::data->starterpack_remain_time = STARTERPACK_COOLDOWN_TIME;
+  ScreenManager::Add<StarterPackController>(
+      {.manually = false, .addCondition = MainPanel::Gate(), .waitUntilNoScreen = true},
+      [](StarterPackController& offer) { offer.Setup(Const::STARTER_PACK_ITEM); });
 }
 
 void HomeController::OnASecondPassedOnForeground() {

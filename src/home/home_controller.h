@@ -42,6 +42,7 @@ class HomeController : public Component {
   void OnStart() override;
   void OnDisable() override;
   void OnASecondPassedOnForeground();
+  void OfferStarterPack();
   Routine CoShowLeaderboard();
 
   /// An empty page over the whole screen.

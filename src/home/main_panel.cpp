@@ -3,6 +3,7 @@
 #include "core/refreshable_currency.h"
 #include "core/time_manager.h"
 #include "core/user.h"
+#include "home/buttons/no_ads_button.h"
 #include "home/buttons/piggy_bank_button.h"
 #include "home/buttons/play_button.h"
 #include "home/buttons/progress_home_button.h"
@@ -52,16 +53,17 @@ void MainPanel::OnEnable() {
   m_RemainTime = int((Clock::Today().AddDays(1) - Clock::Now()).TotalSeconds());
   // The first time, the rest waits for OnStart and today's list of events.
   if (!isInitialized) return;
-  for (const auto& button : HomeButtons()) button->Redraw();
+  RedrawButtons();
   m_HomeController->CheckShowLeague();
   SetupPlayAndBuildButtons();
   RunButtonAnimationList();
 }
 
 void MainPanel::OnStart() {
-  for (const auto& button : HomeButtons()) button->Redraw();
+  RedrawButtons();
   for (const auto& button : HomeButtons()) button->OnHomeEntered();
   ActiveLiveOpsEvent();
+  m_NoAdsButton->node.MoveToLast();
   EventManager::instance->onFinishedListEmptied.Add(this, &MainPanel::ActiveLiveOpsEvent);
   RunButtonAnimationList();
   isInitialized = true;
@@ -75,6 +77,11 @@ void MainPanel::OnDisable() {
 void MainPanel::OnASecondPassedOnForeground() {
   if (!User::data->is_in_double_reward_time) m_PlayButton->TogglePlayButtonX2Decoration();
   if (m_RemainTime > 0 && --m_RemainTime == 0) m_SpinButton->OnNewDay();
+}
+
+void MainPanel::RedrawButtons() {
+  for (const auto& button : HomeButtons()) button->Redraw();
+  m_NoAdsButton->Redraw();
 }
 
 void MainPanel::ActiveLiveOpsEvent() {

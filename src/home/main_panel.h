@@ -5,6 +5,7 @@
 namespace velmora {
 
 class HomeButton;
+class NoAdsButton;
 class PiggyBankButton;
 class PlayButton;
 class SpinButton;
@@ -43,6 +44,7 @@ class MainPanel : public ContainMapPanel {
 
   /// Shown or not: the left column's from the top, then the right one's.
   Handles<HomeButton> HomeButtons() const;
+  void RedrawButtons();
   void SetupPlayAndBuildButtons();
   Routine CoProgressSequence();
   void EndProgressSequence();
@@ -50,6 +52,7 @@ class MainPanel : public ContainMapPanel {
   Handle<Group> m_Buttons;
   Handle<PlayButton> m_PlayButton;
   Handle<PiggyBankButton> m_PiggyBankButton;
+  Handle<NoAdsButton> m_NoAdsButton;
   Handle<SpinButton> m_SpinButton;
   Handle<Node> m_BlockRaycastShield;
 

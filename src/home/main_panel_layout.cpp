@@ -1,4 +1,5 @@
 #include "home/buttons/button_column.h"
+#include "home/buttons/no_ads_button.h"
 #include "home/buttons/piggy_bank_button.h"
 #include "home/buttons/play_button.h"
 #include "home/buttons/spin_button.h"
@@ -55,6 +56,7 @@ void MainPanel::BuildColumns(Node& parent) {
 
   Node& right = AddColumn(parent, Direction::Right);
   m_PiggyBankButton = right.Child("PiggyBank").Build<PiggyBankButton>();
+  m_NoAdsButton = right.Child("NoAds").Build<NoAdsButton>();
 }
 
 }  // namespace velmora

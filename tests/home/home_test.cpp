@@ -21,7 +21,7 @@ TEST_F(HomeTest, ThePlayButtonStartsTheLevelWithoutSpendingALife) {
   EXPECT_EQ(User::data->heart, lives);
 }
 
-TEST_F(HomeTest, DISABLED_WithoutLivesThePlayButtonOffersMore) {
+TEST_F(HomeTest, WithoutLivesThePlayButtonOffersMore) {
   StartAtHome(2);
   Settle();
   User::data->heart = 0;

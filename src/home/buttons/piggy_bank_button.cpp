@@ -1,6 +1,7 @@
 #include "home/buttons/piggy_bank_button.h"
 
 #include "core/user.h"
+#include "economy/piggy_bank/piggy_figure.h"
 #include "economy/piggy_bank/piggy_rules.h"
 
 namespace velmora {
@@ -16,9 +17,9 @@ bool HasWaitedLongEnough() {
 
 void PiggyBankButton::Build(Node& root) {
   BuildButton(root, {}, {}, &PiggyBankButton::PiggyBankTap);
-  m_PiggyBack = m_Button->Icon();
-  Node& piggy = m_PiggyBack->node.Sized(Vec2(108));
-  m_PiggyFront = kit::Box(piggy).Stretched().Hidden().Icon({}, 0);
+  Node& piggy = m_Button->Icon().node;
+  m_Button->Icon().SetEnabled(false);
+  m_Piggy = piggy.Child("Piggy").Build<PiggyFigure>(118.f);
 
   m_PiggyBankButtonAnim = root.Add<ClipMachine>();
   m_PiggyBankButtonAnim->Add("Idle", 1).Scale(piggy, {{0, 1}}).Rotation(piggy, Axis::Z, {{0, 0}});
@@ -36,7 +37,7 @@ void PiggyBankButton::Redraw() {
   const PiggyBankLevel& level = CurrentPiggyLevel();
   node.SetActive(true);
   m_Button->SetText(std::to_string(record.piggy_saving_amount));
-  m_PiggyBack->SetPicture("emoji:🐷");
+  m_Piggy->Refresh();
   m_PiggyBankButtonAnim->SetBool(kFull, IsPiggyFull());
 
   const int opensLeft = level.requiredScreenOpens - record.piggy_open_without_purchase;

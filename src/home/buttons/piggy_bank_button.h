@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class PiggyFigure;
+
 /// The piggy bank, with what it holds on its tag. Full, it hops for attention.
 class PiggyBankButton : public HomeButton {
  public:
@@ -15,8 +17,7 @@ class PiggyBankButton : public HomeButton {
  private:
   void PiggyBankTap();
 
-  Handle<Image> m_PiggyBack;
-  Handle<Image> m_PiggyFront;
+  Handle<PiggyFigure> m_Piggy;
   Handle<ClipMachine> m_PiggyBankButtonAnim;
 };
 

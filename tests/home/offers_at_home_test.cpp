@@ -1,0 +1,60 @@
+#include "economy/piggy_bank/piggy_rules.h"
+#include "home/home_test.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+TEST_F(HomeTest, TheStarterPackGreetsAfterTheGainsAndThenCoolsDown) {
+  StartAtHome(4, [](UserData& record) { record.starterpack_remain_time = 0; });
+  Wait(0.2f);
+  EXPECT_EQ(TopScreen(), "");
+  UntilScreen("StarterPack");
+  Back();
+  UntilNoScreen();
+
+  ScreenManager::Load("Home");
+  Wait(5);
+  EXPECT_EQ(TopScreen(), "");
+  EXPECT_NEAR(User::data->starterpack_remain_time, HomeController::STARTERPACK_COOLDOWN_TIME - 6, 2);
+}
+
+TEST_F(HomeTest, TheNoAdsButtonSellsOnceAndStaysAway) {
+  StartAtHome(4);
+  Set("purchaseOutcome", R"("completed")");
+  Settle();
+  Events();
+  Tap("NoAds");
+  Wait(2);
+  const auto sales = std::ranges::count_if(Events(), [](const Json& event) {
+    return event["name"] == "IAPTransaction" && event["params"].Dump().find("noAds_button") != std::string::npos;
+  });
+  EXPECT_EQ(sales, 1);
+
+  ScreenManager::Load("Home");
+  Wait(1);
+  Settle();
+  EXPECT_FALSE(CanTap("NoAds"));
+}
+
+TEST_F(HomeTest, AFullPiggyAsksAgainOnceVideosCanBreakIt) {
+  StartAtHome(2);
+  Settle();
+  UserData& record = *User::data;
+  record.piggy_saving_amount = CurrentPiggyMax();
+  record.piggy_last_full_date = Clock::Now();
+  record.piggy_open_without_purchase = CurrentPiggyLevel().requiredScreenOpens;
+  Panel().RefreshPiggy();
+  EXPECT_TRUE(Shows("!"));
+
+  record.piggy_hideNotify = true;
+  Panel().RefreshPiggy();
+  EXPECT_FALSE(Shows("!") || record.piggy_require_rv_to_unlock);
+
+  Skip(CurrentPiggyLevel().requiredDaysToUnlock * 24 * 3600 + 1);
+  Panel().RefreshPiggy();
+  EXPECT_TRUE(Shows("!") && record.piggy_require_rv_to_unlock);
+}
+
+}  // namespace
+}  // namespace velmora
