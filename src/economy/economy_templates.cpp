@@ -7,6 +7,7 @@
 #include "economy/lose/game_lose_controller.h"
 #include "economy/lose/lose_warning_controller.h"
 #include "economy/lose/warning_heart_controller.h"
+#include "economy/piggy_bank/piggy_bank_controller.h"
 #include "economy/win/game_win_controller.h"
 
 namespace velmora {
@@ -20,6 +21,7 @@ void RegisterEconomyTemplates() {
   Templates::Register<LoseWarningController>();
   Templates::Register<WarningHeartController>();
   Templates::Register<GameWinController>();
+  Templates::Register<PiggyBankController>();
 }
 
 }  // namespace velmora

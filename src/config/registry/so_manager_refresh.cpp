@@ -94,8 +94,8 @@ void SOManager::RefreshTables() {
 
   // The features' tables go in this order: products, league, piggy bank, lucky wheel, reward chain, maps.
   Feed(*m_IAPItemListData, RemoteManager::GetIAPItems());
-  Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
+  Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();

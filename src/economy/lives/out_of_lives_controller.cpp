@@ -7,6 +7,9 @@
 #include "economy/lives/heart_manager.h"
 #include "economy/lives/lives_status.h"
 #include "economy/lives/popup_notification_controller.h"
+#include "economy/purchase/products.h"
+#include "economy/store/base_banner_manager.h"
+#include "economy/store/store_location.h"
 #include "services/ads/ads_manager.h"
 #include "ui/kit/widgets.h"
 #include "ui/rewards/reward_manager.h"
@@ -31,6 +34,7 @@ void OutOfLivesController::Open(bool goHomeOnOK) {
 }
 
 void OutOfLivesController::Init() {
+  RefreshBanners();
   RefreshClock();
   RedrawSlots();
   RefreshButtons();
@@ -41,6 +45,12 @@ void OutOfLivesController::OnUpdate() {
   if (User::data->heart != m_UserDataHeartCheck) RedrawSlots();
   // A button that left now would make the popup jump while it says goodbye.
   if (!m_IsClosing) RefreshButtons();
+}
+
+void OutOfLivesController::RefreshBanners() {
+  auto& pack = m_OutOfLivesBannerManager->NewBanner<OutOfLivesPack>(Products::kLivesPack);
+  pack.onStorePackThankYouPopupDisabled = Bind(&OutOfLivesController::RefreshBanners);
+  m_OutOfLivesBannerManager->RefreshBanners({pack.node});
 }
 
 void OutOfLivesController::RefreshClock() {
@@ -86,7 +96,7 @@ Routine OutOfLivesController::CoDrawSlots(int lives) {
 
 void OutOfLivesController::OnClickRefillLifeButton() {
   if (m_IsClosing || MissingLives() == 0) return;
-  if (User::data->money < m_RefillCoinAmount) return;
+  if (User::data->money < m_RefillCoinAmount) return StoreLocation::ShowStore("OutOfLives");
   m_IsClosing = true;
   HeartManager::AddHeart(MissingLives(), "Refill Button Click");
   User::data->CoinTransaction(-m_RefillCoinAmount, "Refill Life", "OutOfLives");

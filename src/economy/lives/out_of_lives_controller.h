@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class BaseBannerManager;
 class LivesStatus;
 namespace kit {
 class Plate;
@@ -32,6 +33,7 @@ class OutOfLivesController : public Component, public IKeyBack {
 
  private:
   void OnUpdate() override;
+  void RefreshBanners();
   void RefreshClock();
   void RefreshButtons();
   void RedrawSlots();
@@ -45,6 +47,7 @@ class OutOfLivesController : public Component, public IKeyBack {
   Handle<Label> m_Message;
   Handle<kit::PushButton> m_RefillButton, m_FreeLifeButton;
   Handle<Label> m_RefillHeartAmountText, m_RefillButtonText;
+  Handle<BaseBannerManager> m_OutOfLivesBannerManager;
 
   int m_RefillCoinAmount = 0;
   /// The count that the slots show or are on their way to.

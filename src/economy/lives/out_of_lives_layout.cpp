@@ -1,6 +1,7 @@
 #include "economy/lives/heart_manager.h"
 #include "economy/lives/lives_status.h"
 #include "economy/lives/out_of_lives_controller.h"
+#include "economy/store/base_banner_manager.h"
 #include "home/widgets/coin_status.h"
 #include "ui/kit/kit.h"
 
@@ -8,6 +9,8 @@ namespace velmora {
 
 void OutOfLivesController::Build(Node& root) {
   const kit::Popup popup(root, {}, &OutOfLivesController::OnKeyBack);
+  // Raised, for the offers under it.
+  popup.node.At(0, 100);
   m_Title = popup.ribbon->Caption();
   popup.At(Anchor::Top, 0, 108).Child("Coins").Build<CoinStatus>();
 
@@ -32,6 +35,7 @@ void OutOfLivesController::Build(Node& root) {
   m_RefillHeartAmountText = gain.At(0, 3).Sized(60, 44).Label({}, kit::Outlined(28));
   m_FreeLifeButton =
       popup.Named("FreeLife").VideoButton("LIVES_FREE_LIFE", &OutOfLivesController::OnClickFreeLifeButton);
+  m_OutOfLivesBannerManager = popup.At(Anchor::Bottom, 0, -BaseBannerManager::kSize.y / 2).Child("Offers", BaseBannerManager::kSize).Build<BaseBannerManager>();
 }
 
 }  // namespace velmora

@@ -6,6 +6,9 @@
 #include "core/string_extensions.h"
 #include "core/user.h"
 #include "economy/lose/warning_panels.h"
+#include "economy/purchase/products.h"
+#include "economy/store/base_banner_manager.h"
+#include "economy/store/store_location.h"
 #include "levels/level.h"
 #include "puzzle/controller/game_controller.h"
 #include "services/ads/ads_manager.h"
@@ -16,6 +19,16 @@ namespace velmora {
 namespace {
 
 constexpr float kFirstWarningDelay = 0.5f;
+constexpr int kLossesBeforeOffer = 4;
+constexpr float kRiseForOffers = 140;
+
+std::string FailOfferId(bool isHardLevel) {
+  if (!isHardLevel) return Products::Id("fail.offer");
+  const std::string option = RemoteManager::GetHardLevelOfferOption();
+  if (option == "rich_pack") return Products::Id("hard.level.fail.offer.large");
+  if (option == "poor_pack") return Products::Id("hard.level.fail.offer.small");
+  return Products::Id("hard.level.fail.offer");
+}
 
 }  // namespace
 
@@ -43,11 +56,30 @@ void LoseWarningController::Init(LoseWaringData data) {
   Tweens().After(kFirstWarningDelay, [this] {
     if (m_Warnings->ShownCount() == 0) m_Warnings->isShowWarning(true);
   });
+  RefreshBanners();
+  m_IsInitialized = true;
+}
+
+void LoseWarningController::OnEnable() {
+  if (m_IsInitialized) RefreshBanners();
+}
+
+void LoseWarningController::RefreshBanners() {
+  Handles<Node> offers;
+  if (User::lossCount >= kLossesBeforeOffer || m_Data.isHardLevel) {
+    User::lossCount = 0;
+    const kit::Tone tone = m_Data.isHardLevel ? kit::Tone::Alert : kit::Tone::Purple;
+    auto& offer = m_LoseWarningBannerManager->NewBanner<StorePackItem>(FailOfferId(m_Data.isHardLevel), tone);
+    offer.onStorePackThankYouPopupDisabled = Bind(&LoseWarningController::RefreshBanners);
+    offers.emplace_back(offer.node);
+  }
+  m_LoseWarningBannerManager->RefreshBanners(offers);
+  m_ParnelWarning->At(0, m_LoseWarningBannerManager->node.IsActiveSelf() ? kRiseForOffers : 0);
 }
 
 void LoseWarningController::OkButtonTap() {
   if (m_IsAnswered) return;
-  if (User::data->money < m_ReviveCoin) return;
+  if (User::data->money < m_ReviveCoin) return StoreLocation::ShowStore("Revive");
   VL_Analytics::OnConsumeBooster(BoosterTypeForAnalytics::addSlot_revive_coin);
   Revive(m_ReviveCoin);
 }

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class BaseBannerManager;
 class WarningPanels;
 
 /// Offers to play on, for coins or a video, when a level is stuck. Closing it gives the level up.
@@ -24,6 +25,8 @@ class LoseWarningController : public Component, public IKeyBack {
   void OnKeyBack() override { CloseButton(); }
 
  private:
+  void OnEnable() override;
+  void RefreshBanners();
   void OnRewardedAdsResult(bool earned);
   void Revive(int coin);
 
@@ -32,9 +35,11 @@ class LoseWarningController : public Component, public IKeyBack {
   Handle<Node> m_btnReviveByRv, m_HeartIcon;
   Handle<Node> m_firstAndSecondWarning, m_thirdWarning, m_EDTimeOutWarning;
   Handle<WarningPanels> m_Warnings;
+  Handle<BaseBannerManager> m_LoseWarningBannerManager;
 
   LoseWaringData m_Data;
   int m_ReviveCoin = 0;
+  bool m_IsInitialized = false;
   /// The player has chosen, or is watching the video: the level must hear one answer only.
   bool m_IsAnswered = false;
 };

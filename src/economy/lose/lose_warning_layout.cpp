@@ -1,5 +1,6 @@
 #include "economy/lose/lose_warning_controller.h"
 #include "economy/lose/warning_panels.h"
+#include "economy/store/base_banner_manager.h"
 #include "home/widgets/coin_status.h"
 #include "ui/kit/kit.h"
 
@@ -37,6 +38,7 @@ void LoseWarningController::Build(Node& root) {
   m_PlayOnText = popup.Named("PlayOn").Sized(500).MainButton({}, &LoseWarningController::OkButtonTap).Caption();
   m_btnReviveByRv =
       popup.Named("Video").VideoButton("REVIVE_FOR_VIDEO", &LoseWarningController::OnClickContinueByRV).node;
+  m_LoseWarningBannerManager = popup.At(Anchor::Bottom, 0, -BaseBannerManager::kSize.y / 2).Child("Offers", BaseBannerManager::kSize).Build<BaseBannerManager>();
   m_HeartIcon->MoveToLast();
 }
 

@@ -94,7 +94,7 @@ Routine GameWinController::CoPresent() {
 
 Routine GameWinController::CoShowRewards() {
   // The counter starts with the new balance, which is to be seen arriving.
-  co_await Frames(2);
+  co_await NextFrame();
   m_CoinStatus->SetBalance(m_Data.coinBefore);
   co_await Seconds(kOpeningTime);
   m_CoinStatus->RefreshCurrency();
