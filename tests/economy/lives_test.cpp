@@ -111,7 +111,6 @@ TEST_F(LivesTest, TheFirstCloseWithoutLivesRefillsThemForEitherAnswer) {
   OpenPopup(0, 0);
   for (const char* answer : {"Close", "OK"}) {
     Back();
-    Back();
     UntilScreen("PopupNotification");
     Tap(answer);
     UntilNoScreen();

@@ -107,6 +107,8 @@ TEST_F(LoseTest, TheFailAdvertPlaysFromItsStartLevelBeforeTheRetry) {
   Wait(3);
   EXPECT_TRUE(lostLevel);
   TapWhenShown("Continue");
+  UntilScreen("NoAds");
+  Back();
   WaitUntil("the next try", [&] { return !lostLevel; });
   EXPECT_EQ(Player().heart, 4);
 }
@@ -139,7 +141,7 @@ TEST_F(LoseTest, AHardLevelIsAnnouncedAndLeavesNothingBehind) {
   Back();
   Wait(0.5f);
   EXPECT_EQ(TopScreen(), "HardLevelWarning");
-  UntilReady();
+  UntilNoScreen();
   Wait(0.6f);
   EXPECT_TRUE(Shows("Hard"));
   EXPECT_FALSE(Game().WarningHardLevelImage);

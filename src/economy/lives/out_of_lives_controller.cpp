@@ -1,5 +1,6 @@
 #include "economy/lives/out_of_lives_controller.h"
 
+#include "config/const.h"
 #include "config/remote/remote_manager.h"
 #include "core/localizes.h"
 #include "core/string_extensions.h"
@@ -7,7 +8,6 @@
 #include "economy/lives/heart_manager.h"
 #include "economy/lives/lives_status.h"
 #include "economy/lives/popup_notification_controller.h"
-#include "economy/purchase/products.h"
 #include "economy/store/base_banner_manager.h"
 #include "economy/store/store_location.h"
 #include "services/ads/ads_manager.h"
@@ -48,7 +48,7 @@ void OutOfLivesController::OnUpdate() {
 }
 
 void OutOfLivesController::RefreshBanners() {
-  auto& pack = m_OutOfLivesBannerManager->NewBanner<OutOfLivesPack>(Products::kLivesPack);
+  auto& pack = m_OutOfLivesBannerManager->NewBanner<OutOfLivesPack>(Const::LIVE_PACK);
   pack.onStorePackThankYouPopupDisabled = Bind(&OutOfLivesController::RefreshBanners);
   m_OutOfLivesBannerManager->RefreshBanners({pack.node});
 }

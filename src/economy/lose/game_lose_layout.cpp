@@ -26,6 +26,7 @@ ClipPlayer& BuildBreakingHeart(const kit::Box& heart) {
 
 void GameLoseController::Build(Node& root) {
   const kit::Overlay screen(root);
+  screen.Wash(Color::Hex(0x2b4478), Color::Hex(0x161c38));
   screen.Pinned(Anchor::TopLeft, 20, -36).Child("Lives").Build<Heart>(/*opensPopup=*/false);
 
   screen.At(0, 90).Glow(860, Color::Hex(0x6f8fe0).WithAlpha(0.45f));

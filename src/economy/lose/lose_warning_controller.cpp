@@ -6,7 +6,6 @@
 #include "core/string_extensions.h"
 #include "core/user.h"
 #include "economy/lose/warning_panels.h"
-#include "economy/purchase/products.h"
 #include "economy/store/base_banner_manager.h"
 #include "economy/store/store_location.h"
 #include "levels/level.h"
@@ -19,15 +18,14 @@ namespace velmora {
 namespace {
 
 constexpr float kFirstWarningDelay = 0.5f;
-constexpr int kLossesBeforeOffer = 4;
 constexpr float kRiseForOffers = 140;
 
-std::string FailOfferId(bool isHardLevel) {
-  if (!isHardLevel) return Products::Id("fail.offer");
+std::string_view FailOfferId(bool isHardLevel) {
+  if (!isHardLevel) return Const::FAIL_OFFER_ITEM;
   const std::string option = RemoteManager::GetHardLevelOfferOption();
-  if (option == "rich_pack") return Products::Id("hard.level.fail.offer.large");
-  if (option == "poor_pack") return Products::Id("hard.level.fail.offer.small");
-  return Products::Id("hard.level.fail.offer");
+  if (option == "rich_pack") return Const::HARD_LEVEL_FAIL_OFFER_LARGE_ITEM;
+  if (option == "poor_pack") return Const::HARD_LEVEL_FAIL_OFFER_SMALL_ITEM;
+  return Const::HARD_LEVEL_FAIL_OFFER_ITEM;
 }
 
 }  // namespace
@@ -66,7 +64,8 @@ void LoseWarningController::OnEnable() {
 
 void LoseWarningController::RefreshBanners() {
   Handles<Node> offers;
-  if (User::lossCount >= kLossesBeforeOffer || m_Data.isHardLevel) {
+  // This loss has not been counted yet.
+  if (User::lossCount + 1 >= Const::LOSS_COUNT_SHOW_FAIL_OFFER || m_Data.isHardLevel) {
     User::lossCount = 0;
     const kit::Tone tone = m_Data.isHardLevel ? kit::Tone::Alert : kit::Tone::Purple;
     auto& offer = m_LoseWarningBannerManager->NewBanner<StorePackItem>(FailOfferId(m_Data.isHardLevel), tone);

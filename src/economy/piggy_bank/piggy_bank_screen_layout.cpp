@@ -95,12 +95,13 @@ void PiggyBankController::BuildStage(const kit::Box& stage) {
 void PiggyBankController::BuildButtons(const kit::Box& popup) {
   const kit::Box buttons = popup.Named("Buttons").Column(18);
   m_ButtonsTransform = buttons.node.Add<Group>();
-  m_BreakButton = buttons.Named("Buy").MainButton("PIGGY_BREAK", &IAPItemBase::PurchaseItem);
   const auto addText = [](kit::PushButton& button, const kit::Text& text) -> Label& {
-    return kit::Box(*button.Caption().node.Parent()).Label(text, button.Caption().Style());
+    Node& line = *button.Caption().node.Parent();
+    line.Get<RowLayout>()->SetSpacing(18);
+    return kit::Box(line).Label(text, button.Caption().Style());
   };
-  m_BreakButton->Caption().node.Parent()->Get<RowLayout>()->SetSpacing(22);
-  m_CostText = addText(*m_BreakButton, {});
+  m_BreakButton = BuildBuyButton(buttons);
+  addText(*m_BreakButton, "PIGGY_BREAK").node.MoveToFirst();
 
   m_WatchRVButton = buttons.Named("Video").VideoButton({}, &PiggyBankController::OnWatchRVButtonClicked);
   m_AdText = m_WatchRVButton->Caption();

@@ -61,6 +61,7 @@ ParticleEmitter& BuildFireworks(const kit::Box& screen) {
 
 void GameWinController::Build(Node& root) {
   const kit::Overlay screen(root);
+  screen.Wash(Color::Hex(0x8f2f52), Color::Hex(0x35153f));
   BuildCelebration(screen);
 
   const kit::Box title = screen.At(0, kTitleY).Child("Title");

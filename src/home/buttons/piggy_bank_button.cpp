@@ -2,7 +2,9 @@
 
 #include "core/user.h"
 #include "economy/piggy_bank/piggy_figure.h"
+#include "economy/piggy_bank/piggy_bank_controller.h"
 #include "economy/piggy_bank/piggy_rules.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -45,6 +47,13 @@ void PiggyBankButton::Redraw() {
   if (opensLeft <= 0 && HasWaitedLongEnough()) User::data->piggy_require_rv_to_unlock = true;
 }
 
-void PiggyBankButton::PiggyBankTap() { SetNotify(false); }
+void PiggyBankButton::PiggyBankTap() {
+  SetNotify(false);
+  ScreenManager::Add<PiggyBankController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"}, [](PiggyBankController& screen) {
+        screen.Setup(CurrentPiggyProduct());
+        if (IsPiggyFull() && HasWaitedLongEnough()) ++User::data->piggy_open_without_purchase;
+      });
+}
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "economy/double_reward/double_reward.h"
 #include "economy/lose/game_lose_controller.h"
 #include "economy/lose/lose_warning_controller.h"
+#include "economy/store/product_shelf.h"
 #include "economy/win/game_win_controller.h"
 #include "engine/base/random.h"
 #include "levels/easing_mechanism.h"
@@ -38,7 +39,7 @@ int Credited(int amount) { return amount * RewardFactor(); }
 // What the player was buying must not stay open under a screen that ends the level.
 void CloseShops() {
   for (const auto& screen : ScreenManager::Screens()) {
-    if (screen.As<PopupBuyBoosterController>()) ScreenManager::Destroy(screen);
+    if (screen.As<PopupBuyBoosterController>() || screen.As<ProductShelf>()) ScreenManager::Destroy(screen);
   }
 }
 
@@ -160,6 +161,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();
   User::SaveToCloud();
+  CloseShops();
   GameLoseController::Open(m_LevelController->CurrentLevelToShow);
   EasingMechanism::OnGameFailed();
 }

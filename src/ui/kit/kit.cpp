@@ -48,6 +48,10 @@ Page::Page(Node& root, const Text& title, const Action& onClose, const PageStyle
   if (onClose) close = header.Pinned(Anchor::Right, -22, -2).CloseButton(onClose);
 }
 
+void Overlay::Wash(Color top, Color bottom) const {
+  Stretched().Child("Wash").Add<Image>(kWhite.WithAlpha(0.72f)).SetGradient(top, bottom);
+}
+
 engine::Label& Overlay::TapToContinue(const Action& action) const {
   Named("Continue").TapArea(action);
   auto& hint = Named("Hint").At(0, -640).Label(LocalizedKey::TAP_TO_COUNTINUE, Outlined(40));

@@ -63,6 +63,8 @@ class Overlay : public Box {
  public:
   explicit Overlay(Node& root) : Box(root.Stretched()) {}
 
+  // Colours the dimmed scene from top to bottom, to set a mood. It comes first.
+  void Wash(Color top, Color bottom) const;
   // A pulsing line near the bottom, and a tap anywhere, named "Continue". Controls added later lie over it.
   engine::Label& TapToContinue(const Action& action) const;
 };

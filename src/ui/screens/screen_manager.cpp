@@ -109,12 +109,11 @@ Routine ScreenManager::CoOpen(Request request) {
     Handle<Node> hidden;
     const Handle<Node> top = m_ScreenList.empty() ? nullptr : &RootOf(*m_ScreenList.back());
     if (top && options.hideTopScreen && !options.destroyTopScreen) {
-      // The new screen takes over the shield of the one it hides.
       hidden = top;
       top->SetActive(false);
-    } else if (options.hasShield) {
-      shield = ShowNewShield();
     }
+    // The new screen takes over the shield of the one it hides, if that has one.
+    if (options.hasShield && !(hidden && ControllerOf(hidden)->hasShield)) shield = ShowNewShield();
     if (top && options.destroyTopScreen) top->Destroy();
     if (top) fromScreen = top->Name();
     StartRoutine(CoCreateScreen(request, shield, hidden), m_ScreenWork.Token());
