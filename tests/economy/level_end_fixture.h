@@ -54,7 +54,8 @@ class LevelEndFixture : public LevelTest {
   }
   // How many of the analytics events since the last look mention this.
   int CountEvents(std::string_view text) {
-    return int(std::ranges::count_if(Events(), [&](const Json& event) { return event.Dump().find(text) != text.npos; }));
+    return int(
+        std::ranges::count_if(Events(), [&](const Json& event) { return event.Dump().find(text) != text.npos; }));
   }
 };
 

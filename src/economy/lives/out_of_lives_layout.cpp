@@ -35,7 +35,9 @@ void OutOfLivesController::Build(Node& root) {
   m_RefillHeartAmountText = gain.At(0, 3).Sized(60, 44).Label({}, kit::Outlined(28));
   m_FreeLifeButton =
       popup.Named("FreeLife").VideoButton("LIVES_FREE_LIFE", &OutOfLivesController::OnClickFreeLifeButton);
-  m_OutOfLivesBannerManager = popup.At(Anchor::Bottom, 0, -BaseBannerManager::kSize.y / 2).Child("Offers", BaseBannerManager::kSize).Build<BaseBannerManager>();
+  m_OutOfLivesBannerManager = popup.At(Anchor::Bottom, 0, -BaseBannerManager::kSize.y / 2)
+                                  .Child("Offers", BaseBannerManager::kSize)
+                                  .Build<BaseBannerManager>();
 }
 
 }  // namespace velmora

@@ -38,7 +38,9 @@ void LoseWarningController::Build(Node& root) {
   m_PlayOnText = popup.Named("PlayOn").Sized(500).MainButton({}, &LoseWarningController::OkButtonTap).Caption();
   m_btnReviveByRv =
       popup.Named("Video").VideoButton("REVIVE_FOR_VIDEO", &LoseWarningController::OnClickContinueByRV).node;
-  m_LoseWarningBannerManager = popup.At(Anchor::Bottom, 0, -BaseBannerManager::kSize.y / 2).Child("Offers", BaseBannerManager::kSize).Build<BaseBannerManager>();
+  m_LoseWarningBannerManager = popup.At(Anchor::Bottom, 0, -BaseBannerManager::kSize.y / 2)
+                                   .Child("Offers", BaseBannerManager::kSize)
+                                   .Build<BaseBannerManager>();
   m_HeartIcon->MoveToLast();
 }
 

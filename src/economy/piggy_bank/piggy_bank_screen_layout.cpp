@@ -16,13 +16,27 @@ constexpr float kBreakEnd = 2.35f;
 constexpr int kFlyingCoins = 10;
 
 ParticleEmitter& BuildDebris(const kit::Box& stage) {
-  const ParticleEffect debris{.picture = "piggy/shard", .colors = {kWhite, kit::kPaper}, .burst = 14, .lifetime = {0.6f, 0.9f},
-                        .size = {36, 76}, .speed = {400, 800}, .radius = {20, 110}, .gravity = {0, -1800, 0},
-                        .angle = {0, 360}, .spin = {-400, 400}};
+  const ParticleEffect debris{.picture = "piggy/shard",
+                              .colors = {kWhite, kit::kPaper},
+                              .burst = 14,
+                              .lifetime = {0.6f, 0.9f},
+                              .size = {36, 76},
+                              .speed = {400, 800},
+                              .radius = {20, 110},
+                              .gravity = {0, -1800, 0},
+                              .angle = {0, 360},
+                              .spin = {-400, 400}};
   const kit::Box shards = stage.At(0, -20).Child("Shards");
   auto& emitter = shards.node.Add<CanvasParticles>(debris).Emitter();
-  const ParticleEffect coins{.picture = "icons/coin", .burst = 30, .lifetime = {0.9f, 1.3f}, .size = {48, 76},
-                             .speed = {500, 1150}, .cone = 42, .radius = {0, 70}, .gravity = {0, -2100, 0}, .flutter = 1.5f};
+  const ParticleEffect coins{.picture = "icons/coin",
+                             .burst = 30,
+                             .lifetime = {0.9f, 1.3f},
+                             .size = {48, 76},
+                             .speed = {500, 1150},
+                             .cone = 42,
+                             .radius = {0, 70},
+                             .gravity = {0, -2100, 0},
+                             .flutter = 1.5f};
   shards.Child("Coins").Add<CanvasParticles>(coins);
   return emitter;
 }
@@ -74,13 +88,18 @@ void PiggyBankController::BuildStage(const kit::Box& stage) {
   m_Animator->Add("Full", 1.6f)
       .Looping()
       .Active(shine, {{0, true}})
-      .ScaleAxes(piggy, {{0, kOne}, {0.15f, {1.07f, 0.92f, 1}}, {0.35f, {0.96f, 1.07f, 1}}, {0.8f, kOne, Ease::OutBounce}})
+      .ScaleAxes(piggy,
+                 {{0, kOne}, {0.15f, {1.07f, 0.92f, 1}}, {0.35f, {0.96f, 1.07f, 1}}, {0.8f, kOne, Ease::OutBounce}})
       .Rotation(piggy, Axis::Z, {{0.2f, 0}, {0.35f, 3}, {0.55f, -3}, {0.75f, 0}});
   m_Animator->Add("Break", kBreakEnd)
       .Scale(hammer, {{0, 0}, {0.2f, 1, Ease::OutBack}, {kHit + 0.15f, 1}, {kHit + 0.35f, 0}})
-      .Rotation(hammer, Axis::Z, {{0, 10}, {kHit - 0.14f, -28}, {kHit, 62, Ease::InCubic}, {kHit + 0.3f, 25, Ease::OutQuad}})
+      .Rotation(hammer, Axis::Z,
+                {{0, 10}, {kHit - 0.14f, -28}, {kHit, 62, Ease::InCubic}, {kHit + 0.3f, 25, Ease::OutQuad}})
       .Rotation(piggy, Axis::Z, {{0, 0}, {0.15f, 2}, {0.25f, -2}, {0.35f, 2}, {0.45f, -2}, {kHit, 0}})
-      .ScaleAxes(piggy, {{kHit - 0.03f, kOne}, {kHit + 0.03f, {1.2f, 0.75f, 1}}, {kHit + 0.05f, kZero}, {kCoinsDone, kZero},
+      .ScaleAxes(piggy, {{kHit - 0.03f, kOne},
+                         {kHit + 0.03f, {1.2f, 0.75f, 1}},
+                         {kHit + 0.05f, kZero},
+                         {kCoinsDone, kZero},
                          {kBreakEnd, kOne, Ease::OutBack}})
       .Event(kHit, shatter)
       .Event(kCoinsArrive, Bind(&PiggyBankController::OnBreakAnimationStartGetCoin))
@@ -107,7 +126,8 @@ void PiggyBankController::BuildButtons(const kit::Box& popup) {
   m_AdText = m_WatchRVButton->Caption();
   m_LoadingAdText = addText(*m_WatchRVButton, "LOADING");
 
-  m_OpenButton = popup.Named("Open").MainButton("PIGGY_OPEN", &PiggyBankController::OnOpenPiggyButtonClicked, kit::Tone::Gold);
+  m_OpenButton =
+      popup.Named("Open").MainButton("PIGGY_OPEN", &PiggyBankController::OnOpenPiggyButtonClicked, kit::Tone::Gold);
   kit::Pulse(m_OpenButton, 0.04f);
 }
 

@@ -1,8 +1,8 @@
 #include "home/buttons/piggy_bank_button.h"
 
 #include "core/user.h"
-#include "economy/piggy_bank/piggy_figure.h"
 #include "economy/piggy_bank/piggy_bank_controller.h"
+#include "economy/piggy_bank/piggy_figure.h"
 #include "economy/piggy_bank/piggy_rules.h"
 #include "ui/screens/screen_manager.h"
 
@@ -49,11 +49,12 @@ void PiggyBankButton::Redraw() {
 
 void PiggyBankButton::PiggyBankTap() {
   SetNotify(false);
-  ScreenManager::Add<PiggyBankController>(
-      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"}, [](PiggyBankController& screen) {
-        screen.Setup(CurrentPiggyProduct());
-        if (IsPiggyFull() && HasWaitedLongEnough()) ++User::data->piggy_open_without_purchase;
-      });
+  ScreenManager::Add<PiggyBankController>({.showAnimation = "FadeShow", .hideAnimation = "FadeHide"},
+                                          [](PiggyBankController& screen) {
+                                            screen.Setup(CurrentPiggyProduct());
+                                            if (IsPiggyFull() && HasWaitedLongEnough())
+                                              ++User::data->piggy_open_without_purchase;
+                                          });
 }
 
 }  // namespace velmora
