@@ -9,6 +9,8 @@
 #include "home/widgets/heart.h"
 #include "home/widgets/move_ui.h"
 #include "ui/kit/kit.h"
+#include "economy/offers/deal_event_button.h"
+#include "economy/offers/thematic_offer_button.h"
 
 namespace velmora {
 namespace {
@@ -53,9 +55,11 @@ void MainPanel::BuildTopBar(Node& root) {
 void MainPanel::BuildColumns(Node& parent) {
   Node& left = AddColumn(parent, Direction::Left);
   m_SpinButton = left.Child("Spin").Build<SpinButton>();
+  for (const DealData& deal : DealData::All()) left.Child("Deal").Build<DealEventButton>(deal);
 
   Node& right = AddColumn(parent, Direction::Right);
   m_PiggyBankButton = right.Child("PiggyBank").Build<PiggyBankButton>();
+  right.Child("ThematicOffer").Build<ThematicOfferButton>();
   m_NoAdsButton = right.Child("NoAds").Build<NoAdsButton>();
 }
 

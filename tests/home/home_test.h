@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/const.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "support/game_test.h"
@@ -10,6 +11,7 @@ class HomeTest : public GameTest {
  protected:
   /// Boots to the first frame of the home scene, for a player whom no greeting waits for.
   void StartAtHome(int level, const Edit& edit = {}) {
+    if (!m_ReachesOffers) Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
     Start([&](UserData& record) {
       record.level = level;
       record.SetLevelToShow(level);
@@ -36,6 +38,9 @@ class HomeTest : public GameTest {
   static HomeController& Home() { return *Scenes::Find<HomeController>(); }
   static MainPanel& Panel() { return *Scenes::Find<MainPanel>(Inactive::Include); }
   static Node& Column(std::string_view name) { return *Panel().node.FindDescendant(name); }
+
+  /// Lets the thematic offer and the deals unlock, with the popups that announce them.
+  bool m_ReachesOffers = false;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "services/ads/ads_manager.h"
 #include "ui/screens/screen_manager.h"
+#include "economy/store/store_location.h"
 
 namespace velmora {
 
@@ -29,7 +30,7 @@ void PopupBuyBoosterController::Init(BoosterType booster, callbackBuyBooster buy
 
 void PopupBuyBoosterController::BuyBooster(int price, int count) {
   if (m_IsOkButtonTap) return;
-  if (User::data->money < price) return;
+  if (User::data->money < price) return StoreLocation::ShowStore("BuyBoosterInGame");
   m_IsOkButtonTap = true;
   ScreenManager::Close(*this, {}, ScreenAnimation::FadeHide);
   m_OnBuyBooster(this, price, count, false);

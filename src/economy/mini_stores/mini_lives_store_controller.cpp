@@ -7,11 +7,12 @@
 #include "services/ads/ads_manager.h"
 #include "ui/rewards/reward_manager.h"
 #include "ui/screens/screen_manager.h"
+#include "economy/lives/out_of_lives_controller.h"
+#include "home/home_controller.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kCoinsPerLife = 100;
 constexpr float kFlightDelay = 0.05f;
 
 int MissingLives() { return std::max(0, HeartManager::HeartMax() - User::data->heart); }
@@ -20,7 +21,7 @@ int MissingLives() { return std::max(0, HeartManager::HeartMax() - User::data->h
 
 void MiniLivesStoreController::OnEnable() {
   m_RefillHeartAmountText->SetText(AmountText(MissingLives()));
-  m_RefillCoinAmount = MissingLives() * kCoinsPerLife;
+  m_RefillCoinAmount = MissingLives() * OutOfLivesController::m_CoinAmoutPerLife;
   m_RefillButtonText->SetText(AmountText(m_RefillCoinAmount));
   BindProducts();
   StartRoutine(CoShowProducts());
@@ -39,7 +40,14 @@ void MiniLivesStoreController::OnClickRefillLifeButton() {
   Tweens().After(kFlightDelay, [this] { FlyHeartAndClose(); });
 }
 
-void MiniLivesStoreController::OfferCoins() { MiniCoinStoreController::Open(); }
+void MiniLivesStoreController::OfferCoins() {
+  const auto home = Scenes::Find<HomeController>();
+  if (!home) return MiniCoinStoreController::Open();
+  ScreenManager::Close(*this);
+  home->ShowCoinShop();
+  // The popup that led here would cover the shop.
+  ScreenManager::Close();
+}
 
 void MiniLivesStoreController::OnClickFreeLifeButton() {
   AdsManager::ShowRewardAds("From MiniStore Lives", [popup = Handle(this)](bool rewarded) {

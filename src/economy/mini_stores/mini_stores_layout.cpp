@@ -17,7 +17,10 @@ constexpr Vec2 kTileSize{190, 268};
 constexpr Vec2 kCardSize{596, kPackSize.y};
 
 kit::Popup MiniStore(Node& root, const kit::Text& title, const kit::Action& onClose, kit::Tone tone) {
-  return {root, title, onClose, {.ribbon = tone, .width = kWidth, .spacing = kGap}};
+  kit::Popup popup(root, title, onClose, {.ribbon = tone, .width = kWidth, .spacing = kGap});
+  // In its usual place it would leave the narrowest screen.
+  popup.close->node.At(-40, -30);
+  return popup;
 }
 
 // Where the balance goes: above the title.
@@ -65,7 +68,7 @@ void MiniLivesStoreController::Build(Node& root) {
 }
 
 void TicketPack::Build(Node& root, kit::Tone tone) {
-  StorePackItem::Build(root, tone);
+  m_TicketAmountText = BuildSingleItemCard(root, tone, "icons/ticket");
   m_SoldOut = kit::Box(*m_BuyButton->node.Parent()).Named("SoldOut").Hidden().Tag();
 }
 

@@ -10,6 +10,7 @@ namespace velmora {
 
 void TicketPack::Setup(std::string_view itemId) {
   StorePackItem::Setup(itemId);
+  m_TicketAmountText->SetText(fmt::format("x{}", m_StoreItemData.challengeTickets().value_or(InGameItem()).amount));
   m_BuyButton->node.SetActive(!IsSoldOut());
   m_SoldOut->node.SetActive(IsSoldOut());
   m_TimeRemain = SecondsToRestock(*User::data.*LastBought());

@@ -19,6 +19,7 @@ class TicketPack : public StorePackItem {
   DateTime UserData::* LastBought() const;
   void ShowCooldown();
 
+  Handle<Label> m_TicketAmountText;
   Handle<kit::Plate> m_SoldOut;
   int m_TimeRemain = 0;
 };

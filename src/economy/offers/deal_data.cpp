@@ -7,14 +7,11 @@
 
 namespace velmora {
 
-std::vector<DealData> DealData::OnSale() {
-  if (!EventManager::instance->CheckActiveEvent(InGameEventType::DealEvent)) return {};
-  auto dealListData = ReadDataFile<std::vector<DealData>>("economy/deals.json");
-  std::erase_if(dealListData, [](const DealData& deal) {
-    return User::data->level_to_show < Const::LEVEL_UNLOCK_DEAL_EVENT + deal.levelsAfterUnlock ||
-           deal.PurchasesLeft() <= 0;
-  });
-  return dealListData;
+std::vector<DealData> DealData::All() { return ReadDataFile<std::vector<DealData>>("economy/deals.json"); }
+
+bool DealData::IsOnSale() const {
+  return User::data->level_to_show >= Const::LEVEL_UNLOCK_DEAL_EVENT + levelsAfterUnlock && PurchasesLeft() > 0 &&
+         EventManager::instance->CheckActiveEvent(InGameEventType::DealEvent);
 }
 
 std::string DealData::ProductId() const { return Format(Const::COUPLE_DEAL_ITEM_FORMAT, storeItemId); }

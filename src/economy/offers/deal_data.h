@@ -15,9 +15,10 @@ struct DealData {
   std::string titleImage;
   std::string backgroundImage;
 
-  // Those that the player has reached and not used up.
-  static std::vector<DealData> OnSale();
+  static std::vector<DealData> All();
 
+  // The player has reached it, and has not used it up.
+  bool IsOnSale() const;
   std::string ProductId() const;
   int PurchasesLeft() const;
 

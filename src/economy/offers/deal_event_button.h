@@ -1,26 +1,25 @@
 #pragma once
 
 #include "economy/offers/deal_data.h"
-#include "ui/kit/widgets.h"
+#include "home/buttons/home_button.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 
-// A deal's button on the home screen. It sizes its own node.
-class DealEventButton : public Component {
+// A deal's button on the home screen. The first time that it shows, the deal's popup opens by itself.
+class DealEventButton : public HomeButton {
  public:
-  void Build(Node& root);
+  void Build(Node& root, const DealData& data);
 
-  // The first time for a deal, its popup opens by itself, as soon as `showCondition` allows.
-  void Setup(const DealData& data, std::function<bool()> showCondition = {});
+  void OnHomeEntered() override;
   std::string_view GetPopupName() const;
   void OnButtonTap() { OpenPopup({}); }
   // Removes the button once its deal is used up.
   void CheckPurchaseAvailable();
 
  private:
-  void OpenPopup(std::function<bool()> showCondition);
+  void OpenPopup(ScreenOptions options);
 
-  Handle<kit::PushButton> m_Button;
   DealData m_DealData;
 };
 

@@ -14,13 +14,6 @@ namespace {
 constexpr float kPopupWidth = 680;
 constexpr float kDealCellSize = 96;
 
-kit::PushButton& BuildHomeButton(Node& root, const kit::Text& text, const kit::Action& onTap) {
-  auto& button = kit::Box(root).FeatureButton("icons/gift_red", text, onTap);
-  root.Sized(button.node.Size());
-  kit::Sway(button.Icon());
-  return button;
-}
-
 }  // namespace
 
 void NoAdsController::Build(Node& root) {
@@ -38,13 +31,12 @@ void StarterPackController::Build(Node& root) {
   const kit::Popup popup(root, {}, &StarterPackController::OnKeyBack,
                          {.ribbon = kit::Tone::Pink, .width = kPopupWidth});
   m_PackName = popup.ribbon->Caption();
-  const kit::Box well = popup.Well(400);
-  well.Hero("store/starter_pack", 360);
+  const kit::Box well = popup.Well(450);
+  well.At(0, 44).Hero("store/starter_pack", 320);
   m_Sale = well.At(Anchor::TopRight, -76, -84).Sticker({}, 148);
-  const kit::Box coins = well.At(Anchor::Bottom, 0, 22).Row(96, 8);
+  const kit::Box coins = well.At(Anchor::Bottom, 0, 60).Row(96, 8);
   m_CoinImage = coins.Icon({}, 96);
   m_CoinAmount = coins.Label({}, kit::Outlined(60, kit::kGold));
-  popup.Space(4);
   m_Items = popup.Card(168, kit::Tone::Gold).At(0, 6).Rewards(120);
 
   const kit::Box value = popup.Row(48, 14);
@@ -60,8 +52,8 @@ void StarterPackController::Build(Node& root) {
 }
 
 void ThematicOfferButton::Build(Node& root) {
-  m_Button = BuildHomeButton(root, {}, &ThematicOfferButton::ThematicOfferButtonTap);
-  m_Button->node.SetName(std::string(ThematicOfferController::NAME));
+  BuildButton(root, {}, {}, &ThematicOfferButton::ThematicOfferButtonTap);
+  kit::Sway(m_Button->Icon());
 }
 
 void ThematicOfferController::Build(Node& root) {
@@ -75,7 +67,7 @@ void ThematicOfferController::Build(Node& root) {
   const Vec2 halfSize(kPackSize.x, kPackSize.y - 8);
   const PackCard worth(screen.At(0, -42).Child("Worth", halfSize), kit::Tone::Neutral);
   const PackCard free(screen.At(0, -382).Child("Free", halfSize), kit::Tone::Neutral);
-  kit::Pulse(screen.At(0, -212).Icon("icons/booster_add_slot", 92));
+  kit::Pulse(screen.At(0, -212).Icon("icons/plus", 72));
   m_WorthImage = worth.frame;
   m_FreeImage = free.frame;
   m_CoinImage = worth.coinImage;
@@ -92,8 +84,10 @@ void ThematicOfferController::Build(Node& root) {
   screen.Pinned(Anchor::TopRight, -22, -22).CloseButton(&ThematicOfferController::OnKeyBack);
 }
 
-void DealEventButton::Build(Node& root) {
-  m_Button = BuildHomeButton(root, "TEXT_DEAL", &DealEventButton::OnButtonTap);
+void DealEventButton::Build(Node& root, const DealData& data) {
+  m_DealData = data;
+  root.SetName(std::string(GetPopupName()));
+  BuildButton(root, data.titleImage, "TEXT_DEAL", &DealEventButton::OnButtonTap);
 }
 
 void DealEventController::Build(Node& root, kit::Tone ribbon) {

@@ -1,11 +1,37 @@
 #include "economy/offers/thematic_offer_button.h"
 
+#include "config/const.h"
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
 #include "economy/offers/thematic_offer_controller.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
 
 namespace velmora {
+namespace {
+
+// Puts the offer on sale afresh, for a new window.
+void RefreshDataThematicOffer(const EventData& event) {
+  UserData& user = *User::data;
+  user.thematic_completed = false;
+  user.thematic_first_appear = false;
+  user.last_joined_thematic_startedtime = event.StartedTime();
+  user.last_joined_thematic_endedtime = event.EndedTime();
+}
+
+}  // namespace
+
+void ThematicOfferButton::OnHomeEntered() {
+  UserData& user = *User::data;
+  const ThematicOfferData* theme = ThematicOfferData::Current();
+  if (!theme || user.level_to_show < Const::LEVEL_UNLOCK_THEMATIC_OFFER) return;
+  const EventData event = *EventManager::instance->GetCurrentEvent(InGameEventType::ThematicOffer);
+  if (user.last_joined_thematic_endedtime != event.EndedTime()) RefreshDataThematicOffer(event);
+  node.SetActive(true);
+  if (std::exchange(user.thematic_first_appear, true)) return;
+  ThematicOfferController::Open(*theme, {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+}
 
 void ThematicOfferButton::OnEnable() {
   TimeManager::onASecondPassedOnForeground.Add(this, &ThematicOfferButton::OnASecondPassedOnForeground);
@@ -22,10 +48,9 @@ void ThematicOfferButton::Init() {
 }
 
 void ThematicOfferButton::OnASecondPassedOnForeground() {
-  UserData& user = *User::data;
-  // It may have been bought from the store's banner.
-  if (--user.thematic_remain_time <= 0 || user.thematic_completed) return EndEvent();
-  m_Button->SetText(TimeUtils::FormatTime(user.thematic_remain_time));
+  if (--User::data->thematic_remain_time <= 0) return EndEvent();
+  // All of it again: the offer may have been bought from a banner, or have ended while the game was away.
+  Init();
 }
 
 void ThematicOfferButton::EndEvent() {

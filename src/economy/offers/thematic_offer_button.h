@@ -1,26 +1,26 @@
 #pragma once
 
 #include "economy/offers/thematic_offer_data.h"
-#include "ui/kit/kit.h"
+#include "home/buttons/home_button.h"
 
 namespace velmora {
 
-// The thematic offer's button on the home screen, which also counts the offer's time down. It sizes its own node:
-//   column.Child("ThematicOfferButton").Build<ThematicOfferButton>();
-class ThematicOfferButton : public Component {
+// The thematic offer's button on the home screen. It joins each new window of the offer, announces it once, and counts
+// its time down.
+class ThematicOfferButton : public HomeButton {
  public:
   void Build(Node& root);
 
-  void Init();
+  void OnHomeEntered() override;
   void EndEvent();
   void ThematicOfferButtonTap();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void Init();
   void OnASecondPassedOnForeground();
 
-  Handle<kit::PushButton> m_Button;
   const ThematicOfferData* m_ThematicOfferData = nullptr;
 };
 

@@ -28,7 +28,4 @@ struct ThematicOfferData {
                 bottomColorCode, ribbonTitleImageColorCode, ribbonTitleOutlineColorCode)
 };
 
-// Puts the offer on sale afresh, for a new window.
-void RefreshDataThematicOffer();
-
 }  // namespace velmora

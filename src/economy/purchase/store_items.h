@@ -47,8 +47,8 @@ class StorePackItem : public StoreCoinItem {
   void Setup(std::string_view itemId) override;
 
  protected:
-  // Lays the card out, and returns the room for the items other than coins.
-  kit::Box BuildCard(Node& root, kit::Tone tone);
+  // The card with one large picture in place of the cells. Returns the label beside it.
+  Label& BuildSingleItemCard(Node& root, kit::Tone tone, Picture item);
   virtual void RefreshPackItems();
   bool IsSoldOut() const override;
   Callback GetRecordChange() const override;
@@ -62,6 +62,8 @@ class StorePackItem : public StoreCoinItem {
   Handle<kit::Plate> m_Sale;
 
  private:
+  // Returns the room for the items other than coins.
+  kit::Box BuildCard(Node& root, kit::Tone tone);
   bool IsStarterPack() const;
 };
 

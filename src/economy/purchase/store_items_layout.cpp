@@ -34,10 +34,14 @@ void StorePackItem::Build(Node& root, kit::Tone tone) {
   m_Items = BuildCard(root, tone).Stretched(12, 0, 12, 4).Rewards(94);
 }
 
+Label& StorePackItem::BuildSingleItemCard(Node& root, kit::Tone tone, Picture item) {
+  const kit::Box row = BuildCard(root, tone).Stretched(12, 0, 12, 0).Row(0, 14);
+  kit::Pulse(row.Icon(item, 112));
+  return row.Label({}, kit::Outlined(56));
+}
+
 void OutOfLivesPack::Build(Node& root, kit::Tone tone) {
-  const kit::Box lives = BuildCard(root, tone).Named("Lives").Stretched(12, 0, 12, 0).Row(0, 14);
-  kit::Pulse(lives.Icon("icons/heart_unlimited", 112));
-  m_HeartAmountText = lives.Label({}, kit::Outlined(56));
+  m_HeartAmountText = BuildSingleItemCard(root, tone, "icons/heart_unlimited");
 }
 
 void StoreEventBannerItem::Build(Node& root) {

@@ -14,7 +14,7 @@ void BaseBannerManager::Build(Node& root) {
   root.Child("Dots")
       .Pinned(Anchor::Bottom)
       .Sized(kPackSize.x, kDotsHeight)
-      .Add<PageDots>(*m_Pages, kit::kBuild, kit::kPaper);
+      .Add<PageDots>(*m_Pages, kit::kGo, kit::kWood);
 }
 
 void BaseBannerManager::RefreshBanners(const Handles<Node>& banners) {

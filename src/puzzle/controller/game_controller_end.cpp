@@ -23,6 +23,7 @@
 #include "puzzle/cup/queue_coffee_controller.h"
 #include "puzzle/list_coffee_pack_controller.h"
 #include "ui/screens/screen_manager.h"
+#include "economy/store/product_shelf.h"
 
 namespace velmora {
 namespace {

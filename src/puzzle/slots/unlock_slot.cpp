@@ -11,6 +11,7 @@
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/style.h"
 #include "ui/screens/screen_manager.h"
+#include "economy/store/store_location.h"
 
 namespace velmora {
 namespace {
@@ -42,7 +43,8 @@ class UnlockSlotByCoinImmediately final : public UnlockSlot {
 
  private:
   void Offer() override {
-    if (User::data->money >= SlotPrice()) PayAndUnlock(SlotPrice());
+    if (User::data->money < SlotPrice()) return StoreLocation::ShowStore("BuyBoosterInGame");
+    PayAndUnlock(SlotPrice());
   }
 };
 

@@ -1,0 +1,126 @@
+#include "config/registry/so_manager.h"
+#include "core/localizes.h"
+#include "economy/mini_stores/mini_coin_store_controller.h"
+#include "economy/store/store_controller.h"
+#include "economy/store_test.h"
+#include "economy/purchase/store_items.h"
+#include "platform/billing.h"
+
+namespace velmora {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using PurchaseTest = StoreTest;
+
+auto& Catalogue() { return SOManager::instance->m_IAPItemListData->storeItemDictionary; }
+
+TEST_F(PurchaseTest, APackIsGrantedReportedAndSavedOnce) {
+  StartAtLevel(2);
+  Open<StoreController>();
+  const int undos = User::data->GetUsageCountBooster(BoosterType::Undo);
+  Buy("Buy pack.medium");
+  EXPECT_EQ(Saved()->money, 6000);
+  EXPECT_EQ(Saved()->GetUsageCountBooster(BoosterType::Undo), undos + 2);
+  EXPECT_TRUE(Saved()->heart_unlimited);
+  EXPECT_THAT(Sent("IAPTransaction"),
+              ElementsAre(AllOf(HasSubstr(R"("Store")"), HasSubstr(Products::Id("pack.medium")),
+                                HasSubstr("{coins:6000,boosterUndo:2,boosterAddSlots:2,boosterSort:2,infinityLives:3600}"))));
+  Back();
+  UntilShown("Store");
+  EXPECT_TRUE(Shows("6,000")) << "the counter catches up without the OK";
+  EXPECT_TRUE(CanTap("Buy pack.medium"));
+  EXPECT_EQ(User::data->money, 6000);
+}
+
+TEST_F(PurchaseTest, AFailedOrAbandonedPurchaseGrantsNothingAndCanBeTriedAgain) {
+  ExpectError("Purchased failed. Error - PaymentDeclined");
+  StartAtLevel(2);
+  Open<MiniCoinStoreController>();
+  for (const auto& [outcome, reason] : {std::pair(R"("failed")", "PaymentDeclined"), {R"("ask")", "cancelled_by_user"}}) {
+    Set("purchaseOutcome", outcome);
+    Tap("Buy coins.1");
+    Wait(1);
+    if (CanTap("Confirm")) Back();
+    UntilScreen("MiniCoinStore");
+    EXPECT_THAT(Sent("IAPPurchaseFailed"), ElementsAre(HasSubstr(reason)));
+    EXPECT_FALSE(User::isPauseByAction);
+    EXPECT_EQ(User::data->money, 0);
+  }
+  Tap("Buy coins.1");
+  Wait(1);
+  Buy("Confirm");
+  EXPECT_EQ(User::data->money, 1200);
+}
+
+TEST_F(PurchaseTest, NothingStartsWithoutTheNetworkOrBilling) {
+  ExpectError("Billing failed to init");
+  Set("billingReady", "false");
+  StartAtLevel(2);
+  Open<MiniCoinStoreController>();
+  for (const auto& [online, title] : {std::pair("false", "No Internet"), {"true", "Something went wrong"}}) {
+    Set("online", online);
+    Tap("Buy coins.1");
+    UntilScreen("Popup");
+    EXPECT_TRUE(Shows(title));
+    EXPECT_FALSE(User::isPauseByAction);
+    Back();
+    UntilShown("MiniCoinStore");
+  }
+  EXPECT_THAT(Sent("IAPPurchaseFailed"), IsEmpty());
+}
+
+TEST_F(PurchaseTest, APaidPurchaseOutlivesItsWidget) {
+  StartAtLevel(4);
+  Set("purchaseOutcome", R"("ask")");
+  Open<StoreController>();
+  Tap("Buy starter.pack3");
+  Wait(1);
+  ScreenManager::Screens().back().As<StoreController>()->RefreshBanners();
+  Wait(1);
+  Buy("Confirm");
+  EXPECT_EQ(Saved()->money, 5000);
+  EXPECT_TRUE(Saved()->has_bought_starter_pack);
+  EXPECT_THAT(Sent("IAPTransaction"), ElementsAre(HasSubstr("main_store")));
+  Tap("Ok");
+  UntilShown("Store");
+  EXPECT_FALSE(CanTap("Buy starter.pack3"));
+}
+
+TEST_F(PurchaseTest, AFaultBeforeTheGrantLosesNothing) {
+  ExpectError("out of beans");
+  StartAtLevel(4);
+  Catalogue().at(Const::STARTER_PACK_ITEM).inGameItemList = {{InGameItemType::coins, 30}, {InGameItemType::coins, 12}};
+  Open<StoreController>();
+  ScreenManager::Screens().back()->node.FindInChildren<StorePackItem>()->onPurchaseSuccessCustomDelegate = [] {
+    throw std::runtime_error("out of beans");
+  };
+  Buy("Buy starter.pack3");
+  EXPECT_EQ(Saved()->money, 42);
+  EXPECT_THAT(Sent("IAPTransaction"), ElementsAre(HasSubstr("{coins:42}")));
+}
+
+TEST_F(PurchaseTest, AnUnknownProductIsLeftOffTheShelf) {
+  ExpectError("no product");
+  StartAtLevel(4);
+  Catalogue().erase(Const::STARTER_PACK_ITEM);
+  Catalogue().erase(Products::Id("pack.medium"));
+  Open<StoreController>();
+  EXPECT_FALSE(CanTap("Buy starter.pack3"));
+  EXPECT_FALSE(CanTap("Buy pack.medium"));
+  EXPECT_TRUE(CanTap("Buy pack.large"));
+}
+
+TEST_F(PurchaseTest, EveryProductHasAPriceAndAName) {
+  StartAtLevel(2);
+  for (const auto& [id, product] : Catalogue()) {
+    EXPECT_GT(Billing::Get().GetPrice(id).amount, 0) << id;
+    EXPECT_TRUE(Localizes::HasString(TextId(product.name))) << id;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
