@@ -1,3 +1,4 @@
+#include "economy/store/store_controller.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "home/navigation/home_item_transition.h"
@@ -5,7 +6,6 @@
 #include "home/scenery/sky.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/banner_manager.h"
-#include "economy/store/store_controller.h"
 
 namespace velmora {
 namespace {
@@ -36,7 +36,10 @@ void HomeController::Build(Node& root) {
   HomeNavigationBar::Pages pages;
   m_HomePage = AddPage(pages, TopView::HOME, "HomePage");
   m_MainPanel = m_HomePage->Child("MainPanel").Build<MainPanel>();
-  AddPage(pages, TopView::SHOP, "ShopPage").Child("Store").Build<StoreController>(HomeNavigationBar::kClearance).Init(false);
+  AddPage(pages, TopView::SHOP, "ShopPage")
+      .Child("Store")
+      .Build<StoreController>(HomeNavigationBar::kClearance)
+      .Init(false);
 
   m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
   m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();

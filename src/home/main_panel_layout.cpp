@@ -1,3 +1,5 @@
+#include "economy/offers/deal_event_button.h"
+#include "economy/offers/thematic_offer_button.h"
 #include "home/buttons/button_column.h"
 #include "home/buttons/no_ads_button.h"
 #include "home/buttons/piggy_bank_button.h"
@@ -9,8 +11,6 @@
 #include "home/widgets/heart.h"
 #include "home/widgets/move_ui.h"
 #include "ui/kit/kit.h"
-#include "economy/offers/deal_event_button.h"
-#include "economy/offers/thematic_offer_button.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "economy/mini_stores/mini_coin_store_controller.h"
+#include "economy/purchase/store_items.h"
 #include "economy/store/store_controller.h"
 #include "economy/store_test.h"
-#include "economy/purchase/store_items.h"
 #include "platform/billing.h"
 
 namespace velmora {
@@ -26,9 +26,10 @@ TEST_F(PurchaseTest, APackIsGrantedReportedAndSavedOnce) {
   EXPECT_EQ(Saved()->money, 6000);
   EXPECT_EQ(Saved()->GetUsageCountBooster(BoosterType::Undo), undos + 2);
   EXPECT_TRUE(Saved()->heart_unlimited);
-  EXPECT_THAT(Sent("IAPTransaction"),
-              ElementsAre(AllOf(HasSubstr(R"("Store")"), HasSubstr(Products::Id("pack.medium")),
-                                HasSubstr("{coins:6000,boosterUndo:2,boosterAddSlots:2,boosterSort:2,infinityLives:3600}"))));
+  EXPECT_THAT(
+      Sent("IAPTransaction"),
+      ElementsAre(AllOf(HasSubstr(R"("Store")"), HasSubstr(Products::Id("pack.medium")),
+                        HasSubstr("{coins:6000,boosterUndo:2,boosterAddSlots:2,boosterSort:2,infinityLives:3600}"))));
   Back();
   UntilShown("Store");
   EXPECT_TRUE(Shows("6,000")) << "the counter catches up without the OK";
@@ -40,7 +41,8 @@ TEST_F(PurchaseTest, AFailedOrAbandonedPurchaseGrantsNothingAndCanBeTriedAgain) 
   ExpectError("Purchased failed. Error - PaymentDeclined");
   StartAtLevel(2);
   Open<MiniCoinStoreController>();
-  for (const auto& [outcome, reason] : {std::pair(R"("failed")", "PaymentDeclined"), {R"("ask")", "cancelled_by_user"}}) {
+  for (const auto& [outcome, reason] :
+       {std::pair(R"("failed")", "PaymentDeclined"), {R"("ask")", "cancelled_by_user"}}) {
     Set("purchaseOutcome", outcome);
     Tap("Buy coins.1");
     Wait(1);

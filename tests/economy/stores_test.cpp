@@ -1,7 +1,7 @@
+#include "economy/lives/heart_manager.h"
 #include "economy/mini_stores/mini_lives_store_controller.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
 #include "economy/mini_stores/ticket_rules.h"
-#include "economy/lives/heart_manager.h"
 #include "economy/store/store_controller.h"
 #include "economy/store/store_location.h"
 #include "economy/store_test.h"
@@ -18,7 +18,8 @@ class StoreScreenTest : public StoreTest {
     std::map<float, std::string> byHeight;
     for (const auto& button : ScreenManager::Screens().back()->node.FindAllInChildren<Button>()) {
       const std::string& name = button->node.Name();
-      if (name.starts_with("Buy ") && !name.starts_with("Buy coins")) byHeight[-button->node.Position().y] = name.substr(4);
+      if (name.starts_with("Buy ") && !name.starts_with("Buy coins"))
+        byHeight[-button->node.Position().y] = name.substr(4);
     }
     std::vector<std::string> ids;
     for (const auto& [height, id] : byHeight) ids.push_back(id);
@@ -51,9 +52,11 @@ TEST_F(StoreScreenTest, WithoutAdvertsTheWidgetsSellTheirSecondProducts) {
 }
 
 TEST_F(StoreScreenTest, EachEntryPointLeadsToItsStore) {
-  SetRemote("store_location", R"([{"name":"A","type":0},{"name":"A","type":2},{"name":"B","type":1},{"name":"C","type":7}])");
+  SetRemote("store_location",
+            R"([{"name":"A","type":0},{"name":"A","type":2},{"name":"B","type":1},{"name":"C","type":7}])");
   StartAtLevel(2);
-  for (const auto& [entry, screen] : {std::pair("A", "MiniCoinStore"), {"B", "MiniLivesStore"}, {"C", ""}, {"D", "Store"}}) {
+  for (const auto& [entry, screen] :
+       {std::pair("A", "MiniCoinStore"), {"B", "MiniLivesStore"}, {"C", ""}, {"D", "Store"}}) {
     StoreLocation::ShowStore(entry);
     Wait(1);
     EXPECT_EQ(TopScreen(), screen);

@@ -5,9 +5,9 @@
 #include "config/remote/remote_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "economy/store/store_location.h"
 #include "services/ads/ads_manager.h"
 #include "ui/screens/screen_manager.h"
-#include "economy/store/store_location.h"
 
 namespace velmora {
 

@@ -2,13 +2,13 @@
 
 #include "core/user.h"
 #include "economy/lives/heart_manager.h"
+#include "economy/lives/out_of_lives_controller.h"
 #include "economy/mini_stores/mini_coin_store_controller.h"
 #include "economy/purchase/cards.h"
+#include "home/home_controller.h"
 #include "services/ads/ads_manager.h"
 #include "ui/rewards/reward_manager.h"
 #include "ui/screens/screen_manager.h"
-#include "economy/lives/out_of_lives_controller.h"
-#include "home/home_controller.h"
 
 namespace velmora {
 namespace {

@@ -11,7 +11,8 @@ void DealEventButton::OnHomeEntered() {
   node.SetActive(true);
   auto& notify = User::data->deal_notify;
   const std::string& number = m_DealData.storeItemId;
-  if (!notify.contains(number) || notify[number]) OpenPopup({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+  if (!notify.contains(number) || notify[number])
+    OpenPopup({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
   notify[number] = false;
 }
 

@@ -23,7 +23,6 @@
 #include "puzzle/cup/queue_coffee_controller.h"
 #include "puzzle/list_coffee_pack_controller.h"
 #include "ui/screens/screen_manager.h"
-#include "economy/store/product_shelf.h"
 
 namespace velmora {
 namespace {

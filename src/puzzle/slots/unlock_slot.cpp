@@ -4,6 +4,7 @@
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "economy/store/store_location.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/cup/queue_coffee_controller.h"
 #include "puzzle/slots/slot.h"
@@ -11,7 +12,6 @@
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/style.h"
 #include "ui/screens/screen_manager.h"
-#include "economy/store/store_location.h"
 
 namespace velmora {
 namespace {
