@@ -15,7 +15,6 @@ void OutOfLivesController::Build(Node& root) {
   popup.At(Anchor::Top, 0, 108).Child("Coins").Build<CoinStatus>();
 
   const kit::Box well = popup.Well(330);
-  well.At(0, 70).Glow(420, kWhite.WithAlpha(0.7f));
   for (int i = 0; i < HeartManager::HEART_MAX; ++i) {
     const float step = float(i - HeartManager::HEART_MAX / 2);
     Node& slot = well.At(step * 98, 92 - 5 * step * step).Child("Life", Vec2(100));

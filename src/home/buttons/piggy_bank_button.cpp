@@ -44,7 +44,7 @@ void PiggyBankButton::Redraw() {
 
   const int opensLeft = level.requiredScreenOpens - record.piggy_open_without_purchase;
   if (IsPiggyFull()) SetNotify(!record.piggy_hideNotify || (opensLeft == 0 && HasWaitedLongEnough()));
-  if (opensLeft <= 0 && HasWaitedLongEnough()) User::data->piggy_require_rv_to_unlock = true;
+  if (opensLeft <= 0 && HasWaitedLongEnough()) ConfigurePiggyUnlockOption(true);
 }
 
 void PiggyBankButton::PiggyBankTap() {
