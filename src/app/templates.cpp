@@ -3,6 +3,7 @@
 #include "boosters/boosters_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
+#include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
@@ -20,6 +21,7 @@ void RegisterTemplates() {
   RegisterPuzzleTemplates();
   RegisterEconomyTemplates();
   RegisterStoreTemplates();
+  RegisterSettingsTemplates();
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
 }

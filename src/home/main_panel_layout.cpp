@@ -7,6 +7,7 @@
 #include "home/buttons/spin_button.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
+#include "home/settings/btn_settings.h"
 #include "home/widgets/coin_status.h"
 #include "home/widgets/heart.h"
 #include "home/widgets/move_ui.h"
@@ -49,6 +50,7 @@ void MainPanel::BuildTopBar(Node& root) {
   root.Add<MoveUI>(Direction::Up);
   bar.At(-118, 0).Child("Lives").Build<Heart>();
   bar.At(126, 0).Child("Coins").Build<CoinStatus>(m_HomeController->Bind(&HomeController::ShowCoinShop));
+  bar.Pinned(Anchor::Right, -14, 0).Child("Gear").Build<BtnSettings>();
 }
 
 // The buttons refresh, and so queue their popups, in this order.

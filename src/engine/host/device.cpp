@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <langinfo.h>
+#include <sys/utsname.h>
 
 #include <algorithm>
 #include <clocale>
@@ -49,6 +50,11 @@ std::string GroupSeparator() {
     freelocale(locale);
   }
   return separator.empty() ? "," : separator;
+}
+
+std::string Model() {
+  utsname system{};
+  return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.machine) : "unknown";
 }
 
 std::string Clipboard() {

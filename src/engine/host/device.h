@@ -9,6 +9,8 @@ namespace engine::Device {
 std::string Language();
 /// What stands between the thousands of a number in the user's locale; a comma if it names none.
 std::string GroupSeparator();
+/// The kind of machine, for a support mail: "Linux x86_64".
+std::string Model();
 
 std::string Clipboard();
 void SetClipboard(const std::string& text);

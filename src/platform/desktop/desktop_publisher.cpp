@@ -75,7 +75,8 @@ class DesktopPublisher final : public PublisherServices {
     return static_cast<int>(PlaceholderAdverts::kBannerHeight * Canvas::PixelsPerUnit());
   }
 
-  bool ShouldShowPrivacySettings() const override { return true; }
+  // With a site, its pages take the dialog's place.
+  bool ShouldShowPrivacySettings() const override { return Settings::Get().siteUrl.empty(); }
 
   void ShowPrivacySettings(Callback onClosed) override {
     SystemDialog::Ask("Privacy", "TITLE_PRIVACY_DIALOG", "icons/lock", "MESSAGE_PRIVACY_DIALOG", LocalizedKey::OK,

@@ -4,6 +4,7 @@
 #include "boosters/hud/floating_effect.h"
 #include "boosters/hud/token_status.h"
 #include "core/localize_elements.h"
+#include "home/settings/btn_settings.h"
 #include "levels/vl_level_controller.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/controller/queue_puzzle_coffee_controller.h"
@@ -75,7 +76,7 @@ void GameController::BuildTopBar(Node& ui) {
   m_HardLevelLabel =
       plaque.Named("Hard").Hidden().At(Anchor::Bottom, 0, -12).Badge("TEXT_HARD_LEVEL_LABEL").node.Add<Group>(0.f);
 
-  bar.Named("Settings").Pinned(Anchor::Right, -22, 0).IconButton("icons/gear", {}, kit::Tone::Video, 88);
+  bar.Pinned(Anchor::Right, -22, 0).Child("Gear").Build<BtnSettings>();
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "ui/kit/box.h"
 #include "ui/kit/skin.h"
 #include "ui/widgets/button_effects.h"
+#include "ui/widgets/switch_toggle_velmora.h"
 
 namespace velmora::kit {
 namespace {
@@ -133,15 +134,7 @@ engine::Button& Box::TapArea(const Action& action) const {
 
 Toggle& Box::Switch(std::function<void(bool)> onChanged) const {
   const BuildScope scope;
-  const Box root = Child("Switch", {132, 64});
-  const auto side = [&](const char* picture, float knobX) -> Node& {
-    const Box track = root.Stretched().Sprite(picture).node;
-    track.At(knobX, -1).Sprite("kit/knob");
-    return track.node;
-  };
-  auto& toggle = root.node.Add<Toggle>().SetMinHitSize(kMinHitSize);
-  toggle.SetMarks(side("kit/switch_on", 34), side("kit/switch_off", -34));
-  root.node.Add<ToggleAudio>();
+  Toggle& toggle = Child("Switch", {132, 64}).Build<SwitchToggleVelmora>().toggle->SetMinHitSize(kMinHitSize);
   if (onChanged) toggle.onChanged.Add(&toggle, std::move(onChanged));
   return toggle;
 }
