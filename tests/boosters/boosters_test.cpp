@@ -193,7 +193,7 @@ TEST_F(BoostersTest, AnEmptyButtonSellsThreeForExactlyTheirPrice) {
   UntilScreen("PopupBuyBooster");
   Tap("BuyThree");
   Wait(1);
-  EXPECT_THAT(Screens(), testing::Contains("PopupBuyBooster"));
+  EXPECT_THAT(Screens(), ElementsAre("PopupBuyBooster", "MiniCoinStore"));
   EXPECT_EQ(Stock(MagicWand), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "config/const.h"
+#include "core/localize_elements.h"
 #include "economy/mini_stores/mini_coin_store_controller.h"
 #include "economy/mini_stores/mini_lives_store_controller.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
@@ -10,7 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kCoinProducts = 6;
 constexpr float kWidth = 700;
 constexpr float kGap = 12;
 constexpr Vec2 kTileSize{190, 268};
@@ -31,11 +31,7 @@ kit::Box Balance(const kit::Popup& popup) { return popup.At(Anchor::Top, 0, 108)
 void MiniCoinStoreController::Build(Node& root) {
   const auto popup = MiniStore(root, "TITLE_MORE_COINS", &MiniCoinStoreController::OnKeyBack, kit::Tone::Gold);
   m_CoinStatus = Balance(popup).Child("Coins").Build<CoinStatus>().node;
-  const kit::Box grid = popup.Grid(kTileSize, 3, kGap);
-  for (int i = 1; i <= kCoinProducts; ++i) {
-    auto& tile = grid.Child("Tile", kTileSize).Build<StoreCoinItem>();
-    m_Animations.emplace_back(Stock(tile, Products::Id(fmt::format("coins.{}", i))));
-  }
+  m_Animations = StockCoins(popup.Grid(kTileSize, 3, kGap).node, kTileSize);
 }
 
 void MiniLivesStoreController::Build(Node& root) {
@@ -51,9 +47,9 @@ void MiniLivesStoreController::Build(Node& root) {
   };
 
   const ProductTile free = addHeartTile(kit::Tone::Teal);
-  free.amount->SetText(AmountText(1));
+  free.amount->node.Add<LocalizedText>(LocalizedKey::BUTTON_FREE);
   free.button.Named("FreeLife")
-      .VideoButton(LocalizedKey::BUTTON_FREE, &MiniLivesStoreController::OnClickFreeLifeButton);
+      .VideoButton(kit::Plain(AmountText(1)), &MiniLivesStoreController::OnClickFreeLifeButton);
   const ProductTile refill = addHeartTile(kit::Tone::Build);
   m_RefillHeartAmountText = refill.amount;
   m_RefillButtonText =

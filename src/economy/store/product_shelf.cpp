@@ -1,10 +1,13 @@
 #include "economy/store/product_shelf.h"
 
+#include "economy/purchase/products.h"
+#include "economy/purchase/store_items.h"
 #include "platform/billing.h"
 
 namespace velmora {
 namespace {
 
+constexpr int kCoinProducts = 6;
 constexpr float kHiddenScale = 0.5f;
 constexpr float kScaleTime = 0.5f;
 constexpr float kFirstDelay = 0.3f;
@@ -31,6 +34,15 @@ void StoreProductAnimation::ScaleTo(float scale, bool immediately) {
 StoreProductAnimation& ProductShelf::Stock(IAPItemBase& widget, std::string withAds, std::string withoutAds) {
   m_ItemBaseDictionary.push_back({widget, std::move(withAds), std::move(withoutAds)});
   return widget.node.Add<StoreProductAnimation>();
+}
+
+Handles<StoreProductAnimation> ProductShelf::StockCoins(Node& grid, Vec2 tileSize) {
+  Handles<StoreProductAnimation> tiles;
+  for (int i = 1; i <= kCoinProducts; ++i) {
+    auto& tile = grid.Child("Tile").Sized(tileSize).Build<StoreCoinItem>();
+    tiles.emplace_back(Stock(tile, Products::Id(fmt::format("coins.{}", i))));
+  }
+  return tiles;
 }
 
 void ProductShelf::BindProducts() {

@@ -23,6 +23,8 @@ class ProductShelf : public Component {
   // Puts a widget on sale. It sells the second product once adverts are removed; an empty id hides it.
   StoreProductAnimation& Stock(IAPItemBase& widget, std::string withAds, std::string withoutAds);
   StoreProductAnimation& Stock(IAPItemBase& widget, const std::string& id) { return Stock(widget, id, id); }
+  // Fills a grid with a tile for each of the coin products.
+  Handles<StoreProductAnimation> StockCoins(Node& grid, Vec2 tileSize);
 
   // Binds every widget. One with nothing to sell is hidden, and leaves m_Animations.
   void BindProducts();

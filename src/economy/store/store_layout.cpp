@@ -6,7 +6,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kCoinProducts = 6;
 constexpr float kGap = 14;
 // The list starts below the awning.
 constexpr float kTopPadding = 76;
@@ -43,12 +42,8 @@ void StoreController::Build(Node& root, float bottomInset) {
 
   list.Space(4);
   list.Sized(440, 92).Ribbon("ITEM_NAME_COINS", Gold);
-  const kit::Box coins = list.Named("CoinPacks").Grid(StoreCoinItem::kTileSize, 3, kGap);
-  m_CoinSection = coins;
-  for (int i = 1; i <= kCoinProducts; ++i) {
-    auto& tile = coins.Child("Tile", StoreCoinItem::kTileSize).Build<StoreCoinItem>();
-    m_CoinObjectList.emplace_back(Stock(tile, Id(fmt::format("coins.{}", i))));
-  }
+  m_CoinSection = list.Named("CoinPacks").Grid(StoreCoinItem::kTileSize, 3, kGap).node;
+  m_CoinObjectList = StockCoins(*m_CoinSection, StoreCoinItem::kTileSize);
 }
 
 }  // namespace velmora
