@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "competitions/global/leaderboard_service.h"
 #include "config/database/database_controller.h"
 #include "config/registry/json_file_manager.h"
 #include "config/registry/so_manager.h"
@@ -58,6 +59,7 @@ void BuildMainScene() {
   AddManager<GameNotificationsManager>("GameNotificationsManager");
   AddManager<HeartManager>("HeartManager");
   AddManager<RateUsManager>("RateUsManager");
+  AddManager<LeaderboardService>("LeaderboardService");
   AddManager<RewardManager>("RewardManager");
   AddManager<RewardManagerV2>("RewardManagerV2");
 

@@ -1,6 +1,7 @@
 #include "app/templates.h"
 
 #include "boosters/boosters_templates.h"
+#include "competitions/competitions_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
 #include "home/settings/settings_templates.h"
@@ -24,6 +25,7 @@ void RegisterTemplates() {
   RegisterSettingsTemplates();
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
+  RegisterCompetitionsTemplates();
 }
 
 }  // namespace velmora

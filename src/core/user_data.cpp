@@ -1,5 +1,6 @@
 #include "core/user_data.h"
 
+#include "competitions/global/leaderboard_service.h"
 #include "core/audio_manager.h"
 #include "core/refreshable_currency.h"
 #include "puzzle/element_color.h"
@@ -28,7 +29,10 @@ std::optional<BoosterFields> FieldsOf(BoosterType booster) {
 UserData::UserData() = default;
 UserData::~UserData() = default;
 
-void UserData::SetLevelToShow(int value) { m_LevelToShow = value; }
+void UserData::SetLevelToShow(int value) {
+  m_LevelToShow = value;
+  LeaderboardService::ReportLevel(value);
+}
 
 void UserData::SetLastPlayTime(DateTime value) {
   if (m_LastPlayTime <= Clock::Now()) m_LastPlayTime = value;

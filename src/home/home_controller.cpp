@@ -1,5 +1,6 @@
 #include "home/home_controller.h"
 
+#include "competitions/league/league_tutorial_controller.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
@@ -84,6 +85,7 @@ Routine HomeController::CoShowLeaderboard() {
   InteractableAllButtons(false);
   if (level == Const::LEVEL_UNLOCK_LEAGUE) {
     co_await Seconds(kLeagueTutorialDelay);
+    ScreenManager::Add<LeagueTutorialController>({.showAnimation = "FadeShow", .hideAnimation = "FadeHide"});
   } else {
     m_LeaderboardNotify->SetActive(true);
     co_await Seconds(kTabSwitchDelay);

@@ -1,4 +1,5 @@
 #include "economy/store/store_controller.h"
+#include "competitions/competitions_templates.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "home/navigation/home_item_transition.h"
@@ -40,6 +41,7 @@ void HomeController::Build(Node& root) {
       .Child("Store")
       .Build<StoreController>(HomeNavigationBar::kClearance)
       .Init(false);
+  BuildLeaderboardPage(AddPage(pages, TopView::LEADERBOARD, "LeaderboardPage").Child("Leaderboard"));
 
   m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
   m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();

@@ -50,6 +50,8 @@ void GameTest::Start() {
 void GameTest::Start(const Edit& edit) {
   Prepare();
   const auto record = std::make_unique<UserData>();
+  // Otherwise a player past the first levels would find a league week to end.
+  record->league_weekly_number = Clock::Now().IsoWeek();
   edit(*record);
   Prefs::SetString("USER_DATA", record->ToJsonText());
   Start();

@@ -66,6 +66,8 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class MapListData> m_MapListData;
   DataObject<class ProfileCustomizeListData> m_ProfileCustomizeListData;
   DataObject<struct ProfileAchievementData> m_ProfileAchievementData;
+  DataObject<class LeagueRewardData> m_LeagueRewardData;
+  DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
 

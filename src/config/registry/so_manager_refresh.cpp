@@ -1,3 +1,4 @@
+#include "competitions/league/league_reward_data.h"
 #include "config/items/iap_item_list_data.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
@@ -94,6 +95,7 @@ void SOManager::RefreshTables() {
 
   // The features' tables go in this order: products, league, piggy bank, lucky wheel, reward chain, maps.
   Feed(*m_IAPItemListData, RemoteManager::GetIAPItems());
+  Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 

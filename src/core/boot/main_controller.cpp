@@ -1,5 +1,7 @@
 #include "core/boot/main_controller.h"
 
+#include "competitions/base/rival_files.h"
+#include "competitions/league/league_rules.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_config_helper.h"
 #include "config/remote/remote_manager.h"
@@ -68,9 +70,13 @@ void MainController::OnUpdate() {
 Routine MainController::CoStart() {
   co_await Until([this] { return !m_WaitingRemote; });
   Guarded("MigrationData", MigrationData);
+  Guarded("MigrationLeagueData", MigrationLeagueData);
+  Guarded("MigrationRaceData", MigrationRaceData);
   Guarded("CacheBGM", CacheBGM);
   Guarded("LookUpCountry", LookUpCountry);
   Guarded("SetUpScreens", SetUpScreens);
+  Guarded("LeagueDataJsonToDb", LeagueDataJsonToDb);
+  Guarded("UpdateLeagueData", UpdateLeagueData);
   Guarded("UpdateEventData", UpdateEventData);
 
   // By then every manager has started, and a new player has been given lives.

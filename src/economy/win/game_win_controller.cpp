@@ -1,6 +1,9 @@
 #include "economy/win/game_win_controller.h"
 
+#include "competitions/league/league_results.h"
+#include "competitions/league/league_reward_data.h"
 #include "config/items/currencies.h"
+#include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
@@ -13,6 +16,7 @@
 #include "platform/billing.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/vl_analytics.h"
+#include "services/publisher/publisher.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 
@@ -88,7 +92,7 @@ Routine GameWinController::CoPresent() {
     m_PiggyBank->node.SetActive(false);
   }
   co_await CoInterstitial();
-  if (m_Data.isShowLeaderBoard) ShowLeaderboard();
+  if (m_Data.isShowLeaderBoard) co_return ShowLeaderboard();
   co_await CoShowContinueButton();
 }
 
@@ -99,10 +103,11 @@ Routine GameWinController::CoShowRewards() {
   co_await Seconds(kOpeningTime);
   m_CoinStatus->RefreshCurrency();
 
+  const Picture cup = SOManager::instance->m_LeagueRewardData->allCups[int(CurrentLeague())];
   for (const auto& [line, amount] : {std::pair{coinReward, m_Data.num_coin}, std::pair{tokenReward, m_Data.num_token},
                                      std::pair{trophyReward, m_Data.num_trophy}}) {
     if (amount == 0) continue;
-    line->Setup(amount);
+    line->Setup(amount, line == trophyReward ? cup : Picture());
     co_await Seconds(kStepTime);
   }
 }
@@ -141,12 +146,16 @@ void GameWinController::ShowLeaderboard() {
     VL_Analytics::NexaPopUp("RVx4", std::string(NAME), ActionType::auto_, "");
   }
   for (const auto& part : m_FadeImg) Tweens().Fade(part, 0, kMakeWayTime);
+  m_LeagueStage->SetCatchesPointer(true);
   m_Anim->Play("ShowLeaderboard");
+  const UserData& record = *User::data;
+  if (record.league_rankId < record.league_lastId) m_League->InitAnim(record.league_lastId, record.league_rankId);
 }
 
 void GameWinController::OnRewardedAdsButtonClicked(int xReward) {
   if (m_xReward != 0) return;
   m_xReward = xReward;
+  if (PRPRewardedAds::IsReady()) m_League->node.SetActive(false);
   AdsManager::ShowRewardAds("Game win rewards", Bind(&GameWinController::OnRewardedAdsResult));
 }
 
@@ -154,6 +163,8 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   const int xReward = std::exchange(m_xReward, 0);
   m_RVx4Button->SetActive(false);
   m_RVButton->SetActive(!earned);
+  // It reads the points on the next frame.
+  m_League->node.SetActive(true);
   if (!earned) return;
 
   // The level has paid each reward once.
@@ -169,8 +180,10 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   if (m_Data.num_trophy > 0) {
     User::data->league_score += m_Data.num_trophy * extra;
     trophyReward->Setup(m_Data.num_trophy * shown);
+    UpdateUserLeaguePlace();
   }
   User::Save();
+  m_League->ReAnim();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class CoinStatus;
+class LeagueResults;
 class PiggyBank;
 class Reward;
 namespace kit {
@@ -71,6 +72,8 @@ class GameWinController : public Component, public IKeyBack {
   Handle<ClipPlayer> m_Anim;
   /// What makes way for the league.
   Handles<Group> m_FadeImg;
+  Handle<Group> m_LeagueStage;
+  Handle<LeagueResults> m_League;
   Handle<Node> m_RVButton, m_RVx4Button;
 
   GameWinData m_Data;

@@ -1,3 +1,4 @@
+#include "competitions/league/league_results.h"
 #include "core/localizes.h"
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/game_win_controller.h"
@@ -13,7 +14,9 @@ constexpr Vec2 kRewardSize{190, 200};
 // The heights of what moves up for the league: before, and after.
 constexpr float kTitleY = 150, kTitleLeagueY = 610;
 constexpr float kRewardsY = -70, kRewardsLeagueY = 455;
-constexpr float kMultiplierY = -520;
+constexpr Vec2 kLeagueSize{kit::kContentWidth, 1080};
+constexpr float kLeagueY = -195;
+constexpr float kMultiplierY = -535;
 constexpr float kContinueY = -665;
 
 const std::vector<Color> kRainbow{kit::kGold,  kit::kAlert,          kit::kGo,
@@ -80,14 +83,16 @@ void GameWinController::Build(Node& root) {
   trophyReward = rewards.Child("Trophies", kRewardSize).Build<Reward>("icons/trophy", "RewardTrophy");
   m_PiggyBank = screen.Hidden().At(0, -370).Child("PiggyBank").Build<PiggyBank>();
 
-  const kit::Box league = screen.Hidden().Child("LeagueStage");
+  // Unseen but active, so that the league is kept up to date even when its panel never comes.
+  const kit::Box league = screen.Child("LeagueStage");
+  m_LeagueStage = league.node.Add<Group>(0.f).SetCatchesPointer(false);
+  m_League = league.At(0, kLeagueY).Child("League", kLeagueSize).Build<LeagueResults>();
   BuildMultipliers(league);
   m_Anim = screen.Child("Clips").Add<ClipPlayer>();
   m_Anim->Add("ShowLeaderboard", 0.6f)
       .Anchored(title, Axis::Y, {{0, kTitleY}, {0.5f, kTitleLeagueY, Ease::InOutCubic}})
       .Anchored(rewards, Axis::Y, {{0, kRewardsY}, {0.5f, kRewardsLeagueY, Ease::InOutCubic}})
-      .Active(league, {{0, true}})
-      .Alpha(league.node.Add<Group>(), {{0.2f, 0}, {0.5f, 1}})
+      .Alpha(*m_LeagueStage, {{0.2f, 0}, {0.5f, 1}})
       .Anchored(league, Axis::Y, {{0.1f, -500}, {0.6f, 0, Ease::OutCubic}});
 
   auto& next =

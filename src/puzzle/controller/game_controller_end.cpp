@@ -3,6 +3,7 @@
 #include "boosters/popups/booster_recommendation_controller.h"
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
+#include "competitions/league/league_rules.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
@@ -60,6 +61,7 @@ Routine GameController::Win(bool isImmediately) {
   GetReward();
   const int wonLevel = m_LevelController->CurrentLevelToShow;
   const Callback callbackWin = GetCallbackOnWin();
+  if (EarnsTrophies()) UpdateUserLeaguePlace();
   onComplete();
   // The rewards are saved by now, so a restart must not offer the same level again.
   User::Save();

@@ -59,4 +59,14 @@ engine::Label& Overlay::TapToContinue(const Action& action) const {
   return hint;
 }
 
+Box StepCard(const Box& place, Picture picture, float height, float side) {
+  const float disc = height * 1.2f;
+  const Box card = place.Named("Step").Sized(580).Card(height);
+  const Box medal = card.At({0.5f + side / 2, 0.5f}, -side * (disc / 2 - 44), 4).Child("Medal", Vec2(disc));
+  medal.At(0, -disc * 0.05f).Icon("kit/disc_video", disc * 1.06f);
+  Bob(medal.Icon(picture, disc * 0.68f), 4);
+  const float pictureSide = disc - 30;
+  return card.Stretched(side < 0 ? pictureSide : 24, 14, side < 0 ? 24 : pictureSide, 24).Area();
+}
+
 }  // namespace velmora::kit

@@ -69,4 +69,8 @@ class Overlay : public Box {
   engine::Label& TapToContinue(const Action& action) const;
 };
 
+// One step of an explanation: a card with its picture over the left end (`side` -1) or the right (1). Gives the room
+// beside the picture, whose parent is the card.
+Box StepCard(const Box& place, Picture picture, float height, float side);
+
 }  // namespace velmora::kit

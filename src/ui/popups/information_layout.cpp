@@ -24,17 +24,6 @@ Label& Write(const kit::Box& box, const InformationItemData& item, TextStyle sty
   return box.Label(replaced ? kit::Plain(*custom[customIndex]) : kit::Text(TextId(item.localizeKey)), style);
 }
 
-// A card with its picture over one end. `side` is -1 for the left end and 1 for the right.
-kit::Box StepCard(const kit::Box& place, Picture picture, float height, float side) {
-  const float disc = height * 1.2f;
-  const kit::Box card = place.Named("Step").Sized(580).Card(height);
-  const kit::Box medal = card.At({0.5f + side / 2, 0.5f}, -side * (disc / 2 - 44), 4).Child("Medal", Vec2(disc));
-  medal.At(0, -disc * 0.05f).Icon("kit/disc_video", disc * 1.06f);
-  kit::Bob(medal.Icon(picture, disc * 0.68f), 4);
-  const float pictureSide = disc - 30;
-  return card.Stretched(side < 0 ? pictureSide : 24, 14, side < 0 ? 24 : pictureSide, 24).Area();
-}
-
 }  // namespace
 
 void InformationController::Build(Node& root) {
@@ -69,8 +58,8 @@ void InformationController::Show(const InformationData& data, const InformationO
     const float y = layout.firstStep - float(i) * layout.stepDistance;
     const float time = kFirstStepTime + float(i) * kStepTime;
     const kit::Box room =
-        StepCard(page.At(-side * 16, y), replaced ? options.customSpriteArray[i] : Picture(step.sprite),
-                 layout.cardHeight, side);
+        kit::StepCard(page.At(-side * 16, y), replaced ? options.customSpriteArray[i] : Picture(step.sprite),
+                      layout.cardHeight, side);
     Write(room.Stretched(), step, kit::Wrapped(kit::Inked(36)), options, i + 1);
     clip.Scale(room.node.Parent(), {{time, 0}, {time + kStepTime, 1, Ease::OutBack}});
     clip.Event(time, Bind(&InformationController::OnShowTutorial));

@@ -1,0 +1,33 @@
+#include "competitions/competitions_templates.h"
+
+#include "competitions/global/global_leaderboard.h"
+#include "competitions/global/tab_toggle_item.h"
+#include "competitions/league/league.h"
+#include "competitions/league/league_tutorial_controller.h"
+#include "competitions/league/promoted_pop_up.h"
+#include "home/navigation/home_navigation_bar.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+
+void RegisterCompetitionsTemplates() {
+  Templates::Register<LeagueTutorialController>();
+  Templates::Register<PromotedPopUp>();
+}
+
+void BuildLeaderboardPage(Node& root) {
+  constexpr float kTabsRoom = 120;
+  const BuildScope scope;
+  const kit::Page page(root, "TITLE_LEADERBOARD");
+  auto& tabs = page.Pinned(Anchor::Top, 0, -12).Tabs({"TAB_WEEKLY", "TAB_GLOBAL"});
+  const kit::Box content = page.Stretched(0, kTabsRoom, 0, HomeNavigationBar::kClearance);
+
+  Node& league = content.Child("League");
+  league.Build<League>();
+  tabs.Tab(0).node.Build<TabToggleItem>(league, true);
+
+  Node& global = content.Child("Global");
+  global.Build<GlobalLeaderboard>(tabs.Tab(1).node.Build<TabToggleItem>(global, false));
+}
+
+}  // namespace velmora

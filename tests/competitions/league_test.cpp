@@ -1,0 +1,316 @@
+#include "competitions/base/rival_files.h"
+#include "competitions/league/league_reward_data.h"
+#include "competitions/league/league_rules.h"
+#include "competitions/league/player_info.h"
+#include "config/registry/so_manager.h"
+#include "core/sqlite_service.h"
+#include "engine/host/database.h"
+#include "support/level_test.h"
+
+namespace velmora {
+namespace {
+
+using enum LeagueRank;
+using testing::ElementsAre;
+using RivalTable = SQLiteService<LeagueUserData>;
+
+constexpr int kHour = 3600;
+// The tests' clock starts in week 11.
+constexpr int kLastWeek = 10;
+
+class LeagueTest : public LevelTest {
+ protected:
+  // Boots to the home screen, among rivals with 999, 998... 0 points.
+  void StartAtPlace(int place, const Edit& edit = {}) {
+    Prepare();
+    std::vector<LeagueUserData> rivals;
+    for (int id = 1; id <= kLeagueRivals; ++id) rivals.push_back({id, fmt::format("R{}", id), kLeagueRivals - id});
+    RivalTable::UpdateFileData(rivals, LeagueFilePath());
+    Start([&](UserData& record) {
+      record.level = 12;
+      record.SetLevelToShow(12);
+      record.tutorial_completed = true;
+      record.last_league_time = Clock::Now().AddHours(-1);
+      record.league_score = kLeagueRivals - place;
+      if (edit) edit(record);
+    });
+    UntilScene("Home");
+  }
+
+  void EndWeekAtPlace(int place, LeagueRank league) {
+    StartAtPlace(place, [&](UserData& record) {
+      record.current_league = int(league);
+      record.league_weekly_number = kLastWeek;
+    });
+    UntilScreen("Promoted");
+  }
+
+  void TapWhenThere(std::string_view name) {
+    WaitUntil(name, [&] { return CanTap(name); });
+    Tap(name);
+  }
+
+  void OpenLeague() {
+    Wait(2);
+    TapWhenThere("LeagueTab");
+    Wait(1);
+  }
+
+  void WinALevel() {
+    Play(Layers({{Tray(Red, 0)}}));
+    TapTray(0);
+    WaitUntil("the league's panel", [&] { return CanTap("Next"); });
+  }
+
+  // The places that the board lists, from the top.
+  static std::vector<std::string> ListedPlaces() {
+    std::vector<std::string> places;
+    const auto list = Scenes::Find<PlayerInfo>()->node.FindInParents<ScrollView>();
+    for (const auto& row : list->Content().FindAllInChildren<PlayerInfo>()) places.push_back(row->idText().Text());
+    return places;
+  }
+
+  static std::vector<LeagueUserData> Rivals() { return RivalTable::LoadData(LeagueFilePath()); }
+  static const LeagueReward& RewardOf(LeagueRank league) {
+    return SOManager::instance->m_LeagueRewardData->RewardOf(league);
+  }
+};
+
+TEST_F(LeagueTest, TheTutorialLeadsToAFreshBoardOnce) {
+  Start([](UserData& record) { record.SetLevelToShow(4); });
+  UntilScreen("LeagueTutorial");
+  EXPECT_FALSE(CanTap("Continue"));
+  EXPECT_TRUE(Shows("Now open!"));
+  TapWhenThere("Continue");
+  Wait(2);
+  EXPECT_TRUE(User::data->tutorial_completed);
+  EXPECT_TRUE(Shows("Bronze League"));
+  EXPECT_TRUE(Shows("4d 13h"));
+  EXPECT_TRUE(Shows("You")) << "The board scrolls to the player.";
+
+  const auto rivals = Rivals();
+  ASSERT_EQ(rivals.size(), kLeagueRivals);
+  EXPECT_THAT(rivals.front().score, testing::AnyOf(10, 11, 12));
+  EXPECT_TRUE(std::ranges::is_sorted(rivals, std::greater(), &LeagueUserData::score));
+  EXPECT_TRUE(std::ranges::all_of(rivals, [](auto& rival) { return rival.countryId > 0 && rival.badgeId < 0; }));
+  EXPECT_THAT(Database(LeagueFilePath()).Execute("select * from LeagueUserData").columns,
+              ElementsAre("id", "userName", "score", "avatarId", "frameId", "countryId", "badgeId"));
+
+  Tap("Info");
+  UntilScreen("LeagueTutorial");
+  EXPECT_FALSE(Shows("Now open!"));
+}
+
+TEST_F(LeagueTest, TheBoardListsThePodiumAndThePlacesAroundThePlayer) {
+  StartAtPlace(300);
+  OpenLeague();
+  const auto places = ListedPlaces();
+  ASSERT_EQ(places.size(), 100);
+  EXPECT_THAT(std::span(places).first(4), ElementsAre("1", "2", "3", "258"));
+  EXPECT_EQ(places[45], "300");
+  EXPECT_EQ(places[46], "301");
+  EXPECT_EQ(User::data->league_rankId, 300) << "The player wins the tie.";
+
+  Tap("CupRUBY");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("x3")) << "The top league previews the reward of the one below.";
+}
+
+TEST_F(LeagueTest, AWinClimbsTheBoardAndAVideoCutsTheClimbShortCleanly) {
+  Set("advertOutcome", R"("reward")");
+  StartAtPlace(120);
+  WinALevel();
+  EXPECT_EQ(User::data->league_lastId, 120);
+  EXPECT_EQ(User::data->league_rankId, 119);
+  WaitUntil("the row to lift", [] { return ListedPlaces().size() == 99; });
+
+  Tap("RVx2");
+  Wait(2);
+  EXPECT_EQ(User::data->league_rankId, 118);
+  const auto places = ListedPlaces();
+  ASSERT_EQ(places.size(), 100);
+  for (int row = 3; row < 100; ++row) EXPECT_EQ(places[row], std::to_string(118 - 45 + row));
+  EXPECT_TRUE(Shows("You"));
+}
+
+struct Route {
+  const char* goHomeType;
+  int wonLevel, earlierWins, tokens;
+  const char* scene;
+};
+
+class LeagueRouteTest : public LeagueTest, public testing::WithParamInterface<Route> {};
+
+TEST_P(LeagueRouteTest, NextLeadsHomeOnlyWhenThereIsSomethingToDo) {
+  const Route& route = GetParam();
+  Set("advertOutcome", R"("reward")");
+  SetRemote("go_home_after_complete_lv", route.goHomeType);
+  StartAtPlace(2, [&](UserData& record) { record.SetLevelToShow(record.level = route.wonLevel); });
+  WinALevel();
+  Wait(2.5f);
+  EXPECT_THAT(ListedPlaces(), testing::SizeIs(100));
+  User::winCount += route.earlierWins;
+  User::data->token = route.tokens;
+  Tap("Next");
+  UntilNoScreen();
+  UntilScene(route.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeagueRouteTest,
+                         testing::Values(Route{"enough_token", 6, 0, 0, "Home"},
+                                         Route{"enough_token", 7, 1, 9999, "Game"},
+                                         Route{"enough_token", 7, 2, 9999, "Home"},
+                                         Route{"every_level", 7, 0, 9999, "Home"}));
+
+TEST_F(LeagueTest, RivalsGainWhileThePlayerIsAway) {
+  StartAtPlace(50);
+  const DateTime left = User::data->last_league_time;
+  Skip(2 * kHour);
+  UpdateLeagueData();
+  EXPECT_EQ(User::data->last_league_time, left) << "Three hours are kept for later.";
+
+  User::data->current_league = int(SILVER);
+  Skip(70 * kHour);
+  UpdateLeagueData();
+  const auto rivals = Rivals();
+  std::set<int> gains;
+  for (int place = 1; const LeagueUserData& rival : rivals) {
+    EXPECT_EQ(rival.id, place++);
+    const int oldPlace = std::stoi(rival.userName.substr(1));
+    const int gain = rival.score - (kLeagueRivals - oldPlace);
+    if (oldPlace > 200) EXPECT_EQ(gain, 0);
+    gains.insert(gain);
+  }
+  EXPECT_EQ(*gains.rbegin(), 23);
+  EXPECT_TRUE(std::ranges::is_sorted(rivals, std::greater(), &LeagueUserData::score));
+}
+
+TEST(LeagueRulesTest, TheLeadersScoreGrowsOverTheWeek) {
+  const auto at = [](int day, int hour) { return GetInitScore(GOLD, DateTime(2025, 3, day, hour)); };
+  EXPECT_THAT((std::array{at(10, 6), at(10, 7), at(11, 0), at(16, 0)}), ElementsAre(0, 8, 17, 60));
+}
+
+TEST_F(LeagueTest, TheFinalPlaceDecidesTheNextLeague) {
+  StartAtPlace(50);
+  const struct {
+    LeagueRank league;
+    int place;
+    LeagueRank next;
+    int coins;
+  } weeks[] = {{BRONZE, 3, SILVER, 300 + 200}, {SILVER, 4, GOLD, 400}, {SILVER, 30, GOLD, 400},
+               {SILVER, 31, SILVER, 0},        {GOLD, 200, GOLD, 0},   {GOLD, 201, SILVER, 0},
+               {BRONZE, 900, BRONZE, 0},       {RUBY, 1, RUBY, 4000 + 1200}};
+  for (const auto& week : weeks) {
+    User::data->current_league = int(week.league);
+    const int before = User::data->money;
+    SettleLeagueWeek(week.place);
+    EXPECT_EQ(CurrentLeague(), week.next) << week.place;
+    EXPECT_EQ(User::data->money - before, week.coins) << week.place;
+  }
+  EXPECT_EQ(User::data->leagues_won, 1);
+}
+
+TEST_F(LeagueTest, APromotionIsPresentedAndPaidOnce) {
+  EndWeekAtPlace(2, SILVER);
+  const int paid = User::data->money;
+  EXPECT_EQ(paid, 900 + 400);
+  Tap("Claim");
+  UntilScreen("RewardScreen");
+  TapWhenThere("Continue");
+  UntilScreen("Promoted");
+  Wait(1.5f);
+  EXPECT_TRUE(Shows("Gold League"));
+  Tap("NextSeason");
+  UntilNoScreen();
+  EXPECT_TRUE(Shows("Gold League"));
+  EXPECT_TRUE(CanTap("Info"));
+  EXPECT_EQ(User::data->money, paid);
+  EXPECT_EQ(User::data->league_rankId, PlaceAmong(Rivals(), 0));
+}
+
+TEST_F(LeagueTest, QuittingAtThePopupKeepsThePromotion) {
+  InEarlierRun([&] {
+    EndWeekAtPlace(1, BRONZE);
+    _exit(EXIT_SUCCESS);
+  });
+  Start();
+  UntilScene("Home");
+  OpenLeague();
+  EXPECT_THAT(Screens(), testing::IsEmpty());
+  EXPECT_TRUE(Shows("Silver League"));
+  EXPECT_EQ(User::data->money, 1000 + 200);
+  EXPECT_EQ(User::data->leagues_won, 1);
+  EXPECT_EQ(User::data->league_score, 0);
+  EXPECT_LT(Rivals().front().score, 30);
+}
+
+TEST_F(LeagueTest, TheCountdownEndsTheWeekAndBackSkipsThePopup) {
+  StartAtPlace(500, [](UserData& record) { record.current_league = int(GOLD); });
+  OpenLeague();
+  Skip((4 * 24 + 14) * kHour);
+  UntilScreen("Promoted");
+  EXPECT_FALSE(CanTap("Claim"));
+  Back();
+  UntilNoScreen();
+  EXPECT_TRUE(Shows("Silver League"));
+  EXPECT_TRUE(Shows("6d 23h"));
+  UpdateLeagueData();
+  EXPECT_FALSE(User::data->league_ended);
+}
+
+TEST_F(LeagueTest, RemoteRewardsGoByOrderAndABadTableChangesNothing) {
+  StartAtPlace(50);
+  LeagueRewardData& rewards = *SOManager::instance->m_LeagueRewardData;
+  rewards.UpdateFromJson(R"([{"leagueId":7,"requirementType":"TOP_2","coins":5},
+                             {"leagueId":0,"requirementType":"PROMOTED","boosterUndo":9},
+                             {"leagueId":7,"requirementType":"TOP_4","coins":6}])");
+  ExpectError("league_rewards");
+  const std::string good = R"([{"leagueId":0,"requirementType":"TOP_1","coins":1},)";
+  for (const std::string& bad : {good, good + R"({"requirementType":"TOP_3"}])", std::string("[]"),
+                                 good + R"({"leagueId":1},{"leagueId":2},{"leagueId":3},{"leagueId":4}])"}) {
+    rewards.UpdateFromJson(bad);
+  }
+  EXPECT_THAT(RewardOf(BRONZE).rankCoinReward, ElementsAre(1000, 5, 300));
+  EXPECT_THAT(RewardOf(SILVER).itemReward, ElementsAre(testing::Field(&InGameItem::amount, 9)));
+}
+
+TEST_F(LeagueTest, TheBootUpgradesOldFiles) {
+  Prepare();
+  const Files::Path race = Files::DataFolder() / "RacingData.db";
+  Database(race).Execute("create table LiveOpsRacingUserData as select 'Old' as userName");
+  Database(LeagueFilePath())
+      .Execute("create table LeagueUserData(id, userName, score, avatarId, frameId, countryId)");
+  Files::Write(Files::DataFolder() / "LeagueData.json",
+               R"([{"id":1,"userName":"Ann","score":7,"avatarId":999,"frameId":-4,"countryId":999,"badgeId":99}])");
+  Start([](UserData& record) {
+    record.SetLevelToShow(12);
+    record.inRacingTime = true;
+  });
+  UntilScene("Home");
+  EXPECT_FALSE(Files::Exists(Files::DataFolder() / "LeagueData.json"));
+  const LiveOpsRacingUserData rider = SQLiteService<LiveOpsRacingUserData>::LoadData(race).at(0);
+  EXPECT_THAT((std::array{rider.rankId, rider.motorId, rider.cdTimeMax, rider.winRate, rider.badgeId}),
+              ElementsAre(-1, 1, 300, 50, -1));
+
+  OpenLeague();
+  EXPECT_TRUE(Shows("Ann")) << "Whatever her looks, and with the player below everybody.";
+  EXPECT_THAT(ListedPlaces(), ElementsAre("1"));
+}
+
+TEST_F(LeagueTest, DamagedFilesStopNeitherTheBootNorTheWeeksEnd) {
+  Prepare();
+  Files::Write(LeagueFilePath(), std::string(200, 'x'));
+  Files::Write(Files::DataFolder() / "LeagueData.json", "[{");
+  for (const char* step : {"MigrationLeagueData", "LeagueDataJsonToDb", "the league's table"}) ExpectError(step);
+  Start([](UserData& record) {
+    record.SetLevelToShow(12);
+    record.league_weekly_number = kLastWeek;
+  });
+  UntilScreen("Promoted");
+  EXPECT_TRUE(Files::Exists(Files::DataFolder() / "LeagueData.json"));
+  EXPECT_TRUE(Files::Exists(Files::DataFolder() / "LeagueData.db.damaged"));
+  EXPECT_EQ(Rivals().size(), kLeagueRivals);
+}
+
+}  // namespace
+}  // namespace velmora
