@@ -2,6 +2,7 @@
 #include "competitions/global/leaderboard_service.h"
 #include "core/countries.h"
 #include "engine/host/database.h"
+#include "home/navigation/home_navigation_bar.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
 
@@ -16,8 +17,7 @@ class GlobalLeaderboardTest : public GameTest {
       record.username = "Barista";
     });
     UntilScene("Home");
-    Wait(2);
-    Tap("LeagueTab");
+    Scenes::Find<HomeNavigationBar>()->SetView(TopView::LEADERBOARD);
     Wait(1);
   }
 

@@ -5,6 +5,7 @@
 #include "config/registry/so_manager.h"
 #include "core/sqlite_service.h"
 #include "engine/host/database.h"
+#include "home/navigation/home_navigation_bar.h"
 #include "support/level_test.h"
 
 namespace velmora {
@@ -30,6 +31,7 @@ class LeagueTest : public LevelTest {
       record.level = 12;
       record.SetLevelToShow(12);
       record.tutorial_completed = true;
+      record.rateus_remain_time = kHour;
       record.last_league_time = Clock::Now().AddHours(-1);
       record.league_score = kLeagueRivals - place;
       if (edit) edit(record);
@@ -50,9 +52,9 @@ class LeagueTest : public LevelTest {
     Tap(name);
   }
 
+  // Before the home tab can greet the player.
   void OpenLeague() {
-    Wait(2);
-    TapWhenThere("LeagueTab");
+    Scenes::Find<HomeNavigationBar>()->SetView(TopView::LEADERBOARD);
     Wait(1);
   }
 
@@ -133,6 +135,16 @@ TEST_F(LeagueTest, AWinClimbsTheBoardAndAVideoCutsTheClimbShortCleanly) {
   EXPECT_TRUE(Shows("You"));
 }
 
+TEST_F(LeagueTest, AClimbToTheTopLandsInItsRowAndAsksForARating) {
+  Set("advertOutcome", R"("reward")");
+  StartAtPlace(2, [](UserData& record) { record.rateus_remain_time = 0; });
+  WinALevel();
+  WaitUntil("the prompt", [] { return User::data->rateus_remain_time > 0; });
+  const auto places = ListedPlaces();
+  ASSERT_EQ(places.size(), 100);
+  EXPECT_THAT(std::span(places).first(3), ElementsAre("1", "2", "3"));
+}
+
 struct Route {
   const char* goHomeType;
   int wonLevel, earlierWins, tokens;
@@ -147,8 +159,7 @@ TEST_P(LeagueRouteTest, NextLeadsHomeOnlyWhenThereIsSomethingToDo) {
   SetRemote("go_home_after_complete_lv", route.goHomeType);
   StartAtPlace(2, [&](UserData& record) { record.SetLevelToShow(record.level = route.wonLevel); });
   WinALevel();
-  Wait(2.5f);
-  EXPECT_THAT(ListedPlaces(), testing::SizeIs(100));
+  Wait(1);
   User::winCount += route.earlierWins;
   User::data->token = route.tokens;
   Tap("Next");
@@ -197,8 +208,8 @@ TEST_F(LeagueTest, TheFinalPlaceDecidesTheNextLeague) {
     int place;
     LeagueRank next;
     int coins;
-  } weeks[] = {{BRONZE, 3, SILVER, 300 + 200}, {SILVER, 4, GOLD, 400}, {SILVER, 30, GOLD, 400},
-               {SILVER, 31, SILVER, 0},        {GOLD, 200, GOLD, 0},   {GOLD, 201, SILVER, 0},
+  } weeks[] = {{BRONZE, 3, SILVER, 300 + 200}, {SILVER, 4, GOLD, 400},      {SILVER, 30, GOLD, 400},
+               {SILVER, 31, SILVER, 0},        {GOLD, 200, GOLD, 0},        {GOLD, 201, SILVER, 0},
                {BRONZE, 900, BRONZE, 0},       {RUBY, 1, RUBY, 4000 + 1200}};
   for (const auto& week : weeks) {
     User::data->current_league = int(week.league);
@@ -216,7 +227,8 @@ TEST_F(LeagueTest, APromotionIsPresentedAndPaidOnce) {
   EXPECT_EQ(paid, 900 + 400);
   Tap("Claim");
   UntilScreen("RewardScreen");
-  TapWhenThere("Continue");
+  WaitUntil("the rewards", [&] { return Shows("Tap to continue"); });
+  Tap("Continue");
   UntilScreen("Promoted");
   Wait(1.5f);
   EXPECT_TRUE(Shows("Gold League"));
@@ -278,8 +290,7 @@ TEST_F(LeagueTest, TheBootUpgradesOldFiles) {
   Prepare();
   const Files::Path race = Files::DataFolder() / "RacingData.db";
   Database(race).Execute("create table LiveOpsRacingUserData as select 'Old' as userName");
-  Database(LeagueFilePath())
-      .Execute("create table LeagueUserData(id, userName, score, avatarId, frameId, countryId)");
+  Database(LeagueFilePath()).Execute("create table LeagueUserData(id, userName, score, avatarId, frameId, countryId)");
   Files::Write(Files::DataFolder() / "LeagueData.json",
                R"([{"id":1,"userName":"Ann","score":7,"avatarId":999,"frameId":-4,"countryId":999,"badgeId":99}])");
   Start([](UserData& record) {

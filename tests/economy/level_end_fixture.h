@@ -20,6 +20,7 @@ class LevelEndFixture : public LevelTest {
       record.IsTutorial1Complete = true;
       record.heart_get_first_5_free = true;
       record.heart = 5;
+      record.rateus_remain_time = 9999;
       record.offline_time = Clock::Now();
       for (const auto booster : {BoosterType::AddSlots, BoosterType::Sort, BoosterType::Undo, BoosterType::MagicWand}) {
         record.UnlockBooster(booster);
