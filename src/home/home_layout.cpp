@@ -1,5 +1,5 @@
-#include "economy/store/store_controller.h"
 #include "competitions/competitions_templates.h"
+#include "economy/store/store_controller.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "home/navigation/home_item_transition.h"

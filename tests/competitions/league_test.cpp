@@ -163,8 +163,10 @@ TEST_P(LeagueRouteTest, NextLeadsHomeOnlyWhenThereIsSomethingToDo) {
   User::winCount += route.earlierWins;
   User::data->token = route.tokens;
   Tap("Next");
-  UntilNoScreen();
+  WaitUntil("the next scene", [&] { return TopScreen() != "GameWin"; });
   UntilScene(route.scene);
+  Wait(1);
+  EXPECT_EQ(Look()["scene"].AsString(), route.scene);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeagueRouteTest,
