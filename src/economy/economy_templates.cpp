@@ -7,6 +7,8 @@
 #include "economy/lose/game_lose_controller.h"
 #include "economy/lose/lose_warning_controller.h"
 #include "economy/lose/warning_heart_controller.h"
+#include "economy/lucky_wheel/lucky_wheel_controller.h"
+#include "economy/lucky_wheel/super_wheel_controller.h"
 #include "economy/piggy_bank/piggy_bank_controller.h"
 #include "economy/win/game_win_controller.h"
 
@@ -22,6 +24,8 @@ void RegisterEconomyTemplates() {
   Templates::Register<WarningHeartController>();
   Templates::Register<GameWinController>();
   Templates::Register<PiggyBankController>();
+  Templates::Register<LuckyWheelController>();
+  Templates::Register<SuperWheelController>();
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "core/boot/migration.h"
 #include "core/countries.h"
 #include "core/user.h"
+#include "economy/lucky_wheel/lucky_wheel_rules.h"
 #include "platform/settings.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/screens/screen_manager.h"
@@ -42,6 +43,7 @@ void SetUpScreens() {
 }
 
 void UpdateEventData() {
+  UpdateLuckyWheelAtStart();
   User::openGameTime = Clock::Now();
   User::Save();
 }

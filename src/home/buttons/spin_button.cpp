@@ -1,9 +1,16 @@
 #include "home/buttons/spin_button.h"
 
 #include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
 #include "core/user.h"
+#include "economy/lucky_wheel/lucky_wheel_controller.h"
+#include "economy/lucky_wheel/lucky_wheel_data.h"
+#include "economy/lucky_wheel/lucky_wheel_rules.h"
+#include "economy/lucky_wheel/super_wheel_controller.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
+#include "ui/kit/kit.h"
 
 namespace velmora {
 namespace {
@@ -11,14 +18,23 @@ namespace {
 constexpr char kEntrance[] = "Spin show";
 constexpr char kTurning[] = "WheelRotate";
 constexpr float kEntranceTime = 2;
+constexpr float kSwitchDelay = 0.3f;
+
+ScreenOptions OpenedByTap() { return {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"}; }
 
 }  // namespace
 
 void SpinButton::Build(Node& root) {
   BuildButton(root, "home/wheel", LocalizedKey::SPIN_TEXT, &SpinButton::SpinWheelButonTap);
   Node& wheel = m_Button->Icon().node;
-  Node& pointer = kit::Box(m_Button->Face()).At(Anchor::Top, 0, -8).Icon("home/wheel_pointer", 34).node;
+  const kit::Box face(m_Button->Face());
+  m_SuperWheelEffect = face.Hidden().At(Anchor::Top, 0, -52).Child("SuperGlow");
+  kit::Box(*m_SuperWheelEffect).Glow(150, kit::kGold.WithAlpha(0.8f));
+  kit::Box(*m_SuperWheelEffect).Sparkles(140, 4);
+  m_SuperWheelEffect->MoveToFirst();
+  Node& pointer = face.At(Anchor::Top, 0, -8).Icon("home/wheel_pointer", 34).node;
   pointer.SetSiblingIndex(wheel.SiblingIndex() + 1);
+  m_SwitchEffect = face.Hidden().At(Anchor::Top, 0, -52).Child("Switch");
 
   m_WheelAnim = root.Add<ClipPlayer>();
   m_WheelAnim->Add(kEntrance, kEntranceTime)
@@ -36,9 +52,26 @@ bool SpinButton::IsAvailable() {
          EventManager::instance->CheckActiveEvent(InGameEventType::LuckyWheel);
 }
 
+void SpinButton::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &SpinButton::OnASecondPassedOnForeground);
+}
+
+void SpinButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+
 void SpinButton::OnHomeEntered() {
-  node.SetActive(IsAvailable() && !User::data->superwheel_purchase);
-  SetNotify(!User::data->wheel_hideNotify);
+  node.SetActive(IsAvailable());
+  RefreshButton();
+}
+
+void SpinButton::RefreshButton() {
+  const UserData& user = *User::data;
+  const bool isSuper = IsSuperWheelTurn();
+  // Without a super wheel there is nothing to offer once the video spins are spent.
+  if (user.superwheel_purchase || (isSuper && !LuckyWheels().superWheelData())) return node.SetActive(false);
+  m_Button->Icon().SetPicture(isSuper ? "lucky_wheel/super_wheel_icon" : "home/wheel");
+  m_Button->Background().SetTint(isSuper ? Color::Hex(0xe7d2ff) : kWhite);
+  m_SuperWheelEffect->SetActive(isSuper);
+  SetNotify(!user.wheel_hideNotify && user.spin_CDTime == 0);
 }
 
 Routine SpinButton::RefreshSpinProgress() {
@@ -51,19 +84,48 @@ Routine SpinButton::RefreshSpinProgress() {
   m_WheelAnim->Play(kEntrance);
   User::data->wheel_unlocked = true;
   co_await Seconds(kEntranceTime);
+  if (panel->node.IsActive() && !Scenes::Find<LuckyWheelController>(Inactive::Include)) {
+    LuckyWheelController::Open({.showAnimation = "FadeShow",
+                                .hideAnimation = "FadeHide",
+                                .addCondition = MainPanel::Gate(),
+                                .waitUntilNoScreen = true});
+  }
   panel->ActiveBlockRayCastShield(false);
 }
 
 void SpinButton::OnNewDay() {
+  ResetLuckyWheel();
+  User::Save();
   if (!IsAvailable()) return;
   node.SetActive(true);
+  RefreshButton();
   SetNotify(true);
   m_WheelAnim->Play(kTurning);
+}
+
+void SpinButton::OnASecondPassedOnForeground() {
+  UserData& user = *User::data;
+  if (user.spin_CDTime <= 0 || --user.spin_CDTime > 0) return;
+  SetNotify(true);
+  if (const auto screen = Scenes::Find<LuckyWheelController>()) screen->SetSpinNow();
+}
+
+void SpinButton::SwitchWheel() { StartTask(CoSwitchWheel()); }
+
+Routine SpinButton::CoSwitchWheel() {
+  if (IsSuperWheelTurn()) {
+    co_await Seconds(kSwitchDelay);
+    m_SwitchEffect->SetActive(true);
+    kit::Burst(*m_SwitchEffect, 220);
+  }
+  RefreshButton();
 }
 
 void SpinButton::SpinWheelButonTap() {
   SetNotify(false);
   User::data->wheel_hideNotify = true;
+  if (!IsSuperWheelTurn()) return LuckyWheelController::Open(OpenedByTap());
+  SuperWheelController::Open();
 }
 
 }  // namespace velmora

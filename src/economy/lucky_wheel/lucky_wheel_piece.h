@@ -1,0 +1,24 @@
+#pragma once
+
+#include "economy/lucky_wheel/lucky_wheel_data.h"
+
+namespace velmora {
+
+namespace kit {
+class Plate;
+}  // namespace kit
+
+/// One prize on a wheel: its picture, and under it how much.
+class LuckyWheelPiece : public Component {
+ public:
+  void Build(Node& root, float width);
+  void Init(const WheelPiece& piece);
+
+ private:
+  Handle<Image> m_Image;
+  Handle<Label> m_AmountText;
+  Handle<Node> m_PackInGameItemRibbon;
+  Handle<Label> m_PackInGameItemRibbonAmount;
+};
+
+}  // namespace velmora

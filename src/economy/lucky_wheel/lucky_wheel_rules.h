@@ -1,0 +1,30 @@
+#pragma once
+
+namespace velmora {
+
+class LuckyWheelData;
+
+/// The day's spins: one free, then three for videos with a cooldown between them.
+namespace LuckyWheelRules {
+
+inline constexpr int SPIN_AVAIABLE = 3;
+inline constexpr int kVideoCooldown = 300;
+
+}  // namespace LuckyWheelRules
+
+LuckyWheelData& LuckyWheels();
+
+/// A new day's spins. Does not save.
+void ResetLuckyWheel();
+/// At start-up: a new day's spins on a new calendar day, and the first lucky wheel after the last.
+void UpdateLuckyWheelAtStart();
+/// The seconds since the wheel screen last closed come off the cooldown; a clock set back takes nothing off.
+void CatchUpSpinCooldown();
+/// When the wheel screen closes. A day that has begun since the last reset gets its spins first.
+void StampLuckyWheelClosing();
+/// Moves on to the next lucky wheel, after the last one to the first, and saves.
+void SetUpData(int dataId);
+/// Whether the home button offers the super wheel, which it does once the video spins are spent.
+bool IsSuperWheelTurn();
+
+}  // namespace velmora
