@@ -16,7 +16,7 @@ constexpr float kPieceRadius = 122;
 constexpr float kPegRadius = 238;
 constexpr float kBulbRadius = 276;
 constexpr int kBulbs = 18;
-constexpr float kPointerY = 292;
+constexpr float kPointerY = 318;
 constexpr int kTurns = 6;
 // How far from the middle of its slice the wheel may stop, as a share of the slice.
 constexpr float kLandingSpread = 0.32f;
@@ -35,6 +35,8 @@ void PrizeWheel::Build(Node& root, PrizeWheelLook look) {
   wheel.At(0, -14).Sized(kSize + 10, kSize + 10).Sprite("lucky_wheel/shadow");
   m_Disc = wheel.Child("Disc", Vec2(kDiscSize));
   m_Slices = kit::Box(*m_Disc).Stretched().Child("Slices");
+  m_Highlight = kit::Box(*m_Disc).Stretched().Sprite("lucky_wheel/slice", kWhite);
+  m_Highlight->SetAdditive().node.SetActive(false);
   wheel.Stretched().Sprite(m_Look.rim);
   for (int i = 0; i < kBulbs; ++i) {
     const float angle = 2 * kPi * float(i) / kBulbs;
@@ -42,7 +44,7 @@ void PrizeWheel::Build(Node& root, PrizeWheelLook look) {
     m_Bulbs.push_back(bulb);
   }
   wheel.Icon(m_Look.hub, kHubSize);
-  m_Pointer = wheel.At(0, kPointerY).Child("Pointer", {96, 124}).Pivoted({0.5f, 0.78f});
+  m_Pointer = wheel.At(0, kPointerY).Child("Pointer", {84, 108}).Pivoted({0.5f, 0.78f});
   kit::Box(*m_Pointer).Stretched().Sprite(m_Look.pointer);
 }
 
@@ -81,6 +83,7 @@ bool PrizeWheel::Setup(const WheelData& data) {
     kit::Box(arm).At(0, kPieceRadius).Child("Prize").Build<LuckyWheelPiece>(pieceWidth).Init(m_Pieces[i]);
   }
 
+  m_Highlight->SetFill(1 / float(std::max<size_t>(1, m_Pieces.size())));
   m_Angle = 0;
   Turn(0);
   if (m_TotalWeight > 0) return true;
@@ -119,6 +122,7 @@ void PrizeWheel::SpinTo(int index) {
       .Eased(Ease::OutQuart)
       .OnComplete(Bind([this, piece] {
         m_IsSpinning = false;
+        m_Highlight->SetFillMethod(FillMethod::Clockwise, SliceAngle() * (float(piece.Index) - 0.5f));
         m_Lights = Lights::Flash;
         m_LightTime = 0;
         Tweens().Rotate(m_Pointer, Vec3(0), 0.15f);
@@ -161,7 +165,10 @@ void PrizeWheel::OnUpdate() {
     }
     m_Bulbs[i]->SetTint(lit ? m_Look.bulb : m_Look.bulb.WithAlpha(0.35f));
   }
-  if (m_Lights == Lights::Flash && m_LightTime > 2.4f) m_Lights = Lights::Idle;
+  const bool flashing = m_Lights == Lights::Flash;
+  m_Highlight->node.SetActive(flashing);
+  if (flashing) m_Highlight->SetAlpha(0.2f + 0.25f * (1 + std::cos(m_LightTime * 2 * kPi * 3)) / 2);
+  if (flashing && m_LightTime > 2.4f) m_Lights = Lights::Idle;
 }
 
 }  // namespace velmora

@@ -53,6 +53,8 @@ class PrizeWheel : public Component {
   Handle<Node> m_Disc;
   Handle<Node> m_Slices;
   Handle<Node> m_Pointer;
+  // Lights up the slice under the pointer when the wheel has stopped.
+  Handle<Image> m_Highlight;
   Handles<Image> m_Bulbs;
   std::vector<WheelPiece> m_Pieces;
   double m_TotalWeight = 0;

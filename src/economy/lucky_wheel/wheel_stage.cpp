@@ -27,9 +27,7 @@ WheelStage::WheelStage(Node& root, Look look, const kit::Action& onClose)
   kit::Box(*spinEffect).Sparkles(760, 12);
   spinDoneEffect = screen.Hidden().Stretched().Child("SpinDone");
   const kit::Box done(*spinDoneEffect);
-  const kit::Box win = done.At(0, kWheelY + 214).Child("Win", Vec2(260));
-  win.Glow(300, kWhite.WithAlpha(0.7f));
-  kit::Pulse(win, 0.12f, 0.5f);
+  done.At(0, kWheelY + 300).Glow(360, kit::kGold.WithAlpha(0.8f));
   done.Confetti();
 
   const kit::Box title = screen.At(0, kRibbonY).Child("Title");
