@@ -112,6 +112,14 @@ TEST_F(LuckyWheelTest, TheFreeSpinGrantsThePieceItShowsOnceAndOffersTheVideoSpin
   EXPECT_TRUE(Shows("Spins left: 3/3"));
 }
 
+TEST_F(LuckyWheelTest, TheFirstVisitAtTheUnlockLevelOpensTheWheelByItself) {
+  Set("advertOutcome", R"("reward")");
+  StartAtHome(Const::LEVEL_UNLOCK_LUCKY_WHEEL, [](UserData& record) { record.wheel_unlocked = false; });
+  UntilScreen("LuckyWheel");
+  EXPECT_TRUE(CanTap("FreeSpin"));
+  EXPECT_TRUE(User::data->wheel_unlocked);
+}
+
 TEST_F(LuckyWheelTest, VideoSpinsWaitForTheirCooldownAndTheLastTurnsTheButtonIntoTheSuperWheel) {
   StartToday(0, 2);
   OpenWheel();

@@ -61,7 +61,6 @@ void LuckyWheelController::OnEnable() {
 }
 
 void LuckyWheelController::OnStart() {
-  m_MainPanel = Scenes::Find<MainPanel>(Inactive::Include);
   CatchUpSpinCooldown();
   if (User::data->spin_CDTime <= 0) return;
   m_SpinFreeButton->node.SetActive(true);

@@ -4,7 +4,6 @@
 
 namespace velmora {
 
-class MainPanel;
 class PrizeWheel;
 struct WheelData;
 struct WheelPiece;
@@ -53,7 +52,6 @@ class LuckyWheelController : public Component, public IKeyBack {
   Handle<PrizeWheel> m_Wheel;
   Handle<Node> m_SpinEffect;
   Handle<Node> m_SpinDoneEffect;
-  Handle<MainPanel> m_MainPanel;
 
   bool m_CanSpin = false;
   // From the start of a spin: the screen now only leaves for the reward screen.

@@ -24,6 +24,10 @@ constexpr float kLandingSpread = 0.32f;
 constexpr float kPegReach = 0.28f;
 constexpr float kPointerSwing = 24;
 constexpr float kTickVolume = 0.7f;
+// The streaks show from this speed, in degrees a second, and are at their strongest this much faster.
+constexpr float kBlurFrom = 150;
+constexpr float kBlurRange = 900;
+constexpr float kBlurMost = 0.75f;
 
 float Wrapped(float degrees) { return degrees - 360 * std::floor(degrees / 360); }
 
@@ -37,6 +41,7 @@ void PrizeWheel::Build(Node& root, PrizeWheelLook look) {
   m_Slices = kit::Box(*m_Disc).Stretched().Child("Slices");
   m_Highlight = kit::Box(*m_Disc).Stretched().Sprite("lucky_wheel/slice", kWhite);
   m_Highlight->SetAdditive().node.SetActive(false);
+  m_Blur = kit::Box(*m_Disc).Stretched().Sprite("lucky_wheel/blur", kWhite.WithAlpha(0));
   wheel.Stretched().Sprite(m_Look.rim);
   for (int i = 0; i < kBulbs; ++i) {
     const float angle = 2 * kPi * float(i) / kBulbs;
@@ -136,6 +141,10 @@ int PrizeWheel::IndexAtPointer() const {
 }
 
 void PrizeWheel::Turn(float angle) {
+  const double now = Time::Now();
+  const float speed = now > m_TurnedAt ? std::abs(angle - m_Angle) / float(now - m_TurnedAt) : 0;
+  m_Blur->SetAlpha(m_IsSpinning ? std::clamp((speed - kBlurFrom) / kBlurRange, 0.f, kBlurMost) : 0);
+  m_TurnedAt = now;
   m_Angle = angle;
   m_Disc->SetLocalEuler({0, 0, angle});
   if (m_Pieces.size() < 2) return;

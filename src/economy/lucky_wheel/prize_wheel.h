@@ -55,6 +55,8 @@ class PrizeWheel : public Component {
   Handle<Node> m_Pointer;
   // Lights up the slice under the pointer when the wheel has stopped.
   Handle<Image> m_Highlight;
+  // Streaks that show how fast it turns.
+  Handle<Image> m_Blur;
   Handles<Image> m_Bulbs;
   std::vector<WheelPiece> m_Pieces;
   double m_TotalWeight = 0;
@@ -65,6 +67,7 @@ class PrizeWheel : public Component {
   Lights m_Lights = Lights::Idle;
   float m_LightTime = 0;
   float m_IdleSpeed = 0;
+  double m_TurnedAt = 0;
 };
 
 }  // namespace velmora

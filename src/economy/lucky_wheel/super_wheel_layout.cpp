@@ -33,7 +33,7 @@ void SuperWheelController::Build(Node& root) {
   m_Wheel->onSpinStart = Bind(&SuperWheelController::OnSpinStart);
   m_Wheel->onSpinEnd = Bind([this](const WheelPiece& piece) { StartTask(CoSpinEnd(piece)); });
 
-  stage.under.Space(48);
+  stage.under.Space(30);
   m_SpinButton = BuildBuyButton(stage.under.Area(130).Sized(kButtonWidth));
   Node& line = *m_SpinButton->Caption().node.Parent();
   line.Get<RowLayout>()->SetSpacing(18);

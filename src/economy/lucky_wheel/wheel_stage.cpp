@@ -6,7 +6,7 @@ namespace {
 constexpr float kWheelY = 110;
 constexpr float kRibbonY = 640;
 constexpr float kSubtitleY = 540;
-constexpr float kUnderY = -262;
+constexpr float kUnderY = -316;
 constexpr float kButtonScaleTime = 1.1f;
 
 }  // namespace

@@ -30,7 +30,7 @@ void SpinButton::Build(Node& root) {
   const kit::Box face(m_Button->Face());
   m_SuperWheelEffect = face.Hidden().At(Anchor::Top, 0, -52).Child("SuperGlow");
   kit::Box(*m_SuperWheelEffect).Glow(150, kit::kGold.WithAlpha(0.8f));
-  kit::Box(*m_SuperWheelEffect).Sparkles(140, 4);
+  kit::Box(*m_SuperWheelEffect).Sparkles(112, 4);
   m_SuperWheelEffect->MoveToFirst();
   Node& pointer = face.At(Anchor::Top, 0, -8).Icon("home/wheel_pointer", 34).node;
   pointer.SetSiblingIndex(wheel.SiblingIndex() + 1);
@@ -70,6 +70,7 @@ void SpinButton::RefreshButton() {
   if (user.superwheel_purchase || (isSuper && !LuckyWheels().superWheelData())) return node.SetActive(false);
   m_Button->Icon().SetPicture(isSuper ? "lucky_wheel/super_wheel_icon" : "home/wheel");
   m_Button->Background().SetTint(isSuper ? Color::Hex(0xe7d2ff) : kWhite);
+  m_Button->SetText(Localizes::Get(isSuper ? TextId("PRODUCT_SUPER_WHEEL") : TextId(LocalizedKey::SPIN_TEXT)));
   m_SuperWheelEffect->SetActive(isSuper);
   SetNotify(!user.wheel_hideNotify && user.spin_CDTime == 0);
 }
