@@ -24,6 +24,8 @@ constexpr float kLandingSpread = 0.32f;
 constexpr float kPegReach = 0.28f;
 constexpr float kPointerSwing = 24;
 constexpr float kTickVolume = 0.7f;
+// How long the lights celebrate a prize.
+constexpr float kFlashTime = 2.4f;
 // The streaks show from this speed, in degrees a second, and are at their strongest this much faster.
 constexpr float kBlurFrom = 150;
 constexpr float kBlurRange = 900;
@@ -39,8 +41,6 @@ void PrizeWheel::Build(Node& root, PrizeWheelLook look) {
   wheel.At(0, -14).Sized(kSize + 10, kSize + 10).Sprite("lucky_wheel/shadow");
   m_Disc = wheel.Child("Disc", Vec2(kDiscSize));
   m_Slices = kit::Box(*m_Disc).Stretched().Child("Slices");
-  m_Highlight = kit::Box(*m_Disc).Stretched().Sprite("lucky_wheel/slice", kWhite);
-  m_Highlight->SetAdditive().node.SetActive(false);
   m_Blur = kit::Box(*m_Disc).Stretched().Sprite("lucky_wheel/blur", kWhite.WithAlpha(0));
   wheel.Stretched().Sprite(m_Look.rim);
   for (int i = 0; i < kBulbs; ++i) {
@@ -75,6 +75,10 @@ bool PrizeWheel::Setup(const WheelData& data) {
         .SetFillMethod(FillMethod::Clockwise, middle - slice / 2)
         .SetFill(1 / float(m_Pieces.size()));
   }
+  // Under the prizes, so that it brightens the slice and not their pictures.
+  m_Highlight = slices.Stretched().Sprite("lucky_wheel/slice", kWhite);
+  m_Highlight->SetAdditive().SetFill(1 / float(std::max<size_t>(1, m_Pieces.size())));
+  m_Highlight->node.SetActive(false);
   for (size_t i = 0; i < m_Pieces.size() && m_Pieces.size() > 1; ++i) {
     Node& spoke = slices.Child("Spoke");
     spoke.SetLocalEuler({0, 0, -(slice * float(i) + slice / 2)});
@@ -88,7 +92,6 @@ bool PrizeWheel::Setup(const WheelData& data) {
     kit::Box(arm).At(0, kPieceRadius).Child("Prize").Build<LuckyWheelPiece>(pieceWidth).Init(m_Pieces[i]);
   }
 
-  m_Highlight->SetFill(1 / float(std::max<size_t>(1, m_Pieces.size())));
   m_Angle = 0;
   Turn(0);
   if (m_TotalWeight > 0) return true;
@@ -174,10 +177,11 @@ void PrizeWheel::OnUpdate() {
     }
     m_Bulbs[i]->SetTint(lit ? m_Look.bulb : m_Look.bulb.WithAlpha(0.35f));
   }
+  if (m_Lights == Lights::Flash && m_LightTime > kFlashTime) m_Lights = Lights::Idle;
   const bool flashing = m_Lights == Lights::Flash;
+  if (!m_Highlight) return;
   m_Highlight->node.SetActive(flashing);
-  if (flashing) m_Highlight->SetAlpha(0.2f + 0.25f * (1 + std::cos(m_LightTime * 2 * kPi * 3)) / 2);
-  if (flashing && m_LightTime > 2.4f) m_Lights = Lights::Idle;
+  if (flashing) m_Highlight->SetAlpha(0.15f + 0.3f * (1 + std::cos(m_LightTime * 2 * kPi * 2)) / 2);
 }
 
 }  // namespace velmora
