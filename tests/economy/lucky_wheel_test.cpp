@@ -157,7 +157,7 @@ TEST_F(LuckyWheelTest, TheCooldownOnlyEverShrinksAndEndsAtZero) {
     double secondsAgo;
     int left;
   };
-  for (const Case& with : {Case{300, 100, 200}, Case{300, -3600, 300}, Case{100, 500, 0}}) {
+  for (const Case& with : {Case{300, 100, 200}, Case{300, -3600, 300}, Case{100, 500, 0}, Case{-40, 5, 0}}) {
     User::data->spin_CDTime = with.cooldown;
     User::data->last_spin_time = Clock::Now().AddSeconds(-with.secondsAgo);
     CatchUpSpinCooldown();

@@ -26,7 +26,11 @@ void UpdateLuckyWheelAtStart() {
 
 void CatchUpSpinCooldown() {
   UserData& user = *User::data;
-  if (user.spin_CDTime <= 0) return;
+  // An older record may hold a cooldown below 0, which would never end.
+  if (user.spin_CDTime <= 0) {
+    user.spin_CDTime = 0;
+    return;
+  }
   const double elapsed = std::max(0.0, (Clock::Now() - user.last_spin_time).TotalSeconds());
   user.spin_CDTime = int(std::max(0.0, double(user.spin_CDTime) - std::floor(elapsed)));
 }

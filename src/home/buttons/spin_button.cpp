@@ -72,7 +72,7 @@ void SpinButton::RefreshButton() {
   m_Button->Background().SetTint(isSuper ? Color::Hex(0xe7d2ff) : kWhite);
   m_Button->SetText(Localizes::Get(isSuper ? TextId("PRODUCT_SUPER_WHEEL") : TextId(LocalizedKey::SPIN_TEXT)));
   m_SuperWheelEffect->SetActive(isSuper);
-  SetNotify(!user.wheel_hideNotify && user.spin_CDTime == 0);
+  SetNotify(!user.wheel_hideNotify && user.spin_CDTime <= 0);
 }
 
 Routine SpinButton::RefreshSpinProgress() {
