@@ -24,6 +24,7 @@ constexpr float kLandingSpread = 0.32f;
 constexpr float kPegReach = 0.28f;
 constexpr float kPointerSwing = 24;
 constexpr float kTickVolume = 0.7f;
+constexpr double kTickInterval = 0.06;
 // How long the lights celebrate a prize.
 constexpr float kFlashTime = 2.4f;
 // The streaks show from this speed, in degrees a second, and are at their strongest this much faster.
@@ -155,7 +156,9 @@ void PrizeWheel::Turn(float angle) {
   const float slice = SliceAngle();
   const float sincePeg = Wrapped(-angle - slice / 2) / slice;
   const int peg = int(std::floor((-angle - slice / 2) / slice));
-  if (m_IsSpinning && peg != m_LastPeg) {
+  // At full speed the pegs pass too fast to hear each one: the clicks run together into a whirr.
+  if (m_IsSpinning && peg != m_LastPeg && now - m_TickedAt >= kTickInterval) {
+    m_TickedAt = now;
     AudioManager::PlaySfx("WheelTick", kTickVolume);
     HapticManager::VibrateWeak();
   }

@@ -68,6 +68,7 @@ class PrizeWheel : public Component {
   float m_LightTime = 0;
   float m_IdleSpeed = 0;
   double m_TurnedAt = 0;
+  double m_TickedAt = 0;
 };
 
 }  // namespace velmora
