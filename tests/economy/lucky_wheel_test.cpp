@@ -1,3 +1,4 @@
+#include "config/remote/remote_manager.h"
 #include "economy/lucky_wheel/lucky_wheel_controller.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
@@ -279,6 +280,13 @@ TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
   ExpectError("the super wheel is not the last");
   ExpectError("cannot spin");
   LuckyWheelData& wheels = LuckyWheels();
+  // Outside the card season the shipped wheel's card pack is worth its coins.
+  PrizeWheel& wheel = Node::Create("Wheel").Build<PrizeWheel>(PrizeWheelLook{});
+  ASSERT_EQ(wheels.LuckyWheel(1).pieces.at(3).type, InGameItemType::greenPack);
+  ASSERT_TRUE(wheel.Setup(wheels.LuckyWheel(1)));
+  EXPECT_EQ(wheel.Pieces().at(3),
+            (InGameItem{InGameItemType::coins, RemoteManager::GetPackCardValue(InGameItemType::greenPack)}));
+
   wheels.UpdateFromJson(R"([{"wheelId":4,"chance":5,"coins":10},{"wheelId":4,"chance":5},
                             {"wheelId":9,"requirementType":"SUPER_LUCKY_WHEEL","chance":1,"coins":99}])");
   ASSERT_EQ(wheels.LuckyWheelCount(), 1);
@@ -297,7 +305,6 @@ TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
   EXPECT_FALSE(CanTap("Spin"));
 
   // A piece of chance 0 is never drawn, and a wheel of none cannot spin.
-  PrizeWheel& wheel = Node::Create("Wheel").Build<PrizeWheel>(PrizeWheelLook{});
   ASSERT_TRUE(wheel.Setup(wheels.LuckyWheel(0)));
   for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(wheel.Pick(), 1);
   EXPECT_FALSE(wheel.Setup({.pieces = {WheelPiece{{InGameItemType::coins, 5}, 0}}}));
