@@ -158,6 +158,7 @@ TEST_F(ProfileTest, ANameAndAnAvatarAreKeptAfterARestart) {
     Key("Return");
     TapItem("Avatar 3");
     CloseBoth();
+    EXPECT_EQ(HomePortrait(), ProfileCustomizeListData::Get().GetAvatarDataById(3).m_Sprite);
     EXPECT_THAT(Sent("profileSubmitted"),
                 ElementsAre(R"({"missionID":4,"nameSelected":"Mira","avatarSelected":3,"coffeeSelected":0})"));
   });

@@ -26,23 +26,23 @@ void EditProfileController::Init(Callback onClose) {
   m_PreviousBadgeId = record.current_badge_id;
 
   const auto& catalogue = ProfileCustomizeListData::Get();
-  const auto newAvatar = AddItems(m_Avatars, catalogue.m_Avatars, record.current_avatar_id);
+  const auto newAvatar = AddItems(*m_AvatarsParent, catalogue.m_Avatars, record.current_avatar_id);
   if (newAvatar && record.showProfileExclamation) {
-    RectTransformExtensions::ScrollToCenter(*m_Avatars.scroll, newAvatar->node, kScrollDelay, kScrollTime);
+    RectTransformExtensions::ScrollToCenter(*m_AvatarScrollRect, newAvatar->node, kScrollDelay, kScrollTime);
   }
-  AddItems(m_Coffees, catalogue.m_Coffees, record.current_coffee_id);
-  AddItems(m_Badges, catalogue.m_Badges, record.current_badge_id);
+  AddItems(*m_CoffeesParent, catalogue.m_Coffees, record.current_coffee_id);
+  AddItems(*m_BadgesParent, catalogue.m_Badges, record.current_badge_id);
   User::data->showProfileExclamation = false;
 }
 
-Handle<ProfileCustomizeToggleItem> EditProfileController::AddItems(const List& list,
+Handle<ProfileCustomizeToggleItem> EditProfileController::AddItems(Node& parent,
                                                                    const std::vector<ProfileCustomizeData>& items,
                                                                    int currentId) {
   static constexpr std::string_view kNames[] = {"Avatar", "Frame", "Badge"};
   Handle<ProfileCustomizeToggleItem> lastNew;
   for (const ProfileCustomizeData& item : items) {
     const std::string name = fmt::format("{} {}", kNames[int(item.m_CustomizeType)], item.m_Id);
-    auto& toggleItem = kit::Box(*list.parent)
+    auto& toggleItem = kit::Box(parent)
                            .Named(name)
                            .Child("Item", ProfileCustomizeToggleItem::kSize)
                            .Build<ProfileCustomizeToggleItem>();
@@ -55,8 +55,8 @@ Handle<ProfileCustomizeToggleItem> EditProfileController::AddItems(const List& l
 }
 
 void EditProfileController::ShowList(int index) {
-  const List* lists[] = {&m_Avatars, &m_Coffees, &m_Badges};
-  for (int i = 0; i < int(std::size(lists)); ++i) lists[i]->scroll->node.SetActive(i == index);
+  const Handle<ScrollView> lists[] = {m_AvatarScrollRect, m_CoffeeScrollRect, m_BadgeScrollRect};
+  for (int i = 0; i < int(std::size(lists)); ++i) lists[i]->node.SetActive(i == index);
 }
 
 void EditProfileController::CloseButtonTap() {

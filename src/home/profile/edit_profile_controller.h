@@ -22,19 +22,16 @@ class EditProfileController : public Component {
   void CloseButtonTap();
 
  private:
-  struct List {
-    Handle<ScrollView> scroll;
-    Handle<Node> parent;
-  };
-
   void OnDisable() override;
   void ShowList(int index);
   /// Fills a list, switches on the item worn, and answers the last item marked new.
-  Handle<ProfileCustomizeToggleItem> AddItems(const List& list, const std::vector<ProfileCustomizeData>& items,
+  Handle<ProfileCustomizeToggleItem> AddItems(Node& parent, const std::vector<ProfileCustomizeData>& items,
                                               int currentId);
 
   Handle<DisplayAvatar> m_DisplayAvatar;
-  List m_Avatars, m_Coffees, m_Badges;
+  Handle<ScrollView> m_AvatarScrollRect, m_CoffeeScrollRect, m_BadgeScrollRect;
+  /// Each carries the toggle group of its items.
+  Handle<Node> m_AvatarsParent, m_CoffeesParent, m_BadgesParent;
 
   std::string m_PreviousName;
   int m_PreviousAvatarId = 0;

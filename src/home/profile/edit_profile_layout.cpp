@@ -29,14 +29,17 @@ void EditProfileController::Build(Node& root) {
   page.Pinned(Anchor::Top, 0, -listsTop)
       .Tabs({"BUTTON_AVATARS", "BUTTON_FRAMES", "BUTTON_BADGES"}, Bind(&EditProfileController::ShowList));
   const kit::Box room = page.Stretched(0, listsTop + kTabsHeight + kGap, 0, 0).Area();
-  for (List* list : {&m_Avatars, &m_Coffees, &m_Badges}) {
+  const auto addList = [&room](Handle<ScrollView>& scrollRect, Handle<Node>& parent, bool canTakeOff) {
     const auto scroll = room.Stretched().List(0, 0);
-    list->scroll = scroll.view;
-    const kit::Box grid = scroll.Grid(ProfileCustomizeToggleItem::kSize, 3, kGap);
-    // A badge may be taken off; an avatar and a frame may only be swapped.
-    grid.node.Add<ToggleGroup>(list == &m_Badges);
-    list->parent = grid.node;
-  }
+    scrollRect = scroll.view;
+    const kit::Box grid = scroll.Grid(ProfileCustomizeToggleItem::kSize, ProfileCustomizeToggleItem::kColumns, kGap);
+    grid.node.Add<ToggleGroup>(canTakeOff);
+    parent = grid.node;
+  };
+  // A badge may be taken off; an avatar and a frame may only be swapped.
+  addList(m_AvatarScrollRect, m_AvatarsParent, false);
+  addList(m_CoffeeScrollRect, m_CoffeesParent, false);
+  addList(m_BadgeScrollRect, m_BadgesParent, true);
   ShowList(0);
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr char kStoreEntry[] = "BuyCoffeeFrame";
 constexpr char kAdvertPlacement[] = "Game win rewards";
 constexpr float kLockedGrey = 0.85f;
-constexpr int kGridColumns = 3;
 
 }  // namespace
 
@@ -90,9 +89,9 @@ void ProfileCustomizeToggleItem::UnlockItem() {
 }
 
 void ProfileCustomizeToggleItem::OnTooltipButtonTap() {
-  static constexpr BalloonMode kModes[kGridColumns] = {BalloonMode::Left, BalloonMode::Middle, BalloonMode::Right};
+  static constexpr BalloonMode kModes[kColumns] = {BalloonMode::Left, BalloonMode::Middle, BalloonMode::Right};
   auto& balloon = m_BalloonRoot->Child("Hint").Build<MessageBallon>();
-  balloon.Init(Localizes::Get(LocalizedKey::PROFILE_REQUIRE_EVENT_TOOLTIP), kModes[node.SiblingIndex() % kGridColumns]);
+  balloon.Init(Localizes::Get(LocalizedKey::PROFILE_REQUIRE_EVENT_TOOLTIP), kModes[node.SiblingIndex() % kColumns]);
   // Out of the list, whose mask would cut it, and over the items that follow.
   balloon.node.SetParent(node.FindInParents<ScreenController>()->node);
 }

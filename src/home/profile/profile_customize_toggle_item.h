@@ -14,6 +14,8 @@ class ProfileCustomizeToggleItem : public Component {
   using CustomizeSelectCallback = std::function<void(const ProfileCustomizeData& item, bool isOn)>;
 
   static constexpr Vec2 kSize{208, 250};
+  /// Of the grids that hold the items; a tooltip leans away from the edges.
+  static constexpr int kColumns = 3;
 
   void Build(Node& root);
   /// The item joins the toggle group of its parent.
