@@ -241,6 +241,23 @@ TEST_F(ProfileTest, CoinsOrAVideoUnlockAnItemAndPutItOn) {
   }
 }
 
+TEST_F(ProfileTest, ABadgeCanBeTakenOff) {
+  StartAtHome(4, [](UserData& record) {
+    record.unlocked_badges = {1};
+    record.current_badge_id = 1;
+  });
+  Settle();
+  const auto badge = Scenes::Find<HomeController>()->node.FindDescendant("Profile")->FindDescendant("Badge");
+  EXPECT_TRUE(badge->IsActiveSelf());
+  OpenEditPage();
+  Tap("Badges");
+  TapItem("Badge 1");
+  CloseBoth();
+  EXPECT_EQ(User::data->current_badge_id, -1);
+  EXPECT_FALSE(badge->IsActiveSelf());
+  EXPECT_THAT(Sent("profileSubmitted"), SizeIs(1));
+}
+
 TEST_F(ProfileTest, ANameIsDrawnAsItWasTyped) {
   const std::string name = "<b>Mira</b> {0} %s &amp;";
   StartAtHome(4, [&](UserData& record) { record.username = name; });
