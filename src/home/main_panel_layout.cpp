@@ -7,6 +7,7 @@
 #include "home/buttons/spin_button.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
+#include "home/profile/display_avatar.h"
 #include "home/settings/btn_settings.h"
 #include "home/widgets/coin_status.h"
 #include "home/widgets/heart.h"
@@ -20,6 +21,7 @@ using Direction = MoveUI::Direction;
 
 constexpr float kTopBarHeight = 150;
 constexpr float kColumnMargin = 10;
+constexpr float kAvatarSize = 104;
 
 Node& AddColumn(Node& parent, Direction side) {
   const bool isLeft = side == Direction::Left;
@@ -48,6 +50,9 @@ void MainPanel::Build(Node& root) {
 void MainPanel::BuildTopBar(Node& root) {
   const kit::Box bar = root.Pinned(Anchor::Top).Sized(0, kTopBarHeight).StretchedX();
   root.Add<MoveUI>(Direction::Up);
+  bar.Pinned(Anchor::Left, 12, 0)
+      .Child("Profile", Vec2(kAvatarSize))
+      .Build<DisplayAvatar>(DisplayAvatar::Tap::OpenProfile);
   bar.At(-118, 0).Child("Lives").Build<Heart>();
   bar.At(126, 0).Child("Coins").Build<CoinStatus>(m_HomeController->Bind(&HomeController::ShowCoinShop));
   bar.Pinned(Anchor::Right, -14, 0).Child("Gear").Build<BtnSettings>();

@@ -38,7 +38,8 @@ TEST_F(HomeTest, TheNoAdsButtonSellsOnceAndStaysAway) {
 }
 
 TEST_F(HomeTest, AFullPiggyAsksAgainOnceVideosCanBreakIt) {
-  StartAtHome(2);
+  // The profile's mark would be another "!".
+  StartAtHome(2, [](UserData& record) { record.showProfileExclamation = false; });
   Settle();
   UserData& record = *User::data;
   record.piggy_saving_amount = CurrentPiggyMax();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+class AvatarView;
+struct ProfileCustomizeData;
+
+/// The player's own avatar in its frame, with the badge. At home it carries a mark while something new waits in the
+/// profile, and a tap opens the profile; on the profile page a tap opens the edit page, which previews on it what the
+/// player picks until it is saved.
+class DisplayAvatar : public Component {
+ public:
+  enum class Tap { OpenProfile, EditProfile, Nothing };
+
+  /// The node is square.
+  void Build(Node& root, Tap tap);
+
+  /// Shows what the record says, and the notify mark.
+  void Refresh();
+  /// Previews an item that the player switched on or off.
+  void OnCustomizeProfile(const ProfileCustomizeData& item, bool isOn);
+  /// Wears what is previewed, and saves.
+  void SaveAvatarProfile();
+
+  void DisplayAvatarTap();
+  void EditProfileTap();
+
+ private:
+  void OnStart() override;
+
+  Handle<AvatarView> m_Avatar;
+  Handle<Node> m_Notify;
+  int m_CurrentAvatarId = 0;
+  int m_CurrentCoffeeId = 0;
+  int m_CurrentBadgeId = -1;
+};
+
+}  // namespace velmora
