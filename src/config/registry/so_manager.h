@@ -62,6 +62,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class IAPItemListData> m_IAPItemListData;
   DataObject<struct EventListData> m_EventListData;
   DataObject<class PiggyBankLevelData> m_PiggyBankLevelData;
+  DataObject<class JoyBundleListData> m_JoyBundleListData;
   DataObject<class ThemeListData> m_ThemeListData;
   DataObject<class MapListData> m_MapListData;
   DataObject<class ProfileCustomizeListData> m_ProfileCustomizeListData;

@@ -7,6 +7,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
+#include "economy/reward_chain/joy_bundle_data.h"
 #include "home/maps/map_list_data.h"
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
@@ -97,6 +98,7 @@ void SOManager::RefreshTables() {
   Feed(*m_IAPItemListData, RemoteManager::GetIAPItems());
   Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
+  Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
