@@ -1,4 +1,5 @@
 #include "economy/purchase/products.h"
+#include "economy/reward_chain/joy_bundles_controller.h"
 #include "engine/host/files.h"
 #include "engine/host/prefs.h"
 #include "home/home_test.h"
@@ -243,6 +244,16 @@ TEST_F(RewardChainTest, TheScreensTimerStopsAtNothing) {
   Wait(1.5f);
   const auto timer = ScreenManager::Screens().back()->node.FindDescendant("Timer")->Get<kit::Plate>();
   EXPECT_EQ(timer->Caption().Text(), "0s");
+}
+
+TEST_F(RewardChainTest, AScreenThatFindsNoChainClosesItself) {
+  options.now = DateTime::ParseIso("2025-03-16T10:00:00");
+  StartAtHome(Const::LEVEL_UNLOCK_JOY_BUNDLE + 1);
+  Settle();
+  JoyBundlesController::Open();
+  Wait(2);
+  EXPECT_EQ(TopScreen(), "");
+  EXPECT_TRUE(CanTap("PlayButton"));
 }
 
 }  // namespace
