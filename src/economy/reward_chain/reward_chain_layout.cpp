@@ -11,6 +11,7 @@ constexpr float kRewardY = 46;
 constexpr float kRewardSize = 200;
 constexpr Vec2 kClaimButtonSize{240, 92};
 constexpr float kClaimButtonY = 64;
+constexpr float kLockSize = 80;
 
 // The path snakes down the screen: left to right, down, right to left, down, left to right.
 constexpr float kColumnX = 170;
@@ -43,12 +44,12 @@ void JoyBundleItem::Build(Node& root, int place) {
                       .Button({}, &JoyBundleItem::TryClaimItem, kit::Tone::Go);
   m_CostText = m_ClaimButton->Caption();
 
-  const kit::Box lock =
-      look.At(Anchor::Bottom, -kClaimButtonSize.x / 2 + 6, kClaimButtonY + 34).Child("Lock", Vec2(84));
+  // On the card's corner, where it hides no text.
+  const kit::Box lock = look.At(Anchor::TopLeft, 44, -46).Child("Lock", Vec2(kLockSize));
   lock.node.Add<Group>();
   m_LockObject = lock.node;
-  m_LockOnObject = lock.Named("Closed").Icon("icons/lock", 84).node;
-  m_LockOffObject = lock.Named("Open").Hidden().Icon("icons/lock_open", 84).node;
+  m_LockOnObject = lock.Named("Closed").Icon("icons/lock", kLockSize).node;
+  m_LockOffObject = lock.Named("Open").Hidden().Icon("icons/lock_open", kLockSize).node;
 
   m_ClaimedShield = look.Stretched(6, 6, 6, 12).Hidden().Child("Shield");
   m_ClaimedShield->Add<Image>(kit::kInk.WithAlpha(0.32f)).SetRadius(30);
