@@ -7,6 +7,7 @@
 #include "economy/offers/no_ads_controller.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "economy/offers/thematic_offer_controller.h"
+#include "economy/reward_chain/joy_bundles_controller.h"
 #include "economy/store/store_controller.h"
 
 namespace velmora {
@@ -19,6 +20,7 @@ void RegisterStoreTemplates() {
   Templates::Register<NoAdsController>();
   Templates::Register<StarterPackController>();
   Templates::Register<ThematicOfferController>();
+  Templates::Register<JoyBundlesController>();
   Templates::Register(DealEventController::kItalyDeal, TemplateOf<DealEventController>(kit::Tone::Go));
   Templates::Register(DealEventController::kFranceDeal, TemplateOf<DealEventController>(kit::Tone::Video));
 }

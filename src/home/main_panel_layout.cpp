@@ -1,5 +1,6 @@
 #include "economy/offers/deal_event_button.h"
 #include "economy/offers/thematic_offer_button.h"
+#include "economy/reward_chain/joy_bundle_button.h"
 #include "home/buttons/button_column.h"
 #include "home/buttons/no_ads_button.h"
 #include "home/buttons/piggy_bank_button.h"
@@ -66,6 +67,7 @@ void MainPanel::BuildColumns(Node& parent) {
 
   Node& right = AddColumn(parent, Direction::Right);
   m_PiggyBankButton = right.Child("PiggyBank").Build<PiggyBankButton>();
+  right.Child("JoyBundle").Build<JoyBundleButton>();
   right.Child("ThematicOffer").Build<ThematicOfferButton>();
   m_NoAdsButton = right.Child("NoAds").Build<NoAdsButton>();
 }

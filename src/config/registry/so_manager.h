@@ -63,6 +63,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<struct EventListData> m_EventListData;
   DataObject<class PiggyBankLevelData> m_PiggyBankLevelData;
   DataObject<class LuckyWheelData> m_LuckyWheelData;
+  DataObject<class JoyBundleListData> m_JoyBundleListData;
   DataObject<class ThemeListData> m_ThemeListData;
   DataObject<class MapListData> m_MapListData;
   DataObject<class ProfileCustomizeListData> m_ProfileCustomizeListData;

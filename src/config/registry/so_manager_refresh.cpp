@@ -8,6 +8,7 @@
 #include "core/user.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
+#include "economy/reward_chain/joy_bundle_data.h"
 #include "home/maps/map_list_data.h"
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
@@ -99,6 +100,7 @@ void SOManager::RefreshTables() {
   Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
+  Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);

@@ -1,0 +1,58 @@
+#include "economy/reward_chain/joy_bundle_button.h"
+
+#include "config/const.h"
+#include "core/time_manager.h"
+#include "core/user.h"
+#include "economy/reward_chain/joy_bundle_rules.h"
+#include "economy/reward_chain/joy_bundles_controller.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+
+namespace velmora {
+
+void JoyBundleButton::OnHomeEntered() {
+  UserData& user = *User::data;
+  if (user.level_to_show < Const::LEVEL_UNLOCK_JOY_BUNDLE) return;
+  if (user.inJoyBundleEventTime) {
+    const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::JoyBundle);
+    if (!event || event->EndedTime() != user.last_joined_joy_bundle_event_endedtime) {
+      PushJoyBundleFinishedAnalytic(false);
+    }
+  }
+  const JoyBundleData* chain = GetJoyBundleInUse();
+  if (!chain || user.last_play_time >= Clock::Now()) return;
+  if (user.last_joined_joy_bundle_event_endedtime != chain->eventData()->EndedTime()) {
+    RefreshDataJoyBundleEvent(*chain);
+    JoyBundlesController::Open({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+  }
+  // As the record has it when the button comes, before anything else looks the chain up.
+  buttonClicked = user.joy_bundle_total_milestones >= chain->StepCount() - 1;
+  m_Button->Icon().SetPicture(chain->inGameButton);
+  node.SetActive(true);
+}
+
+void JoyBundleButton::OnEnable() {
+  const JoyBundleData* chain = GetJoyBundleInUse();
+  if (!chain) return node.SetActive(false);
+  m_EndedEventTime = chain->eventData()->EndedTime();
+  CountDownTo(m_EndedEventTime);
+  UpdateUI();
+  TimeManager::onASecondPassedOnForeground.Add(this, &JoyBundleButton::UpdateUI);
+}
+
+void JoyBundleButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this, &JoyBundleButton::UpdateUI); }
+
+void JoyBundleButton::UpdateUI() {
+  const JoyBundleData* chain = GetJoyBundleInUse();
+  SetNotify(chain && (chain->hasUnclaimedReward() || !buttonClicked));
+}
+
+void JoyBundleButton::OnTimeUp() { node.SetActive(false); }
+
+void JoyBundleButton::OpenJoyBundle() {
+  JoyBundlesController::Open();
+  buttonClicked = true;
+  UpdateUI();
+}
+
+}  // namespace velmora
