@@ -304,11 +304,12 @@ TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
   ComeHomeAgain();
   EXPECT_FALSE(CanTap("Spin"));
 
-  // A piece of chance 0 is never drawn, and a wheel of none cannot spin.
-  ASSERT_TRUE(wheel.Setup(wheels.LuckyWheel(0)));
-  for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(wheel.Pick(), 1);
-  EXPECT_FALSE(wheel.Setup({.pieces = {WheelPiece{{InGameItemType::coins, 5}, 0}}}));
-  EXPECT_EQ(wheel.Pick(), -1);
+  // A piece of chance 0 is never drawn, and a wheel of none cannot spin. The scene that held the first wheel is gone.
+  PrizeWheel& other = Node::Create("Wheel").Build<PrizeWheel>(PrizeWheelLook{});
+  ASSERT_TRUE(other.Setup(wheels.LuckyWheel(0)));
+  for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(other.Pick(), 1);
+  EXPECT_FALSE(other.Setup({.pieces = {WheelPiece{{InGameItemType::coins, 5}, 0}}}));
+  EXPECT_EQ(other.Pick(), -1);
 }
 
 }  // namespace
