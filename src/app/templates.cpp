@@ -4,6 +4,7 @@
 #include "competitions/competitions_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
+#include "home/maps/maps_templates.h"
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
 #include "obstacles/obstacles_templates.h"
@@ -23,6 +24,7 @@ void RegisterTemplates() {
   RegisterEconomyTemplates();
   RegisterStoreTemplates();
   RegisterSettingsTemplates();
+  RegisterMapsTemplates();
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
   RegisterCompetitionsTemplates();
