@@ -162,7 +162,7 @@ TEST_F(MapsTest, HoldingTheButtonSpendsEveryTokenOnBricksAndCloses) {
 TEST_F(MapsTest, AFinishedMapPaysItsRewardAndTheNextOneTakesItsPlace) {
   // The shipped street cart's last part takes 140 bricks.
   const int lastPart = kPartsPerMap - 1;
-  StartBuilding(8, 0, lastPart, 137, 10);
+  StartBuilding(8, 0, lastPart, 137, 10, [](UserData& record) { record.complete_first_build = true; });
   ASSERT_EQ(PartSize(0, lastPart), 140);
   const int coins = User::data->money;
   OpenBuildPanel();

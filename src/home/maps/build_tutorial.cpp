@@ -15,8 +15,8 @@ constexpr char kEnd[] = "build_first_end";
 
 void BuildTutorial::Build(Node& root, Handle<BuildPanel> buildPanel, Vec2 buttonPosition) {
   m_BuildPanel = buildPanel;
+  // It takes no taps: a press on the build button closes it.
   const kit::Box overlay(root.Stretched());
-  overlay.TapArea([this] { CloseTutorial(); });
 
   const kit::Box hint = overlay.Pinned(Anchor::Bottom, buttonPosition.x, buttonPosition.y + 190).Sized(560).Bubble();
   m_DescriptionText = hint.node;
