@@ -4,6 +4,7 @@
 #include "competitions/competitions_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
+#include "home/maps/maps_templates.h"
 #include "home/profile/profile_templates.h"
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
@@ -24,6 +25,7 @@ void RegisterTemplates() {
   RegisterEconomyTemplates();
   RegisterStoreTemplates();
   RegisterSettingsTemplates();
+  RegisterMapsTemplates();
   RegisterProfileTemplates();
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();

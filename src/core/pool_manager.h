@@ -13,6 +13,7 @@ class PoolManager : public Singleton<PoolManager> {
   /// Starts a pool of the template at this path, replacing one of the same key: the path's last part. An unknown
   /// template is logged and skipped.
   void AddTemplate(std::string_view path, int preCacheAmount);
+  bool Has(const std::string& key) const { return m_Pool.contains(key); }
 
   /// An object under `parent`, with its world pose kept; a new one if none is left. Empty for an unknown key.
   Handle<Node> PullFromPool(const std::string& key, NodeRef parent);

@@ -27,6 +27,12 @@ void ContainMapPanel::CameraZoomIn() {
   TweenFieldOfView(m_FiewOfViewZoomIn);
 }
 
+void ContainMapPanel::ZoomInItem(const Node& mapItem) {
+  const Vec3 from = m_Camera->node.Position();
+  Tweens().Rotate(m_Camera, LookRotation(mapItem.Position() - from), kZoomTime);
+  TweenFieldOfView(m_FiewOfViewZoomOut);
+}
+
 void ContainMapPanel::ZoomOutItem() {
   Tweens().RotateLocal(m_Camera, originalEulerAngles, kZoomTime);
   TweenFieldOfView(m_FiewOfViewZoomOut);

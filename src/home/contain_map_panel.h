@@ -18,6 +18,8 @@ class ContainMapPanel : public Component {
   void CameraZoomOut();
   /// The view of a panel that opens over the map.
   void CameraZoomIn();
+  /// Turns the camera to a part of the map.
+  void ZoomInItem(const Node& mapItem);
   /// Turns back from whatever the camera was looking at.
   void ZoomOutItem();
 

@@ -9,6 +9,10 @@
 #include "core/user.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "home/main_panel.h"
+#include "home/maps/build_panel.h"
+#include "home/maps/build_rules.h"
+#include "home/maps/map.h"
+#include "home/maps/map_holder_controller.h"
 #include "home/scenery/theme_list_data.h"
 #include "platform/billing.h"
 #include "ui/screens/screen_manager.h"
@@ -46,6 +50,11 @@ void HomeController::OnStart() {
   if (const ThemeData* theme = SOManager::instance->m_ThemeListData->Current()) {
     Templates::Make(theme->homeBackgound, "Theme", m_HomeCanvas).MoveToFirst();
   }
+  ClampMapData();
+  m_MapHolderController->Setup();
+  const Map::Background& sky = m_MapHolderController->CurrentMap()->BackgroundRenderer();
+  SetBackgroundColor(sky.top, sky.bottom);
+  m_BuildPanel->Setup();
   m_MainPanel->Setup();
 }
 
@@ -69,7 +78,7 @@ void HomeController::OnASecondPassedOnForeground() {
 bool HomeController::CheckShowPopupCondition() const {
   const UserData& record = *User::data;
   // The first visit belongs to building: nothing else counts until the tokens are spent.
-  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD) return record.token == 0;
+  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD) return record.token == 0 && !m_BuildPanel->IsShown();
   if (!m_MainPanel->IsDoneButtonProgressAnim() || User::isGoChallenge || record.league_ended) return false;
   const bool isOnHomeTab = m_HomePage->IsActiveSelf() && m_HomeNavigationBar->LastIndex() == int(TopView::HOME);
   return isOnHomeTab && !IsLeagueTutorialDue();

@@ -5,7 +5,10 @@
 
 namespace velmora {
 
+class BuildPanel;
 class MainPanel;
+class MapHolderController;
+class ViewPanel;
 
 /// The root of the home scene: the 3D view of the map, the pages of the tabs and the bar that switches between them.
 /// It greets the player with whatever is due, in a fixed order.
@@ -35,6 +38,10 @@ class HomeController : public Component {
 
   HomeNavigationBar& HomeNavigationBarComponent() const { return *m_HomeNavigationBar; }
   Camera& MapCamera() const { return *m_Camera; }
+  MainPanel& GetMainPanel() const { return *m_MainPanel; }
+  BuildPanel& GetBuildPanel() const { return *m_BuildPanel; }
+  ViewPanel& GetViewPanel() const { return *m_ViewPanel; }
+  MapHolderController& GetMapHolder() const { return *m_MapHolderController; }
 
  private:
   void OnWake() override;
@@ -52,6 +59,9 @@ class HomeController : public Component {
   Handle<Node> m_HomeCanvas;
   Handle<Node> m_HomePage;
   Handle<MainPanel> m_MainPanel;
+  Handle<BuildPanel> m_BuildPanel;
+  Handle<ViewPanel> m_ViewPanel;
+  Handle<MapHolderController> m_MapHolderController;
   Handle<HomeNavigationBar> m_HomeNavigationBar;
   Handle<Node> m_LeaderboardNotify;
 };

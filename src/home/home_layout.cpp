@@ -2,6 +2,9 @@
 #include "economy/store/store_controller.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
+#include "home/maps/build_panel.h"
+#include "home/maps/map_holder_controller.h"
+#include "home/maps/view_panel.h"
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
 #include "home/scenery/sky.h"
@@ -12,7 +15,7 @@ namespace velmora {
 namespace {
 
 // The map stands at the origin, a little below the point that the camera looks at.
-constexpr Vec3 kCameraFocus{0, 0.6f, 0};
+constexpr Vec3 kCameraFocus{0, -1.2f, 0};
 constexpr Color kSkyTop = Color::Hex(0x5fc0f5);
 constexpr Color kSkyBottom = Color::Hex(0xd6f2ff);
 
@@ -30,6 +33,7 @@ void HomeController::Build(Node& root) {
   root.Add<BannerManager>();
   m_Camera = BuildCamera(root.Child("Camera"));
   BuildSky(root.Child("Sky"), m_Camera->node);
+  m_MapHolderController = root.Child("MapHolder").Build<MapHolderController>();
 
   // Everything stands on the banner, which would otherwise cover the tabs.
   const float banner = BannerManager::IsWanted() ? float(AdsManager::GetAdHeight()) / Canvas::PixelsPerUnit() : 0;
@@ -37,6 +41,8 @@ void HomeController::Build(Node& root) {
   HomeNavigationBar::Pages pages;
   m_HomePage = AddPage(pages, TopView::HOME, "HomePage");
   m_MainPanel = m_HomePage->Child("MainPanel").Build<MainPanel>();
+  m_BuildPanel = m_HomePage->Child("BuildPanel").Build<BuildPanel>(m_MapHolderController);
+  m_ViewPanel = m_HomePage->Child("ViewPanel").Build<ViewPanel>(m_MapHolderController);
   AddPage(pages, TopView::SHOP, "ShopPage")
       .Child("Store")
       .Build<StoreController>(HomeNavigationBar::kClearance)

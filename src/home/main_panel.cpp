@@ -1,5 +1,7 @@
 #include "home/main_panel.h"
 
+#include "config/const.h"
+#include "core/localizes.h"
 #include "core/refreshable_currency.h"
 #include "core/time_manager.h"
 #include "core/user.h"
@@ -9,14 +11,23 @@
 #include "home/buttons/progress_home_button.h"
 #include "home/buttons/spin_button.h"
 #include "home/home_controller.h"
+#include "home/maps/build_panel.h"
+#include "home/maps/build_rules.h"
+#include "home/maps/map.h"
+#include "home/maps/map_holder_controller.h"
+#include "home/maps/view_panel.h"
 #include "home/widgets/move_ui.h"
 #include "liveops/event_manager.h"
+#include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kPlayButtonY = 330;
+constexpr float kPlayButtonUnderBuildY = 265;
+constexpr Vec2 kBuildButtonPosition{0, 430};
+constexpr float kBuildButtonScale = 0.85f;
 constexpr float kSequenceDelay = 0.3f;
 constexpr float kGainInterval = 0.15f;
 constexpr float kGainTime = 1.5f;
@@ -37,12 +48,56 @@ void MainPanel::Setup() {
   m_PlayButton->SetLevel(User::data->level_to_show);
   node.SetActive(true);
   SetTakesInput(true);
+  m_ViewButton->node.SetActive(true);
   SetupPlayAndBuildButtons();
   SlideIn();
+  const UserData& record = *User::data;
+  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD && record.token > 0 && !record.build_feature_first_appear) {
+    ShowBuildPanel();
+  }
 }
 
 void MainPanel::SetupPlayAndBuildButtons() {
-  m_PlayButton->node.At(0, kPlayButtonY).Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
+  const MapHolderController& holder = m_HomeController->GetMapHolder();
+  const bool canBuild = User::data->token > 0 && !holder.IsMax();
+  m_BuildButton->node.SetActive(canBuild);
+  if (canBuild) {
+    m_BuildButton->node.At(kBuildButtonPosition).Scaled(kBuildButtonScale);
+    m_BuildButton->node.Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
+  }
+  m_BuildNotify->SetActive(EnoughTokenForBuild() && !holder.IsMax());
+  const float playY = canBuild ? kPlayButtonUnderBuildY : kPlayButtonY;
+  m_PlayButton->node.At(0, playY).Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
+  if (const Handle<Map> map = holder.CurrentMap()) {
+    const auto& data = map->mapData();
+    m_ViewButton->SetText(data && !data->localizeKey.empty() ? Localizes::GetString(TextId(data->localizeKey))
+                                                             : map->MapName());
+  }
+}
+
+void MainPanel::ShowBuildPanel() {
+  SetTakesInput(false);
+  m_HomeController->HideHomeActionBar(MoveUI::kMoveTime);
+  SlideOut([this] {
+    m_HomeController->GetBuildPanel().Show();
+    CameraZoomIn();
+  });
+}
+
+void MainPanel::ViewButtonTap(const TextId& viewBackButtonText) {
+  m_ViewButton->node.SetActive(false);
+  const Handle<Map> map = m_HomeController->GetMapHolder().CurrentMap();
+  if (User::data->token >= 1 && User::data->current_map <= MapListData::Get().Placeholder() && map &&
+      map->NeededProgress() != 0) {
+    return ShowBuildPanel();
+  }
+  SetTakesInput(false);
+  SlideOut([this, viewBackButtonText] {
+    m_HomeController->GetViewPanel().Setup(viewBackButtonText);
+    CameraZoomIn();
+    node.SetActive(false);
+  });
+  m_HomeController->HideHomeActionBar(MoveUI::kMoveTime);
 }
 
 void MainPanel::OnEnable() {
@@ -55,7 +110,7 @@ void MainPanel::OnEnable() {
   if (!isInitialized) return;
   RedrawButtons();
   m_HomeController->CheckShowLeague();
-  SetupPlayAndBuildButtons();
+  if (m_HomeController->GetMapHolder().CurrentMap()) SetupPlayAndBuildButtons();
   RunButtonAnimationList();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localized_key.h"
 #include "home/contain_map_panel.h"
 
 namespace velmora {
@@ -9,6 +10,9 @@ class NoAdsButton;
 class PiggyBankButton;
 class PlayButton;
 class SpinButton;
+namespace kit {
+class PushButton;
+}  // namespace kit
 
 /// What the home tab shows over the map: the counters, the play button, and a column of feature buttons on each side.
 /// Each time it is shown it plays what the player has gained, and only then lets the waiting popups open.
@@ -29,12 +33,18 @@ class MainPanel : public ContainMapPanel {
   void RefreshPiggy();
   void RunButtonAnimationList();
 
+  /// Slides the panel away and opens the build panel.
+  void ShowBuildPanel();
+  /// Opens the map viewer, or the build panel while there are tokens and bricks to lay.
+  void ViewButtonTap(const TextId& viewBackButtonText);
+
   void ActiveBlockRayCastShield(bool active) { m_BlockRaycastShield->SetActive(active); }
   void SetButtonsInteractable(bool interactable) { m_Buttons->SetInteractable(interactable); }
 
  private:
   void BuildTopBar(Node& bar);
   void BuildColumns(Node& parent);
+  void BuildMapControls(Node& parent);
 
   void OnEnable() override;
   void OnStart() override;
@@ -51,6 +61,9 @@ class MainPanel : public ContainMapPanel {
 
   Handle<Group> m_Buttons;
   Handle<PlayButton> m_PlayButton;
+  Handle<kit::PushButton> m_BuildButton;
+  Handle<Node> m_BuildNotify;
+  Handle<kit::PushButton> m_ViewButton;
   Handle<PiggyBankButton> m_PiggyBankButton;
   Handle<NoAdsButton> m_NoAdsButton;
   Handle<SpinButton> m_SpinButton;

@@ -43,6 +43,7 @@ void MainPanel::Build(Node& root) {
   BuildTopBar(buttons.Child("TopBar"));
   m_PlayButton = buttons.Child("Play").Anchored(Anchor::Bottom).Build<PlayButton>();
   m_PlayButton->node.Add<MoveUI>(Direction::Down);
+  BuildMapControls(buttons);
 
   m_BlockRaycastShield = root.Child("BlockRaycastShield").Stretched().Hidden();
   m_BlockRaycastShield->Add<PointerArea>();
@@ -57,6 +58,23 @@ void MainPanel::BuildTopBar(Node& root) {
   bar.At(-118, 0).Child("Lives").Build<Heart>();
   bar.At(126, 0).Child("Coins").Build<CoinStatus>(m_HomeController->Bind(&HomeController::ShowCoinShop));
   bar.Pinned(Anchor::Right, -14, 0).Child("Gear").Build<BtnSettings>();
+}
+
+void MainPanel::BuildMapControls(Node& parent) {
+  const kit::Box buttons(parent);
+  m_BuildButton = buttons.Named("Build")
+                      .Pinned(Anchor::Bottom)
+                      .Sized(320, 120)
+                      .MainButton("BUTTON_BUILD", &MainPanel::ShowBuildPanel, kit::Tone::Build);
+  m_BuildButton->node.Add<MoveUI>(Direction::Down);
+  m_BuildNotify = kit::Box(m_BuildButton->Face()).Badge().node;
+
+  // The name of the map over it, which opens the map viewer.
+  m_ViewButton = buttons.Named("ViewMap")
+                     .Pinned(Anchor::Top, 0, -kTopBarHeight - 30)
+                     .Sized(360, 88)
+                     .Button(kit::Plain(""), [this] { ViewButtonTap("BUTTON_BACK"); }, kit::Tone::Build);
+  m_ViewButton->node.Add<MoveUI>(Direction::Up);
 }
 
 // The buttons refresh, and so queue their popups, in this order.

@@ -2,6 +2,7 @@
 
 #include "core/user.h"
 #include "economy/lives/out_of_lives_controller.h"
+#include "home/maps/build_rules.h"
 #include "liveops/event_manager.h"
 #include "ui/screens/screen_manager.h"
 
@@ -17,7 +18,7 @@ void GoToGame() {
 
 bool CheckGoHome() {
   const EventManager& events = *EventManager::instance;
-  return User::data->league_ended || events.IsEventIncreaseProgress() || events.IsIntroEvent();
+  return EnoughTokenForBuild() || User::data->league_ended || events.IsEventIncreaseProgress() || events.IsIntroEvent();
 }
 
 }  // namespace velmora::Static

@@ -1,0 +1,106 @@
+#include "home/home_controller.h"
+#include "home/maps/build_button.h"
+#include "home/maps/build_panel.h"
+#include "home/maps/build_tutorial.h"
+#include "home/widgets/move_ui.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+using Direction = MoveUI::Direction;
+
+constexpr float kTopHeight = 320;
+constexpr float kBottomHeight = 430;
+constexpr Vec2 kBuildButtonSize{420, 146};
+constexpr float kBuildButtonY = 150;
+// Above the map, where the fireworks burst.
+constexpr Vec3 m_OriginalFireWork{0, 5.5f, 0};
+
+ParticleEffect Burst(Color color, float delay) {
+  return {.picture = "shape:star",
+          .colors = {color, Lerp(color, kWhite, 0.5f), kWhite},
+          .additive = true,
+          .burst = 40,
+          .delay = delay,
+          .duration = 0.8f,
+          .lifetime = {0.9f, 1.4f},
+          .size = {0.3f, 0.55f},
+          .speed = {4, 6.5f},
+          .gravity = {0, -3, 0},
+          .drag = 2,
+          .spin = {-200, 200},
+          .endScale = 0.4f};
+}
+
+}  // namespace
+
+void BuildPanel::Build(Node& root, Handle<MapHolderController> mapHolder) {
+  BuildPanelRoot(root);
+  m_MapHolderController = mapHolder;
+
+  m_BuildMapItemProgress = kit::Box(root).Named("PartLabel").At(0, 0).Tag(kit::Plain(""));
+  m_BuildMapItemProgress->Caption().SetFontSize(34);
+  BuildTop(root.Child("Top"));
+  BuildBottom(root.Child("Bottom"));
+  m_RewardParents = root.Child("RewardParents").Pinned(Anchor::Top).At(0, -250);
+  BuildFireWork(m_HomeController->node);
+  m_BuildTutorial = root.Child("Tutorial").Build<BuildTutorial>(Handle<BuildPanel>(this), Vec2(0, kBuildButtonY));
+  root.SetActive(false);
+}
+
+void BuildPanel::BuildTop(Node& root) {
+  const kit::Box top = root.Pinned(Anchor::Top).Sized(0, kTopHeight).StretchedX();
+  root.Add<MoveUI>(Direction::Up);
+  kit::Plate& ribbon = top.At(Anchor::Top, 0, -95).Sized(540, 120).Ribbon(kit::Plain(""), kit::Tone::Build);
+  m_RibbonImage = ribbon.node;
+  m_Title = ribbon.Caption().node;
+
+  const kit::Box progress = top.Named("Progress").At(Anchor::Top, -30, -205).Sized(440, 64).Area(64);
+  m_ProgressGroup = progress.node;
+  m_TotalProgress = progress.Sized(380, 56).Meter(kit::Tone::Go);
+  progress.At(Anchor::Right, 20, 0)
+      .Named("Gift")
+      .IconButton("icons/gift_red", &BuildPanel::ShowBuildReward, kit::Tone::Build, 88);
+  m_CloseButton = top.Pinned(Anchor::TopRight, -16, -40).CloseButton(&BuildPanel::ClosePanel);
+}
+
+void BuildPanel::BuildBottom(Node& root) {
+  const kit::Box bottom = root.Pinned(Anchor::Bottom).Sized(0, kBottomHeight).StretchedX();
+  root.Add<MoveUI>(Direction::Down);
+  m_BrickProgress =
+      bottom.Named("Tokens").Pinned(Anchor::Bottom, 0, kBuildButtonY + 170).Sized(360, 56).Meter(kit::Tone::Teal);
+
+  const kit::Box spot =
+      bottom.Named("BuildSpot").Pinned(Anchor::Bottom, 0, kBuildButtonY).Sized(kBuildButtonSize.x, kBuildButtonSize.y);
+  Node& particle = spot.Named("HoldSparkles").Hidden().Sparkles(520, 10);
+  m_BuildButtonControl = spot.Named("Build").MainButton("BUTTON_BUILD", {}, kit::Tone::Build);
+  m_BuildButton = m_BuildButtonControl->node.Add<BuildButton>(Handle<BuildPanel>(this), particle,
+                                                              m_HomeController->node.Child("GemHolder"));
+  m_BuildButtonControl->onPressed.Add(&*m_BuildButton, &BuildButton::OnPointerDown);
+  m_BuildButtonControl->onReleased.Add(&*m_BuildButton, &BuildButton::OnPointerUp);
+}
+
+void BuildPanel::BuildFireWork(Node& world) {
+  m_FireWork = world.Child("FireWork").At(m_OriginalFireWork).Hidden();
+  constexpr Color kColors[] = {Color::Hex(0xffc929), Color::Hex(0xf04343), Color::Hex(0x3fb950), Color::Hex(0x3f9cf5),
+                               Color::Hex(0xff8fc4)};
+  constexpr Vec3 kPlaces[] = {
+      {0, 0, 0}, {2.5f, 1.2f, -2.5f}, {-2.5f, 0.6f, 2.5f}, {1.8f, 2, 1.8f}, {-1.8f, 1.5f, -1.8f}};
+  for (int i = 0; i < 5; ++i) {
+    m_FireWork->Child("Burst").At(kPlaces[i]).Add<ParticleEmitter>(Burst(kColors[i], 0.35f * float(i)));
+  }
+  m_CompleteParticle = world.Child("MapCompleteParticle").At(0, 1.5f, 0).Hidden();
+  m_CompleteParticle->Add<ParticleEmitter>(ParticleEffect{.colors = {kWhite, Color::Hex(0xffc929)},
+                                                          .additive = true,
+                                                          .burst = 60,
+                                                          .duration = 1,
+                                                          .lifetime = {0.8f, 1.4f},
+                                                          .size = {0.4f, 0.9f},
+                                                          .speed = {3, 7},
+                                                          .area = {6, 1, 6},
+                                                          .gravity = {0, -2, 0},
+                                                          .drag = 1.5f});
+}
+
+}  // namespace velmora

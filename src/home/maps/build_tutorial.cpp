@@ -1,0 +1,74 @@
+#include "home/maps/build_tutorial.h"
+
+#include "core/user.h"
+#include "home/maps/build_panel.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kAppear[] = "build_first_appear";
+constexpr char kComplete[] = "build_first_complete";
+constexpr char kEnd[] = "build_first_end";
+
+}  // namespace
+
+void BuildTutorial::Build(Node& root, Handle<BuildPanel> buildPanel, Vec2 buttonPosition) {
+  m_BuildPanel = buildPanel;
+  // It takes no taps: a press on the build button closes it.
+  const kit::Box overlay(root.Stretched());
+
+  const kit::Box hint = overlay.Pinned(Anchor::Bottom, buttonPosition.x, buttonPosition.y + 190).Sized(560).Bubble();
+  m_DescriptionText = hint.node;
+  hint.Label("BUILD_TUTORIAL_HOLD");
+  Image& hand = overlay.Pinned(Anchor::Bottom, buttonPosition.x + 120, buttonPosition.y - 40).Icon("icons/hand", 130);
+  kit::Pulse(hand.node, 0.12f, 1);
+
+  const kit::Box done = overlay.At(0, 330).Sized(600).Bubble();
+  m_CompleteText = done.node;
+  done.Label("BUILD_TUTORIAL_COMPLETE");
+
+  m_TutorialAnimation = root.Add<ClipPlayer>();
+  m_TutorialAnimation->Add(kAppear, 0.4f)
+      .Active(m_CompleteText, {{0, false}})
+      .Active(hand.node, {{0, true}})
+      .Scale(m_DescriptionText, {{0, 0}, {0.4f, 1, Ease::OutBack}});
+  m_TutorialAnimation->Add(kComplete, 0.4f)
+      .Active(hand.node, {{0, false}})
+      .Active(m_CompleteText, {{0, true}})
+      .Scale(m_CompleteText, {{0, 0}, {0.4f, 1, Ease::OutBack}});
+  m_TutorialAnimation->Add(kEnd, 0.2f)
+      .Scale(m_DescriptionText, {{0, 1}, {0.2f, 0}})
+      .Active(hand.node, {{0, false}})
+      .Active(root, {{0.2f, false}});
+  root.SetActive(false);
+}
+
+void BuildTutorial::OpenTutorial(int index) {
+  node.SetActive(true);
+  m_CurrentTutorial = index;
+  UserData& record = *User::data;
+  if (index == 1 && !record.build_feature_first_appear) {
+    m_DescriptionText->SetActive(true);
+    m_TutorialAnimation->Play(kAppear);
+    record.build_feature_first_appear = true;
+    User::Save();
+  } else if (index == 2 && !record.complete_first_build) {
+    m_DescriptionText->SetActive(false);
+    m_TutorialAnimation->Play(kComplete);
+    record.complete_first_build = true;
+    User::Save();
+  }
+}
+
+void BuildTutorial::CloseTutorial() {
+  if (!node.IsActiveSelf()) return;
+  if (m_CurrentTutorial == 1 && !std::exchange(m_HasPlayedFirstTutorial, true)) {
+    m_TutorialAnimation->Play(kEnd);
+  } else {
+    node.SetActive(false);
+  }
+  m_BuildPanel->CloseTutorial();
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#include "home/maps/map_animation.h"
+
+namespace velmora {
+
+void MapAnimation::OnWake() {
+  m_RestPosition = node.LocalPosition();
+  m_RestRotation = node.LocalRotation();
+  if (m_Kind != Kind::Puffs) return;
+  node.Add<ParticleEmitter>(ParticleEffect{.picture = "shape:disc",
+                                           .colors = {m_Color, m_Color.Shaded(0.92f)},
+                                           .rate = 5,
+                                           .loop = true,
+                                           .lifetime = {1.6f, 2.2f},
+                                           .size = {0.35f, 0.55f},
+                                           .speed = {0.6f, 0.9f},
+                                           .cone = 12,
+                                           .area = {0.15f, 0, 0.15f},
+                                           .growIn = 0.2f,
+                                           .endScale = 2.4f,
+                                           .fadeOut = 0.6f});
+}
+
+void MapAnimation::Play() {
+  m_Time = 0;
+  m_IsPlaying = true;
+  node.SetLocalPosition(m_RestPosition);
+  node.SetLocalRotation(m_RestRotation);
+  if (m_Kind == Kind::Puffs) node.Get<ParticleEmitter>()->Play();
+}
+
+void MapAnimation::OnUpdate() {
+  if (!m_IsPlaying) return;
+  m_Time += Time::Delta();
+  const float wave = std::sin(2 * kPi * m_Time / m_Period);
+  switch (m_Kind) {
+    case Kind::Spin: node.SetLocalRotation(m_RestRotation * FromEuler(m_Axis * (m_Amount * m_Time))); break;
+    case Kind::Bob: node.SetLocalPosition(m_RestPosition + kUp * (m_Amount * wave)); break;
+    case Kind::Sway: node.SetLocalRotation(m_RestRotation * FromEuler(m_Axis * (m_Amount * wave))); break;
+    case Kind::Puffs: break;
+  }
+}
+
+}  // namespace velmora
