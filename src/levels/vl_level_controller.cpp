@@ -10,6 +10,8 @@
 #include "levels/resources_controller.h"
 #include "puzzle/controller/game_controller.h"
 #include "services/analytics/vl_analytics.h"
+#include "ui/popups/popup_controller.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +43,10 @@ Async<Handle<Level>> VL_LevelController::GetLevel() {
     if (!dataLevel) dataLevel = (co_await RequestLevel(lvName)).value_or(std::nullopt);
   }
   if (dataLevel) co_return CreateLevel(*dataLevel);
-  GameController::GoHome();
+  // The saved level stays, so the next play tries it again; the player is told why the level did not open.
+  ScreenManager::Load("Home", [] {
+    PopupController::Open(LocalizedKey::TITLE_SOMETHING_WENT_WRONG, LocalizedKey::MESSAGE_SOMETHING_WENT_WRONG);
+  });
   co_return nullptr;
 }
 

@@ -34,6 +34,8 @@ TEST_F(LoadingTest, ALevelThatCannotBeHadLeadsHomeAndCostsNothing) {
   ExpectError("There is no level");
   StartAt(2);
   UntilScene("Home");
+  UntilScreen("Popup");
+  EXPECT_TRUE(Shows("Something went wrong"));
   // The list is too short to loop, and 0 is no level.
   for (const int level : {3, 4, 5, 6, 0}) {
     User::data->level = level;
