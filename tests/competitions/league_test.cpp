@@ -245,7 +245,7 @@ TEST_F(LeagueTest, APromotionIsPresentedAndPaidOnce) {
 TEST_F(LeagueTest, QuittingAtThePopupKeepsThePromotion) {
   InEarlierRun([&] {
     EndWeekAtPlace(1, BRONZE);
-    _exit(EXIT_SUCCESS);
+    Kill();
   });
   Start();
   UntilScene("Home");

@@ -19,12 +19,6 @@ class SettingsScreenTest : public LevelEndFixture {
     Tap(name);
     Step();
   }
-
-  // Ends the run as a crash or a killed process would, with nothing saved on the way out.
-  [[noreturn]] static void Kill() {
-    std::fflush(nullptr);
-    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
 };
 
 // The buttons that lead out of a level's settings, in turn; none of them for a run that is killed over the screen.
