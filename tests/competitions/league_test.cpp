@@ -245,7 +245,7 @@ TEST_F(LeagueTest, APromotionIsPresentedAndPaidOnce) {
 TEST_F(LeagueTest, QuittingAtThePopupKeepsThePromotion) {
   InEarlierRun([&] {
     EndWeekAtPlace(1, BRONZE);
-    _exit(EXIT_SUCCESS);
+    Kill();
   });
   Start();
   UntilScene("Home");
@@ -308,6 +308,29 @@ TEST_F(LeagueTest, TheBootUpgradesOldFiles) {
   OpenLeague();
   EXPECT_TRUE(Shows("Ann")) << "Whatever her looks, and with the player below everybody.";
   EXPECT_THAT(ListedPlaces(), ElementsAre("1"));
+}
+
+TEST_F(LeagueTest, TheFilesHoldTheirTablesForAnyOtherReader) {
+  StartAtPlace(50);
+  OpenLeague();
+  const auto columns = [](const std::string& file, const std::string& table) {
+    std::vector<std::string> found;
+    const auto info =
+        Database(Files::DataFolder() / file).Execute("SELECT name, type, pk FROM pragma_table_info(?)", {table});
+    for (const Database::Row& column : info.rows) {
+      // SQLite reads the declared types without regard to case.
+      found.push_back(std::get<std::string>(column[0]) + " " + ToLower(std::get<std::string>(column[1])) +
+                      (std::get<int64_t>(column[2]) ? " key" : ""));
+    }
+    return found;
+  };
+  EXPECT_THAT(columns("LeagueData.db", "LeagueUserData"),
+              ElementsAre("id integer", "userName varchar", "score integer", "avatarId integer", "frameId integer",
+                          "countryId integer", "badgeId integer"));
+  EXPECT_THAT(columns("GlobalData.db", "GlobalUserData"),
+              ElementsAre("userId varchar key", "userName varchar", "score bigint", "rank integer", "avatarId integer",
+                          "frameId integer", "countryId integer", "badgeId integer"));
+  EXPECT_EQ(Rivals().size(), kLeagueRivals);
 }
 
 TEST_F(LeagueTest, DamagedFilesStopNeitherTheBootNorTheWeeksEnd) {

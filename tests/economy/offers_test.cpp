@@ -43,6 +43,22 @@ TEST_F(StoreTest, TheStarterPackCannotBeBoughtAgainBehindItsThankYou) {
   EXPECT_FALSE(StarterPackController::IsOnSale());
 }
 
+TEST_F(StoreTest, AnEscapeWhileTheStoreAnswersStillGrantsOnce) {
+  StartAtLevel(4);
+  Open<StarterPackController>([](StarterPackController& popup) { popup.Setup(Const::STARTER_PACK_ITEM); });
+  Tap("Buy");
+  for (int i = 0; i < 3; ++i) Back();
+  Wait(3);
+  for (int i = 0; i < 3; ++i) Back();
+  Wait(2);
+  EXPECT_EQ(User::data->money, 5000);
+  EXPECT_TRUE(User::data->has_bought_starter_pack);
+  EXPECT_EQ(Saved()->money, 5000);
+  EXPECT_THAT(Sent("IAPTransaction"), testing::SizeIs(1));
+  EXPECT_FALSE(StarterPackController::IsOnSale());
+  EXPECT_EQ(TopScreen(), "");
+}
+
 class HomeOffersTest : public HomeTest {
  protected:
   void StartWithOffers(int level) {

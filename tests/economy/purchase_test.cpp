@@ -4,6 +4,7 @@
 #include "economy/purchase/store_items.h"
 #include "economy/store/store_controller.h"
 #include "economy/store_test.h"
+#include "engine/base/enum_names.h"
 #include "platform/billing.h"
 
 namespace velmora {
@@ -121,6 +122,37 @@ TEST_F(PurchaseTest, EveryProductHasAPriceAndAName) {
   for (const auto& [id, product] : Catalogue()) {
     EXPECT_GT(Billing::Get().GetPrice(id).amount, 0) << id;
     EXPECT_TRUE(Localizes::HasString(TextId(product.name))) << id;
+  }
+}
+
+TEST_F(PurchaseTest, EveryBundleShowsItsCoinsAndHoldsNothingThatCannotBeGranted) {
+  StartAtLevel(2);
+  using enum InGameItemType;
+  for (const auto& [id, product] : Catalogue()) {
+    std::set<InGameItemType> kinds;
+    for (const InGameItem& item : product.inGameItemList) {
+      EXPECT_TRUE(kinds.insert(item.type).second) << id << " holds " << EnumName(item.type) << " twice";
+      EXPECT_THAT(item.type, AllOf(testing::Ne(keyElement), testing::Ne(boosterMagicWand))) << id;
+      EXPECT_GT(item.amount, 0) << id;
+    }
+    // The coin and pack widgets show every product but the one on the lives tile, and the ones that only take
+    // adverts away.
+    if (id != Products::Id("live.hour") && !kinds.empty()) EXPECT_TRUE(product.coins().has_value()) << id;
+  }
+  for (const char* lives : {"live.pack", "live.pack.large"}) {
+    EXPECT_EQ(Catalogue().at(Products::Id(lives)).otherItems().at(0).type, infinityLives) << lives;
+  }
+  // Its card shows the half of each amount.
+  const StoreItemData& thematic = Catalogue().at(Products::Id("thematic.offer"));
+  EXPECT_GE(thematic.coins()->amount, 2);
+  for (const InGameItem& item : thematic.inGameItemList) EXPECT_EQ(item.amount % 2, 0) << EnumName(item.type);
+  for (int level = 1; level <= 4; ++level) {
+    const std::string piggy = Products::Id(fmt::format("piggy.bank{}", level));
+    EXPECT_TRUE(Billing::Get().IsConsumable(piggy)) << piggy;
+    if (level > 1) {
+      EXPECT_GT(Catalogue().at(piggy).coins()->amount,
+                Catalogue().at(Products::Id(fmt::format("piggy.bank{}", level - 1))).coins()->amount);
+    }
   }
 }
 

@@ -171,5 +171,15 @@ TEST_F(EventButtonTest, EveryEventAtOnceFitsBetweenTheBars) {
   }
 }
 
+TEST_F(EventButtonTest, AFullColumnShrinksTheOtherAlike) {
+  StartAtHome(5);
+  StreakButton* sides[2]{};
+  for (int i = 0; i < 12; ++i) (sides[0] = &AddButton("LeftColumn"))->node.SetActive(true);
+  (sides[1] = &AddButton("RightColumn"))->node.SetActive(true);
+  Settle();
+  EXPECT_LT(Column("LeftColumn").WorldScale().y, 1);
+  EXPECT_NEAR(sides[0]->node.WorldRect().Size().y, sides[1]->node.WorldRect().Size().y, 0.5f);
+}
+
 }  // namespace
 }  // namespace velmora

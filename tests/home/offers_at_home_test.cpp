@@ -19,6 +19,27 @@ TEST_F(HomeTest, TheStarterPackGreetsAfterTheGainsAndThenCoolsDown) {
   EXPECT_NEAR(User::data->starterpack_remain_time, HomeController::STARTERPACK_COOLDOWN_TIME - 6, 2);
 }
 
+TEST_F(HomeTest, TheGreetingsComeOneAtATimeInTheirOrder) {
+  m_ReachesOffers = true;
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 11;
+  // A Friday, when the thematic offer runs.
+  options.now = DateTime::ParseIso("2025-03-14T10:00:00");
+  StartAtHome(17, [](UserData& record) { record.starterpack_remain_time = 0; });
+  std::vector<std::string> greetings;
+  const auto greets = [&] { return !TopScreen().empty(); };
+  for (double waited = 0; waited < 5; waited += Driver::kFrameTime) {
+    Step();
+    if (!greets()) continue;
+    UntilScreen(TopScreen());
+    EXPECT_THAT(Screens(), testing::SizeIs(1));
+    greetings.push_back(TopScreen());
+    Back();
+    UntilNoScreen();
+    waited = 0;
+  }
+  EXPECT_THAT(greetings, testing::ElementsAre("StarterPack", "ItalyDeal", "FranceDeal", "ThematicOffer"));
+}
+
 TEST_F(HomeTest, TheNoAdsButtonSellsOnceAndStaysAway) {
   StartAtHome(4);
   Set("purchaseOutcome", R"("completed")");

@@ -1,8 +1,12 @@
 #include "liveops/event_manager.h"
 
 #include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/json.h"
 #include "engine/host/clock.h"
+#include "home/scenery/theme_list_data.h"
+#include "liveops/event_list_data.h"
 #include "liveops/weekly_events.h"
 #include "support/booted_test.h"
 #include "ui/screens/screen_manager.h"
@@ -48,6 +52,25 @@ TEST_F(SchedulerTest, TheShippedScheduleFillsEveryDayOfALeapYear) {
     if (day.DayOfYear() < 7) continue;
     for (const WeeklyEvent& event : WeeklyEvents()) ASSERT_LT((day - lastRun[event.kind]).Days(), 7);
   }
+}
+
+TEST_F(SchedulerTest, TheCalendarHasEachSeasonsLookOnceAndNoDayThatSomeYearsLack) {
+  StartAtLevel(30);
+  std::multiset<EventName> looks;
+  int collections = 0;
+  for (const EventData& entry : SOManager::instance->m_EventListData->eventData) {
+    SCOPED_TRACE(EnumName(entry.inGameEventType) + " " + EnumName(entry.eventName));
+    for (const auto [month, day] :
+         {std::pair(entry.startedMonth, entry.startedDay), {entry.endedMonth, entry.endedDay}}) {
+      EXPECT_FALSE(month == 2 && day == 29);
+    }
+    if (entry.inGameEventType == ThemeChanging) looks.insert(entry.eventName);
+    if (entry.inGameEventType == CollectionEvent) ++collections;
+  }
+  EXPECT_GE(collections, 2);
+  std::multiset<EventName> decorated;
+  for (const ThemeData& theme : SOManager::instance->m_ThemeListData->themeData) decorated.insert(theme.eventName);
+  EXPECT_EQ(looks, decorated);
 }
 
 TEST_F(SchedulerTest, ReachingTheUnlockLevelOpensAWindowUnlessTheRuleIsRequired) {

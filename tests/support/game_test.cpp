@@ -90,4 +90,10 @@ void GameTest::InEarlierRun(const Callback& play) {
   ASSERT_EQ(status, 0) << "The earlier run failed.";
 }
 
+void GameTest::Kill() {
+  CheckErrors();
+  std::fflush(nullptr);
+  _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 }  // namespace velmora

@@ -37,6 +37,9 @@ class GameTest : public testing::Test, public Driver {
 
   // Runs `play` in a process of its own on the same data folder and quits it, so that this test's Start is a restart.
   void InEarlierRun(const Callback& play);
+  // Ends an earlier run as a crash or a killed process would, with nothing saved on the way out. What it found wrong
+  // still fails the test.
+  [[noreturn]] void Kill();
   // An error that contains this text must be logged before the test ends, and may be any number of times.
   void ExpectError(std::string text) { m_ExpectedErrors.push_back(std::move(text)); }
 

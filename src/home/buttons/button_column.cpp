@@ -18,9 +18,19 @@ ButtonColumn::ButtonColumn(float margins) : m_Margins(margins), m_Layout(node.Ad
   Enlist(*this);
 }
 
-bool ButtonColumn::Arrange() {
+float ButtonColumn::FittingScale() const {
   const float room = node.Parent()->Size().y - m_Margins;
-  node.SetLocalScale(node.Size().y > room ? room / node.Size().y : 1);
+  return node.Size().y > room ? room / node.Size().y : 1;
+}
+
+bool ButtonColumn::Arrange() {
+  float scale = 1;
+  for (const auto& sibling : node.Parent()->ChildList()) {
+    if (const auto column = sibling->Get<ButtonColumn>(); column && sibling->IsActiveSelf()) {
+      scale = std::min(scale, column->FittingScale());
+    }
+  }
+  node.SetLocalScale(scale);
   const bool isCrowded = CountActiveChildren(node) > kMostWithoutCrowding;
   if (std::exchange(m_IsCrowded, isCrowded) == isCrowded) return false;
   m_Layout->SetSpacing(isCrowded ? kCrowdedSpacing : kSpacing);
