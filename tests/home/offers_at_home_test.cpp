@@ -22,7 +22,7 @@ TEST_F(HomeTest, TheStarterPackGreetsAfterTheGainsAndThenCoolsDown) {
 TEST_F(HomeTest, TheGreetingsComeOneAtATimeInTheirOrder) {
   m_ReachesOffers = true;
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 11;
-  // A Friday, when the thematic offer runs.
+  // A Friday, when the thematic offer and the reward chain run.
   options.now = DateTime::ParseIso("2025-03-14T10:00:00");
   StartAtHome(17, [](UserData& record) { record.starterpack_remain_time = 0; });
   std::vector<std::string> greetings;
@@ -37,7 +37,7 @@ TEST_F(HomeTest, TheGreetingsComeOneAtATimeInTheirOrder) {
     UntilNoScreen();
     waited = 0;
   }
-  EXPECT_THAT(greetings, testing::ElementsAre("StarterPack", "ItalyDeal", "FranceDeal", "ThematicOffer"));
+  EXPECT_THAT(greetings, testing::ElementsAre("StarterPack", "ItalyDeal", "FranceDeal", "JoyBundles", "ThematicOffer"));
 }
 
 TEST_F(HomeTest, TheNoAdsButtonSellsOnceAndStaysAway) {
