@@ -35,7 +35,7 @@ levels: packages
 	build/bin/velmora-generate-levels --jobs $(JOBS) assets
 
 # A picture of every screen in build/gallery/LANG-WIDTH: make gallery LANG=de WIDTH=900 (SCREENS="Home Store" for some).
-# LANG counts only on the command line, where the environment's locale cannot reach it.
+# Only a LANG given on the command line counts: the environment's is the machine's locale.
 GALLERY_LANG = $(if $(filter command line,$(origin LANG)),$(LANG),en)
 WIDTH ?= 720
 gallery: packages

@@ -52,6 +52,12 @@ void Jam(Visit& visit, std::string_view until = "LoseWarning") {
   visit.UntilScreen(until);
 }
 
+void Win(Visit& visit) {
+  visit.StartLevel(kLevel);
+  PlayLevel(visit);
+  visit.UntilScreen("GameWin");
+}
+
 // The advert between a loss and the next try.
 void Interstitial(Visit& visit) {
   visit.Set("advertOutcome", R"("ask")");
@@ -88,7 +94,9 @@ void AddTutorials(std::vector<Sight>& sights) {
   for (const IntroType type : EnumValues<IntroType>()) {
     sights.push_back({fmt::format("Intro{}", EnumName(type)), [type](Visit& visit) {
                         visit.StartAtHome(kLevel);
-                        visit.OpenScreen<PopupIntroController>([=](auto& intro) { intro.Init(type, 2 * 86400); });
+                        // The events that count levels say how many.
+                        visit.OpenScreen<PopupIntroController>(
+                            [=](auto& intro) { intro.Init(type, 2 * 86400, {.contentArg = "7"}); });
                       }});
   }
   for (const InformationType type : EnumValues<InformationType>()) {
@@ -159,13 +167,9 @@ std::vector<Sight> MakeSights() {
          GameController::instance->ShowBoosterRecommendation();
          visit.UntilScreen("BoosterRecommendation");
        }},
-      {"GameWin",
-       [](Visit& visit) {
-         visit.StartLevel(kLevel);
-         PlayLevel(visit);
-         visit.UntilScreen("GameWin");
-       },
-       3},
+      // The rewards and the piggy bank, and then the league's board.
+      {"GameWin", Win, 3},
+      {"GameWinLeague", Win, 6},
       {"LoseWarning",
        [](Visit& visit) {
          visit.StartLevel(kLevel);
