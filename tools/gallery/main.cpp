@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/supported_language.h"
+#include "engine/base/strings.h"
 #include "engine/host/files.h"
 #include "gallery/visit.h"
 
@@ -40,6 +41,9 @@ void Take(const Sight& sight, const Options& options, const Files::Path& dataFol
   visit.Wait(sight.settle);
   visit.Shot(Files::Path(options.folder) / (sight.name + ".png"));
   if (!visit.Errors().empty()) throw DriverError("an error was logged: " + visit.Errors().front());
+  if (const auto spilt = OverflowingTexts(); !spilt.empty()) {
+    throw DriverError(fmt::format("too long for its box: \"{}\"", Join(spilt, "\", \"")));
+  }
 }
 
 /// The game's state is static, so each picture is a process of its own.

@@ -262,6 +262,19 @@ std::vector<Sight> MakeSights() {
 
       // ---- Home
       {"Home", [](Visit& visit) { visit.StartAtHome(kLevel); }},
+      {"HomeWithOffers",
+       [](Visit& visit) {
+         visit.Skip(2 * 86400);
+         visit.Start(Const::LEVEL_UNLOCK_GLOBAL);
+         visit.UntilScene("Home");
+         visit.Wait(3);
+         // What greets the player goes the way a player sends it.
+         for (int i = 0; i < 8 && !visit.TopScreen().empty(); ++i) {
+           visit.UntilScreen(visit.TopScreen());
+           visit.Back();
+           visit.Wait(1.5f);
+         }
+       }},
       {"HomeLockedTab",
        [](Visit& visit) {
          visit.StartAtHome(kLevel);
