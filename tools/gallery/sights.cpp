@@ -2,6 +2,7 @@
 
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "config/const.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
@@ -88,6 +89,20 @@ void EndWeek(Visit& visit) {
     record.league_score = 900;
   });
   visit.UntilScreen("Promoted");
+}
+
+// A chest of five kinds of reward, waiting to be opened.
+void OfferChest(Visit& visit) {
+  visit.StartAtHome(kLevel);
+  const Handle chest = kit::Box(*Scenes::FindNode("HomePage")).Chest("icons/chest_purple");
+  RewardManagerV2::instance->ClaimMultiReward({"Gallery",
+                                               {{InGameItemType::coins, 500},
+                                                {InGameItemType::boosterSort, 2},
+                                                {InGameItemType::boosterUndo, 2},
+                                                {InGameItemType::infinityLives, 3600},
+                                                {InGameItemType::coffeeToken, 40}}},
+                                              {.chest = chest});
+  visit.UntilScreen("RewardScreen");
 }
 
 void AddTutorials(std::vector<Sight>& sights) {
@@ -381,14 +396,15 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("RewardScreen");
        },
        3},
-      {"Chest",
+      {"Chest", OfferChest},
+      {"ChestOpen",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
-         const Handle chest = kit::Box(*Scenes::FindNode("HomePage")).Chest("icons/chest_purple");
-         RewardManagerV2::instance->ClaimMultiReward(
-             {"Gallery", {{InGameItemType::coins, 500}, {InGameItemType::boosterSort, 2}}}, {.chest = chest});
-         visit.UntilScreen("RewardScreen");
-       }},
+         OfferChest(visit);
+         // Once the chest has landed and asks to be opened.
+         visit.WaitUntil("the chest", [&] { return visit.Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
+         visit.Tap("Continue");
+       },
+       3},
   };
   AddTutorials(sights);
   return sights;
