@@ -341,6 +341,24 @@ std::vector<Sight> MakeSights() {
          visit.Tap("PiggyBank");
          visit.UntilScreen("PiggyBank");
        }},
+      {"PiggyBankNotFull",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel, [](UserData& record) { record.piggy_saving_amount = 1200; });
+         visit.Tap("PiggyBank");
+         visit.UntilScreen("PiggyBank");
+         visit.Tap("Buy");
+       },
+       0.6f},
+      // The overlay while the game service answers.
+      {"Connecting",
+       [](Visit& visit) {
+         visit.Set("signIn", R"("success")");
+         visit.StartAtHome(kLevel);
+         visit.Tap("Settings");
+         visit.UntilScreen("Settings");
+         visit.Tap("Connect");
+       },
+       0.1f},
       {"NoAds",
        [](Visit& visit) {
          Interstitial(visit);
