@@ -139,6 +139,18 @@ std::vector<Sight> MakeSights() {
          PlayLevel(visit);
        },
        1},
+      // The first level's pointing hand, an express delivery's countdown, and a roped pair.
+      {"LevelTutorial",
+       [](Visit& visit) {
+         visit.Start(1, [](UserData& record) { record.IsTutorial1Complete = false; });
+         visit.UntilReady();
+       }},
+      {"LevelExpress", [](Visit& visit) { visit.StartLevel(43); }, 3},
+      {"LevelRoped",
+       [](Visit& visit) {
+         visit.StartLevel(38);
+         PlayLevel(visit, 4);
+       }},
       {"ClaimPopup",
        [](Visit& visit) {
          visit.StartAtHome(kMysteryLevel, [](UserData& record) { record.isMysteryTrayUnlocked = false; });
