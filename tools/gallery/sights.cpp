@@ -1,6 +1,5 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
-#include "boosters/popups/popup_buy_booster_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
@@ -11,15 +10,11 @@
 #include "economy/store/store_controller.h"
 #include "engine/base/enum_names.h"
 #include "gallery/visit.h"
-#include "home/home_controller.h"
-#include "levels/game_element_data.h"
-#include "obstacles/element_unlocks.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "services/ads/ads_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
-#include "ui/popups/popup_controller.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/rewards/chest.h"
 #include "ui/rewards/reward_manager_v2.h"
