@@ -12,7 +12,7 @@ define build
 	cmake --build $1 --parallel $(JOBS) --target $3
 endef
 
-.PHONY: build play test prove levels sanitize bench format check-format lint packages clean
+.PHONY: build play test prove levels gallery sanitize bench format check-format lint packages clean
 
 build: packages
 	$(call build,build,Release,velmora velmora-drive)
@@ -33,6 +33,15 @@ prove: packages
 levels: packages
 	$(call build,build,Release,velmora-generate-levels)
 	build/bin/velmora-generate-levels --jobs $(JOBS) assets
+
+# A picture of every screen in build/gallery/LANG-WIDTH: make gallery LANG=de WIDTH=900 (SCREENS="Home Store" for some).
+# Only a LANG given on the command line counts: the environment's is the machine's locale.
+GALLERY_LANG = $(if $(filter command line,$(origin LANG)),$(LANG),en)
+WIDTH ?= 720
+gallery: packages
+	$(call build,build,Release,velmora-gallery)
+	build/bin/velmora-gallery --language $(GALLERY_LANG) --width $(WIDTH) --jobs $(JOBS) $(addprefix --screen ,$(SCREENS)) \
+		build/gallery/$(GALLERY_LANG)-$(WIDTH)
 
 # The same tests under the address and undefined-behaviour sanitizers.
 sanitize: packages

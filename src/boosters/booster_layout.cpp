@@ -5,6 +5,7 @@
 #include "boosters/booster_supply.h"
 #include "boosters/wand/magic_wand_booster.h"
 #include "core/localize_elements.h"
+#include "services/ads/banner_manager.h"
 
 namespace velmora {
 namespace {
@@ -49,7 +50,9 @@ void Booster::Build(Node& root) {
 
 Node& BuildBoosterBar(Node& ui) {
   constexpr float kOverhang = 60;
+  // It stands on the banner, which would otherwise cover it.
   Node& bar = ui.Child("Boosters").Sized(0, kBoosterBarHeight).Pinned(Anchor::Bottom).StretchedX();
+  bar.SetAnchoredPosition({0, BannerManager::Clearance()});
   bar.Add<PointerArea>();
   Node& shelf = bar.Child("Shelf").Stretched(-12, 0, -12, -kOverhang);
   shelf.Add<Image>(kit::kSoftInk).SetRadius(52);

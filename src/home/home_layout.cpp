@@ -8,7 +8,6 @@
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
 #include "home/scenery/sky.h"
-#include "services/ads/ads_manager.h"
 #include "services/ads/banner_manager.h"
 
 namespace velmora {
@@ -36,8 +35,8 @@ void HomeController::Build(Node& root) {
   m_MapHolderController = root.Child("MapHolder").Build<MapHolderController>();
 
   // Everything stands on the banner, which would otherwise cover the tabs.
-  const float banner = BannerManager::IsWanted() ? float(AdsManager::GetAdHeight()) / Canvas::PixelsPerUnit() : 0;
-  m_HomeCanvas = root.Child("Canvas").Add<Canvas>().node.Child("AboveBanner").Stretched(0, 0, 0, banner);
+  m_HomeCanvas =
+      root.Child("Canvas").Add<Canvas>().node.Child("AboveBanner").Stretched(0, 0, 0, BannerManager::Clearance());
   HomeNavigationBar::Pages pages;
   m_HomePage = AddPage(pages, TopView::HOME, "HomePage");
   m_MainPanel = m_HomePage->Child("MainPanel").Build<MainPanel>();

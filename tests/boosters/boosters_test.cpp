@@ -115,6 +115,16 @@ TEST_F(BoostersTest, AddingASlotDuringASortDoesNotLetTapsIn) {
   EXPECT_FALSE(Pack(4)->CurrentSlot());
 }
 
+TEST_F(BoostersTest, TheBarStandsOnTheBannerThatWouldCoverIt) {
+  SetRemote("banner_start_lv", "1");
+  Begin(Plain());
+  Wait(1);
+  const Handle<Node> banner = Scenes::FindNode("Strip");
+  ASSERT_TRUE(banner && banner->IsActive());
+  EXPECT_GE(Scenes::FindNode("Boosters")->WorldRect().min.y, banner->WorldRect().max.y - 0.5f);
+  EXPECT_TRUE(CanTap("Sort"));
+}
+
 TEST_F(BoostersTest, ASlotThatCannotHelpDoesNotCallOffTheLoss) {
   Begin(Layers({{Tray(Red, 0), Locked(Tray(Blue, 1), 1)}}));
   Send(0);

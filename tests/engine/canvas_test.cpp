@@ -180,6 +180,23 @@ TEST_F(CanvasTest, AListScrollsFromItsButtonsAndShowsOnlyWhatItsMaskLeaves) {
   EXPECT_THAT(heard, ElementsAre("Row7"));
 }
 
+TEST_F(CanvasTest, OnlyATextThatSpillsOutOfItsBoxAtItsSmallestIsOverflowing) {
+  struct Case {
+    std::string text;
+    Vec2 box;
+    TextStyle style;
+  };
+  for (const Case& test :
+       {Case{"Fits", {400, 80}, {.size = 40}}, Case{"Shrinks to fit", {200, 80}, {.size = 40, .minSize = 18}},
+        Case{"Wraps onto a second line", {200, 120}, {.size = 30, .wrap = true}},
+        Case{"Far too many words for so small a box", {200, 80}, {.size = 40, .minSize = 30}},
+        Case{"Too tall", {400, 20}, {.size = 40}}}) {
+    root.Child(test.text).Sized(test.box).Add<Label>(test.text, test.style);
+  }
+  Run();
+  EXPECT_THAT(OverflowingTexts(), ElementsAre("Far too many words for so small a box", "Too tall"));
+}
+
 TEST_F(CanvasTest, PagesInsideAListEachTakeTheirOwnAxis) {
   auto& list = AddList(5);
   auto& pages = list.Content().Child("Pages").Sized(400, 300).Add<SnapPages>();

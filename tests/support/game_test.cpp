@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/host/prefs.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -49,11 +48,7 @@ void GameTest::Start() {
 
 void GameTest::Start(const Edit& edit) {
   Prepare();
-  const auto record = std::make_unique<UserData>();
-  // Otherwise a player past the first levels would find a league week to end.
-  record->league_weekly_number = Clock::Now().IsoWeek();
-  edit(*record);
-  Prefs::SetString("USER_DATA", record->ToJsonText());
+  SaveRecord(edit);
   Start();
 }
 
@@ -64,10 +59,7 @@ void GameTest::Set(std::string_view member, std::string_view json) {
 
 void GameTest::SetRemote(const std::string& key, const std::string& value) {
   Prepare();
-  Json remote = Json::Object();
-  for (const auto& [oldKey, oldValue] : Settings::Get().remote) remote.Set(oldKey, oldValue);
-  remote.Set(key, value);
-  Settings::Set("remote", remote.Dump());
+  Driver::SetRemote(key, value);
 }
 
 void GameTest::InEarlierRun(const Callback& play) {

@@ -28,7 +28,7 @@ bool CanMove(const PackCoffee& pack) {
 
 class Bot {
  public:
-  explicit Bot(Driver& driver) : m_Driver(driver) {
+  Bot(Driver& driver, int mostTaps) : m_Driver(driver), m_MostTaps(mostTaps) {
     driver.WaitUntil("a level", [] {
       return GameController::instance && GameController::instance->CurrentLevel() && !ScreenManager::IsChangingScene();
     });
@@ -46,7 +46,11 @@ class Bot {
       const auto [puzzle, packs] = rules::RunningLevel::Read(*m_Game);
       const std::optional<std::vector<int>> solution = rules::Solve(puzzle);
       const std::vector<int> taps = solution ? *solution : rules::PlayToTheEnd(puzzle);
-      if (std::ranges::all_of(taps, [&](int tray) { return Tap(packs[tray]); })) break;
+      if (std::ranges::all_of(taps, [&](int tray) { return m_Taps < m_MostTaps && Tap(packs[tray]); })) break;
+      if (m_Taps == m_MostTaps) {
+        Settle();
+        return {false, m_Taps};
+      }
     }
     // Pairs that do not fit the last slot bring up a popup without ending the level.
     Await(Driver::kPatience, [&] { return !m_Driver.TopScreen().empty(); });
@@ -95,13 +99,14 @@ class Bot {
 
   Driver& m_Driver;
   Handle<GameController> m_Game;
+  int m_MostTaps;
   int m_Taps = 0;
 };
 
 }  // namespace
 
-PlayResult PlayLevel(Driver& driver) { return Bot(driver).Play(); }
+PlayResult PlayLevel(Driver& driver, int mostTaps) { return Bot(driver, mostTaps).Play(); }
 
-void ClosePopups(Driver& driver) { Bot(driver).Settle(); }
+void ClosePopups(Driver& driver) { Bot(driver, 0).Settle(); }
 
 }  // namespace velmora

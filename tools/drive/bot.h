@@ -10,8 +10,9 @@ struct PlayResult {
 };
 
 // Plays the running level by taps and without boosters, closing the popups that come up, until it is won or lost. A
-// level that can no longer be won is played on until the bar jams.
-PlayResult PlayLevel(Driver& driver);
+// level that can no longer be won is played on until the bar jams. Given `mostTaps`, it stops after that many, once the
+// board has come to rest.
+PlayResult PlayLevel(Driver& driver, int mostTaps = std::numeric_limits<int>::max());
 
 // Closes popups until the level takes taps.
 void ClosePopups(Driver& driver);

@@ -5,9 +5,11 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/host/clock.h"
+#include "engine/host/prefs.h"
 #include "engine/render/screenshot.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/notification_service.h"
+#include "platform/settings.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -43,7 +45,21 @@ void Driver::Open(const DriverOptions& options) {
   });
 }
 
+void Driver::SaveRecord(const std::function<void(UserData&)>& edit) {
+  const auto record = std::make_unique<UserData>();
+  record->league_weekly_number = Clock::Now().IsoWeek();
+  edit(*record);
+  Prefs::SetString("USER_DATA", record->ToJsonText());
+}
+
 void Driver::Boot() { Application::Boot(); }
+
+void Driver::SetRemote(const std::string& key, const std::string& value) {
+  Json remote = Json::Object();
+  for (const auto& [oldKey, oldValue] : Settings::Get().remote) remote.Set(oldKey, oldValue);
+  remote.Set(key, value);
+  Settings::Set("remote", remote.Dump());
+}
 
 void Driver::Quit() {
   Frame::Quit();

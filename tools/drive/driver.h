@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class UserData;
+
 // An operation that could not be done. The run can go on.
 struct DriverError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -32,8 +34,13 @@ class Driver {
 
   // Opens the data folder; Boot then starts the game in it.
   void Open(const DriverOptions& options);
+  // Between Open and Boot: stores a new player's record, edited, for the boot to load. The league's week is this week,
+  // or a player past the first levels would find one to end.
+  void SaveRecord(const std::function<void(UserData&)>& edit);
   void Boot();
   void Quit();
+  // Sets one key of the remote configuration, which the boot reads.
+  void SetRemote(const std::string& key, const std::string& value);
 
   // ---- Time
 

@@ -51,7 +51,7 @@ std::optional<Vec2> FindOpening(const Catcher& catcher, std::span<const Catcher>
 }
 
 struct ShownText {
-  const Node* node;
+  const Label* label;
   std::string text;
 };
 
@@ -61,7 +61,7 @@ std::vector<ShownText> ShownTexts() {
     const auto* label = dynamic_cast<const Label*>(&component);
     if (!label || label->Alpha() * around.alpha < kFaintestAlpha) return;
     if (!label->node.WorldRect().Overlaps(around.clip)) return;
-    if (std::string text = label->PlainText(); !text.empty()) shown.push_back({&label->node, std::move(text)});
+    if (std::string text = label->PlainText(); !text.empty()) shown.push_back({label, std::move(text)});
   });
   return shown;
 }
@@ -91,7 +91,7 @@ std::vector<ReachableControl> ReachableControls() {
     const auto point = FindOpening(catchers[i], std::span(catchers).subspan(i + 1));
     if (!point) continue;
     const auto caption =
-        std::ranges::find_if(texts, [&](const auto& text) { return text.node->IsWithin(target.node); });
+        std::ranges::find_if(texts, [&](const auto& text) { return text.label->node.IsWithin(target.node); });
     controls.push_back({target, target.node.Name(), caption == texts.end() ? "" : caption->text, *point});
   }
   return controls;
@@ -100,6 +100,18 @@ std::vector<ReachableControl> ReachableControls() {
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
   for (ShownText& shown : ShownTexts()) texts.push_back(std::move(shown.text));
+  return texts;
+}
+
+std::vector<std::string> OverflowingTexts() {
+  // A box made from a measured text may be a rounding smaller than it.
+  constexpr float kTolerance = 0.5f;
+  std::vector<std::string> texts;
+  for (ShownText& shown : ShownTexts()) {
+    const Vec2 box = shown.label->node.Size();
+    const Vec2 taken = FitText(shown.label->Text(), shown.label->Style(), box).extent;
+    if (taken.x > box.x + kTolerance || taken.y > box.y + kTolerance) texts.push_back(std::move(shown.text));
+  }
   return texts;
 }
 

@@ -26,5 +26,7 @@ struct ReachableControl {
 std::vector<ReachableControl> ReachableControls();
 // Every text that is drawn now, back to front and without tags.
 std::vector<std::string> VisibleTexts();
+// Those of them that spill out of their boxes even at their smallest size.
+std::vector<std::string> OverflowingTexts();
 
 }  // namespace engine

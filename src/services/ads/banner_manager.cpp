@@ -3,6 +3,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "platform/billing.h"
+#include "services/ads/ads_manager.h"
 #include "services/publisher/publisher.h"
 #include "ui/screens/screen_manager.h"
 
@@ -11,6 +12,8 @@ namespace velmora {
 bool BannerManager::IsWanted() {
   return User::data->level_to_show >= RemoteManager::GetBannerStartLevel() && !Billing::Get().AreAdsRemoved();
 }
+
+float BannerManager::Clearance() { return IsWanted() ? float(AdsManager::GetAdHeight()) / Canvas::PixelsPerUnit() : 0; }
 
 void BannerManager::OnEnable() {
   StartRoutine(CoShow());

@@ -11,6 +11,8 @@ class BannerManager : public Component {
 
   /// Whether this player gets banners at all.
   static bool IsWanted();
+  /// The room that a scene leaves to the banner at its bottom, in canvas units: 0 for a player without banners.
+  static float Clearance();
 
  private:
   enum class BannerState { HIDDEN, SHOWN };

@@ -1,0 +1,66 @@
+#include "gallery/visit.h"
+
+#include "config/const.h"
+#include "core/user.h"
+#include "drive/bot.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "levels/game_element_data.h"
+#include "obstacles/element_unlocks.h"
+#include "platform/settings.h"
+
+namespace velmora {
+
+void Visit::Start(int level, const Edit& edit) {
+  SaveRecord([&](UserData& record) {
+    record.user_language = m_Language;
+    record.level = level;
+    record.SetLevelToShow(level);
+    record.IsTutorial1Complete = true;
+    record.tutorial_completed = true;
+    record.heart_get_first_5_free = true;
+    record.heart = 5;
+    record.offline_time = Clock::Now();
+    record.rateus_remain_time = 9999;
+    record.wheel_unlocked = true;
+    record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+    record.CoinTransaction(1250 - record.money);
+    for (const auto booster : {BoosterType::AddSlots, BoosterType::Sort, BoosterType::Undo, BoosterType::MagicWand}) {
+      record.UnlockBooster(booster);
+    }
+    record.booster_add_slot = 2;
+    record.booster_sort = 1;
+    record.booster_magic_wand = 3;
+    for (const GameElementData& element : kGameElements) UnlockGameElement(record, element.gameElementType);
+    if (edit) edit(record);
+  });
+  Boot();
+  WaitUntil("the first scene", [] { return Scenes::Current() == "Home" || Scenes::Current() == "Game"; });
+  UntilScene(Scenes::Current());
+}
+
+void Visit::StartAtHome(int level, const Edit& edit) {
+  // The offers that announce themselves wait until their own pictures.
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
+  Start(level, edit);
+  UntilScene("Home");
+  WaitUntil("the home buttons", [this] {
+    const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
+    return panel && panel->IsDoneButtonProgressAnim() && CanTap("PlayButton");
+  });
+}
+
+void Visit::StartLevel(int level, const Edit& edit) {
+  StartAtHome(level, edit);
+  Tap("PlayButton");
+  UntilReady();
+}
+
+void Visit::Set(std::string_view member, std::string_view json) const { Settings::Set(member, json); }
+
+void Visit::TapWhenShown(std::string_view name) {
+  WaitUntil(name, [&] { return CanTap(name); });
+  Tap(name);
+}
+
+}  // namespace velmora

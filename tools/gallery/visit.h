@@ -1,0 +1,49 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+
+// The game on its way to one screen, for a player who speaks the given language: a process and a data folder of its
+// own, a set clock and seed. Each step runs frames until it is done, and throws when that takes too long.
+class Visit : public Driver {
+ public:
+  using Edit = std::function<void(UserData&)>;
+
+  Visit(std::string language) : m_Language(std::move(language)) {}
+
+  // Boots with a player past the tutorial at this level: coins, five lives, and every booster with a few charges. The
+  // edit comes last.
+  void Start(int level, const Edit& edit = {});
+  // The same, at home with nothing due to greet the player, until its buttons take taps.
+  void StartAtHome(int level, const Edit& edit = {});
+  // The same, then Play, until the level takes taps.
+  void StartLevel(int level, const Edit& edit = {});
+  // Changes a setting before Start: Set("advertOutcome", R"("ask")"). SetRemote sets a remote value.
+  void Set(std::string_view member, std::string_view json) const;
+
+  // Opens a screen as its rules do, and runs until it takes input.
+  template <class Screen>
+  void OpenScreen(ScreenManager::OnScreenLoad<Screen> init = {}) {
+    ScreenManager::Add<Screen>({}, std::move(init));
+    UntilScreen(Screen::NAME);
+  }
+  // Runs until the control has come and takes a tap, and taps it.
+  void TapWhenShown(std::string_view name);
+
+ private:
+  std::string m_Language;
+};
+
+// A picture of the gallery: how a new data folder reaches its screen. The picture is taken `settle` seconds later.
+struct Sight {
+  std::string name;
+  std::function<void(Visit&)> reach;
+  float settle = 1.5f;
+};
+
+// Every screen of the game, in the order of a player's way through it.
+const std::vector<Sight>& Sights();
+
+}  // namespace velmora
