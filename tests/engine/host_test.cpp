@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/host/database.h"
+#include "engine/host/desktop.h"
 #include "engine/host/device.h"
 #include "engine/host/files.h"
 #include "engine/host/http.h"
@@ -59,6 +63,38 @@ TEST(Prefs, ADamagedFileIsKeptAside) {
   Prefs::Open(folder / "prefs.db");
   EXPECT_EQ(Prefs::GetInt("a"), 1);
   EXPECT_EQ(Files::Read(folder / "prefs.db.damaged"), rubbish);
+}
+
+TEST(Files, ASecondCopyOnTheDataFolderIsRefusedUntilTheFirstHasGone) {
+  const ScratchFolder folder;
+  Files::SetDataFolder(folder.Path());
+  // Another process's lock: flock tells apart open files, not processes.
+  const int other = open((folder / "lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  try {
+    Files::LockDataFolder();
+    ADD_FAILURE() << "a second copy was let in";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Another copy is already running on the data folder"));
+  }
+  close(other);
+  EXPECT_NO_THROW(Files::LockDataFolder());
+}
+
+// SDL falls back on drivers that show nothing; the game must not run unseen.
+TEST(Desktop, WithoutAUsableDisplayItSaysSoAndFailsWithoutBooting) {
+  std::vector<std::string> errors;
+  Log::AddListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  for (const char* driver : {"bogus", "dummy"}) {
+    setenv("SDL_VIDEODRIVER", driver, 1);
+    bool booted = false;
+    EXPECT_NE(Desktop::Run("Velmora", [&] { booted = true; }), 0) << driver;
+    EXPECT_FALSE(booted) << driver;
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Velmora cannot run. There is no display"))) << driver;
+    errors.clear();
+  }
 }
 
 TEST(Device, OpensOnlyWebAndMailAddresses) {
