@@ -629,6 +629,31 @@ std::span<const MapScenery> AllScenery() { return kScenery; }
 
 const MapScenery& ComingSoonScenery() { return kComingSoon; }
 
+namespace {
+
+// Tufts and pebbles along the island's edge, clear of the spots where the parts are built, so that even an island with
+// nothing on it yet looks tended.
+Shape IslandRim(Color ground) {
+  constexpr float kEdge = kIsland / 2 - 0.22f;
+  constexpr float kAlong[] = {-2.6f, -1.4f, 1.4f, 2.7f};
+  const Shape tuft = Shape::Cone(0.1f, 0.3f, 5).Turned(0, 0, 12) + Shape::Cone(0.08f, 0.24f, 5).At(0.09f, 0, 0.05f) +
+                     Shape::Cone(0.08f, 0.22f, 5).Turned(0, 0, -14).At(-0.08f, 0, -0.03f);
+  const Shape pebble = Shape::Sphere(0.14f, 6).Scaled({1, 0.5f, 0.8f}) +
+                       Shape::Sphere(0.09f, 6).Scaled({1, 0.6f, 1}).At(0.18f, 0, 0.08f);
+  const Shape coloredTuft = tuft.Scaled(1.25f).Colored(ground.Shaded(0.7f), Lerp(ground, kWhite, 0.15f));
+  const Shape coloredPebble = pebble.Colored(kStone.Shaded(0.85f), kStone);
+  Shape rim;
+  for (int side = 0; side < 4; ++side) {
+    for (int i = 0; i < int(std::size(kAlong)); ++i) {
+      const Shape& piece = (i + side) % 2 == 0 ? coloredTuft : coloredPebble;
+      rim += piece.At(kAlong[i], 0, kEdge).Turned(0, 90 * static_cast<float>(side), 0);
+    }
+  }
+  return rim;
+}
+
+}  // namespace
+
 void BuildGround(Node& root, const MapScenery& scenery) {
   root.Child("Turf").Add<Model>(
       Mesh("map/turf", [] { return Shape::RoundedBox({kIsland, kTurf, kIsland}, 0.3f, 3).At(0, -kTurf, 0); }),
@@ -640,6 +665,8 @@ void BuildGround(Node& root, const MapScenery& scenery) {
                                             .Shaded(0.75f, 1);
                                       }),
                                  Material{.name = "Earth", .color = scenery.soil, .gloss = 0.05f});
+  root.Child("Rim").Add<Model>(
+      Mesh("map/rim/" + std::string(scenery.name), [ground = scenery.ground] { return IslandRim(ground); }));
 }
 
 void BuildComingSoon(Node& root) {
