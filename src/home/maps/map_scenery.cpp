@@ -482,7 +482,7 @@ void TeaLanterns(Node& root) {
                           Shape::Box({0.5f, 0.06f, 0.06f}).At(0.2f, 1.2f, 0).Colored(kDarkWood) +
                           Shape::Ellipsoid({0.2f, 0.26f, 0.2f}, 8).At(0.38f, 0.9f, 0).Colored(kRed) +
                           Shape::Cylinder(0.1f, 0.06f, 6).At(0.38f, 1.14f, 0).Colored(kInk);
-    return lantern.At(-2.9f, 0, 2.0f) + lantern.Turned(0, 90, 0).At(1.6f, 0, 2.6f) + lantern.At(2.6f, 0, -2.4f) +
+    return lantern.At(-2.9f, 0, -0.9f) + lantern.Turned(0, 90, 0).At(1.6f, 0, 2.6f) + lantern.At(2.6f, 0, -2.4f) +
            ArchedBridge().At(-1.6f, 0, 0.6f) + Bush(0.4f, kLeaf).At(-2.7f, 0, -2.6f);
   }));
 }
