@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 // The map stands at the origin, a little below the point that the camera looks at.
-constexpr Vec3 kCameraFocus{0, -1.2f, 0};
+constexpr Vec3 kCameraFocus{0, -0.4f, 0};
 constexpr Color kSkyTop = Color::Hex(0x5fc0f5);
 constexpr Color kSkyBottom = Color::Hex(0xd6f2ff);
 

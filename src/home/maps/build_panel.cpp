@@ -25,6 +25,7 @@ namespace {
 constexpr float kOutOfTokensClose = 0.15f;
 constexpr float kRewardDelay = 1;
 constexpr float kFireWorkTime = 2;
+constexpr float kLandingToCamera = 3;
 constexpr float kRibbonFade = 0.3f;
 constexpr float kRibbonReturnDelay = 0.7f;
 constexpr float kRibbonShrink = 0.7f;
@@ -163,6 +164,12 @@ void BuildPanel::PlayFireWork() {
   m_FireWork->SetActive(true);
   for (const auto& emitter : m_FireWork->FindAllInChildren<ParticleEmitter>()) emitter->Play();
   Tweens().After(kFireWorkTime, [this] { m_FireWork->SetActive(false); });
+}
+
+void BuildPanel::PlayTokenLanding(Vec3 where) {
+  // The token lands inside the part; its sparkles burst on the camera's side of it, where they can be seen.
+  m_TokenLanding->SetPosition(where + glm::normalize(m_Camera->node.Position() - where) * kLandingToCamera);
+  m_TokenLanding->Get<ParticleEmitter>()->Play();
 }
 
 void BuildPanel::LogTokenSpent() {

@@ -51,6 +51,8 @@ class BuildPanel : public ContainMapPanel {
   void CloseTutorial();
   void ShowBuildReward();
   void PlayFireWork();
+  /// The pop of a token that reaches its part.
+  void PlayTokenLanding(Vec3 where);
   void LogTokenSpent();
 
   MapHolderController& MapHolder() const { return *m_MapHolderController; }
@@ -81,6 +83,7 @@ class BuildPanel : public ContainMapPanel {
   Handle<BuildTutorial> m_BuildTutorial;
   Handle<Node> m_RewardParents;
   Handle<Node> m_CompleteParticle;
+  Handle<Node> m_TokenLanding;
 
   BuildItemData m_CurrentMapReward;
   int m_TotalTokenAmount = 0;

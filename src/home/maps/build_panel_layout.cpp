@@ -2,6 +2,7 @@
 #include "home/maps/build_button.h"
 #include "home/maps/build_panel.h"
 #include "home/maps/build_tutorial.h"
+#include "home/maps/map_holder_controller.h"
 #include "home/widgets/move_ui.h"
 #include "ui/kit/kit.h"
 
@@ -14,23 +15,58 @@ constexpr float kTopHeight = 320;
 constexpr float kBottomHeight = 430;
 constexpr Vec2 kBuildButtonSize{420, 146};
 constexpr float kBuildButtonY = 150;
-// Above the map, where the fireworks burst.
-constexpr Vec3 m_OriginalFireWork{0, 5.5f, 0};
+// Above the map, where the fireworks burst, and where around it the shells go off.
+constexpr Vec3 m_OriginalFireWork = Vec3(0, 5.5f, 0) * MapHolderController::kMapScale;
+constexpr Vec3 kShells[] = {{0, 0.6f, 0},         {3.2f, 0.2f, -3.2f}, {-3.2f, -0.4f, 3.2f}, {2.4f, 1.8f, 2.4f},
+                            {-2.4f, 1.4f, -2.4f}, {0.8f, -1.2f, 3.4f}, {-0.8f, 2.2f, -0.6f}};
+constexpr Color kShellColors[] = {Color::Hex(0xffc929), Color::Hex(0xf04343), Color::Hex(0x3fb950),
+                                  Color::Hex(0x3f9cf5), Color::Hex(0xff8fc4), Color::Hex(0x9a5cf0),
+                                  Color::Hex(0xff8a3d)};
+// Every shell has burnt out before the fireworks are put away.
+constexpr float kShellInterval = 0.12f;
 
-ParticleEffect Burst(Color color, float delay) {
+// One shell: a ball of coloured stars that sag and shrink, with white glints that flash among them.
+ParticleEffect Shell(Color color, float delay) {
   return {.picture = "shape:star",
-          .colors = {color, Lerp(color, kWhite, 0.5f), kWhite},
-          .additive = true,
-          .burst = 40,
+          .colors = {color, Lerp(color, kWhite, 0.35f)},
+          .burst = 36,
           .delay = delay,
-          .duration = 0.8f,
-          .lifetime = {0.9f, 1.4f},
-          .size = {0.3f, 0.55f},
-          .speed = {4, 6.5f},
-          .gravity = {0, -3, 0},
-          .drag = 2,
+          .duration = 0.1f,
+          .lifetime = {0.8f, 1.1f},
+          .size = {0.45f, 0.8f},
+          .speed = {5, 7.5f},
+          .gravity = {0, -3.5f, 0},
+          .drag = 2.2f,
           .spin = {-200, 200},
-          .endScale = 0.4f};
+          .endScale = 0.3f};
+}
+
+ParticleEffect Glints(float delay) {
+  return {.colors = {kWhite, Color::Hex(0xfff3b0)},
+          .additive = true,
+          .burst = 14,
+          .delay = delay + 0.05f,
+          .duration = 0.1f,
+          .lifetime = {0.5f, 0.8f},
+          .size = {0.5f, 0.9f},
+          .speed = {3, 5.5f},
+          .drag = 2.5f,
+          .spin = {-90, 90},
+          .endScale = 0.2f};
+}
+
+// Where a token lands: a pop of sparkles, gold and white.
+ParticleEffect TokenLanding() {
+  return {.colors = {Color::Hex(0xffc929), kWhite, Color::Hex(0x5fe3dc)},
+          .burst = 7,
+          .duration = 0.05f,
+          .lifetime = {0.35f, 0.55f},
+          .size = {0.3f, 0.55f},
+          .speed = {2.5f, 4.5f},
+          .gravity = {0, -4, 0},
+          .drag = 2.5f,
+          .spin = {-300, 300},
+          .endScale = 0.2f};
 }
 
 }  // namespace
@@ -83,14 +119,16 @@ void BuildPanel::BuildBottom(Node& root) {
 
 void BuildPanel::BuildFireWork(Node& world) {
   m_FireWork = world.Child("FireWork").At(m_OriginalFireWork).Hidden();
-  constexpr Color kColors[] = {Color::Hex(0xffc929), Color::Hex(0xf04343), Color::Hex(0x3fb950), Color::Hex(0x3f9cf5),
-                               Color::Hex(0xff8fc4)};
-  constexpr Vec3 kPlaces[] = {
-      {0, 0, 0}, {2.5f, 1.2f, -2.5f}, {-2.5f, 0.6f, 2.5f}, {1.8f, 2, 1.8f}, {-1.8f, 1.5f, -1.8f}};
-  for (int i = 0; i < 5; ++i) {
-    m_FireWork->Child("Burst").At(kPlaces[i]).Add<ParticleEmitter>(Burst(kColors[i], 0.35f * float(i)));
+  for (size_t i = 0; i < std::size(kShells); ++i) {
+    const float delay = kShellInterval * float(i);
+    Node& shell = m_FireWork->Child("Shell").At(kShells[i]);
+    shell.Add<ParticleEmitter>(Shell(kShellColors[i], delay));
+    shell.Child("Glints").Add<ParticleEmitter>(Glints(delay));
   }
-  m_CompleteParticle = world.Child("MapCompleteParticle").At(0, 1.5f, 0).Hidden();
+  m_TokenLanding = world.Child("TokenLanding");
+  m_TokenLanding->Add<ParticleEmitter>(TokenLanding());
+  m_CompleteParticle =
+      world.Child("MapCompleteParticle").At(Vec3(0, 1.5f, 0) * MapHolderController::kMapScale).Hidden();
   m_CompleteParticle->Add<ParticleEmitter>(ParticleEffect{.colors = {kWhite, Color::Hex(0xffc929)},
                                                           .additive = true,
                                                           .burst = 60,
@@ -98,7 +136,7 @@ void BuildPanel::BuildFireWork(Node& world) {
                                                           .lifetime = {0.8f, 1.4f},
                                                           .size = {0.4f, 0.9f},
                                                           .speed = {3, 7},
-                                                          .area = {6, 1, 6},
+                                                          .area = {7, 1, 7},
                                                           .gravity = {0, -2, 0},
                                                           .drag = 1.5f});
 }

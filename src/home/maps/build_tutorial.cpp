@@ -10,6 +10,7 @@ namespace {
 constexpr char kAppear[] = "build_first_appear";
 constexpr char kComplete[] = "build_first_complete";
 constexpr char kEnd[] = "build_first_end";
+constexpr float kHintAboveButton = 250;
 
 }  // namespace
 
@@ -18,7 +19,9 @@ void BuildTutorial::Build(Node& root, Handle<BuildPanel> buildPanel, Vec2 button
   // It takes no taps: a press on the build button closes it.
   const kit::Box overlay(root.Stretched());
 
-  const kit::Box hint = overlay.Pinned(Anchor::Bottom, buttonPosition.x, buttonPosition.y + 190).Sized(560).Bubble();
+  // Over the token meter, which it must leave readable.
+  const kit::Box hint =
+      overlay.Pinned(Anchor::Bottom, buttonPosition.x, buttonPosition.y + kHintAboveButton).Sized(560).Bubble();
   m_DescriptionText = hint.node;
   hint.Label("BUILD_TUTORIAL_HOLD");
   Image& hand = overlay.Pinned(Anchor::Bottom, buttonPosition.x + 120, buttonPosition.y - 40).Icon("icons/hand", 130);

@@ -16,15 +16,19 @@ constexpr float kEndScale = 0.1f;
 constexpr float kLeastTurn = 540;
 constexpr float kMostTurn = 900;
 
+// The token of the build currency, as its icon draws it: a teal hexagon with a gold rim and a coffee bean on each face.
 Shape TokenShape() {
-  const Color teal = Color::Hex(0x2cc6c0);
+  const Color teal = Color::Hex(0x3fd6cf);
   const Color gold = Color::Hex(0xffc929);
-  const Shape bean = Shape::Ellipsoid({0.28f, 0.12f, 0.4f}, 8).Colored(Color::Hex(0x7a4a2a), Color::Hex(0xa5622e)) +
-                     Shape::Box({0.04f, 0.05f, 0.55f}).At(0, 0.1f, 0).Colored(Color::Hex(0x4a2616));
-  const Shape face = Shape::Cylinder(0.6f, 0.22f, 20, 0.06f).Colored(teal.Shaded(0.8f), teal) +
-                     Shape::Torus(0.6f, 0.07f, 20, 6).At(0, 0.11f, 0).Colored(gold) + bean.At(0, 0.2f, 0);
+  const Shape bean = Shape::Ellipsoid({0.26f, 0.1f, 0.36f}, 8).Colored(Color::Hex(0x8a5230), Color::Hex(0xb86e34)) +
+                     Shape::Box({0.04f, 0.05f, 0.5f}).At(0, 0.08f, 0).Colored(Color::Hex(0x4a2616));
+  const Shape face =
+      Shape::Cylinder(0.62f, 0.22f, 6, 0.06f).At(0, -0.11f, 0).Colored(teal.Shaded(0.85f), Lerp(teal, kWhite, 0.3f)) +
+      Shape::Torus(0.56f, 0.07f, 6, 6).At(0, 0.11f, 0).Colored(gold) +
+      Shape::Torus(0.56f, 0.07f, 6, 6).At(0, -0.11f, 0).Colored(gold) + bean.At(0, 0.12f, 0) +
+      bean.Turned(180, 0, 0).At(0, -0.12f, 0);
   // Standing up, facing the camera's side of the world.
-  return face.At(0, -0.11f, 0).Turned(90, 0, 0).Turned(0, 135, 0).Scaled(0.75f);
+  return face.Turned(90, 0, 0).Turned(0, 135, 0).Scaled(0.75f);
 }
 
 }  // namespace
@@ -48,7 +52,8 @@ void CurrencyModel::StartMoving(Handle<BuildPanel> buildPanel, bool isFastBuild,
   Tweens()
       .Scale(node, kEndScale, m_MoveTime)
       .Eased(Ease::Linear)
-      .OnComplete([this, buildPanel, map, isFastBuild, tokenUse] {
+      .OnComplete([this, buildPanel, map, isFastBuild, tokenUse, target] {
+        buildPanel->PlayTokenLanding(target);
         if (map && !map->IsMapComplete()) {
           buildPanel->CheckOutOfTokens();
           buildPanel->ZoomInItem(map->CurrentItem()->node);

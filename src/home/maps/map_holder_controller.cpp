@@ -17,7 +17,7 @@ Handle<Map> MapHolderController::GetMap(int i) {
       Templates::Make(Templates::Has(name) ? name : "Maps/" + list.mapDatas[list.Placeholder()].name, m_MapHolder);
   const Handle<Map> shown = map.Get<Map>();
   shown->InstantiateMap(i);
-  map.At(Vec3(-kMapSpacing * float(i), 0, -kMapSpacing * float(i)));
+  map.At(Vec3(-kMapSpacing * float(i), 0, -kMapSpacing * float(i))).Scaled(kMapScale);
   return shown;
 }
 

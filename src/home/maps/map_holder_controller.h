@@ -12,6 +12,8 @@ class MapHolderController : public Component {
  public:
   /// How far apart the maps stand, along both x and z.
   static constexpr float kMapSpacing = 15;
+  /// The maps are modelled on islands 7 units wide; this is what lets one fill the home view between its columns.
+  static constexpr float kMapScale = 1.15f;
 
   void Build(Node& root);
 

@@ -114,7 +114,7 @@ Shape Window(Vec2 size, Color frame) {
          Shape::Quad(size).At(0, 0, -0.01f).Colored(kGlass, Lerp(kGlass, kWhite, 0.5f));
 }
 
-Shape Parasol(float radius, Color stripe) {
+Shape Parasol(float radius, Color stripe, float height = 2.1f) {
   Shape top;
   for (int i = 0; i < 8; ++i) {
     top += Shape::Cone(radius, radius * 0.45f, 16)
@@ -123,8 +123,8 @@ Shape Parasol(float radius, Color stripe) {
                .Turned(0, 45 * static_cast<float>(i), 0)
                .Colored(i % 2 == 0 ? stripe : kCream);
   }
-  return Shape::Cylinder(0.05f, 2.1f, 6).Colored(kCream) + top.At(0, 1.8f, 0) +
-         Shape::Sphere(0.09f, 6).At(0, 2.27f, 0).Colored(stripe);
+  return Shape::Cylinder(0.05f, height, 6).Colored(kCream) + top.At(0, height - 0.3f, 0) +
+         Shape::Sphere(0.09f, 6).At(0, height + 0.17f, 0).Colored(stripe);
 }
 
 // ---- Street cart
@@ -163,7 +163,7 @@ void CartBody(Node& root) {
 
 void CartUmbrella(Node& root) {
   Node& top = root.Child("Umbrella");
-  top.Add<Model>(Mesh("map/cart/umbrella", [] { return Parasol(1.9f, kRibbon).Scaled({1, 1.1f, 1}); }));
+  top.Add<Model>(Mesh("map/cart/umbrella", [] { return Parasol(1.9f, kRibbon, 3.1f); }));
   top.Add<MapAnimation>(Kind::Sway, kRight, 2.5f, 3.2f);
 }
 
@@ -177,7 +177,8 @@ void CartMachine(Node& root) {
                        Shape::Disc(0.17f, 12).Upright().At(-0.45f, 0.25f, -0.05f).Colored(kInk) +
                        Shape::Box({0.7f, 0.08f, 0.02f}).At(0.2f, 0.3f, -0.05f).Colored(kRed) +
                        Shape::Box({0.5f, 0.06f, 0.02f}).At(0.1f, 0.15f, -0.05f).Colored(kRed);
-    return machine.At(-0.5f, 0, 0) + cups.At(0.2f, 0, -0.25f) + sign.Turned(0, 0, 0).At(0, 0.8f, 0.3f);
+    // The sign stands at the back of the counter, its face to the street, under the umbrella's edge.
+    return machine.At(-0.62f, 0, 0) + cups.At(0.2f, 0, -0.25f) + sign.Turned(0, 180, 0).At(0, 0, -0.55f);
   }));
 }
 
@@ -305,7 +306,7 @@ void BeachFun(Node& root) {
   root.Add<Model>(Mesh("map/beach/fun", [] {
     const Shape lounger =
         Shape::RoundedBox({0.7f, 0.1f, 1.5f}, 0.04f).At(0, 0.3f, 0).Colored(kCream) +
-        Shape::RoundedBox({0.7f, 0.1f, 0.7f}, 0.04f).Turned(-50, 0, 0).At(0, 0.5f, -0.95f).Colored(kCream) +
+        Shape::RoundedBox({0.7f, 0.7f, 0.1f}, 0.04f).Turned(-35, 0, 0).At(0, 0.32f, -0.72f).Colored(kCream) +
         Shape::Box({0.6f, 0.3f, 0.08f}).At(0, 0, 0.6f).Colored(kTeal) +
         Shape::Box({0.6f, 0.3f, 0.08f}).At(0, 0, -0.5f).Colored(kTeal);
     const Shape board = Shape::Ellipsoid({0.35f, 1.2f, 0.08f}, 10).At(0, 1.15f, 0).Colored(kRibbon) +
@@ -441,7 +442,38 @@ void TeaBlossom(Node& root) {
     return branch.Colored(kBark) + blossoms.Colored(Color::Hex(0xf47fb4), Color::Hex(0xffd3e6));
   }));
   tree.Add<MapAnimation>(Kind::Sway, kForward, 1.5f, 4);
-  root.Child("Petals").At(0, 1.8f, 0).Add<MapAnimation>(Kind::Puffs, kUp, 0, 0, Color::Hex(0xffb3d4));
+  root.Child("Petals").At(0, 1.9f, 0).Add<MapAnimation>(Kind::Petals, kUp, 0, 0, Color::Hex(0xffb3d4));
+}
+
+// A red bridge that arches over the pond along z, its ends on the grass beyond the rim.
+Shape ArchedBridge() {
+  constexpr float kHalfSpan = 1.45f;
+  constexpr float kRise = 0.45f;
+  constexpr int kPlanks = 9;
+  const auto arch = [&](float t, float x, float lift) {
+    return Vec3(x, lift + kRise * std::sin(kPi * t), -kHalfSpan + 2 * kHalfSpan * t);
+  };
+  Shape planks;
+  std::vector<Vec3> left, right, leftRail, rightRail;
+  for (int i = 0; i < kPlanks; ++i) {
+    const float t = static_cast<float>(i) / (kPlanks - 1);
+    planks += Shape::Box({0.9f, 0.07f, 0.3f}).At(arch(t, 0, 0.05f));
+    left.push_back(arch(t, -0.42f, 0.02f));
+    right.push_back(arch(t, 0.42f, 0.02f));
+    leftRail.push_back(arch(t, -0.42f, 0.5f));
+    rightRail.push_back(arch(t, 0.42f, 0.5f));
+  }
+  Shape posts;
+  for (const float t : {0.f, 0.5f, 1.f}) {
+    for (const float x : {-0.42f, 0.42f}) {
+      const Vec3 foot = arch(t, x, 0.02f);
+      posts += Shape::Cylinder(0.045f, 0.5f, 6).At(foot);
+    }
+  }
+  return planks.Colored(kRed.Shaded(0.9f), kRed) +
+         (Shape::Tube(left, 0.06f, 6) + Shape::Tube(right, 0.06f, 6) + Shape::Tube(leftRail, 0.04f, 6) +
+          Shape::Tube(rightRail, 0.04f, 6) + posts)
+             .Colored(kRed.Shaded(0.75f));
 }
 
 void TeaLanterns(Node& root) {
@@ -450,15 +482,8 @@ void TeaLanterns(Node& root) {
                           Shape::Box({0.5f, 0.06f, 0.06f}).At(0.2f, 1.2f, 0).Colored(kDarkWood) +
                           Shape::Ellipsoid({0.2f, 0.26f, 0.2f}, 8).At(0.38f, 0.9f, 0).Colored(kRed) +
                           Shape::Cylinder(0.1f, 0.06f, 6).At(0.38f, 1.14f, 0).Colored(kInk);
-    Shape bridge;
-    for (int i = 0; i < 6; ++i) {
-      const float t = static_cast<float>(i) / 5;
-      bridge += Shape::Box({0.3f, 0.08f, 0.9f})
-                    .At(-0.75f + 1.5f * t, 0.45f * std::sin(kPi * t), 0)
-                    .Colored(kRed.Shaded(0.9f));
-    }
-    return lantern.At(-2.5f, 0, 1.6f) + lantern.Turned(0, 90, 0).At(1.6f, 0, 2.6f) + lantern.At(2.6f, 0, -2.4f) +
-           bridge.Turned(0, 90, 0).At(-1.0f, 0.05f, 2.0f) + Bush(0.4f, kLeaf).At(-2.7f, 0, -2.6f);
+    return lantern.At(-2.9f, 0, -0.9f) + lantern.Turned(0, 90, 0).At(1.6f, 0, 2.6f) + lantern.At(2.6f, 0, -2.4f) +
+           ArchedBridge().At(-1.6f, 0, 0.6f) + Bush(0.4f, kLeaf).At(-2.7f, 0, -2.6f);
   }));
 }
 
@@ -604,6 +629,31 @@ std::span<const MapScenery> AllScenery() { return kScenery; }
 
 const MapScenery& ComingSoonScenery() { return kComingSoon; }
 
+namespace {
+
+// Tufts and pebbles along the island's edge, clear of the spots where the parts are built, so that even an island with
+// nothing on it yet looks tended.
+Shape IslandRim(Color ground) {
+  constexpr float kEdge = kIsland / 2 - 0.22f;
+  constexpr float kAlong[] = {-2.6f, -1.4f, 1.4f, 2.7f};
+  const Shape tuft = Shape::Cone(0.1f, 0.3f, 5).Turned(0, 0, 12) + Shape::Cone(0.08f, 0.24f, 5).At(0.09f, 0, 0.05f) +
+                     Shape::Cone(0.08f, 0.22f, 5).Turned(0, 0, -14).At(-0.08f, 0, -0.03f);
+  const Shape pebble = Shape::Sphere(0.14f, 6).Scaled({1, 0.5f, 0.8f}) +
+                       Shape::Sphere(0.09f, 6).Scaled({1, 0.6f, 1}).At(0.18f, 0, 0.08f);
+  const Shape coloredTuft = tuft.Scaled(1.25f).Colored(ground.Shaded(0.7f), Lerp(ground, kWhite, 0.15f));
+  const Shape coloredPebble = pebble.Colored(kStone.Shaded(0.85f), kStone);
+  Shape rim;
+  for (int side = 0; side < 4; ++side) {
+    for (int i = 0; i < int(std::size(kAlong)); ++i) {
+      const Shape& piece = (i + side) % 2 == 0 ? coloredTuft : coloredPebble;
+      rim += piece.At(kAlong[i], 0, kEdge).Turned(0, 90 * static_cast<float>(side), 0);
+    }
+  }
+  return rim;
+}
+
+}  // namespace
+
 void BuildGround(Node& root, const MapScenery& scenery) {
   root.Child("Turf").Add<Model>(
       Mesh("map/turf", [] { return Shape::RoundedBox({kIsland, kTurf, kIsland}, 0.3f, 3).At(0, -kTurf, 0); }),
@@ -615,6 +665,8 @@ void BuildGround(Node& root, const MapScenery& scenery) {
                                             .Shaded(0.75f, 1);
                                       }),
                                  Material{.name = "Earth", .color = scenery.soil, .gloss = 0.05f});
+  root.Child("Rim").Add<Model>(
+      Mesh("map/rim/" + std::string(scenery.name), [ground = scenery.ground] { return IslandRim(ground); }));
 }
 
 void BuildComingSoon(Node& root) {
