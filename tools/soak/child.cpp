@@ -1,6 +1,7 @@
 #include "soak/child.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,11 +26,14 @@ void Reports::Send(const Json& report) const {
 Child::Child(const Run& run) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+  m_Said = memfd_create("velmora-soak-said", MFD_CLOEXEC);
+  if (m_Said < 0) throw std::runtime_error("cannot keep what the child says");
   std::fflush(nullptr);
   m_Process = fork();
   if (m_Process < 0) throw std::runtime_error("cannot start a process");
   if (m_Process == 0) {
     close(ends[0]);
+    dup2(m_Said, STDERR_FILENO);
     const Reports reports(ends[1]);
     try {
       run(reports);
@@ -51,6 +55,16 @@ Child::~Child() {
     waitpid(m_Process, nullptr, 0);
   }
   if (m_Reports >= 0) close(m_Reports);
+  if (m_Said >= 0) close(m_Said);
+}
+
+std::string Child::Said() const {
+  constexpr off_t kTail = 6000;
+  const off_t size = lseek(m_Said, 0, SEEK_END);
+  std::string said(std::size_t(std::min(size, kTail)), '\0');
+  const ssize_t count = pread(m_Said, said.data(), said.size(), size - off_t(said.size()));
+  said.resize(std::size_t(std::max<ssize_t>(count, 0)));
+  return said.empty() ? "" : "; it said:\n" + said;
 }
 
 std::optional<Json> Child::Next(double seconds) {
@@ -105,8 +119,12 @@ std::vector<Json> Child::Join() {
   waitpid(std::exchange(m_Process, -1), &status, 0);
   if (failure) throw SoakFailure(*failure);
   if (m_Killed) return reports;
-  if (WIFSIGNALED(status)) throw SoakFailure(fmt::format("the game crashed with signal {}", WTERMSIG(status)));
-  if (WEXITSTATUS(status) != 0) throw SoakFailure(fmt::format("the game stopped with status {}", WEXITSTATUS(status)));
+  if (WIFSIGNALED(status)) {
+    throw SoakFailure(fmt::format("the game crashed with signal {}{}", WTERMSIG(status), Said()));
+  }
+  if (WEXITSTATUS(status) != 0) {
+    throw SoakFailure(fmt::format("the game stopped with status {}{}", WEXITSTATUS(status), Said()));
+  }
   return reports;
 }
 

@@ -26,7 +26,7 @@ class Reports {
 };
 
 // A run of the game in a process of its own, as the game's state is static. What the run throws fails it, with its
-// message.
+// message. What it writes to the standard error is kept aside, and its end goes with a crash's failure.
 class Child {
  public:
   using Run = std::function<void(const Reports&)>;
@@ -47,8 +47,12 @@ class Child {
   std::vector<Json> Join();
 
  private:
+  // The end of what the child wrote to the standard error.
+  std::string Said() const;
+
   pid_t m_Process = -1;
   int m_Reports = -1;
+  int m_Said = -1;
   std::string m_Unread;
   bool m_Killed = false;
 };

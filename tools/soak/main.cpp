@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include "core/prelude.h"
-#include "engine/host/files.h"
 #include "soak/soak.h"
 
 int main(int argc, char** argv) {
@@ -26,13 +25,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("-j,--jobs", options.jobs, "Monkey runs at a time")->check(CLI::PositiveNumber);
   CLI11_PARSE(commandLine, argc, argv);
 
-  // The machine's language and time zone must not change what the game does.
-  setenv("TZ", "UTC", 1);
-  setenv("LC_ALL", "C.UTF-8", 1);
-  unsetenv("LANGUAGE");
-  tzset();
   try {
-    Files::SetApplicationName("velmora");
+    PrepareSoaks();
     Tally total;
     for (const std::string& kind : kinds) {
       const Tally tally = soaks.at(kind)(options);

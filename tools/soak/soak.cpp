@@ -2,8 +2,17 @@
 
 #include "core/prelude.h"
 #include "engine/base/strings.h"
+#include "engine/host/files.h"
 
 namespace velmora {
+
+void PrepareSoaks() {
+  setenv("TZ", "UTC", 1);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  unsetenv("LANGUAGE");
+  tzset();
+  Files::SetApplicationName("velmora");
+}
 
 void Tally::Add(const Tally& other) {
   runs += other.runs;

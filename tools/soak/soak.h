@@ -20,6 +20,10 @@ struct Tally {
   std::string Summary() const;
 };
 
+// Sets what every soak needs before its first run: the assets' place, and a language and time zone of its own, so that
+// the machine's do not change what the game does.
+void PrepareSoaks();
+
 struct SoakOptions {
   // Careers, monkey runs or kills.
   int runs = 1;
