@@ -41,7 +41,8 @@ void PlaySession(const Start& start, const Reports& reports) {
                              {"level", record["level_to_show"]},
                              {"levels", player.Levels()},
                              {"wins", player.Wins()},
-                             {"moves", player.Moves()}}));
+                             {"moves", player.Moves()},
+                             {"screens", Json::Array({player.Screens().begin(), player.Screens().end()})}}));
 }
 
 Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
@@ -58,6 +59,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
       tally.levels += report["levels"].AsInt();
       tally.wins += report["wins"].AsInt();
       tally.actions += report["moves"].AsInt();
+      for (const Json& screen : report["screens"].Items()) tally.screens.insert(screen.AsString());
       now = DateTime::ParseIso(report["now"].AsString()).value().AddSeconds(Random::Pick(kTimesAway));
     } catch (const std::exception& error) {
       tally.faults.push_back(fmt::format("career {}, session {} from {}: {}", seed, session,

@@ -55,7 +55,7 @@ void RunMonkey(const Start& start, int actions, const Reports& reports) {
   Player(driver).ReachLevel();
   driver.Quit();
   CheckNoError(driver);
-  reports.Send(Json::Object({{"screens", int(seen.size())}}));
+  reports.Send(Json::Object({{"screens", Json::Array({seen.begin(), seen.end()})}}));
 }
 
 struct Running {
@@ -73,7 +73,8 @@ Tally RunMonkeys(const SoakOptions& options) {
     Running done = std::move(running[index]);
     running.erase(running.begin() + std::ptrdiff_t(index));
     try {
-      done.child->Join();
+      const std::vector<Json> reports = done.child->Join();
+      for (const Json& screen : reports.at(0)["screens"].Items()) tally.screens.insert(screen.AsString());
       tally.actions += options.actions;
     } catch (const std::exception& error) {
       tally.faults.push_back(fmt::format("{}: {}", done.title, error.what()));

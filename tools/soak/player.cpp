@@ -49,6 +49,7 @@ void Player::ReachLevel() {
 }
 
 void Player::MoveOn() {
+  for (std::string& screen : m_Driver.Screens()) m_Screens.insert(std::move(screen));
   if (HasNoLife() && (m_Driver.TopScreen() == OutOfLivesController::NAME || m_Driver.TopScreen().empty())) {
     WaitForALife();
   }

@@ -18,6 +18,8 @@ class Player {
   int Levels() const { return m_Levels; }
   int Wins() const { return m_Wins; }
   int Moves() const { return m_Moves; }
+  // The screens that it met on its way to the levels.
+  const std::set<std::string>& Screens() const { return m_Screens; }
 
  private:
   // One tap or back key on the way to a level.
@@ -31,6 +33,7 @@ class Player {
   int m_Wins = 0;
   int m_Moves = 0;
   std::string m_LastState;
+  std::set<std::string> m_Screens;
 };
 
 // The record's counts that can never be below zero, by name, that are.

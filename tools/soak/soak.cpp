@@ -21,12 +21,13 @@ void Tally::Add(const Tally& other) {
   days += other.days;
   actions += other.actions;
   kills += other.kills;
+  screens.insert(other.screens.begin(), other.screens.end());
   faults.insert(faults.end(), other.faults.begin(), other.faults.end());
 }
 
 std::string Tally::Summary() const {
-  return fmt::format("{} runs, {} levels ({} won), {:.1f} simulated days, {} actions, {} kills: {} faults", runs,
-                     levels, wins, days, actions, kills, faults.size());
+  return fmt::format("{} runs, {} levels ({} won), {:.1f} simulated days, {} actions, {} kills, {} screens: {} faults",
+                     runs, levels, wins, days, actions, kills, screens.size(), faults.size());
 }
 
 DataFolder::DataFolder() {

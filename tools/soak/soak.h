@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Tally {
   double days = 0;
   int actions = 0;
   int kills = 0;
+  // The screens that came up.
+  std::set<std::string> screens;
   std::vector<std::string> faults;
 
   void Add(const Tally& other);
