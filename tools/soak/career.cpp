@@ -20,6 +20,7 @@ constexpr std::array kTimesAway{0.3 * kHour, 3 * kHour, 9 * kHour, 26 * kHour, 3
 void PlaySession(const Start& start, const Reports& reports) {
   Driver driver;
   Boot(driver, start);
+  const int firstLevel = driver.Record()["level_to_show"].AsInt();
   Player player(driver);
   for (int levels = Random::Range(3, 9); player.Levels() < levels;) {
     player.PlayLevel();
@@ -38,6 +39,7 @@ void PlaySession(const Start& start, const Reports& reports) {
   driver.Quit();
   CheckNoError(driver);
   reports.Send(Json::Object({{"now", now},
+                             {"first", firstLevel},
                              {"level", record["level_to_show"]},
                              {"levels", player.Levels()},
                              {"wins", player.Wins()},
@@ -50,24 +52,31 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
   const DataFolder folder;
   const DateTime first(2025, 3, 12, 10);
   DateTime now = first;
+  int level = 1;
   Random::Seed(seed);
   for (int session = 0; (now - first).TotalDays() < options.days; ++session) {
     const Start start{.dataFolder = folder.Path(), .now = now, .seed = seed * 1000 + std::uint64_t(session)};
     try {
       const std::vector<Json> reports = Child([&](const Reports& reports) { PlaySession(start, reports); }).Join();
       const Json& report = reports.at(0);
+      if (report["first"].AsInt() < level) {
+        throw SoakFailure(
+            fmt::format("the game left off at level {}, and started again at {}", level, report["first"].AsInt()));
+      }
+      level = report["level"].AsInt();
       tally.levels += report["levels"].AsInt();
       tally.wins += report["wins"].AsInt();
       tally.actions += report["moves"].AsInt();
       for (const Json& screen : report["screens"].Items()) tally.screens.insert(screen.AsString());
-      now = DateTime::ParseIso(report["now"].AsString()).value().AddSeconds(Random::Pick(kTimesAway));
+      const DateTime end = DateTime::ParseIso(report["now"].AsString()).value();
+      tally.days = (end - first).TotalDays();
+      now = end.AddSeconds(Random::Pick(kTimesAway));
     } catch (const std::exception& error) {
       tally.faults.push_back(fmt::format("career {}, session {} from {}: {}", seed, session,
                                          start.now.ToString(kTimeFormat), error.what()));
       break;
     }
   }
-  tally.days = (now - first).TotalDays();
   return tally;
 }
 
