@@ -54,7 +54,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
   DateTime now = first;
   int level = 1;
   Random::Seed(seed);
-  for (int session = 0; (now - first).TotalDays() < options.days; ++session) {
+  for (int session = 0; tally.days < options.days; ++session) {
     const Start start{.dataFolder = folder.Path(), .now = now, .seed = seed * 1000 + std::uint64_t(session)};
     try {
       const std::vector<Json> reports = Child([&](const Reports& reports) { PlaySession(start, reports); }).Join();
