@@ -14,7 +14,8 @@
 namespace velmora {
 namespace {
 
-enum class Moment { InPlay, InASave, InTheBoot };
+// In this order, so that the first kill meets a new player's first boot.
+enum class Moment { InTheBoot, InPlay, InASave };
 
 // Boots, says at which level, and plays on until it is killed.
 [[noreturn]] void PlayOn(const Start& start, const Reports& reports) {
@@ -28,7 +29,8 @@ enum class Moment { InPlay, InASave, InTheBoot };
   }
 }
 
-// Until the game has written to its store `count` times, or a while has passed.
+// Until the game has written to its own files `count` times, or a while has passed. The log and the analytics, which
+// are written all the time, do not count.
 void AwaitSaves(const std::filesystem::path& folder, int count) {
   constexpr int kMostWait = 20'000;
   const int watch = inotify_init1(IN_CLOEXEC);
@@ -42,7 +44,8 @@ void AwaitSaves(const std::filesystem::path& folder, int count) {
     const ssize_t length = read(watch, buffer, sizeof buffer);
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (event->len > 0 && std::string_view(event->name).starts_with("prefs.db")) ++seen;
+      const std::string_view name = event->len > 0 ? event->name : "";
+      if (!name.empty() && !name.starts_with("velmora.log") && !name.starts_with("analytics")) ++seen;
       at += ssize_t(sizeof(inotify_event) + event->len);
     }
   }
