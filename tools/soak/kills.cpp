@@ -80,7 +80,7 @@ Tally RunKills(const SoakOptions& options) {
       // The last start is only looked at.
       if (run == options.runs) break;
       if (moment == Moment::InASave) AwaitSaves(folder.Path(), Random::Range(1, 6));
-      const int microseconds = moment == Moment::InPlay    ? Random::Range(50'000, 3'000'000)
+      const int microseconds = moment == Moment::InPlay    ? Random::Range(50'000, 6'000'000)
                                : moment == Moment::InASave ? Random::Range(0, 400)
                                                            : Random::Range(0, 300'000);
       std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
