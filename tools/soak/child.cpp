@@ -129,7 +129,7 @@ std::vector<Json> Child::Join() {
 }
 
 void Boot(Driver& driver, const Start& start) {
-  driver.Open({.dataFolder = start.dataFolder, .now = start.now, .seed = start.seed});
+  driver.Open({.dataFolder = start.dataFolder, .now = start.now, .seed = start.seed, .size = start.size});
   if (!start.record.empty()) Prefs::SetString("USER_DATA", start.record);
   driver.Boot();
   driver.WaitUntil("the end of the boot", [] {

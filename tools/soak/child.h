@@ -64,6 +64,7 @@ struct Start {
   std::uint64_t seed = 1;
   // A record to start with in place of what the folder holds, as JSON text.
   std::string record;
+  Vec2 size{720, 1600};
 };
 
 // Opens the folder and boots the game in it, until the first scene after the boot.

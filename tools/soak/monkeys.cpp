@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include "core/supported_language.h"
 #include "core/user.h"
 #include "engine/base/random.h"
 #include "soak/child.h"
@@ -29,9 +30,11 @@ constexpr std::array kStages{
     Stage{"level 80 in the Halloween events", 80, 2000, 10},
 };
 
-std::string RecordAt(const Stage& stage, const DateTime& now) {
+// Later players have chosen a language, each seed another.
+std::string RecordAt(const Stage& stage, const DateTime& now, std::uint64_t seed) {
   if (stage.level == 0) return {};
   UserData record;
+  record.user_language = SupportedLanguage::kAll.at(seed % SupportedLanguage::kAll.size()).name;
   record.level = stage.level;
   record.SetLevelToShow(stage.level);
   record.IsTutorial1Complete = true;
@@ -93,7 +96,12 @@ Tally RunMonkeys(const SoakOptions& options) {
     const std::uint64_t seed = options.seed + std::uint64_t(run);
     const DateTime now(2025, stage.month, 12 + int(seed % 7), 10);
     auto folder = std::make_unique<DataFolder>();
-    const Start start{.dataFolder = folder->Path(), .now = now, .seed = seed, .record = RecordAt(stage, now)};
+    // Phones come narrow and wide: every stage meets both.
+    const Start start{.dataFolder = folder->Path(),
+                      .now = now,
+                      .seed = seed,
+                      .record = RecordAt(stage, now, seed),
+                      .size = {run / std::ssize(kStages) % 2 == 0 ? 720 : 900, 1600}};
     if (std::ssize(running) == options.jobs) finishOne();
     auto child = std::make_unique<Child>([&](const Reports& reports) { RunMonkey(start, options.actions, reports); });
     running.push_back({std::move(folder), std::move(child), fmt::format("{} with seed {}", stage.name, seed)});
