@@ -69,25 +69,32 @@ Tally RunKills(const SoakOptions& options) {
   for (int run = 0; run <= options.runs; ++run, now = now.AddHours(2)) {
     const Start start{.dataFolder = folder.Path(), .now = now, .seed = options.seed + std::uint64_t(run)};
     const auto moment = Moment(run % 3);
+    const int savedBefore = saved;
     try {
       Child child([&](const Reports& reports) { PlayOn(start, reports); });
       ++tally.runs;
       if (moment != Moment::InTheBoot || run == options.runs) {
         const std::optional<Json> started = child.Next(120);
         if (!started) throw SoakFailure("the game ended without a word");
-        CheckStart(*started, saved);
+        CheckStart(*started, savedBefore);
       }
       // The last start is only looked at.
       if (run == options.runs) break;
-      if (moment == Moment::InASave) AwaitSaves(folder.Path(), Random::Range(1, 6));
-      const int microseconds = moment == Moment::InPlay    ? Random::Range(50'000, 6'000'000)
-                               : moment == Moment::InASave ? Random::Range(0, 400)
-                                                           : Random::Range(0, 300'000);
-      std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
-      saved = std::max(saved, SavedLevel(folder.Path()).value_or(0));
+      const auto look = [&] { saved = std::max(saved, SavedLevel(folder.Path()).value_or(0)); };
+      // A look takes a while: in a save it comes first, so that the kill can follow the write at once.
+      if (moment == Moment::InASave) {
+        look();
+        AwaitSaves(folder.Path(), Random::Range(1, 6));
+        std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(0, 400)));
+      } else {
+        const int microseconds =
+            moment == Moment::InPlay ? Random::Range(50'000, 6'000'000) : Random::Range(0, 300'000);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+        look();
+      }
       child.Kill();
       ++tally.kills;
-      for (const Json& report : child.Join()) CheckStart(report, 0);
+      for (const Json& report : child.Join()) CheckStart(report, savedBefore);
     } catch (const std::exception& error) {
       tally.faults.push_back(
           fmt::format("kill {} from {}: {}", run, now.ToString("yyyy-MM-ddTHH:mm:ss"), error.what()));
