@@ -22,9 +22,9 @@ TEST_F(SoakTest, ANewPlayerGoesThroughDaysOfRestartsAndBreaksWithoutAFault) {
 }
 
 TEST_F(SoakTest, MonkeysAtEveryStageLeaveAWayBackToALevel) {
-  const Tally tally = RunMonkeys({.runs = 6, .actions = 200, .jobs = 3});
+  const Tally tally = RunMonkeys({.runs = 7, .actions = 200, .jobs = 3});
   EXPECT_THAT(tally.faults, IsEmpty());
-  EXPECT_EQ(tally.actions, 6 * 200);
+  EXPECT_EQ(tally.actions, 7 * 200);
 }
 
 TEST_F(SoakTest, AGameKilledInPlayOrInASaveStartsAgainWithAllThatItSaved) {

@@ -28,6 +28,7 @@ constexpr std::array kStages{
     Stage{"level 80", 80, 0, 3},
     Stage{"level 30 with coins", 30, 50000, 3},
     Stage{"level 80 in the Halloween events", 80, 2000, 10},
+    Stage{"the last level, where the levels start to loop", 200, 0, 3},
 };
 
 // Later players have chosen a language, each seed another.
