@@ -40,6 +40,7 @@ sanitize: packages
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0 $(CTEST) --test-dir build-sanitize
 
 # Plays for long under the sanitizers, the four soaks side by side, and prints how far each went and what it found.
+# The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30.
 CAREERS ?= 6
 CAREER_DAYS ?= 28
 MONKEYS ?= 300
