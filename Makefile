@@ -12,7 +12,7 @@ define build
 	cmake --build $1 --parallel $(JOBS) --target $3
 endef
 
-.PHONY: build play test prove levels gallery sanitize bench format check-format lint packages clean
+.PHONY: build play test prove levels gallery sanitize soak bench format check-format lint packages clean
 
 build: packages
 	$(call build,build,Release,velmora velmora-drive)
@@ -47,6 +47,24 @@ gallery: packages
 sanitize: packages
 	$(call build,build-sanitize,Sanitize,velmora-tests velmora velmora-drive)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0 $(CTEST) --test-dir build-sanitize
+
+# Plays for long under the sanitizers, the four soaks side by side, and prints how far each went and what it found.
+# The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30.
+CAREERS ?= 6
+CAREER_DAYS ?= 28
+MONKEYS ?= 300
+MONKEY_ACTIONS ?= 1000
+KILLS ?= 150
+SEED ?= 1
+soak: packages
+	$(call build,build-sanitize,Sanitize,velmora-soak)
+	export LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0; \
+	soak() { build-sanitize/bin/velmora-soak --seed $(SEED) "$$@"; }; \
+	soak career --runs $(CAREERS) --days $(CAREER_DAYS) & \
+	soak monkey --runs $(MONKEYS) --actions $(MONKEY_ACTIONS) --jobs $$(( $(JOBS) > 3 ? $(JOBS) - 3 : 1 )) & \
+	soak kill --runs $(KILLS) & \
+	soak disk & \
+	status=0; for job in $$(jobs -p); do wait $$job || status=1; done; exit $$status
 
 bench: packages
 	$(call build,build,Release,velmora-bench)

@@ -1,0 +1,43 @@
+// Plays the game for long: careers, monkeys, kills and full disks, each run in a process of its own.
+
+#include <CLI/CLI.hpp>
+
+#include "core/prelude.h"
+#include "soak/soak.h"
+
+int main(int argc, char** argv) {
+  using namespace velmora;
+
+  SoakOptions options;
+  std::vector<std::string> kinds;
+  const std::map<std::string, std::function<Tally(const SoakOptions&)>> soaks{
+      {"career", RunCareers}, {"monkey", RunMonkeys}, {"kill", RunKills}, {"disk", RunFullDisks}};
+  CLI::App commandLine("Soaks Velmora: plays it for long, in the real game, and reports the faults it finds.",
+                       "velmora-soak");
+  commandLine.add_option("kinds", kinds, "career, monkey, kill or disk")
+      ->required()
+      ->check(CLI::IsMember({"career", "monkey", "kill", "disk"}));
+  commandLine.add_option("--runs", options.runs, "Careers, monkey runs or kills")->check(CLI::PositiveNumber);
+  commandLine.add_option("--days", options.days, "The simulated days of a career")->check(CLI::PositiveNumber);
+  commandLine.add_option("--actions", options.actions, "The random actions of a monkey run")
+      ->check(CLI::PositiveNumber);
+  commandLine.add_option("--seed", options.seed, "The first seed");
+  commandLine.add_option("-j,--jobs", options.jobs, "Monkey runs at a time")->check(CLI::PositiveNumber);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    PrepareSoaks();
+    Tally total;
+    for (const std::string& kind : kinds) {
+      const Tally tally = soaks.at(kind)(options);
+      for (const std::string& fault : tally.faults) fmt::print(stderr, "{}: {}\n", kind, fault);
+      fmt::print("{}: {}\n", kind, tally.Summary());
+      std::fflush(stdout);
+      total.Add(tally);
+    }
+    return total.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "velmora-soak: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,115 @@
+#include "soak/player.h"
+
+#include "core/user.h"
+#include "drive/bot.h"
+#include "economy/lives/out_of_lives_controller.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "puzzle/controller/game_controller.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+// More than the longest honest way from any screen to a level: a chain of greetings, rewards and a league's end.
+constexpr int kMostMoves = 150;
+// How long a screen may take to come in, or a reward to fly, before the player acts anyway.
+constexpr float kPatience = 6;
+
+// What a player taps to take what is given and go on, the first that is there. Anything else is closed.
+constexpr std::array kGoingOn{"Claim", "Collect", "Continue", "Next", "TapToContinue", "Play", "PlayButton", "HomeTab"};
+
+bool IsAtALevel() {
+  const Handle<GameController>& game = GameController::instance;
+  return Scenes::Current() == "Game" && game && game->CurrentLevel() && !game->IsGameOver &&
+         ScreenManager::IsNoMoreScreen() && ScreenManager::PendingScreensCount() == 0 &&
+         !ScreenManager::IsChangingScene();
+}
+
+bool IsSettled() { return ScreenManager::TakesInput() && !ScreenManager::IsChangingScene(); }
+
+bool HasNoLife() { return User::data && User::data->heart <= 0 && !User::data->heart_unlimited; }
+
+}  // namespace
+
+void Player::ReachLevel() {
+  for (int move = 0; move < kMostMoves; ++move) {
+    for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
+      m_Driver.Step();
+    }
+    if (IsAtALevel()) return;
+    MoveOn();
+  }
+  std::vector<std::string> buttons;
+  for (const ReachableControl& control : ReachableControls()) buttons.push_back(control.name);
+  throw DriverError(
+      fmt::format("a dead end: {} moves lead to no level from the scene {}, with screens [{}] and "
+                  "buttons [{}]",
+                  kMostMoves, Scenes::Current(), Join(m_Driver.Screens(), ", "), Join(buttons, ", ")));
+}
+
+void Player::MoveOn() {
+  for (std::string& screen : m_Driver.Screens()) m_Screens.insert(std::move(screen));
+  if (HasNoLife() && (m_Driver.TopScreen() == OutOfLivesController::NAME || m_Driver.TopScreen().empty())) {
+    WaitForALife();
+  }
+  for (const char* name : kGoingOn) {
+    if (!m_Driver.CanTap(name)) continue;
+    ++m_Moves;
+    m_Driver.Tap(name);
+    // A reward flies to its counter before the next screen comes.
+    return m_Driver.Wait(0.5f);
+  }
+  // Where the back key changed nothing, a player tries what else there is, or waits.
+  const std::string state = State();
+  if (std::exchange(m_LastState, state) == state) {
+    const std::vector<ReachableControl> controls = ReachableControls();
+    if (controls.empty()) return m_Driver.Wait(1);
+    ++m_Moves;
+    return m_Driver.Tap(Driver::Flip(Random::Pick(controls).point));
+  }
+  ++m_Moves;
+  m_Driver.Back();
+}
+
+std::string Player::State() const {
+  std::string state = Scenes::Current() + ":" + Join(m_Driver.Screens(), ",") + ":";
+  for (const ReachableControl& control : ReachableControls()) state += control.name + ",";
+  return state;
+}
+
+void Player::WaitForALife() {
+  m_Driver.Pause();
+  m_Driver.Skip(User::data->heart_remain_time + 1.0);
+  m_Driver.Resume();
+  m_Driver.Wait(1);
+}
+
+bool Player::PlayLevel() {
+  ReachLevel();
+  const bool won = velmora::PlayLevel(m_Driver).won;
+  ++m_Levels;
+  m_Wins += won ? 1 : 0;
+  return won;
+}
+
+std::vector<std::string> NegativeBalances(const Json& record) {
+  static constexpr std::array kCounts{"money",
+                                      "token",
+                                      "heart",
+                                      "booster_add_slot",
+                                      "booster_sort",
+                                      "booster_undo",
+                                      "booster_magic_wand",
+                                      "challenge_ticket",
+                                      "live_ops_token",
+                                      "spinFree",
+                                      "piggy_saving_amount"};
+  std::vector<std::string> negative;
+  for (const char* name : kCounts) {
+    if (record[name].AsInt() < 0) negative.push_back(fmt::format("{} is {}", name, record[name].AsInt()));
+  }
+  return negative;
+}
+
+}  // namespace velmora

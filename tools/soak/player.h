@@ -1,0 +1,42 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace velmora {
+
+// Plays as a person would, with taps and the back key only: takes what the popups give, leaves the offers, goes
+// home and presses play. Out of lives, it waits for the next one with the game in the background.
+class Player {
+ public:
+  explicit Player(Driver& driver) : m_Driver(driver) {}
+
+  // Until a level takes taps. Throws DriverError at a dead end: a state that no tap or back key leaves for a level.
+  void ReachLevel();
+  // Reaches a level and plays it to its end. True when it was won.
+  bool PlayLevel();
+
+  int Levels() const { return m_Levels; }
+  int Wins() const { return m_Wins; }
+  int Moves() const { return m_Moves; }
+  // The screens that it met on its way to the levels.
+  const std::set<std::string>& Screens() const { return m_Screens; }
+
+ private:
+  // One tap or back key on the way to a level.
+  void MoveOn();
+  void WaitForALife();
+  // The scene, the screens and the controls in reach.
+  std::string State() const;
+
+  Driver& m_Driver;
+  int m_Levels = 0;
+  int m_Wins = 0;
+  int m_Moves = 0;
+  std::string m_LastState;
+  std::set<std::string> m_Screens;
+};
+
+// The record's counts that can never be below zero, by name, that are.
+std::vector<std::string> NegativeBalances(const Json& record);
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// How far a soak went, and what it found.
+struct Tally {
+  int runs = 0;
+  int levels = 0;
+  int wins = 0;
+  double days = 0;
+  int actions = 0;
+  int kills = 0;
+  // The screens that came up.
+  std::set<std::string> screens;
+  std::vector<std::string> faults;
+
+  void Add(const Tally& other);
+  std::string Summary() const;
+};
+
+// Sets what every soak needs before its first run: the assets' place, and a language and time zone of its own, so that
+// the machine's do not change what the game does.
+void PrepareSoaks();
+
+struct SoakOptions {
+  // Careers, monkey runs or kills.
+  int runs = 1;
+  // The simulated days of a career.
+  int days = 14;
+  // The random actions of a monkey run.
+  int actions = 300;
+  std::uint64_t seed = 1;
+  // Monkey runs at a time.
+  int jobs = 1;
+};
+
+// New players, each played through the levels for `days`: restarts, days away, the greetings and rewards taken as
+// they come. Faults: a logged error, a negative balance, a dead end, a crash.
+Tally RunCareers(const SoakOptions& options);
+
+// Random actions at every stage of the game (a new player, later levels, coins, running events), each run followed
+// by the way back to a level.
+Tally RunMonkeys(const SoakOptions& options);
+
+// Play stopped by SIGKILL at random moments and in the middle of saves; each next start must succeed, at no earlier
+// level than the one saved last.
+Tally RunKills(const SoakOptions& options);
+
+// A full disk and a data folder that cannot be written, first at the start and then in play: a clear message, and
+// the saved game is unharmed.
+Tally RunFullDisks(const SoakOptions& options);
+
+// A data folder that goes, with what it holds, when the soak no longer needs it.
+class DataFolder {
+ public:
+  DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  ~DataFolder();
+
+  const std::filesystem::path& Path() const { return m_Path; }
+
+ private:
+  std::filesystem::path m_Path;
+};
+
+}  // namespace velmora
