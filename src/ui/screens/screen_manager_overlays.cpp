@@ -19,6 +19,8 @@ Async<Handle<Node>> ScreenManager::CoMakeOverlay(std::string name, Handle<Node> 
 }
 
 void ScreenManager::Load(std::string sceneName, Callback onSceneLoaded) {
+  Log::Info("Going to the scene {}", sceneName);
+  Log::Flush();
   ScreenManager& self = Instance();
   for (const ScreenRoutine& request : std::exchange(self.m_ScreenRoutines, {})) {
     request.routine.Stop();
