@@ -4,6 +4,7 @@
 
 #include "drive/board_view.h"
 #include "drive/driver.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/screenshot.h"
 #include "figures.h"
 #include "levels/level_json.h"
@@ -86,6 +87,7 @@ void PlayFullBoard(benchmark::State& state) {
         };
         figures["logic_p99_ms"] = Percentile(logic, 0.99);
         figures["draw_ms"] = mean(drawing);
+        figures["software_gl"] = gl::RastersInSoftware() ? 1 : 0;
         figures["draw_calls"] = double(worst.drawCalls);
         figures["triangles"] = double(worst.triangles);
         figures["fps"] = 1000 / (mean(logic) + mean(drawing));
