@@ -41,8 +41,13 @@ Routine ScreenManager::CoLoadScene(std::string sceneName, Callback onSceneLoaded
   });
   m_SceneShield->node.SetActive(true);
   m_SceneShield->Play("ShieldShow", {}, speed);
-  if (covered) m_SceneShield->PauseAtBeginning("ShieldHide");
-  co_await RealSeconds(m_SceneShield->Length("ShieldShow") / speed);
+  // A view that is covered already need not wait for the cover to come in.
+  if (covered) {
+    m_SceneShield->PauseAtBeginning("ShieldHide");
+    co_await NextFrame();
+  } else {
+    co_await RealSeconds(m_SceneShield->Length("ShieldShow") / speed);
+  }
 
   DestroyShield();
   DestroyAll();
