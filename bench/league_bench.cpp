@@ -13,7 +13,7 @@ namespace {
 
 const Target kRewrite{"rewriting the 1000 rivals", "ms", Bound::AtMost, 10};
 
-/// Happens inside a frame, when a league page opens after some hours.
+/// Happens inside a frame, when a league page opens after some hours. Real time, for the disk's syncs count too.
 void RewriteRivals(benchmark::State& state) {
   const ScratchFolder folder;
   std::vector<LeagueUserData> rivals;
