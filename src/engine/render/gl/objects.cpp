@@ -86,14 +86,21 @@ void Surface::BindMultisampled(int samples) {
     m_Multisampled = std::make_unique<Multisampled>();
     m_Multisampled->samples = samples;
     glBindFramebuffer(GL_FRAMEBUFFER, m_Multisampled->framebuffer);
-    AttachMultisampled(m_Multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, m_Size, samples);
+    // With one sample the texture itself takes the colour, and nothing needs resolving.
+    if (samples == 0) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+    } else {
+      AttachMultisampled(m_Multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, m_Size, samples);
+    }
     AttachMultisampled(m_Multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, m_Size, samples);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m_Multisampled->framebuffer);
   glViewport(0, 0, m_Size.x, m_Size.y);
 }
 
-void Surface::Resolve() const { Blit(m_Multisampled->framebuffer, m_Framebuffer, {0, 0}); }
+void Surface::Resolve() const {
+  if (m_Multisampled->samples > 0) Blit(m_Multisampled->framebuffer, m_Framebuffer, {0, 0});
+}
 
 void Surface::CopyToWindow(Pixels corner) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
