@@ -29,6 +29,7 @@ constexpr int kFramesPerTab = 90;
 // How long a tab takes to slide in.
 constexpr int kFramesOfASlide = 30;
 constexpr int kLevels = 100;
+// From here on the memory is flat; it is sampled every so many levels.
 constexpr int kFirstFlatLevel = 20;
 
 // Offers come up at home now and then, as they do for a player.
@@ -122,10 +123,11 @@ void HundredLevels(benchmark::State& state) {
             User::data->SetLevelToShow(number);
             driver.LoadNamedLevel(names[number - 1]);
             wins += PlayLevel(driver).won ? 1 : 0;
-            if (number == kFirstFlatLevel) figures["rss_level_20_mb"] = StatusMegabytes("self", "VmRSS");
+            if (number % kFirstFlatLevel == 0) {
+              figures[fmt::format("rss_level_{}_mb", number)] = StatusMegabytes("self", "VmRSS");
+            }
           }
         });
-        figures["rss_level_100_mb"] = StatusMegabytes("self", "VmRSS");
         figures["wins"] = wins;
         figures["speed"] = double(Time::FrameCount() - firstFrame) * Driver::kFrameTime * 1000 / spent;
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
