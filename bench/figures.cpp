@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "measure.h"
+
 namespace velmora::bench {
 namespace {
 
@@ -93,6 +95,7 @@ ChildResult InChild(const std::function<void(Figures&)>& work) {
       Figures figures;
       work(figures);
       for (const auto& [name, value] : figures) answer += fmt::format("{} {}\n", name, value);
+      answer += fmt::format("peak {}\n", StatusMegabytes("self", "VmHWM"));
     } catch (const std::exception& error) {
       answer = fmt::format("error {}\n", error.what());
       status = EXIT_FAILURE;
@@ -113,6 +116,7 @@ ChildResult InChild(const std::function<void(Figures&)>& work) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
 
+  // Whichever the kernel counts higher: the high-water mark as the process saw it last, or as it ended.
   ChildResult result{.peakMegabytes = double(usage.ru_maxrss) / 1024};
   std::istringstream lines(answer);
   for (std::string name; lines >> name;) {
@@ -121,7 +125,13 @@ ChildResult InChild(const std::function<void(Figures&)>& work) {
       std::getline(lines, message);
       throw std::runtime_error(message);
     }
-    lines >> result.figures[name];
+    double value = 0;
+    lines >> value;
+    if (name == "peak") {
+      result.peakMegabytes = std::max(result.peakMegabytes, value);
+    } else {
+      result.figures[name] = value;
+    }
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) throw std::runtime_error("the measuring process died");
   return result;

@@ -25,9 +25,11 @@ const Target kGrowth{"memory growth from level 20 to 100", "MB", Bound::AtMost, 
 constexpr std::array kScreenButtons{"Settings", "PiggyBank", "LivesPill", "ItalyDeal"};
 // The home's tabs slide in turn while the frames are timed.
 constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "HomeTab"};
+constexpr int kRounds = 3;
 constexpr int kFramesPerTab = 90;
 // How long a tab takes to slide in.
 constexpr int kFramesOfASlide = 30;
+constexpr int kPatientFrames = 600;
 constexpr int kLevels = 100;
 // From here on the memory is flat; it is sampled every so many levels.
 constexpr int kFirstFlatLevel = 20;
@@ -36,10 +38,11 @@ constexpr int kFirstFlatLevel = 20;
 void CloseScreens(Driver& driver) {
   for (int tries = 0; !driver.TopScreen().empty(); ++tries) {
     if (tries > 20) throw std::runtime_error("cannot close " + driver.TopScreen());
-    if (driver.CanTap("Close"))
+    if (driver.CanTap("Close")) {
       driver.Tap("Close");
-    else
+    } else {
       driver.Back();
+    }
     driver.WaitUntil("the screen to close", [] { return ScreenManager::TakesInput(); });
     driver.Wait(0.5f);
   }
@@ -61,28 +64,31 @@ void HomeFrames(benchmark::State& state) {
           frames.push_back(spent);
           return spent;
         };
-        for (int round = 0; round < 3; ++round) {
+        const auto opened = [&](const std::string& name, double milliseconds) {
+          double& slowest = figures[fmt::format("open_{}_ms", name)];
+          slowest = std::max(slowest, milliseconds);
+          figures["open_slowest_ms"] = std::max(figures["open_slowest_ms"], milliseconds);
+        };
+        for (int round = 0; round < kRounds; ++round) {
           for (const char* tab : kTabs) {
             CloseScreens(driver);
             driver.Tap(tab);
             double opening = 0;
-            for (int frame = 0; frame < kFramesPerTab; ++frame)
-              opening += frame < kFramesOfASlide ? step() : (step(), 0);
-            double& slowest = figures[fmt::format("open_{}_ms", tab)];
-            slowest = std::max(slowest, opening);
-            figures["open_slowest_ms"] = std::max(figures["open_slowest_ms"], opening);
+            for (int frame = 0; frame < kFramesPerTab; ++frame) {
+              const double spent = step();
+              if (frame < kFramesOfASlide) opening += spent;
+            }
+            opened(tab, opening);
           }
         }
         for (const char* button : kScreenButtons) {
           driver.Tap(button);
           double opening = 0;
           for (int frame = 0; driver.TopScreen().empty() || !ScreenManager::TakesInput(); ++frame) {
-            if (frame > 600) throw std::runtime_error(fmt::format("{} opened no screen", button));
+            if (frame > kPatientFrames) throw std::runtime_error(fmt::format("{} opened no screen", button));
             opening += step();
           }
-          double& slowest = figures[fmt::format("open_{}_ms", driver.TopScreen())];
-          slowest = std::max(slowest, opening);
-          figures["open_slowest_ms"] = std::max(figures["open_slowest_ms"], opening);
+          opened(driver.TopScreen(), opening);
           CloseScreens(driver);
         }
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
