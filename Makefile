@@ -12,7 +12,7 @@ define build
 	cmake --build $1 --parallel $(JOBS) --target $3
 endef
 
-.PHONY: build play test prove levels gallery sanitize soak bench format check-format lint packages clean
+.PHONY: build play test prove levels gallery sanitize soak bench bench-build format check-format lint packages clean
 
 build: packages
 	$(call build,build,Release,velmora velmora-drive)
@@ -69,6 +69,10 @@ soak: packages
 bench: packages
 	$(call build,build,Release,velmora-bench)
 	build/bin/velmora-bench
+
+# A clean build without the compiler cache, timed; it takes minutes, so it is not part of bench.
+bench-build: packages
+	JOBS=$(JOBS) bench/clean_build.sh
 
 format: packages
 	@clang-format-19 -i $(SOURCES)

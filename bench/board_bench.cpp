@@ -1,17 +1,24 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <numeric>
 
 #include "drive/board_view.h"
 #include "drive/driver.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/screenshot.h"
+#include "figures.h"
 #include "levels/level_json.h"
+#include "measure.h"
 #include "puzzle/geometry.h"
 #include "support/scratch_folder.h"
 
-namespace velmora {
+namespace velmora::bench {
 namespace {
+
+const Target kLevelLogic{"logic per frame in a full level, p99", "ms", Bound::AtMost, 1};
+const Target kDrawCalls{"draw calls of a full level", "calls", Bound::AtMost, 60};
+const Target kTriangles{"triangles of a full level", "triangles", Bound::AtMost, 30'000};
+const Target kFramesPerSecond{"full level on software GL at 540x960", "fps", Bound::AtLeast, 30};
 
 constexpr int kLayers = 4;
 constexpr int kColumns = 5;
@@ -37,55 +44,63 @@ DataLevel FullBoard() {
   return level;
 }
 
-double Milliseconds(const Callback& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// A full board from its first tap to its win. The budget: 1 ms of logic at the 99th percentile, 60 draw calls, 30,000
 /// triangles, and 30 frames a second on software GL.
 void PlayFullBoard(benchmark::State& state) {
-  const ScratchFolder folder;
-  Driver driver;
-  driver.Open(
-      {.dataFolder = folder / "data", .now = DateTime::ParseIso("2025-03-12T10:00:00"), .seed = 1, .size = {540, 960}});
-  driver.Boot();
-  driver.LoadLevel(LevelToJson(FullBoard()));
-  driver.UntilReady();
-  DrawOffscreen();
-
-  std::vector<double> logic, drawing;
-  RenderStats worst;
   for ([[maybe_unused]] auto _ : state) {
-    for (BoardView board = BoardView::Read(); !board.over; board = BoardView::Read()) {
-      if (!board.trays.empty() && board.trays.front().tappable) {
-        Input::QueuePress(Driver::Flip(board.trays.front().point));
-        Input::QueueRelease();
-      }
-      for (int frame = 0; frame < kFramesPerTap; ++frame) {
-        logic.push_back(Milliseconds([&] { driver.Step(); }));
-        if (frame % kFramesPerDraw != 0) continue;
-        drawing.push_back(Milliseconds([&] {
-          const RenderStats stats = DrawOffscreen();
-          worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-          worst.triangles = std::max(worst.triangles, stats.triangles);
-        }));
-      }
-    }
-  }
-  if (BoardView::Read().cups > 0 || !driver.Errors().empty()) state.SkipWithError("the board was not played out");
-  driver.Quit();
+    Guarded(state, {&kLevelLogic, &kDrawCalls, &kTriangles, &kFramesPerSecond}, [&] {
+      const ChildResult result = InChild([](Figures& figures) {
+        const ScratchFolder folder;
+        Driver driver;
+        driver.Open({.dataFolder = folder / "data",
+                     .now = DateTime::ParseIso("2025-03-12T10:00:00"),
+                     .seed = 1,
+                     .size = {540, 960}});
+        driver.Boot();
+        driver.LoadLevel(LevelToJson(FullBoard()));
+        driver.UntilReady();
+        DrawOffscreen();
 
-  std::ranges::sort(logic);
-  state.counters["logic_p99_ms"] = logic[logic.size() * 99 / 100];
-  state.counters["draw_calls"] = double(worst.drawCalls);
-  state.counters["triangles"] = double(worst.triangles);
-  state.counters["fps"] = 1000 / (std::reduce(logic.begin(), logic.end()) / double(logic.size()) +
-                                  std::reduce(drawing.begin(), drawing.end()) / double(drawing.size()));
+        std::vector<double> logic, drawing;
+        RenderStats worst;
+        for (BoardView board = BoardView::Read(); !board.over; board = BoardView::Read()) {
+          if (!board.trays.empty() && board.trays.front().tappable) {
+            Input::QueuePress(Driver::Flip(board.trays.front().point));
+            Input::QueueRelease();
+          }
+          for (int frame = 0; frame < kFramesPerTap; ++frame) {
+            logic.push_back(Milliseconds([&] { driver.Step(); }));
+            if (frame % kFramesPerDraw != 0) continue;
+            drawing.push_back(Milliseconds([&] {
+              const RenderStats stats = DrawOffscreen();
+              worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+              worst.triangles = std::max(worst.triangles, stats.triangles);
+            }));
+          }
+        }
+        if (BoardView::Read().cups > 0) throw std::runtime_error("the board was not played out");
+        if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
+        driver.Quit();
+
+        const auto mean = [](const std::vector<double>& samples) {
+          return std::reduce(samples.begin(), samples.end()) / double(samples.size());
+        };
+        figures["logic_p99_ms"] = Percentile(logic, 0.99);
+        figures["draw_ms"] = mean(drawing);
+        figures["software_gl"] = gl::RastersInSoftware() ? 1 : 0;
+        figures["draw_calls"] = double(worst.drawCalls);
+        figures["triangles"] = double(worst.triangles);
+        figures["fps"] = 1000 / (mean(logic) + mean(drawing));
+      });
+      for (const auto& [name, value] : result.figures) state.counters[name] = value;
+      Report(kLevelLogic, result.figures.at("logic_p99_ms"));
+      Report(kDrawCalls, result.figures.at("draw_calls"));
+      Report(kTriangles, result.figures.at("triangles"));
+      Report(kFramesPerSecond, result.figures.at("fps"));
+    });
+  }
 }
-// The game's state is static, so it can be booted only once.
 BENCHMARK(PlayFullBoard)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::bench

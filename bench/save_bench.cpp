@@ -1,11 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <numeric>
+
 #include "core/user.h"
 #include "engine/host/prefs.h"
+#include "figures.h"
+#include "measure.h"
 #include "support/scratch_folder.h"
 
-namespace velmora {
+namespace velmora::bench {
 namespace {
+
+const Target kSave{"saving the record", "ms", Bound::AtMost, 1};
 
 /// A player some months in, with a month of challenges and a full card album.
 void MakeSeasonedPlayer() {
@@ -17,19 +23,21 @@ void MakeSeasonedPlayer() {
   User::data->offline_time = User::data->last_login_time = User::data->last_league_time = Clock::Now();
 }
 
-/// The game saves after most changes, inside a frame: this must stay under 1 ms.
+/// The game saves after most changes, inside a frame.
 void SaveRecord(benchmark::State& state) {
   const ScratchFolder folder;
   Prefs::Open(folder / "prefs.db");
   MakeSeasonedPlayer();
+  std::vector<double> times;
   for ([[maybe_unused]] auto _ : state) {
     ++User::data->total_play_time;
-    User::Save();
+    times.push_back(Milliseconds([] { User::Save(); }));
   }
   state.counters["bytes"] = static_cast<double>(User::data->ToJsonText().size());
+  Report(kSave, std::reduce(times.begin(), times.end()) / double(times.size()));
   Prefs::Close();
 }
-BENCHMARK(SaveRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveRecord)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 void ParseRecord(benchmark::State& state) {
   MakeSeasonedPlayer();
@@ -39,4 +47,4 @@ void ParseRecord(benchmark::State& state) {
 BENCHMARK(ParseRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::bench

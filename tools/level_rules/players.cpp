@@ -118,8 +118,10 @@ Outcome PlayNaively(const Puzzle& puzzle, int plays) {
 std::vector<int> PlayToTheEnd(const Puzzle& puzzle) {
   SubtractiveRandom random(1);
   std::vector<int> taps;
-  for (Position position(puzzle); const TraySet moves = position.Moves(); position.Tap(taps.back())) {
+  Position position(puzzle);
+  for (TraySet moves = position.Moves(); moves != 0; moves = position.Moves()) {
     taps.push_back(NaiveMove(puzzle, position, moves, random));
+    position.Tap(taps.back());
   }
   return taps;
 }

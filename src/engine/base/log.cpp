@@ -55,6 +55,8 @@ void OpenFile(const std::filesystem::path& file) {
   }
 }
 
+void Flush() { Immortal<State>().logger.flush(); }
+
 void AddListener(std::function<void(LogLevel, std::string_view)> listener) {
   Immortal<State>().listeners.push_back(std::move(listener));
 }

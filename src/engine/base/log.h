@@ -17,6 +17,8 @@ namespace Log {
 void Write(LogLevel level, std::string_view message);
 // Also writes to this file from now on, which is kept to a bounded size.
 void OpenFile(const std::filesystem::path& file);
+// Writes out what the file has buffered. Warnings and errors are written at once; the rest waits for this or the end.
+void Flush();
 // Listeners stay for the rest of the run. What a listener logs is written but not reported again.
 void AddListener(std::function<void(LogLevel, std::string_view)> listener);
 

@@ -28,6 +28,12 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
   }
 }
 
+// Leaves a statement ready for its next use.
+int Rewind(sqlite3_stmt* statement) {
+  sqlite3_clear_bindings(statement);
+  return sqlite3_reset(statement);
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : m_File(file.string()), m_Connection(nullptr, sqlite3_close) {
@@ -38,10 +44,18 @@ Database::Database(const std::filesystem::path& file) : m_File(file.string()), m
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
-Database::Result Database::Execute(const std::string& sql, const Row& arguments) {
+sqlite3_stmt* Database::Prepare(const std::string& sql) {
+  if (const auto found = m_Statements.find(sql); found != m_Statements.end()) return found->second.get();
   sqlite3_stmt* statement = nullptr;
-  Check(sqlite3_prepare_v2(m_Connection.get(), sql.c_str(), -1, &statement, nullptr));
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  const int status = sqlite3_prepare_v2(m_Connection.get(), sql.c_str(), -1, &statement, nullptr);
+  Statement owned(statement, sqlite3_finalize);
+  Check(status);
+  return m_Statements.emplace(sql, std::move(owned)).first->second.get();
+}
+
+Database::Result Database::Execute(const std::string& sql, const Row& arguments) {
+  sqlite3_stmt* statement = Prepare(sql);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rewinder(statement, Rewind);
   for (int index = 1; const Value& argument : arguments) Check(Bind(statement, index++, argument));
 
   Result result;

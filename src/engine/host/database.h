@@ -6,10 +6,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -32,16 +34,22 @@ class Database {
 
   explicit Database(const std::filesystem::path& file);
 
-  /// Runs one statement, with `arguments` bound to its question marks.
+  /// Runs one statement, with `arguments` bound to its question marks. Each text is compiled once while the file is
+  /// open.
   Result Execute(const std::string& sql, const Row& arguments = {});
   /// Keeps all that `work` does, or nothing if it throws.
   void Transaction(const std::function<void()>& work);
 
  private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  sqlite3_stmt* Prepare(const std::string& sql);
   void Check(int status) const;
 
   std::string m_File;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
+  // Finalised before the connection closes.
+  std::unordered_map<std::string, Statement> m_Statements;
 };
 
 }  // namespace engine

@@ -52,6 +52,10 @@ class Loop {
     Frame::Step(std::min(Seconds(now - std::exchange(m_LastFrame, now)).count(), kLongestStep));
     m_Renderer.Draw().CopyToWindow(m_Window.View().min);
     m_Window.Present();
+    if (!std::exchange(m_Presented, true)) {
+      Log::Info("The first frame is on screen");
+      Log::Flush();
+    }
     std::this_thread::sleep_until(now + kShortestFrame);
   }
 
@@ -113,6 +117,7 @@ class Loop {
   Window m_Window;
   Renderer m_Renderer;
   Steady::time_point m_LastFrame;
+  bool m_Presented = false;
 };
 
 }  // namespace

@@ -25,11 +25,12 @@ const gl::Surface& Renderer::Draw(Quality quality) {
   // Every colour is premultiplied, so an alpha of 0 adds light.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  const int samples = quality == Quality::Exact || !gl::RastersInSoftware() ? gl::kSamples : 0;
   for (const Camera* camera : Camera::Running()) {
-    if (camera->Target()) DrawWorld(*camera, m_Rasters.SurfaceOf(camera->Target()));
+    if (camera->Target()) DrawWorld(*camera, m_Rasters.SurfaceOf(camera->Target()), samples);
   }
   const Handle<Camera> camera = Camera::Main();
-  if (camera) DrawWorld(*camera, *m_Frame);
+  if (camera) DrawWorld(*camera, *m_Frame, samples);
   m_Frame->Bind();
   if (!camera) Clear(kBlack);
 
@@ -41,7 +42,7 @@ const gl::Surface& Renderer::Draw(Quality quality) {
   return *m_Frame;
 }
 
-void Renderer::DrawWorld(const Camera& camera, gl::Surface& surface) {
+void Renderer::DrawWorld(const Camera& camera, gl::Surface& surface, int samples) {
   const DrawList list(camera);
   // A camera behind a screen of pure UI is spared the multisampling.
   if (list.Batches().empty() && list.Flats().empty()) {
@@ -49,7 +50,7 @@ void Renderer::DrawWorld(const Camera& camera, gl::Surface& surface) {
     return DrawBackground(camera);
   }
   m_Meshes.Prepare(list, camera.lighting);
-  surface.BindMultisampled();
+  surface.BindMultisampled(samples);
   DrawBackground(camera);
 
   m_Quads.BeginWorld(list.View().viewProjection, camera.ViewSize());

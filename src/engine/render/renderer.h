@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Draws whole frames: the cameras' pictures, the main camera's world with multisampling, and the canvases over it.
+/// Draws whole frames: the cameras' pictures, the main camera's world with multisampling, and the canvases over it. On
+/// a software rasteriser only a still picture is multisampled, so that the game keeps its pace.
 /// It needs a current GL context for as long as it lives.
 class Renderer {
  public:
@@ -19,7 +20,7 @@ class Renderer {
   const RenderStats& Stats() const { return m_Stats; }
 
  private:
-  void DrawWorld(const Camera& camera, gl::Surface& surface);
+  void DrawWorld(const Camera& camera, gl::Surface& surface, int samples);
   void DrawBackground(const Camera& camera);
   void DrawFlats(const DrawList& list, FlatLayer layer);
 

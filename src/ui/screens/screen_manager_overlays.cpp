@@ -19,6 +19,8 @@ Async<Handle<Node>> ScreenManager::CoMakeOverlay(std::string name, Handle<Node> 
 }
 
 void ScreenManager::Load(std::string sceneName, Callback onSceneLoaded) {
+  Log::Info("Going to the scene {}", sceneName);
+  Log::Flush();
   ScreenManager& self = Instance();
   for (const ScreenRoutine& request : std::exchange(self.m_ScreenRoutines, {})) {
     request.routine.Stop();
@@ -39,8 +41,13 @@ Routine ScreenManager::CoLoadScene(std::string sceneName, Callback onSceneLoaded
   });
   m_SceneShield->node.SetActive(true);
   m_SceneShield->Play("ShieldShow", {}, speed);
-  if (covered) m_SceneShield->PauseAtBeginning("ShieldHide");
-  co_await RealSeconds(m_SceneShield->Length("ShieldShow") / speed);
+  // A view that is covered already need not wait for the cover to come in.
+  if (covered) {
+    m_SceneShield->PauseAtBeginning("ShieldHide");
+    co_await NextFrame();
+  } else {
+    co_await RealSeconds(m_SceneShield->Length("ShieldShow") / speed);
+  }
 
   DestroyShield();
   DestroyAll();

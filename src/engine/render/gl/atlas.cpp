@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 4096;
+constexpr int kPageSide = 2048;
 // One bitmap takes no more than this share of a shared page.
 constexpr int kLargestShare = 24;
 

@@ -7,9 +7,6 @@
 namespace engine::gl {
 namespace {
 
-// Every OpenGL ES 3.0 driver offers this many.
-constexpr int kSamples = 4;
-
 void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
   const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(defines) + std::string(body);
   const char* text = source.c_str();
@@ -25,9 +22,9 @@ void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_
   if (!compiled) throw std::runtime_error(std::string("The graphics driver refused a shader: ") + message);
 }
 
-void AttachMultisampled(GLuint renderbuffer, GLenum attachment, GLenum format, Pixels size) {
+void AttachMultisampled(GLuint renderbuffer, GLenum attachment, GLenum format, Pixels size, int samples) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -84,18 +81,26 @@ void Surface::Bind() const {
   glViewport(0, 0, m_Size.x, m_Size.y);
 }
 
-void Surface::BindMultisampled() {
-  if (!m_Multisampled) {
+void Surface::BindMultisampled(int samples) {
+  if (!m_Multisampled || m_Multisampled->samples != samples) {
     m_Multisampled = std::make_unique<Multisampled>();
+    m_Multisampled->samples = samples;
     glBindFramebuffer(GL_FRAMEBUFFER, m_Multisampled->framebuffer);
-    AttachMultisampled(m_Multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, m_Size);
-    AttachMultisampled(m_Multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, m_Size);
+    // With one sample the texture itself takes the colour, and nothing needs resolving.
+    if (samples == 0) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+    } else {
+      AttachMultisampled(m_Multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, m_Size, samples);
+    }
+    AttachMultisampled(m_Multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, m_Size, samples);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m_Multisampled->framebuffer);
   glViewport(0, 0, m_Size.x, m_Size.y);
 }
 
-void Surface::Resolve() const { Blit(m_Multisampled->framebuffer, m_Framebuffer, {0, 0}); }
+void Surface::Resolve() const {
+  if (m_Multisampled->samples > 0) Blit(m_Multisampled->framebuffer, m_Framebuffer, {0, 0});
+}
 
 void Surface::CopyToWindow(Pixels corner) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -109,6 +114,15 @@ void Surface::Blit(GLuint from, GLuint to, Pixels corner) const {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, corner.x, corner.y, corner.x + m_Size.x, corner.y + m_Size.y,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool RastersInSoftware() {
+  static const bool software = [] {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+  }();
+  return software;
 }
 
 Bitmap Surface::Read() const {

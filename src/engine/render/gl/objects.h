@@ -62,6 +62,12 @@ class Program {
   GLuint m_Id;
 };
 
+/// Every OpenGL ES 3.0 driver offers this many samples.
+inline constexpr int kSamples = 4;
+
+/// True where the processor rasterises, and every sample costs as much as a pixel: four of them halve the frame rate.
+bool RastersInSoftware();
+
 /// A texture to draw into.
 class Surface {
  public:
@@ -70,8 +76,9 @@ class Surface {
   Pixels Size() const { return m_Size; }
   GLuint TextureName() const { return m_Texture; }
   void Bind() const;
-  /// Binds a multisampled buffer with depth and stencil in its place, which `Resolve` then brings into the texture.
-  void BindMultisampled();
+  /// Binds a buffer with depth and stencil in its place, with this many samples (0 for one), which `Resolve` then
+  /// brings into the texture.
+  void BindMultisampled(int samples);
   void Resolve() const;
   void CopyToWindow(Pixels corner) const;
   /// Opaque.
@@ -79,6 +86,7 @@ class Surface {
 
  private:
   struct Multisampled {
+    int samples = 0;
     Framebuffer framebuffer;
     Renderbuffer color, depth;
   };

@@ -58,12 +58,13 @@ TextureRegion RasterCache::Get(Picture picture, RasterSize size) {
     if (found == m_CameraSurfaces.end()) return {};
     return {found->second.surface.TextureName(), {{0, 0}, {1, 1}}, found->second.surface.Size()};
   }
-  return Get(CacheKey("", source), size, [&](int width, int height) { return source->Rasterize(width, height); });
+  return Get(CacheKey("", reinterpret_cast<std::uintptr_t>(source)), size,
+             [&](int width, int height) { return source->Rasterize(width, height); });
 }
 
 TextureRegion RasterCache::GetRepeating(Picture picture, Vec2 pixels) {
   const gl::Pixels size = ToPixels(pixels);
-  const std::string key = CacheKey("", picture.Source(), size);
+  const std::string key = CacheKey("", reinterpret_cast<std::uintptr_t>(picture.Source()), size);
   if (Subject& subject = m_Subjects[key]; !subject.rasters.empty()) return Use(subject.rasters.front());
   return Keep(key, m_Atlas.AddRepeating(picture.Source()->Rasterize(size.x, size.y)));
 }
