@@ -110,11 +110,11 @@ void OpenWheel(Visit& visit) {
   visit.UntilScreen("LuckyWheel");
 }
 
-// The reward chain, at the first step of a week when the league's week is under way.
+// The reward chain at its first step, as it greets a player of a week when the league's week is under way.
 void OpenChain(Visit& visit) {
-  visit.StartAtHome(Const::LEVEL_UNLOCK_JOY_BUNDLE,
-                    [](UserData& record) { record.league_weekly_number = Clock::Now().IsoWeek(); });
-  visit.Tap("JoyBundle");
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_JOY_BUNDLE,
+              [](UserData& record) { record.league_weekly_number = Clock::Now().IsoWeek(); });
   visit.UntilScreen("JoyBundles");
 }
 
