@@ -39,7 +39,7 @@ class GlobalLeaderboardTest : public GameTest {
     Files::Write(ScoresFile(), Json::Object({{"highest_level", scores}}).Dump());
   }
 
-  // With the player's own, under the list.
+  // With the player's own under the list, when it shows.
   static size_t RowCount() {
     return Scenes::Find<GlobalUserInfo>()->node.FindInParents<Group>()->node.FindAllInChildren<GlobalUserInfo>().size();
   }
@@ -68,11 +68,32 @@ TEST_F(GlobalLeaderboardTest, ListsTheRealPlayersAndFollowsTheLevel) {
 
   PublishScores({"Ann"});
   SelectGlobal();
-  EXPECT_EQ(RowCount(), 2 + 1) << "No row keeps an old entry.";
+  EXPECT_EQ(RowCount(), 2) << "No row keeps an old entry.";
 
   User::data->SetLevelToShow(7777);
   Wait(0.5f);
   EXPECT_THAT(*Files::Read(ScoresFile()), testing::HasSubstr("7777"));
+}
+
+TEST_F(GlobalLeaderboardTest, ThePlayerIsShownOnceWhetherListedOrNot) {
+  OpenPageAtLevel(20);
+  struct Case {
+    const char* what;
+    std::vector<std::string> others;
+    size_t rows;
+  };
+  const Case cases[] = {
+      {"alone on the board", {}, 1},
+      {"listed among others", {"Ann", "Bo"}, 3},
+      {"below every listed row", std::vector<std::string>(40, "Crowd"), 30 + 1},
+  };
+  for (const Case& c : cases) {
+    PublishScores(c.others);
+    SelectGlobal();
+    const Json texts = Look()["texts"];
+    EXPECT_EQ(std::ranges::count(texts.Items(), "Barista", &Json::AsString), 1) << c.what;
+    EXPECT_EQ(RowCount(), c.rows) << c.what;
+  }
 }
 
 TEST_F(GlobalLeaderboardTest, AFailedSignInShowsTheErrorUntilALaterOneWorks) {

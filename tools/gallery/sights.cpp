@@ -100,6 +100,43 @@ void OfferChest(Visit& visit) {
   visit.UntilScreen("RewardScreen");
 }
 
+// The lucky wheel with its free spin of the day.
+void OpenWheel(Visit& visit) {
+  visit.StartAtHome(kLevel, [](UserData& record) {
+    record.wheel_unlocked = true;
+    record.last_spin_time = Clock::Now().AddDays(-1);
+  });
+  visit.Tap("Spin");
+  visit.UntilScreen("LuckyWheel");
+}
+
+// The reward chain at its first step, as it greets a player of a week when the league's week is under way.
+void OpenChain(Visit& visit) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_JOY_BUNDLE,
+              [](UserData& record) { record.league_weekly_number = Clock::Now().IsoWeek(); });
+  visit.UntilScreen("JoyBundles");
+}
+
+void OpenEditProfile(Visit& visit) {
+  visit.StartAtHome(kLevel);
+  visit.Tap("Avatar");
+  visit.UntilScreen("Profile");
+  visit.Tap("EditProfile");
+  visit.UntilScreen("EditProfile");
+}
+
+// Home on map `map`, with `part` parts built, `progress` bricks of the next one laid, and `tokens` to spend.
+void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
+  visit.StartAtHome(kLevel, [=](UserData& record) {
+    record.current_map = map;
+    record.current_map_item = part;
+    record.current_map_item_progress = progress;
+    record.token = tokens;
+    record.build_feature_first_appear = true;
+  });
+}
+
 void AddTutorials(std::vector<Sight>& sights) {
   for (const IntroType type : EnumValues<IntroType>()) {
     sights.push_back({fmt::format("Intro{}", EnumName(type)), [type](Visit& visit) {
@@ -395,6 +432,101 @@ std::vector<Sight> MakeSights() {
          Const::LEVEL_UNLOCK_THEMATIC_OFFER = 1000;
          visit.Start(Const::LEVEL_UNLOCK_DEAL_EVENT + 6, [](UserData& record) { record.deal_notify["1"] = false; });
          visit.UntilScreen("FranceDeal");
+       }},
+
+      // ---- The wheels, the reward chain and the profile
+      {"LuckyWheel", OpenWheel},
+      {"LuckyWheelSpinning",
+       [](Visit& visit) {
+         OpenWheel(visit);
+         visit.Tap("FreeSpin");
+       },
+       1.2f},
+      {"LuckyWheelStopped",
+       [](Visit& visit) {
+         OpenWheel(visit);
+         visit.Tap("FreeSpin");
+       },
+       9},
+      {"SuperWheel",
+       [](Visit& visit) {
+         visit.Set("purchaseOutcome", R"("completed")");
+         visit.StartAtHome(kLevel, [](UserData& record) {
+           record.spinRV_remain = 0;
+           record.last_spin_time = Clock::Now();
+         });
+         // With the day's spins used, the button opens the super wheel.
+         visit.Tap("Spin");
+         visit.UntilScreen("SuperWheel");
+         visit.TapWhenShown("Buy");
+         visit.UntilScreen("SuperWheel");
+       },
+       1.3f},
+      {"JoyBundles", OpenChain},
+      {"JoyBundlesClaim",
+       [](Visit& visit) {
+         OpenChain(visit);
+         visit.Tap("Claim 1");
+       },
+       0.6f},
+      {"JoyBundlesClaimed",
+       [](Visit& visit) {
+         OpenChain(visit);
+         visit.Tap("Claim 1");
+       },
+       4},
+      // Once every step is claimed.
+      {"JoyBundlesThankYou",
+       [](Visit& visit) {
+         OpenChain(visit);
+         visit.Back();
+         visit.UntilNoScreen();
+         User::data->joy_bundle_last_claimed_milestone = User::data->joy_bundle_total_milestones - 1;
+         visit.Tap("JoyBundle");
+         visit.UntilScreen("JoyBundles");
+       }},
+      {"Profile",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.Tap("Avatar");
+         visit.UntilScreen("Profile");
+       }},
+      {"EditProfile", OpenEditProfile},
+      {"EditProfileFrames",
+       [](Visit& visit) {
+         OpenEditProfile(visit);
+         visit.Tap("Frames");
+       },
+       0.8f},
+      {"EditProfileBadges",
+       [](Visit& visit) {
+         OpenEditProfile(visit);
+         visit.Tap("Badges");
+       },
+       0.8f},
+      {"EditName",
+       [](Visit& visit) {
+         OpenEditProfile(visit);
+         visit.Tap("EditName");
+       }},
+
+      // ---- The maps
+      {"HomeMapPartBuilt", [](Visit& visit) { StartBuilding(visit, 0, 2, 10, 0); }},
+      {"BuildPanel",
+       [](Visit& visit) {
+         StartBuilding(visit, 0, 2, 10, 400);
+         visit.Tap("Build");
+         visit.PressWhenShown("Build");
+       },
+       0.8f},
+      // A map past the list stands for everything built.
+      {"HomeMapFinished", [](Visit& visit) { StartBuilding(visit, 1000, 0, 0, 0); }},
+      {"MapViewer",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.Tap("ViewMap");
+         visit.Wait(1);
+         visit.Tap("Next");
        }},
 
       // ---- The league

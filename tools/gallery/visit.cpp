@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "core/user.h"
 #include "drive/bot.h"
+#include "engine/canvas/hit_test.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "levels/game_element_data.h"
@@ -61,6 +62,14 @@ void Visit::Set(std::string_view member, std::string_view json) const { Settings
 void Visit::TapWhenShown(std::string_view name) {
   WaitUntil(name, [&] { return CanTap(name); });
   Tap(name);
+}
+
+void Visit::PressWhenShown(std::string_view name) {
+  WaitUntil(name, [&] { return CanTap(name); });
+  // The frontmost, as a tap would take it.
+  const std::vector<ReachableControl> controls = ReachableControls();
+  const auto found = std::ranges::find(controls | std::views::reverse, name, &ReachableControl::name);
+  Press(Flip(found->point));
 }
 
 }  // namespace velmora

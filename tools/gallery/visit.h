@@ -31,6 +31,8 @@ class Visit : public Driver {
   }
   // Runs until the control has come and takes a tap, and taps it.
   void TapWhenShown(std::string_view name);
+  // The same, but holds it down until Release.
+  void PressWhenShown(std::string_view name);
 
  private:
   std::string m_Language;

@@ -52,7 +52,7 @@ Async<bool> GlobalLeaderboard::InitLeaderboard() {
   const auto board = co_await service->CreateRawUserData(scores.value_or(LeaderboardScores()));
   if (!board || board->rows.empty()) co_return false;
 
-  UpdatePlayerData(board->player);
+  UpdatePlayerData(board->player, board->rows);
   auto users = service->Users().CreateOrUpdateUsers(board->rows);
   if (!users) co_return false;
   std::ranges::stable_sort(*users, {}, &GlobalUserData::rank);
@@ -60,13 +60,17 @@ Async<bool> GlobalLeaderboard::InitLeaderboard() {
   co_return true;
 }
 
-void GlobalLeaderboard::UpdatePlayerData(const std::optional<RawUserData>& player) {
+void GlobalLeaderboard::UpdatePlayerData(const std::optional<RawUserData>& player,
+                                         const std::vector<RawUserData>& listed) {
   if (player) {
     User::data->global_rank = player->rank;
     User::Save();
   }
   const bool isRanked = player && player->rank > 0;
-  m_PlayerInfo->node.SetActive(isRanked);
+  // A player among the listed rows is shown there alone.
+  const bool isPinned = isRanked && std::ranges::find(listed, player->userId, &RawUserData::userId) == listed.end();
+  m_PlayerInfo->node.SetActive(isPinned);
+  m_PlayerSeparator->SetActive(isPinned);
   if (!isRanked) return Log::Info("playerScore null");
 
   GlobalUserData own{*player};

@@ -23,7 +23,7 @@ class GlobalLeaderboard : public Component {
   void OnEnable() override;
   Routine OpenLeaderboardAsync();
   Async<bool> InitLeaderboard();
-  void UpdatePlayerData(const std::optional<RawUserData>& player);
+  void UpdatePlayerData(const std::optional<RawUserData>& player, const std::vector<RawUserData>& listed);
   void DisplayLeaderboard(const std::vector<GlobalUserData>& users);
 
   Handle<TabToggleItem> m_TabToggleItem;
@@ -33,6 +33,8 @@ class GlobalLeaderboard : public Component {
   Handle<Node> m_LeaderboardContent;
   Handle<Node> m_Content;
   Handles<GlobalUserInfo> m_UserInfoList;
+  // The player's own row under the list, for when the list leaves the player out.
+  Handle<Node> m_PlayerSeparator;
   Handle<GlobalUserInfo> m_PlayerInfo;
 };
 

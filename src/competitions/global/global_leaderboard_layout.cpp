@@ -30,7 +30,10 @@ void GlobalLeaderboard::Build(Node& root, TabToggleItem& tab) {
   const kit::Box content = well.Hidden().Stretched().Area();
   m_LeaderboardContent = content;
   m_Content = content.Stretched(0, 8, 0, PlayerRow::kSize.y + 2 * kGap).List(0, 6);
-  content.At(Anchor::Bottom, 0, PlayerRow::kSize.y + 2 * kGap).Sized(kit::kContentWidth - 16, 5).Sprite({}, kit::kWood);
+  m_PlayerSeparator = content.At(Anchor::Bottom, 0, PlayerRow::kSize.y + 2 * kGap)
+                          .Sized(kit::kContentWidth - 16, 5)
+                          .Sprite({}, kit::kWood)
+                          .node;
   m_PlayerInfo = content.Pinned(Anchor::Bottom, 0, kGap).Child("PlayerRow").Build<GlobalUserInfo>();
 }
 

@@ -6,7 +6,9 @@ namespace velmora {
 namespace {
 
 // The page's board shows between the card and the button.
-constexpr float kCardY = 462;
+// The card's top, with its ribbon, keeps clear of the screen's edge at every width.
+constexpr float kCardY = 452;
+constexpr Vec2 kCardSize{696, 540};
 constexpr float kButtonY = -706;
 constexpr Vec2 kHero{-148, kCardY + 26};
 constexpr float kTextX = 140;
@@ -19,8 +21,8 @@ void PromotedPopUp::Build(Node& root) {
   root.Stretched().Add<PointerArea>();
   m_Stage = root.Child("Stage").Stretched().Add<Group>();
   const kit::Box stage = m_Stage->node;
-  stage.At(0, kCardY).Sized(696, 560).Sprite("kit/frame");
-  stage.At(0, kCardY + 270).Sized(560).Ribbon("TITLE_LEAGUE_WEEK_OVER", kit::Tone::Purple);
+  stage.At(0, kCardY).Sized(kCardSize.x, kCardSize.y).Sprite("kit/frame");
+  stage.At(0, kCardY + kCardSize.y / 2 - 10).Sized(560).Ribbon("TITLE_LEAGUE_WEEK_OVER", kit::Tone::Purple);
   stage.At(kHero.x, kHero.y).Sized(296).Well(296).Rays(290);
   stage.At(kTextX + 12, kCardY + 142).Sized(270, 44).Label("LEAGUE_YOUR_PLACE", kit::Inked(32, kit::kSoftInk));
   auto& rosette = stage.Named("Place").At(kTextX + 12, kCardY + 36).Sticker({}, 170);

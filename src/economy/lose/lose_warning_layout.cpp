@@ -24,8 +24,8 @@ void LoseWarningController::Build(Node& root) {
   m_ParnelWarning = screen.Stretched().Child("Panel");
   const kit::Popup popup(*m_ParnelWarning, {}, &LoseWarningController::CloseButton, {.spacing = 18});
   m_Tittle = popup.ribbon->Caption();
-  // What closing costs hangs from the close button.
-  const kit::Box cost = popup.At(Anchor::TopRight, -26, -108).Icon("icons/heart_broken", 72).node;
+  // What closing costs hangs from the close button, inside the frame.
+  const kit::Box cost = popup.At(Anchor::TopRight, -78, -112).Icon("icons/heart_broken", 72).node;
   cost.At(16, -20).Sized(56).Label(kit::Plain("-1"), kit::Outlined(28));
   m_HeartIcon = cost;
 

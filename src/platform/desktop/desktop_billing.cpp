@@ -5,6 +5,7 @@
 #include "platform/billing.h"
 #include "platform/desktop/system_dialog.h"
 #include "platform/settings.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -91,6 +92,8 @@ class DesktopBilling final : public Billing {
     const PurchaseOutcome outcome = Settings::Get().purchaseOutcome;
     if (outcome != PurchaseOutcome::Ask) return finish(outcome == PurchaseOutcome::Completed);
     m_Asking = true;
+    // The store's sheet stands in for the game's wait, so that one shade, not two, covers the scene.
+    ScreenManager::Loading(false);
     SystemDialog::Open("Purchase", [&](Node& panel) { BuildDialog(panel, productId); }, finish);
   }
 

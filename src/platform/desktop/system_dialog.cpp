@@ -5,7 +5,8 @@
 namespace velmora {
 namespace {
 
-constexpr Color kShade = Color::Hex(0x1e0f08).WithAlpha(0.85f);
+// As a screen shield: the scene stays faintly visible.
+constexpr Color kShade = Color::Hex(0x1e0f08).WithAlpha(0.82f);
 constexpr float kOpenTime = 0.25f;
 
 }  // namespace
