@@ -16,6 +16,8 @@ namespace {
 using Direction = MoveUI::Direction;
 
 constexpr float kArrowY = 40;
+// The arrows stand clear of the screen edge: their pivot is their centre.
+constexpr float kArrowInset = 72;
 constexpr float kBackButtonY = 150;
 constexpr Vec2 kRewardBubble{0, -100};
 
@@ -38,12 +40,12 @@ void ViewPanel::Build(Node& root, Handle<MapHolderController> mapHolder) {
       .IconButton("icons/gift_red", &ViewPanel::ShowBuildReward, kit::Tone::Build, 88);
   m_RewardParents = root.Child("RewardParents").Pinned(Anchor::Top).At(0, -250);
 
-  Node& previous = root.Child("PreviousSide").Pinned(Anchor::Left).At(24, kArrowY);
+  Node& previous = root.Child("PreviousSide").Pinned(Anchor::Left).At(kArrowInset, kArrowY);
   previous.Add<MoveUI>(Direction::Left);
   m_PreviousButton = kit::Box(previous).Named("Previous").RoundButton("icons/back", [this] {
     if (!m_IsClosingPanel) MoveMapHolder(-1);
   });
-  Node& next = root.Child("NextSide").Pinned(Anchor::Right).At(-24, kArrowY);
+  Node& next = root.Child("NextSide").Pinned(Anchor::Right).At(-kArrowInset, kArrowY);
   next.Add<MoveUI>(Direction::Right);
   m_NextButton = kit::Box(next).Named("Next").RoundButton("icons/next", [this] {
     if (!m_IsClosingPanel) MoveMapHolder(1);
