@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     return status;
   } catch (const std::exception& error) {
     fmt::print(stderr, "velmora: {}\n", error.what());
+    // Started from a menu, the player would never see stderr.
+    engine::Desktop::ShowError("Velmora", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -54,6 +54,27 @@ TEST(Prefs, AFailedSaveWritesNothingAndIsMadeUpByTheNext) {
   EXPECT_EQ(outside.Execute("SELECT * FROM prefs").rows.size(), 2u);
 }
 
+TEST(Prefs, OnlyTheFirstOfFailedSavesInARowIsReported) {
+  const ScratchFolder folder;
+  Prefs::Open(folder / "prefs.db");
+  Database outside(folder / "prefs.db");
+  const Object listener;
+  int reported = 0;
+  Prefs::onSaveFailed.Add(&listener, [&] { ++reported; });
+  // Each step: whether the disk is full, then how many failures have been reported after the save.
+  const std::pair<bool, int> steps[] = {{true, 1}, {true, 1}, {true, 1}, {false, 1}, {true, 2}, {false, 2}};
+  for (int step = 0; const auto& [full, expected] : steps) {
+    outside.Execute(
+        full ? "CREATE TRIGGER IF NOT EXISTS full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END"
+             : "DROP TRIGGER IF EXISTS full");
+    Prefs::SetInt("step", ++step);
+    Prefs::Save();
+    EXPECT_EQ(reported, expected) << "after step " << step;
+  }
+  EXPECT_EQ(outside.Execute("SELECT value FROM prefs WHERE key = 'step'").rows.at(0).at(0),
+            Database::Value{int64_t{6}});
+}
+
 TEST(Prefs, ADamagedFileIsKeptAside) {
   const ScratchFolder folder;
   const std::string rubbish(5000, 'x');

@@ -119,6 +119,10 @@ Tally RunFullDisks(const SoakOptions& options) {
         for (const Json& message : messages) {
           if (!isClear(message)) throw SoakFailure("an unclear message: " + message.AsString());
         }
+        // Each level saves several times; failures in a row are logged once.
+        const auto failedSaves = std::ranges::count_if(
+            messages, [](const Json& message) { return message.AsString().starts_with("Cannot save"); });
+        if (failedSaves > 1) throw SoakFailure(fmt::format("{} failed saves were logged in a row", failedSaves));
       });
       playNormally(what);
     }

@@ -10,8 +10,10 @@
 #include "core/countries.h"
 #include "core/user.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
+#include "engine/host/prefs.h"
 #include "platform/settings.h"
 #include "services/analytics/vl_analytics.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -40,6 +42,18 @@ void SetUpScreens() {
   ScreenManager::Set(
       {.screenShieldColor = kBlack.WithAlpha(kShieldAlpha), .loadingName = "Loading", .tooltipName = "Tooltip"});
   ScreenManager::OnScreenAdded().Add(&App(), OnScreenAdded);
+}
+
+// Once for failures in a row: the game goes on, and only what is not saved yet is at risk. A popup opened while a scene
+// loads would go with the old scene.
+Routine CoTellTheSaveFailed() {
+  co_await NextFrame();
+  co_await Until([] { return !ScreenManager::IsChangingScene(); });
+  PopupController::Open("TITLE_CANNOT_SAVE", "MESSAGE_CANNOT_SAVE");
+}
+
+void TellWhenSavesFail() {
+  Prefs::onSaveFailed.Add(&App(), [] { App().StartTask(CoTellTheSaveFailed()); });
 }
 
 void UpdateEventData() {
@@ -77,6 +91,7 @@ Routine MainController::CoStart() {
   Guarded("CacheBGM", CacheBGM);
   Guarded("LookUpCountry", LookUpCountry);
   Guarded("SetUpScreens", SetUpScreens);
+  Guarded("TellWhenSavesFail", TellWhenSavesFail);
   Guarded("LeagueDataJsonToDb", LeagueDataJsonToDb);
   Guarded("UpdateLeagueData", UpdateLeagueData);
   Guarded("UpdateEventData", UpdateEventData);

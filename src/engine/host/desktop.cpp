@@ -142,4 +142,9 @@ int Run(std::string title, Callback boot) {
   return exitCode;
 }
 
+void ShowError(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_Quit();
+}
+
 }  // namespace engine::Desktop

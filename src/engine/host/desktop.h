@@ -11,6 +11,10 @@ namespace engine::Desktop {
 // process's exit code, which is not 0 when there is no usable display or GL.
 int Run(std::string title, Callback boot);
 
+// Shows a message in a small window of its own, which needs no GL, and waits until it is closed. Without a display it
+// shows nothing.
+void ShowError(const std::string& title, const std::string& message);
+
 // Raised again and again while the window is minimised, when no frame runs.
 inline Signal<> whileMinimised;
 

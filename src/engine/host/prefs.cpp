@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
@@ -17,6 +18,8 @@ struct Store {
   std::map<std::string, Database::Value, std::less<>> values;
   /// The keys set or deleted since the last successful save.
   std::set<std::string> changed;
+  /// The last save failed.
+  bool failing = false;
 };
 
 Store& TheStore() { return Immortal<Store>(); }
@@ -80,8 +83,12 @@ void Save() {
       }
     });
     store.changed.clear();
+    if (std::exchange(store.failing, false)) Log::Info("Saving works again");
   } catch (const DatabaseError& error) {
+    // A full disk fails every save: the first says it, and the rest would flood the log.
+    if (std::exchange(store.failing, true)) return;
     Log::Error("Cannot save {}", error.what());
+    onSaveFailed();
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/signal.h"
+
 /// The key-value store. Changes are seen at once and reach the disk together at the next Save or Close. Until Open it
 /// lives in memory only. A key that holds another kind of value reads as the fallback.
 namespace engine::Prefs {
@@ -13,7 +15,11 @@ void Open(const std::filesystem::path& file);
 /// Saves, and forgets everything.
 void Close();
 /// A failure (a full disk) is logged; the file stays as it was, and the changes are tried again at the next Save.
+/// Only the first of failures in a row is logged as an error and raises `onSaveFailed`.
 void Save();
+
+/// Raised when a save fails after one that worked, or the first save fails.
+inline Signal<> onSaveFailed;
 
 bool HasKey(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = "");

@@ -1,0 +1,95 @@
+// What the player is told when the record cannot reach the disk.
+#include "core/localizes.h"
+#include "engine/host/database.h"
+#include "engine/host/files.h"
+#include "home/home_test.h"
+#include "soak/player.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+class SavingTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    Prepare();
+    m_Outside.emplace(Files::DataFolder() / "prefs.db");
+    ExpectError("Cannot save");
+  }
+
+  // As on a full disk or a read-only folder: every save fails, and the file stays as it was.
+  void SetDiskFull(bool full) {
+    m_Outside->Execute(
+        full ? "CREATE TRIGGER IF NOT EXISTS full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END"
+             : "DROP TRIGGER IF EXISTS full");
+  }
+  int LevelOnDisk() {
+    const auto rows = m_Outside->Execute("SELECT value FROM prefs WHERE key = 'USER_DATA'").rows;
+    return Json::Parse(std::get<std::string>(rows.at(0).at(0)))["level_to_show"].AsInt();
+  }
+  int ErrorsLogged() const {
+    return int(std::ranges::count_if(
+        Errors(), [](const std::string& line) { return line.find("Cannot save") != std::string::npos; }));
+  }
+  // Counts the message popups opened from now on.
+  void CountPopups() {
+    ScreenManager::OnScreenAdded().Add(&m_Listener, [this](const std::string& screen, const std::string&, bool) {
+      if (screen == "Popup") ++m_Popups;
+    });
+  }
+
+  std::optional<Database> m_Outside;
+  Object m_Listener;
+  int m_Popups = 0;
+};
+
+TEST_F(SavingTest, AFailingSaveIsToldOnceAndTheGameGoesOn) {
+  StartAtHome(5);
+  Settle();
+  CountPopups();
+  SetDiskFull(true);
+  Player player(*this);
+  for (int level = 1; level <= 2; ++level) {
+    ASSERT_TRUE(player.PlayLevel());
+    EXPECT_EQ(m_Popups, 1) << "after level " << level;
+    EXPECT_EQ(ErrorsLogged(), 1) << "after level " << level;
+  }
+  EXPECT_EQ(User::data->level_to_show, 7);
+  EXPECT_EQ(LevelOnDisk(), 5);
+
+  // Once a save has worked, the next failure is told again.
+  SetDiskFull(false);
+  ASSERT_TRUE(player.PlayLevel());
+  EXPECT_EQ(LevelOnDisk(), 8);
+  SetDiskFull(true);
+  ASSERT_TRUE(player.PlayLevel());
+  EXPECT_EQ(m_Popups, 2);
+  EXPECT_EQ(ErrorsLogged(), 2);
+  EXPECT_EQ(LevelOnDisk(), 8);
+}
+
+TEST_F(SavingTest, ThePopupSaysWhyInThePlayersLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"English", "Your progress can't be saved: the disk is full or the folder is read-only."},
+      {"German",
+       "Dein Fortschritt kann nicht gespeichert werden: Die Festplatte ist voll oder der Ordner schreibgeschützt."},
+  };
+  StartAtHome(5);
+  Settle();
+  for (const auto& [language, message] : cases) {
+    Localizes::SetLanguage(language);
+    // A save that works in between lets the next failure be told.
+    SetDiskFull(false);
+    User::Save();
+    SetDiskFull(true);
+    User::Save();
+    UntilScreen("Popup");
+    EXPECT_TRUE(Shows(message)) << language;
+    Tap("Ok");
+    UntilNoScreen();
+  }
+}
+
+}  // namespace
+}  // namespace velmora
