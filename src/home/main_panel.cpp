@@ -31,6 +31,11 @@ constexpr float kBuildButtonScale = 0.85f;
 constexpr float kSequenceDelay = 0.3f;
 constexpr float kGainInterval = 0.15f;
 constexpr float kGainTime = 1.5f;
+// The island under a map, in the map's own units, and the least that it keeps of its size for crowded columns.
+constexpr float kIslandHalfWidth = 3.5f;
+constexpr float kIslandDepth = 2;
+constexpr float kMapGap = 12;
+constexpr float kLeastMapScale = 0.5f;
 
 }  // namespace
 
@@ -126,7 +131,44 @@ void MainPanel::OnStart() {
 
 void MainPanel::OnDisable() {
   EndProgressSequence();
+  // Only the home tab's columns crowd the map.
+  if (const Handle<Map> map = m_HomeController ? m_HomeController->GetMapHolder().CurrentMap() : Handle<Map>()) {
+    map->node.SetLocalScale(MapHolderController::kMapScale);
+  }
   TimeManager::onASecondPassedOnForeground.Remove(this);
+}
+
+void MainPanel::OnLateUpdate() { FitMapBetweenColumns(); }
+
+// Columns that end above the island leave it whole. Those that reach down beside it make it yield, and give it back as
+// they slide away, so the map keeps clear of the buttons without a jump.
+void MainPanel::FitMapBetweenColumns() {
+  constexpr float mapScale = MapHolderController::kMapScale;
+  const Handle<Map> map = m_HomeController->GetMapHolder().CurrentMap();
+  if (!map) return;
+  const Vec3 origin = map->node.Position();
+  const Vec2 centre = Vec2(m_Camera->WorldToScreen(origin));
+  Rect island{centre, centre};
+  for (const float x : {-1.f, 1.f}) {
+    for (const float y : {-kIslandDepth, 0.f}) {
+      for (const float z : {-1.f, 1.f}) {
+        const Vec3 corner = origin + Vec3(x * kIslandHalfWidth, y, z * kIslandHalfWidth) * mapScale;
+        const Vec2 point = Vec2(m_Camera->WorldToScreen(corner));
+        island = {glm::min(island.min, point), glm::max(island.max, point)};
+      }
+    }
+  }
+  float yield = 1;
+  for (const Handle<Node>& column : m_Columns) {
+    if (!column->IsActive()) continue;
+    const Rect rect = column->WorldRect();
+    if (rect.Height() <= 0 || rect.min.y >= island.max.y || rect.max.y <= island.min.y) continue;
+    const bool isLeft = column == m_Columns[0];
+    const float room = isLeft ? centre.x - rect.max.x - kMapGap : rect.min.x - kMapGap - centre.x;
+    const float half = isLeft ? centre.x - island.min.x : island.max.x - centre.x;
+    if (half > 0) yield = std::min(yield, room / half);
+  }
+  map->node.SetLocalScale(mapScale * std::clamp(yield, kLeastMapScale, 1.f));
 }
 
 void MainPanel::OnASecondPassedOnForeground() {

@@ -49,6 +49,7 @@ class MainPanel : public ContainMapPanel {
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
+  void OnLateUpdate() override;
   void OnPause() override { EndProgressSequence(); }
   void OnASecondPassedOnForeground();
 
@@ -57,6 +58,8 @@ class MainPanel : public ContainMapPanel {
   void RedrawButtons();
   void SetupPlayAndBuildButtons();
   Routine CoProgressSequence();
+  /// Shrinks the map, as far as it must, to stand clear of the columns beside it.
+  void FitMapBetweenColumns();
   void EndProgressSequence();
 
   Handle<Group> m_Buttons;
@@ -67,6 +70,7 @@ class MainPanel : public ContainMapPanel {
   Handle<PiggyBankButton> m_PiggyBankButton;
   Handle<NoAdsButton> m_NoAdsButton;
   Handle<SpinButton> m_SpinButton;
+  Handle<Node> m_Columns[2];
   Handle<Node> m_BlockRaycastShield;
 
   RoutineHandle m_ProgressSequence;

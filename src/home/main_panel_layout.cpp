@@ -79,11 +79,11 @@ void MainPanel::BuildMapControls(Node& parent) {
 
 // The buttons refresh, and so queue their popups, in this order.
 void MainPanel::BuildColumns(Node& parent) {
-  Node& left = AddColumn(parent, Direction::Left);
+  Node& left = *(m_Columns[0] = AddColumn(parent, Direction::Left));
   m_SpinButton = left.Child("Spin").Build<SpinButton>();
   for (const DealData& deal : DealData::All()) left.Child("Deal").Build<DealEventButton>(deal);
 
-  Node& right = AddColumn(parent, Direction::Right);
+  Node& right = *(m_Columns[1] = AddColumn(parent, Direction::Right));
   m_PiggyBankButton = right.Child("PiggyBank").Build<PiggyBankButton>();
   right.Child("JoyBundle").Build<JoyBundleButton>();
   right.Child("ThematicOffer").Build<ThematicOfferButton>();

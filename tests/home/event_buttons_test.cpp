@@ -1,6 +1,8 @@
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 #include "home/home_test.h"
+#include "home/maps/map.h"
+#include "home/maps/map_holder_controller.h"
 #include "liveops/event_manager.h"
 
 namespace velmora {
@@ -171,15 +173,59 @@ TEST_F(EventButtonTest, EveryEventAtOnceFitsBetweenTheBars) {
   }
 }
 
-TEST_F(EventButtonTest, AFullColumnShrinksTheOtherAlike) {
+// The map as the camera shows it, from the boxes of what it draws.
+Rect MapOnScreen() {
+  const HomeController& home = *Scenes::Find<HomeController>();
+  std::optional<Bounds> bounds;
+  for (const auto& model : home.GetMapHolder().CurrentMap()->node.FindAllInChildren<Model>()) {
+    if (!bounds) bounds = model->WorldBounds();
+    bounds->Include(model->WorldBounds());
+  }
+  const Vec2 centre = Vec2(home.MapCamera().WorldToScreen(bounds->Center()));
+  Rect area{centre, centre};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point((corner & 1 ? bounds->max : bounds->min).x, (corner & 2 ? bounds->max : bounds->min).y,
+                     (corner & 4 ? bounds->max : bounds->min).z);
+    const Vec2 shown = Vec2(home.MapCamera().WorldToScreen(point));
+    area = {glm::min(area.min, shown), glm::max(area.max, shown)};
+  }
+  return area;
+}
+
+// At both ends of the canvas's width.
+class CrowdedColumnTest : public EventButtonTest, public testing::WithParamInterface<float> {};
+
+TEST_P(CrowdedColumnTest, AFullColumnShrinksTheOtherAlikeAndTheMapYields) {
+  options.size = {GetParam(), 1600};
   StartAtHome(5);
-  StreakButton* sides[2]{};
-  for (int i = 0; i < 12; ++i) (sides[0] = &AddButton("LeftColumn"))->node.SetActive(true);
-  (sides[1] = &AddButton("RightColumn"))->node.SetActive(true);
   Settle();
+  const float fullWidth = MapOnScreen().Width();
+
+  StreakButton* sides[2]{};
+  std::vector<StreakButton*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(sides[0] = &AddButton("LeftColumn"));
+  for (StreakButton* button : crowd) button->node.SetActive(true);
+  (sides[1] = &AddButton("RightColumn"))->node.SetActive(true);
+  Wait(0.5f);
   EXPECT_LT(Column("LeftColumn").WorldScale().y, 1);
   EXPECT_NEAR(sides[0]->node.WorldRect().Size().y, sides[1]->node.WorldRect().Size().y, 0.5f);
+  EXPECT_GE(sides[0]->node.WorldRect().Width(), 72);
+
+  const Rect map = MapOnScreen();
+  EXPECT_GT(map.Width(), fullWidth / 2);
+  const Rect play = Scenes::FindNode("PlayButton")->WorldRect();
+  for (const char* column : {"LeftColumn", "RightColumn"}) {
+    EXPECT_FALSE(Column(column).WorldRect().Overlaps(map)) << column;
+    EXPECT_FALSE(Column(column).WorldRect().Overlaps(play)) << column;
+  }
+
+  // With few buttons again the map has its whole size back.
+  for (StreakButton* button : crowd) button->node.SetActive(false);
+  Wait(0.5f);
+  EXPECT_NEAR(MapOnScreen().Width(), fullWidth, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, CrowdedColumnTest, testing::Values(720.f, 900.f));
 
 }  // namespace
 }  // namespace velmora
