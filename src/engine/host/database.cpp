@@ -139,8 +139,14 @@ Database& Database::Shared(const std::filesystem::path& file) {
     ForgetReplaced(entry.first, entry.second);
     return !entry.second.IsOf(entry.first);
   });
+  std::error_code missing;
+  const bool isNew = std::filesystem::file_size(file, missing) == 0 || missing;
   Database database(file);
+  // A new file holds nothing that a power cut could lose: it turns to the log and starts it without waiting for a busy
+  // disk. Later commits are made durable by the checkpoints, which sync the log first.
+  if (isNew) database.Execute("PRAGMA synchronous=OFF");
   database.Execute("PRAGMA journal_mode=WAL");
+  if (isNew) database.Execute("PRAGMA user_version=0");
   database.Execute("PRAGMA synchronous=NORMAL");
   // A first read opens the log, which then stays for as long as the connection.
   database.Execute("SELECT count(*) FROM sqlite_master");
