@@ -33,7 +33,7 @@ StoreTable::StoreTable(std::string name, std::vector<Column> columns, Files::Pat
     : m_Name(std::move(name)), m_Columns(std::move(columns)), m_Path(std::move(path)) {}
 
 Json StoreTable::Load() const {
-  Database database(m_Path);
+  Database& database = Database::Shared(m_Path);
   if (!HasTable(database)) database.Execute(CreateStatement());
 
   const Database::Result result = database.Execute("select * from " + Quoted(m_Name));
@@ -54,7 +54,7 @@ void StoreTable::Append(const Json& rows) const { Write(rows, false); }
 void StoreTable::Replace(const Json& rows) const { Write(rows, true); }
 
 bool StoreTable::Exists(const Files::Path& path) {
-  Database database(path);
+  Database& database = Database::Shared(path);
   return HasTable(database);
 }
 
@@ -64,7 +64,7 @@ void StoreTable::Write(const Json& rows, bool replace) const {
   const std::string insert = Format("insert into {0}({1}) values ({2})", Quoted(m_Name), Join(names, ","),
                                     Join(std::vector<std::string>(names.size(), "?"), ","));
 
-  Database database(m_Path);
+  Database& database = Database::Shared(m_Path);
   database.Transaction([&] {
     if (!HasTable(database)) database.Execute(CreateStatement());
     if (replace) database.Execute("delete from " + Quoted(m_Name));

@@ -31,7 +31,8 @@ class StoreTable {
 };
 
 /// Keeps a list of rows as the one table of a SQLite file. A row type has STORED_FIELDS (numbers, bools, enumerations,
-/// texts, dates) and a `kTableName`. Each call opens and closes the file, creating it and the table when missing.
+/// texts, dates) and a `kTableName`. Each call goes through the file's shared connection (Database::Shared),
+/// creating the file and the table when missing.
 /// Failures throw (DatabaseError, engine/host/database.h) and leave the rows as they were.
 template <class Row>
 class SQLiteService {

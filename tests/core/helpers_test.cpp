@@ -125,5 +125,15 @@ TEST(SQLiteService, AnOlderTableLoadsAndSurvivesAFailedReplacement) {
   EXPECT_THAT(Rivals::LoadData(file), ElementsAre(Rival{"Bo"}));
 }
 
+// The service keeps its connection open, so another one may change the table between two loads.
+TEST(SQLiteService, LoadsTheColumnsThatAnotherConnectionAdded) {
+  const ScratchFolder folder;
+  const auto file = folder / "rivals.db";
+  Database(file).Execute("create table Rival as select 'Bo' as name");
+  EXPECT_THAT(Rivals::LoadData(file), ElementsAre(Rival{"Bo"}));
+  Database(file).Execute("alter table Rival add column badge integer default 7");
+  EXPECT_THAT(Rivals::LoadData(file), ElementsAre(Rival{.name = "Bo", .badge = 7}));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -24,7 +24,7 @@ const Upgrade kRiders{{"rankId", -1},     {"motorId", 1},     {"cdTime", 300},
 template <class Row>
 void Migrate(const Files::Path& path, const std::vector<Upgrade>& upgrades) {
   if (!Files::Exists(path) || !SQLiteService<Row>::CheckTableExist(path)) return;
-  Database database(path);
+  Database& database = Database::Shared(path);
   const auto columns = database.Execute(fmt::format("SELECT * FROM {} LIMIT 0", Row::kTableName)).columns;
   database.Transaction([&] {
     for (const Upgrade& upgrade : upgrades) {

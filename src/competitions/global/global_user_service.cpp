@@ -62,8 +62,8 @@ GlobalUserService::GlobalUserService(Files::Path databasePath) : m_DatabasePath(
 }
 
 // Makes the table, or adds the columns that an older version's lacks.
-Database GlobalUserService::Open() const {
-  Database database(m_DatabasePath);
+Database& GlobalUserService::Open() const {
+  Database& database = Database::Shared(m_DatabasePath);
   database.Transaction([&] {
     database.Execute("CREATE TABLE IF NOT EXISTS GlobalUserData(userId varchar PRIMARY KEY NOT NULL)");
     const auto present = database.Execute("SELECT * FROM GlobalUserData LIMIT 0").columns;
@@ -76,7 +76,7 @@ Database GlobalUserService::Open() const {
 }
 
 void GlobalUserService::DrawMissingBadges() const {
-  Database database = Open();
+  Database& database = Open();
   database.Transaction([&] {
     for (const Database::Row& user : database.Execute("SELECT userId FROM GlobalUserData").rows) {
       database.Execute("UPDATE GlobalUserData SET badgeId = ? WHERE userId = ?", {RandomBadgeId(), user.front()});
@@ -100,7 +100,7 @@ std::optional<std::vector<GlobalUserData>> GlobalUserService::CreateOrUpdateUser
     const std::vector<RawUserData>& rawList) {
   std::vector<GlobalUserData> users;
   try {
-    Database database = Open();
+    Database& database = Open();
     database.Transaction([&] {
       for (const RawUserData& raw : rawList) {
         const auto known = FindUser(database, raw.userId);

@@ -45,7 +45,7 @@ class GlobalUserService {
   static int RandomCountryId(int excludeId);
 
  private:
-  Database Open() const;
+  Database& Open() const;
   void DrawMissingBadges() const;
   std::optional<GlobalUserData> FindUser(Database& database, const std::string& userId) const;
 

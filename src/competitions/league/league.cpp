@@ -64,7 +64,7 @@ void League::LoadRivals() {
     try {
       LoadData();
     } catch (const DatabaseError& error) {
-      if (error.isDamaged) Files::SetAside(saveFilePath);
+      if (error.isDamaged) Database::SetAside(saveFilePath);
       throw;
     }
   });

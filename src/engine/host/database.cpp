@@ -1,6 +1,12 @@
 #include "engine/host/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/host/files.h"
 
 namespace engine {
 namespace {
@@ -26,6 +32,42 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
       return bytes ? std::string(bytes, sqlite3_column_bytes(statement, index)) : std::string();
     }
   }
+}
+
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  static std::optional<FileId> Of(const std::string& file) {
+    struct stat found{};
+    if (stat(file.c_str(), &found) != 0) return std::nullopt;
+    return FileId{found.st_dev, found.st_ino};
+  }
+  bool operator==(const FileId&) const = default;
+};
+
+struct SharedConnection {
+  Database database;
+  // The files as they were opened: while the connection holds them, no other file can take their numbers.
+  FileId file;
+  std::optional<FileId> log;
+
+  bool IsOf(const std::string& name) const { return FileId::Of(name) == file; }
+};
+
+std::map<std::string, SharedConnection>& SharedConnections() {
+  // Closed at exit, which folds each log back into its file.
+  static std::map<std::string, SharedConnection> connections;
+  return connections;
+}
+
+// SQLite keeps the log of a file that was deleted or replaced under it. Left beside the new file, it would be replayed
+// into it.
+void ForgetReplaced(const std::string& name, const SharedConnection& connection) {
+  if (connection.IsOf(name) || !connection.log || FileId::Of(name + "-wal") != connection.log) return;
+  std::error_code ignored;
+  std::filesystem::remove(name + "-wal", ignored);
+  std::filesystem::remove(name + "-shm", ignored);
 }
 
 // Leaves a statement ready for its next use.
@@ -58,11 +100,13 @@ Database::Result Database::Execute(const std::string& sql, const Row& arguments)
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rewinder(statement, Rewind);
   for (int index = 1; const Value& argument : arguments) Check(Bind(statement, index++, argument));
 
+  // The columns are read after the first step: when another connection has changed the table, that step compiles the
+  // statement again, and a "*" may have gained columns.
   Result result;
+  int status = sqlite3_step(statement);
   const int width = sqlite3_column_count(statement);
   for (int i = 0; i < width; ++i) result.columns.emplace_back(sqlite3_column_name(statement, i));
-  int status = SQLITE_OK;
-  while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+  for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
     Row& row = result.rows.emplace_back();
     for (int i = 0; i < width; ++i) row.push_back(Column(statement, i));
   }
@@ -82,10 +126,51 @@ void Database::Transaction(const std::function<void()>& work) {
   }
 }
 
-void Database::Check(int status) const {
+Database& Database::Shared(const std::filesystem::path& file) {
+  auto& connections = SharedConnections();
+  const std::string name = file.string();
+  if (const auto found = connections.find(name); found != connections.end()) {
+    if (!found->second.database.m_Damaged && found->second.IsOf(name)) return found->second.database;
+    ForgetReplaced(name, found->second);
+    connections.erase(found);
+  }
+  // Also lets go of the files that others have deleted or replaced meanwhile.
+  std::erase_if(connections, [](const auto& entry) {
+    ForgetReplaced(entry.first, entry.second);
+    return !entry.second.IsOf(entry.first);
+  });
+  std::error_code missing;
+  const bool isNew = std::filesystem::file_size(file, missing) == 0 || missing;
+  Database database(file);
+  // A new file holds nothing that a power cut could lose: it turns to the log and starts it without waiting for a busy
+  // disk. Later commits are made durable by the checkpoints, which sync the log first.
+  if (isNew) database.Execute("PRAGMA synchronous=OFF");
+  database.Execute("PRAGMA journal_mode=WAL");
+  if (isNew) database.Execute("PRAGMA user_version=0");
+  database.Execute("PRAGMA synchronous=NORMAL");
+  // A first read opens the log, which then stays for as long as the connection.
+  database.Execute("SELECT count(*) FROM sqlite_master");
+  const std::optional<FileId> opened = FileId::Of(name);
+  if (!opened) throw DatabaseError(name + ": the file vanished as it was opened", false);
+  SharedConnection shared{std::move(database), *opened, FileId::Of(name + "-wal")};
+  return connections.insert_or_assign(name, std::move(shared)).first->second.database;
+}
+
+std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
+  SharedConnections().erase(file.string());
+  const Files::Path aside = Files::SetAside(file);
+  // The log may hold the latest saves of the broken file, and must not be replayed into a new one.
+  std::error_code noLog;
+  std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", noLog);
+  std::filesystem::remove(file.string() + "-shm", noLog);
+  return aside;
+}
+
+void Database::Check(int status) {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;
-  throw DatabaseError(m_File + ": " + sqlite3_errmsg(m_Connection.get()),
-                      status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
+  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
+  m_Damaged = m_Damaged || damaged;
+  throw DatabaseError(m_File + ": " + sqlite3_errmsg(m_Connection.get()), damaged);
 }
 
 }  // namespace engine

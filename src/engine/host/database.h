@@ -40,13 +40,23 @@ class Database {
   /// Keeps all that `work` does, or nothing if it throws.
   void Transaction(const std::function<void()>& work);
 
+  /// The connection to `file` that stays open for the run, in WAL mode with synchronous=NORMAL: a commit then waits
+  /// for no disk sync, and a power cut still cannot tear the file. A connection whose file has been removed, replaced
+  /// or found broken is closed here and a new one opened. The reference holds until the next call for the same file.
+  static Database& Shared(const std::filesystem::path& file);
+  /// Closes the shared connection to `file`, moves the file to a free name beside it (Files::SetAside) with the log
+  /// that belongs to it, and returns that name. Throws on failure.
+  static std::filesystem::path SetAside(const std::filesystem::path& file);
+
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
   sqlite3_stmt* Prepare(const std::string& sql);
-  void Check(int status) const;
+  void Check(int status);
 
   std::string m_File;
+  /// Set once SQLite has found the file broken.
+  bool m_Damaged = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
   // Finalised before the connection closes.
   std::unordered_map<std::string, Statement> m_Statements;

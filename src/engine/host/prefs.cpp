@@ -55,10 +55,7 @@ void Open(const std::filesystem::path& file) {
     Load(file);
   } catch (const DatabaseError& error) {
     if (!error.isDamaged) throw;
-    const Files::Path aside = Files::SetAside(file);
-    // The log belongs to the damaged file: it may hold the latest saves, and must not be replayed into the new one.
-    std::error_code noLog;
-    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", noLog);
+    const Files::Path aside = Database::SetAside(file);
     Log::Error("{}; it is kept as {}", error.what(), aside.string());
     Load(file);
   }
