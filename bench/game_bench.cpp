@@ -129,6 +129,9 @@ void HundredLevels(benchmark::State& state) {
             User::data->SetLevelToShow(number);
             driver.LoadNamedLevel(names[number - 1]);
             wins += PlayLevel(driver).won ? 1 : 0;
+            // The driver keeps every analytics event for a later `events` command, about 4 kB a level, which the game
+            // itself never holds: they are let go here so that the figures are the game's.
+            driver.Events();
             if (number % kFirstFlatLevel == 0) {
               figures[fmt::format("rss_level_{}_mb", number)] = StatusMegabytes("self", "VmRSS");
             }
