@@ -241,6 +241,26 @@ TEST_F(ProfileTest, CoinsOrAVideoUnlockAnItemAndPutItOn) {
   }
 }
 
+TEST_F(ProfileTest, AnItemsPictureRisesOnlyOverWhatItTakes) {
+  StartAtHome(4, [](UserData& record) { record.CoinTransaction(500 - record.money); });
+  Settle();
+  OpenEditPage();
+  const auto rise = [](std::string_view name) {
+    const auto item = ScreenManager::Screens().back()->node.FindDescendant(name);
+    return item->FindDescendant("Picture")->Position().y - item->Position().y;
+  };
+  // Free, a level not reached, a video, a price, an event (whose lock sits on the picture) and a price within reach.
+  const std::pair<const char*, bool> cases[] = {{"Avatar 0", false}, {"Avatar 6", true}, {"Avatar 15", true},
+                                                {"Avatar 17", true}, {"Badge 5", false}, {"Frame 5", true}};
+  for (const auto& [name, rises] : cases) {
+    EXPECT_EQ(rise(name) > 1, rises) << name;
+    if (!rises) EXPECT_NEAR(rise(name), 0, 1) << name;
+  }
+  Tap("Frames");
+  TapItem("Buy Frame 5");
+  EXPECT_NEAR(rise("Frame 5"), 0, 1);
+}
+
 TEST_F(ProfileTest, ABadgeCanBeTakenOff) {
   StartAtHome(4, [](UserData& record) {
     record.unlocked_badges = {1};

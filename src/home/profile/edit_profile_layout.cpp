@@ -50,7 +50,8 @@ void ProfileCustomizeToggleItem::Build(Node& root) {
   m_Toggle = &root.Add<Toggle>().SetMarks(chosen);
   m_Toggle->onChanged.Add(this, &ProfileCustomizeToggleItem::OnToggleValueChanged);
 
-  const kit::Box picture = cell.At(0, 34).Child("Picture", Vec2(kItemIconSize + 14));
+  const kit::Box picture = cell.Child("Picture", Vec2(kItemIconSize + 14));
+  m_Picture = picture.node;
   picture.Stretched().Sprite({}, kit::kWell).SetRadius((kItemIconSize + 14) / 2);
   m_Icon = picture.Icon({}, kItemIconSize);
   m_Locked = picture.Named("Lock").Hidden().At(Anchor::BottomRight, -12, 12).Icon("icons/lock", 60).node;

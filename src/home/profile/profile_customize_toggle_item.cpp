@@ -15,6 +15,8 @@ namespace {
 constexpr char kStoreEntry[] = "BuyCoffeeFrame";
 constexpr char kAdvertPlacement[] = "Game win rewards";
 constexpr float kLockedGrey = 0.85f;
+// How far the picture rises to make room for what the item takes, under it.
+constexpr float kCaptionedPictureRise = 34;
 
 }  // namespace
 
@@ -47,6 +49,8 @@ void ProfileCustomizeToggleItem::Refresh() {
     m_BuyButton->SetPrice(m_Data.m_Requirement);
   }
   if (kind == REWARD_VIDEO) m_VideoButton->node.SetActive(!unlocked);
+  const bool captioned = belowLevel || ((kind == MONEY || kind == REWARD_VIDEO) && !unlocked);
+  m_Picture->At(0, captioned ? kCaptionedPictureRise : 0);
   if (kind == EVENT) {
     m_Locked->SetActive(!unlocked);
     m_TooltipButton->SetActive(!unlocked);

@@ -32,6 +32,7 @@ class ProfileCustomizeToggleItem : public Component {
 
  private:
   Handle<Toggle> m_Toggle;
+  Handle<Node> m_Picture;
   Handle<Image> m_Icon;
   Handle<Node> m_RequireLevel;
   Handle<LocalizedKeyText> m_RequireLevelText;
