@@ -504,11 +504,13 @@ std::vector<Sight> MakeSights() {
          visit.Tap("Badges");
        },
        0.8f},
+      // Taken while the caret blinks on.
       {"EditName",
        [](Visit& visit) {
          OpenEditProfile(visit);
          visit.Tap("EditName");
-       }},
+       },
+       2.2f},
 
       // ---- The maps
       {"HomeMapPartBuilt", [](Visit& visit) { StartBuilding(visit, 0, 2, 10, 0); }},
