@@ -1,13 +1,13 @@
 // Takes a picture of every screen of the game, reached through the driver as a player would, in one language and one
 // width: velmora-gallery --language de --width 900 build/gallery/de-900
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <thread>
 
 #include "core/supported_language.h"
+#include "drive/processes.h"
 #include "engine/base/strings.h"
 #include "engine/host/files.h"
 #include "gallery/visit.h"
@@ -46,46 +46,13 @@ void Take(const Sight& sight, const Options& options, const Files::Path& dataFol
   }
 }
 
-/// The game's state is static, so each picture is a process of its own.
-[[noreturn]] void TakeInChild(const Sight& sight, const Options& options, const Files::Path& dataFolder) {
-  // Neither the machine's language nor its time zone changes a picture.
+/// Neither the machine's language nor its time zone changes a picture.
+void TakeInProcess(const Sight& sight, const Options& options, const Files::Path& dataFolder) {
   setenv("TZ", "UTC", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   unsetenv("LANGUAGE");
   tzset();
-  try {
-    Take(sight, options, dataFolder);
-    _exit(EXIT_SUCCESS);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", sight.name, error.what());
-    _exit(EXIT_FAILURE);
-  }
-}
-
-/// Answers how many failed.
-int TakeAll(const std::vector<const Sight*>& sights, const Options& options) {
-  const auto folderOf = [](pid_t child) {
-    return std::filesystem::temp_directory_path() / fmt::format("velmora-gallery-{}", child);
-  };
-  std::map<pid_t, const Sight*> running;
-  int failures = 0;
-  for (auto next = sights.begin(); next != sights.end() || !running.empty();) {
-    if (next != sights.end() && std::ssize(running) < options.jobs) {
-      std::fflush(nullptr);
-      const pid_t child = fork();
-      if (child < 0) throw std::runtime_error("cannot start a process");
-      if (child == 0) TakeInChild(**next, options, folderOf(getpid()));
-      running[child] = *next++;
-      continue;
-    }
-    int status = 0;
-    const pid_t child = wait(&status);
-    if (WIFSIGNALED(status)) fmt::print(stderr, "{}: the game crashed\n", running.at(child)->name);
-    failures += status != 0 ? 1 : 0;
-    running.erase(child);
-    std::filesystem::remove_all(folderOf(child));
-  }
-  return failures;
+  Take(sight, options, dataFolder);
 }
 
 }  // namespace
@@ -113,7 +80,9 @@ int main(int argc, char** argv) {
     }
     if (sights.empty()) throw std::runtime_error("there is no such screen");
     std::filesystem::create_directories(options.folder);
-    const int failures = TakeAll(sights, options);
+    const int failures = RunEachInProcess(
+        std::ssize(sights), options.jobs, "velmora-gallery", [&](int job) { return sights[job]->name; },
+        [&](int job, const Files::Path& dataFolder) { TakeInProcess(*sights[job], options, dataFolder); });
     fmt::print("{} of {} pictures taken in {}\n", std::ssize(sights) - failures, sights.size(), options.folder);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

@@ -1,8 +1,5 @@
 // Has the bot win every shipped level in the real game, with every seed that the game can deal it.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <thread>
 
@@ -11,6 +8,7 @@
 #include "core/user.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
+#include "drive/processes.h"
 #include "engine/base/strings.h"
 #include "engine/host/files.h"
 #include "levels/level.h"
@@ -96,42 +94,6 @@ void Run(const Trial& trial, const Options& options, const Files::Path& dataFold
   }
 }
 
-/// The game's state is static, so each trial is a process of its own.
-[[noreturn]] void RunInChild(const Trial& trial, const Options& options, const Files::Path& dataFolder) {
-  try {
-    Run(trial, options, dataFolder);
-    _exit(EXIT_SUCCESS);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", trial.Title(), error.what());
-    _exit(EXIT_FAILURE);
-  }
-}
-
-/// Answers how many failed.
-int RunAll(const std::vector<Trial>& trials, const Options& options) {
-  const auto folderOf = [](pid_t child) {
-    return std::filesystem::temp_directory_path() / fmt::format("velmora-prove-{}", child);
-  };
-  std::map<pid_t, const Trial*> running;
-  int failures = 0;
-  for (auto next = trials.begin(); next != trials.end() || !running.empty();) {
-    if (next != trials.end() && std::ssize(running) < options.jobs) {
-      const pid_t child = fork();
-      if (child < 0) throw std::runtime_error("cannot start a process");
-      if (child == 0) RunInChild(*next, options, folderOf(getpid()));
-      running[child] = &*next++;
-      continue;
-    }
-    int status = 0;
-    const pid_t child = wait(&status);
-    if (WIFSIGNALED(status)) fmt::print(stderr, "{}: the game crashed\n", running.at(child)->Title());
-    failures += status != 0 ? 1 : 0;
-    running.erase(child);
-    std::filesystem::remove_all(folderOf(child));
-  }
-  return failures;
-}
-
 }  // namespace
 }  // namespace velmora
 
@@ -152,7 +114,9 @@ int main(int argc, char** argv) {
     Files::SetApplicationName("velmora");
     const std::vector<Trial> trials = ListTrials(options);
     if (trials.empty()) throw std::runtime_error("there is no such level");
-    const int failures = RunAll(trials, options);
+    const int failures = RunEachInProcess(
+        std::ssize(trials), options.jobs, "velmora-prove", [&](int job) { return trials[job].Title(); },
+        [&](int job, const Files::Path& dataFolder) { Run(trials[job], options, dataFolder); });
     fmt::print("{} of {} games passed\n", std::ssize(trials) - failures, trials.size());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
