@@ -1,6 +1,5 @@
 #include "economy/lucky_wheel/lucky_wheel_controller.h"
 
-#include "core/audio_manager.h"
 #include "core/localizes.h"
 #include "core/time_manager.h"
 #include "core/time_utils.h"
@@ -8,6 +7,7 @@
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
 #include "economy/lucky_wheel/prize_wheel.h"
+#include "economy/lucky_wheel/wheel_stage.h"
 #include "home/buttons/spin_button.h"
 #include "home/main_panel.h"
 #include "services/ads/ads_manager.h"
@@ -19,8 +19,6 @@ namespace velmora {
 namespace {
 
 constexpr char kButtonScale[] = "ButtonScale";
-constexpr float kDoneTime = 0.4f;
-constexpr float kRewardDelay = 0.7f;
 
 // After the reward screen, whatever has become of the wheel's screen.
 void AfterReward() {
@@ -132,11 +130,7 @@ void LuckyWheelController::OnSpinStart(const WheelPiece& piece) {
 }
 
 Routine LuckyWheelController::CoSpinEnd(WheelPiece piece) {
-  m_SpinDoneEffect->SetActive(true);
-  AudioManager::PlaySfx("SpinDone");
-  co_await Seconds(kDoneTime);
-  m_SpinEffect->SetActive(false);
-  co_await Seconds(kRewardDelay);
+  co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
   RewardManagerV2::instance->ClaimMultiReward(
       {"", {InGameItem{piece.type, piece.amount}}},
       {.onClaimComplete = AfterReward, .useAnim = true, .destroyTopScreen = true, .hideTopScreen = true});

@@ -1,10 +1,9 @@
 #include "economy/lucky_wheel/super_wheel_controller.h"
 
-#include "core/audio_manager.h"
 #include "core/user.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
-#include "economy/lucky_wheel/prize_wheel.h"
+#include "economy/lucky_wheel/wheel_stage.h"
 #include "home/buttons/spin_button.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/widgets.h"
@@ -12,12 +11,6 @@
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
-namespace {
-
-constexpr float kDoneTime = 0.4f;
-constexpr float kRewardDelay = 0.7f;
-
-}  // namespace
 
 void SuperWheelController::Open() {
   if (!LuckyWheels().superWheelData()) return Log::Warning("There is no super wheel to open");
@@ -78,11 +71,7 @@ void SuperWheelController::OnSpinStart(const WheelPiece& /*piece*/) {
 }
 
 Routine SuperWheelController::CoSpinEnd(WheelPiece piece) {
-  m_SpinDoneEffect->SetActive(true);
-  AudioManager::PlaySfx("SpinDone");
-  co_await Seconds(kDoneTime);
-  m_SpinEffect->SetActive(false);
-  co_await Seconds(kRewardDelay);
+  co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
   if (const auto button = Scenes::Find<SpinButton>(Inactive::Include)) button->node.SetActive(false);
   RewardManagerV2::instance->ClaimMultiReward({"", {InGameItem{piece.type, piece.amount}}},
                                               {.useAnim = true, .destroyTopScreen = true, .hideTopScreen = true});

@@ -1,5 +1,7 @@
 #include "economy/lucky_wheel/wheel_stage.h"
 
+#include "core/audio_manager.h"
+
 namespace velmora {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr float kRibbonY = 640;
 constexpr float kSubtitleY = 540;
 constexpr float kUnderY = -316;
 constexpr float kButtonScaleTime = 1.1f;
+constexpr float kDoneTime = 0.4f;
+constexpr float kRewardDelay = 0.7f;
 
 }  // namespace
 
@@ -43,6 +47,14 @@ void AddButtonScale(kit::PushButton& button) {
       .Looping()
       .Scale(button.node,
              {{0, 1}, {kButtonScaleTime / 2, 1.06f, Ease::InOutSine}, {kButtonScaleTime, 1, Ease::InOutSine}});
+}
+
+Routine CoCelebrateSpin(Handle<Node> spinEffect, Handle<Node> spinDoneEffect) {
+  spinDoneEffect->SetActive(true);
+  AudioManager::PlaySfx("SpinDone");
+  co_await Seconds(kDoneTime);
+  spinEffect->SetActive(false);
+  co_await Seconds(kRewardDelay);
 }
 
 }  // namespace velmora

@@ -28,6 +28,10 @@ struct WheelStage {
   Handle<Node> spinDoneEffect;
 };
 
+/// The moment a wheel stops: the prize's slice lights up with a chime, the spin's streaks fade, and after a breath the
+/// prize may be shown.
+Routine CoCelebrateSpin(Handle<Node> spinEffect, Handle<Node> spinDoneEffect);
+
 /// A spin button that swells gently while it can be pressed, as its "ButtonScale" clip.
 void AddButtonScale(kit::PushButton& button);
 
