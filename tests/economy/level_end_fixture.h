@@ -9,7 +9,6 @@ namespace velmora {
 class LevelEndFixture : public LevelTest {
  protected:
   static UserData& Player() { return *User::data; }
-  static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }
 
   void StartAt(int level, const Edit& edit = {}) {
     Set("advertOutcome", R"("reward")");

@@ -74,15 +74,6 @@ class LuckyWheelTest : public HomeTest {
     Wait(0.5f);
     Settle();
   }
-  static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }
-  // The parameters, as text, of the events of this name since the last look at any.
-  std::vector<std::string> Sent(std::string_view name) {
-    std::vector<std::string> params;
-    for (const Json& event : Events()) {
-      if (event["name"] == name) params.push_back(event["params"].Dump());
-    }
-    return params;
-  }
   static bool ShowsSuperWheel() {
     return std::ranges::any_of(Scenes::Find<SpinButton>()->node.FindAllInChildren<Image>(), [](const auto& image) {
       return image->GetPicture().Name() == "lucky_wheel/super_wheel_icon";

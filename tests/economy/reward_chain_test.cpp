@@ -50,18 +50,9 @@ class RewardChainTest : public HomeTest {
     Wait(kClaimTime);
   }
 
-  std::vector<std::string> Sent(std::string_view name) {
-    std::vector<std::string> params;
-    for (const Json& event : Events()) {
-      if (event["name"] == name) params.push_back(event["params"].Dump());
-    }
-    return params;
-  }
-
   static bool HasDot() { return Column("JoyBundle").FindDescendant("Notify")->IsActiveSelf(); }
   static int Claimed() { return User::data->joy_bundle_last_claimed_milestone; }
   static int Undos() { return User::data->GetUsageCountBooster(BoosterType::Undo); }
-  static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }
 };
 
 TEST_F(RewardChainTest, StepsAreClaimedInOrderAndEachPaysOnce) {

@@ -33,7 +33,6 @@ class StoreTest : public BootedTest {
   }
 
   // The record as a restart would find it.
-  static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }
 };
 
 }  // namespace velmora

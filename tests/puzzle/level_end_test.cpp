@@ -12,8 +12,6 @@ namespace {
 
 class LevelEndTest : public LevelTest {
  protected:
-  static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }
-
   // Eight colours side by side. Only tray 0 fits the front cup.
   void PlayRainbow() {
     Trays trays;

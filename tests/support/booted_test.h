@@ -30,15 +30,6 @@ class BootedTest : public GameTest {
     SetRemote("fileConfig_" + feature, m_RemoteFiles[feature].Set(table, table).Dump());
   }
 
-  // The parameters, as text, of the events of this name since the last look at any.
-  std::vector<std::string> Sent(std::string_view name) {
-    std::vector<std::string> params;
-    for (const Json& event : Events()) {
-      if (event["name"] == name) params.push_back(event["params"].Dump());
-    }
-    return params;
-  }
-
  private:
   std::map<std::string, Json> m_RemoteFiles;
 };

@@ -4,6 +4,7 @@
 
 #include "core/user.h"
 #include "drive/driver.h"
+#include "engine/host/prefs.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {
@@ -42,6 +43,17 @@ class GameTest : public testing::Test, public Driver {
   [[noreturn]] void Kill();
   // An error that contains this text must be logged before the test ends, and may be any number of times.
   void ExpectError(std::string text) { m_ExpectedErrors.push_back(std::move(text)); }
+
+  // The record as it lies saved now, not as it is held.
+  static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }
+  // The parameters, as text, of the analytics events of this name since the last look at any.
+  std::vector<std::string> Sent(std::string_view name) {
+    std::vector<std::string> params;
+    for (const Json& event : Events()) {
+      if (event["name"] == name) params.push_back(event["params"].Dump());
+    }
+    return params;
+  }
 
   void SetUp() override;
   void TearDown() override;
