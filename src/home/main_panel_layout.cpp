@@ -2,6 +2,7 @@
 #include "economy/offers/thematic_offer_button.h"
 #include "economy/reward_chain/joy_bundle_button.h"
 #include "home/buttons/button_column.h"
+#include "home/buttons/home_slots.h"
 #include "home/buttons/no_ads_button.h"
 #include "home/buttons/piggy_bank_button.h"
 #include "home/buttons/play_button.h"
@@ -82,11 +83,13 @@ void MainPanel::BuildColumns(Node& parent) {
   Node& left = *(m_Columns[0] = AddColumn(parent, Direction::Left));
   m_SpinButton = left.Child("Spin").Build<SpinButton>();
   for (const DealData& deal : DealData::All()) left.Child("Deal").Build<DealEventButton>(deal);
+  HomeSlots::BuildColumn(left, true);
 
   Node& right = *(m_Columns[1] = AddColumn(parent, Direction::Right));
   m_PiggyBankButton = right.Child("PiggyBank").Build<PiggyBankButton>();
   right.Child("JoyBundle").Build<JoyBundleButton>();
   right.Child("ThematicOffer").Build<ThematicOfferButton>();
+  HomeSlots::BuildColumn(right, false);
   m_NoAdsButton = right.Child("NoAds").Build<NoAdsButton>();
 }
 

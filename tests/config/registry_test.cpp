@@ -1,6 +1,8 @@
 #include "config/database/database_controller.h"
 #include "config/database/database_entry_provider.h"
 #include "config/items/iap_item_list_data.h"
+#include "config/registry/checked_table.h"
+#include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
@@ -100,6 +102,28 @@ TEST_F(RegistryTest, AProviderNamesTheEntryToItsNodeAndReportsOneThatTakesNone) 
   EXPECT_EQ(Node::Create("").Add<Entry>().node.Add<DatabaseEntryProvider>("row", "set").node.Name(), "set row");
   ExpectError("Could not provide properties for entry: lonely.");
   Node::Create("").Add<DatabaseEntryProvider>("lonely");
+}
+
+struct Milestones {
+  std::vector<int> goals{1, 2};
+
+  void UpdateFromJson(const std::string& text) {
+    goals = ParseJson<std::vector<int>>(text);
+  }
+  void Check() const {
+    if (!std::ranges::is_sorted(goals)) throw std::runtime_error("the goals must rise");
+  }
+};
+
+TEST(FeedChecked, ATableThatFailsToReadOrBreaksALimitLeavesThePreviousOneWhole) {
+  Milestones milestones;
+  EXPECT_TRUE(FeedChecked("milestones", milestones, "[3,5,9]"));
+  EXPECT_THAT(milestones.goals, ElementsAre(3, 5, 9));
+  for (const std::string bad : {"[4,\"x\"]", "[8,2]", "{"}) {
+    EXPECT_FALSE(FeedChecked("milestones", milestones, bad)) << bad;
+    EXPECT_THAT(milestones.goals, ElementsAre(3, 5, 9)) << bad;
+  }
+  EXPECT_FALSE(FeedChecked("milestones", milestones, ""));
 }
 
 TEST(DataSet, ACellThatDoesNotConvertIsTheDefault) {

@@ -20,5 +20,14 @@ TEST(Math, EulerAnglesReadBackExactlyAndWithinOneTurn) {
   EXPECT_EQ(ToEuler(LookRotation({0, -1, 1})), Vec3(45, 0, 0));
 }
 
+TEST(Strings, EscapedForLogKeepsUtf8AndEscapesControlsAndBrokenBytes) {
+  const std::pair<std::string, std::string> cases[] = {{"plain é ü 中", "plain é ü 中"},
+                                                       {"a\nb\x1b[31m", "a\\x0ab\\x1b[31m"},
+                                                       {"bad \xff\xc3(", "bad \\xff\\xc3("},
+                                                       {"cut \xe4\xb8", "cut \\xe4\\xb8"}};
+  for (const auto& [given, expected] : cases) EXPECT_EQ(EscapedForLog(given), expected) << given;
+  EXPECT_EQ(EscapedForLog("abcdef", 3), "abc...");
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,6 +16,8 @@ struct InGameItem {
   /// the coin counters keep the old balance until RefreshableCurrency::RefreshAll.
   void ReceiveItem(const std::string& source, const std::string& sourceCategory, const NodeRef& origin = {},
                    bool useAnimation = false) const;
+  /// Grants it without saving or showing anything, for a claim that saves its mark and all its items at once.
+  void Credit(const std::string& source, const std::string& sourceCategory) const;
 
   /// The picture of its kind; for coins, a heap that suits the amount.
   std::string icon() const;

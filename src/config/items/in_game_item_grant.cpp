@@ -40,6 +40,11 @@ void Fly(const InGameItem& item, const NodeRef& origin) {
 
 }  // namespace
 
+void InGameItem::Credit(const std::string& source, const std::string& sourceCategory) const {
+  Grant(IsPackCollectionCardType() && !CheckInCollectionCardTime() ? FromCardPackToCoins() : *this, source,
+        sourceCategory);
+}
+
 void InGameItem::ReceiveItem(const std::string& source, const std::string& sourceCategory, const NodeRef& origin,
                              bool useAnimation) const {
   const InGameItem item = IsPackCollectionCardType() && !CheckInCollectionCardTime() ? FromCardPackToCoins() : *this;

@@ -19,6 +19,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// Fit to quote in a log line: control characters and bytes that are not UTF-8 become \xNN, and a text longer than
+/// `limit` bytes is cut, with "..." to show it.
+std::string EscapedForLog(std::string_view text, size_t limit = 200);
 
 /// The number that the whole text spells, in any locale; blanks around it and a plus sign are allowed.
 template <class Number>
