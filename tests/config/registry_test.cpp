@@ -107,9 +107,7 @@ TEST_F(RegistryTest, AProviderNamesTheEntryToItsNodeAndReportsOneThatTakesNone) 
 struct Milestones {
   std::vector<int> goals{1, 2};
 
-  void UpdateFromJson(const std::string& text) {
-    goals = ParseJson<std::vector<int>>(text);
-  }
+  void UpdateFromJson(const std::string& text) { goals = ParseJson<std::vector<int>>(text); }
   void Check() const {
     if (!std::ranges::is_sorted(goals)) throw std::runtime_error("the goals must rise");
   }
