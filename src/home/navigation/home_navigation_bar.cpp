@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "core/user.h"
+#include "home/home_controller.h"
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
 
@@ -56,7 +57,10 @@ void HomeNavigationBar::ActiveItem(HomeItemTransition& transition, int index) {
     m_LastTransition->Hide();
   }
   m_LastTransition = transition;
-  m_LastIndex = index;
+  const int left = std::exchange(m_LastIndex, index);
+  if (left == int(TopView::HOME) && index != left) {
+    if (const auto home = node.FindInParents<HomeController>()) home->OnHomeTabLeft();
+  }
 }
 
 }  // namespace velmora

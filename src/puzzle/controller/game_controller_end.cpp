@@ -5,6 +5,7 @@
 #include "boosters/wand/magic_wand_ui.h"
 #include "competitions/league/league_rules.h"
 #include "config/const.h"
+#include "config/items/currencies.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
@@ -97,6 +98,9 @@ void GameController::CountWin() {
 }
 
 void GameController::GetReward() {
+  if (EarnsTokens()) {
+    TokenTransaction(Credited(m_NumToken), "Win Game", "InGame");
+  }
   if (EarnsTrophies() && !User::data->league_ended) User::data->league_score += Credited(m_NumTrophy);
   User::Save();
 }
