@@ -37,7 +37,8 @@ class CoffeeMissionTest : public HomeTest {
     Tap(name);
   }
   // From home, or from the last win, through as many levels as the bot wins.
-  void WinLevels(int count) {
+  // Uses `boosters` slots on the way, one at the start of each level.
+  void WinLevels(int count, int boosters = 0) {
     for (int won = 0; won < count; ++won) {
       WaitUntil("a level or home", [] { return Scenes::Current() == "Home" || Scenes::Current() == "Game"; });
       if (Scenes::Current() == "Home") {
@@ -47,10 +48,19 @@ class CoffeeMissionTest : public HomeTest {
       }
       UntilScene("Game");
       UntilReady();
+      if (boosters-- > 0) {
+        ClosePopups(*this);
+        TapWhenShown("AddSlots");
+        Wait(1);
+      }
       ASSERT_TRUE(PlayLevel(*this).won);
       UntilScreen("GameWin");
       // With the league's panel the win screen goes on with "Next".
-      WaitUntil("the win screen's way on", [&] { return CanTap("Next") || CanTap("Continue"); });
+      WaitUntil("the win screen's way on", [&] {
+        // Offers may come up over it.
+        if (TopScreen() != "GameWin" && !Screens().empty()) Back();
+        return CanTap("Next") || CanTap("Continue");
+      });
       Tap(CanTap("Next") ? "Next" : "Continue");
       Wait(1);
     }
@@ -94,6 +104,51 @@ TEST_F(CoffeeMissionTest, WonLevelsMoveTheRowsAndHomeTellsOfEachReachedTask) {
   EXPECT_GE(Progress("COLLECT_TOKEN_BUILD"), 5 * 40);
   EXPECT_GT(Progress("COLLECT_CUP"), 100);
   EXPECT_GE(m_Toasts, 1) << "home has told of the first stage's task of winning levels";
+}
+
+TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
+  StartInWindow([](UserData& record) {
+    record.UnlockBooster(BoosterType::AddSlots);
+    record.booster_add_slot = 2;
+  });
+  UntilMissions();
+  Back();
+  // Enough for every task of the first stage.
+  WinLevels(7, 2);
+  for (const auto& [key, progress] : User::data->coffee_mission_progress) {
+    EXPECT_EQ(QuestState(key, 0), RewardState::Openable) << key << " at " << progress.progress;
+  }
+  ComeHome();
+  Settle();
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  const int coins = User::data->money;
+  const int undos = User::data->GetUsageCountBooster(BoosterType::Undo);
+  Events();
+  for (const char* claim : {"Claim 1", "Claim 2", "Claim 3"}) {
+    Tap(claim);
+    Wait(1.5f);
+  }
+  EXPECT_EQ(StageRewardState(0), RewardState::Unopenable) << "the chest waits for every stamp";
+  EXPECT_EQ(User::data->money, coins);
+  Tap("Claim 4");
+  Wait(2);
+  EXPECT_EQ(User::data->money, coins + 100);
+  EXPECT_EQ(User::data->GetUsageCountBooster(BoosterType::Undo), undos + 1);
+  EXPECT_TRUE(Saved()->coffee_mission_rewards.at("0")) << "the chest is saved with what it paid";
+  EXPECT_EQ(Saved()->money, coins + 100);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), ElementsAre(testing::HasSubstr("CoffeeMission Reward 1")));
+  Wait(4);
+  Shot("/tmp/t15/claimed.png");
+
+  // A later visit neither pays again nor takes the stamps back.
+  Back();
+  TapWhenShown("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(3);
+  EXPECT_EQ(User::data->money, coins + 100);
+  EXPECT_EQ(GetClaimedCoffeeMissionTask(), 4);
 }
 
 }  // namespace

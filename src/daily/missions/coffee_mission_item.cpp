@@ -36,9 +36,12 @@ const Color kStampNotDone = Color::Hex(0xe9dcc6);
 
 void CoffeeMissionItem::Build(Node& root, int position) {
   root.Add<Group>();
+  // Under the row, so that its claim button takes its own taps.
+  kit::Box(root)
+      .Stretched()
+      .Named(fmt::format("Mission {}", position + 1))
+      .TapArea(&CoffeeMissionItem::OnMissionItemTap);
   const kit::Box row = kit::Box(root).Stretched().ListRow(150);
-  const kit::Box tap = kit::Box(root).Stretched();
-  tap.Named(fmt::format("Mission {}", position + 1)).TapArea(&CoffeeMissionItem::OnMissionItemTap);
   m_Icon = row.Icon("icons/cup", 96);
   const kit::Box text = row.Flexible().Column(8);
   m_Description = text.Label({}, kit::kHeading);

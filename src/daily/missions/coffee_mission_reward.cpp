@@ -34,7 +34,7 @@ constexpr float kBalloonY = 70;
 }  // namespace
 
 void CoffeeMissionReward::Build(Node& root, const std::string& picture, float size) {
-  m_Chest = kit::Box(root).Chest(picture, size);
+  m_Chest = kit::Box(root).Named(root.Name()).Chest(picture, size);
   m_Chest->onChestTap = Bind([this](Chest&) { OnChestTap(); });
 }
 
