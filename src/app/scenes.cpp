@@ -15,6 +15,7 @@
 #include "core/rate_us_manager.h"
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
@@ -62,6 +63,7 @@ void BuildMainScene() {
   AddManager<LeaderboardService>("LeaderboardService");
   AddManager<RewardManager>("RewardManager");
   AddManager<RewardManagerV2>("RewardManagerV2");
+  AddManager<CoffeeMissionManager>("CoffeeMissionManager");
 
   BuildTitleCard(Node::Create("TitleCard"));
   Node::Create("MainController").Add<MainController>();

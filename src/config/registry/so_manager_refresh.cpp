@@ -1,11 +1,14 @@
 #include "competitions/league/league_reward_data.h"
 #include "config/items/iap_item_list_data.h"
+#include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/json_file_manager.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "daily/digging/digging_stage_data.h"
+#include "daily/missions/coffee_mission_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
@@ -107,6 +110,9 @@ void SOManager::RefreshTables() {
   UpdateReviveCosts();
   Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
   Feed(*m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
+
+  FeedChecked("coffee_mission_rewards", *m_MissionStageData, RemoteManager::GetEconomyTable("coffee_mission_rewards"));
+  FeedChecked("digging_event_rewards", *m_DiggingStageData, RemoteManager::GetEconomyTable("digging_event_rewards"));
 
   Read(RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });

@@ -33,6 +33,8 @@ class EventLifeCycle {
   /// Queues the popup, behind MainPanel::Gate(), that explains the event to a player who has never been in it.
   virtual void Introduce() = 0;
   virtual void ReportStart() = 0;
+  /// Whether an ended run still has something to claim, and so is shown as finished.
+  virtual bool HasRewardLeft() const { return true; }
 
  private:
   /// Kept from joining the run until its introduction, which may have to wait for ended events.

@@ -7,6 +7,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "engine/host/clock.h"
 #include "levels/easing_mechanism.h"
@@ -207,6 +208,7 @@ void GameController::OnPackComplete(const PackCoffee& pack) {
   feverController->CheckFever();
   ++CoinRewardClearPack;
   Tweens().After(kCoinDelay, [origin = Tools::ScreenPoint(pack.node.Position())] {
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, 1);
     RewardManager::instance->ClaimCoin(origin, kNoRotation, 1, {.isFade = false, .isPlayAudio = false});
   });
 }

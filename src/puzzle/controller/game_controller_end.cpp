@@ -9,6 +9,8 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "daily/digging/digging_rules.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/double_reward.h"
 #include "economy/lose/game_lose_controller.h"
 #include "economy/lose/lose_warning_controller.h"
@@ -71,6 +73,7 @@ Routine GameController::Win(bool isImmediately) {
   CoinEventTransaction("ClearPackInTheWinGame");
   const int coinBefore = User::data->money;
   User::data->CoinTransaction(Credited(m_NumCoin), "Win Game", "InGame", false);
+  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, Credited(m_NumCoin));
   User::Save();
   GameWinController::Open(
       {.level = wonLevel,
@@ -94,12 +97,16 @@ void GameController::CountWin() {
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
+  // Any win pays pickaxes while a digging run lasts.
+  CreditWinPickaxes();
   record.level_colors.clear();
 }
 
 void GameController::GetReward() {
   if (EarnsTokens()) {
     TokenTransaction(Credited(m_NumToken), "Win Game", "InGame");
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
+                                           Credited(m_NumToken));
   }
   if (EarnsTrophies() && !User::data->league_ended) User::data->league_score += Credited(m_NumTrophy);
   User::Save();
