@@ -8,6 +8,7 @@
 #include "home/profile/profile_templates.h"
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
+#include "liveops/season_pass/season_pass_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/services_templates.h"
@@ -30,6 +31,7 @@ void RegisterTemplates() {
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
   RegisterCompetitionsTemplates();
+  RegisterSeasonPassTemplates();
 }
 
 }  // namespace velmora

@@ -72,6 +72,8 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
+  DataObject<class SeasonPassListData> m_SeasonPassListData;
+  DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -1,5 +1,6 @@
 #include "competitions/league/league_reward_data.h"
 #include "config/items/iap_item_list_data.h"
+#include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/json_file_manager.h"
@@ -12,6 +13,7 @@
 #include "home/maps/map_list_data.h"
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
+#include "liveops/season_pass/season_pass_data.h"
 
 namespace velmora {
 namespace {
@@ -100,6 +102,7 @@ void SOManager::RefreshTables() {
   Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
+  FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 

@@ -33,6 +33,8 @@ class EventLifeCycle {
   /// Queues the popup, behind MainPanel::Gate(), that explains the event to a player who has never been in it.
   virtual void Introduce() = 0;
   virtual void ReportStart() = 0;
+  /// Whether every run, not only the first, opens with Introduce instead of a notify dot.
+  virtual bool IntroducesEveryRun() const { return false; }
 
  private:
   /// Kept from joining the run until its introduction, which may have to wait for ended events.
