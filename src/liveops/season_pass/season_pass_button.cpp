@@ -69,8 +69,11 @@ void SeasonPassButton::Init() {
   UpdateCheckPointReceivedWithCurrentCheckpoint();
   Setup(pass.ProgressFraction(user.season_pass_points_to_show), pass.ProgressFraction(user.season_pass_points),
         currentIndex - shownIndex, user.season_pass_points - user.season_pass_points_to_show);
-  m_To_Show_Points = user.season_pass_points_to_show;
-  m_Points = user.season_pass_points;
+  // A later enabling with nothing new keeps the pair, so that the pass still replays this visit's gain.
+  if (m_To_Show_Points < 0 || user.season_pass_points_to_show != user.season_pass_points) {
+    m_To_Show_Points = user.season_pass_points_to_show;
+    m_Points = user.season_pass_points;
+  }
   for (int i = shownIndex + 1; i <= currentIndex; ++i) PushSeasonPassMilestoneAnalytic(i);
   if (shownIndex < currentIndex && currentIndex + 1 >= pass.CheckPointCount()) PushSeasonPassFinishedAnalytic(true);
   user.season_pass_current_checkpoint_index_to_show = currentIndex;

@@ -87,16 +87,15 @@ void SeasonPassBankBonus::Build(Node& root) {
   const kit::Box text = panel.Stretched(220, 18, 24, 18).Column(8);
   text.Sized(0, 52).Label("TITLE_SEASON_PASS_BANK", kit::Aligned(kit::kHeading, TextAlign::Left));
   m_InformationText = text.Sized(0, 72).Label({}, kit::Aligned(kit::kNote, TextAlign::Left));
-  const kit::Box amount = text.Row(64, 10);
+  const kit::Box amount = text.Row(80, 10);
   amount.Icon("icons/coin", 52);
   m_AmountText = amount.Label({}, kit::Inked(40));
   m_BankLockedUI = amount.Flexible()
                        .Label("SEASON_PASS_BANK_LOCKED", kit::Aligned(kit::Inked(26, kit::kSoftInk), TextAlign::Right))
                        .node;
-  m_ClaimButton = panel.At(Anchor::BottomRight, -110, 56)
-                      .Named("ClaimBank")
+  m_ClaimButton = amount.Named("ClaimBank")
                       .Hidden()
-                      .Sized(190, 84)
+                      .Sized(170, 76)
                       .Button("BUTTON_CLAIM", &SeasonPassBankBonus::ClaimReward, kit::Tone::Go);
 }
 
