@@ -156,6 +156,77 @@ void AddTutorials(std::vector<Sight>& sights) {
   }
 }
 
+// A player of this season who has met the pass, with `points` won and `shown` of them shown at home.
+Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
+  return [=](UserData& record) {
+    const DateTime now = Clock::Now();
+    record.season_pass_first_ever_unlocked = record.season_pass_first_appear = record.inSeasonPassEventTime = true;
+    record.last_joined_season_pass_event_startedtime = DateTime(now.Year(), now.Month(), 1);
+    record.last_joined_season_pass_event_endedtime = DateTime(now.Year(), now.Month(), 25);
+    record.season_pass_points = points;
+    record.season_pass_points_to_show = shown;
+    record.season_pass_gold_pass_unlocked = hasGoldPass;
+    record.season_pass_check_points_received = {1, 1};
+  };
+}
+
+void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
+  visit.reachesSeasonPass = true;
+  visit.StartAtHome(kLevel, edit);
+}
+
+void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
+  StartInTheSeason(visit, edit);
+  visit.Tap("SeasonPass");
+  visit.UntilScreen("SeasonPass");
+}
+
+// The first season's tutorial, at the step that it has reached.
+void SeasonPassTutorial(Visit& visit, int step) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.reachesSeasonPass = true;
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
+  visit.UntilScreen("SeasonPassTutorial");
+  if (step < 2) return;
+  visit.TapWhenShown("SeasonPass");
+  visit.UntilScreen("SeasonPass");
+  visit.UntilScreen("SeasonPassTutorial");
+  if (step < 3) return;
+  visit.TapWhenShown("FreeCell");
+  visit.Wait(1);
+  if (step < 4) return;
+  visit.TapWhenShown("GoldCell");
+  visit.UntilScreen("SeasonPassOffer");
+}
+
+void AddSeasonPass(std::vector<Sight>& sights) {
+  sights.insert(sights.end(),
+                {
+                    {"SeasonPassTutorial", [](Visit& visit) { SeasonPassTutorial(visit, 1); }},
+                    {"SeasonPassTutorialFirstReward", [](Visit& visit) { SeasonPassTutorial(visit, 2); }},
+                    {"SeasonPassTutorialGoldPass", [](Visit& visit) { SeasonPassTutorial(visit, 3); }},
+                    {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
+                    {"SeasonPassIntro",
+                     [](Visit& visit) {
+                       visit.reachesSeasonPass = true;
+                       visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+                                   [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
+                       visit.UntilScreen("SeasonPassIntro");
+                     }},
+                    {"HomeSeasonPass", [](Visit& visit) { StartInTheSeason(visit, InTheSeason(9, 9)); }},
+                    // The replay of three wins that reach a checkpoint: the bar, then the rows.
+                    {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
+                    {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
+                    {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
+                    {"SeasonPassBank",
+                     [](Visit& visit) {
+                       OpenSeasonPass(visit, InTheSeason(150, 150, true));
+                       for (int swipe = 0; swipe < 10; ++swipe) visit.Swipe({360, 1300}, {360, 300});
+                     },
+                     2},
+                });
+}
+
 std::vector<Sight> MakeSights() {
   std::vector<Sight> sights{
       // ---- The level
@@ -565,6 +636,7 @@ std::vector<Sight> MakeSights() {
        },
        3},
   };
+  AddSeasonPass(sights);
   AddTutorials(sights);
   return sights;
 }

@@ -74,6 +74,8 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class InformationDataList> m_InformationDataList;
   DataObject<class CoffeeMissionData> m_MissionStageData;
   DataObject<class DiggingStageData> m_DiggingStageData;
+  DataObject<class SeasonPassListData> m_SeasonPassListData;
+  DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

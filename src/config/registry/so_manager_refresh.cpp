@@ -15,6 +15,7 @@
 #include "home/maps/map_list_data.h"
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
+#include "liveops/season_pass/season_pass_data.h"
 
 namespace velmora {
 namespace {
@@ -103,6 +104,7 @@ void SOManager::RefreshTables() {
   Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
+  FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 

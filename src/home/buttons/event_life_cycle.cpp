@@ -29,7 +29,7 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
 
   button.node.SetActive(true);
   if (fields.firstAppear) return;
-  m_IsFirstEver ? Introduce() : button.SetNotify(true);
+  m_IsFirstEver || IntroducesEveryRun() ? Introduce() : button.SetNotify(true);
   ReportStart();
   fields.firstAppear = true;
   fields.inEvent = true;
