@@ -1,11 +1,13 @@
 #include "competitions/league/league_reward_data.h"
 #include "config/items/iap_item_list_data.h"
+#include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/json_file_manager.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "daily/challenge/daily_challenge_reward_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
@@ -107,6 +109,9 @@ void SOManager::RefreshTables() {
   UpdateReviveCosts();
   Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
   Feed(*m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
+
+  // Daily features
+  FeedChecked("daily_challenge_rewards", *m_DailyChallengeRewarData, RemoteManager::GetDailyChallengeRewards());
 
   Read(RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
