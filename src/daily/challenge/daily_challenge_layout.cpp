@@ -1,7 +1,6 @@
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/day_item.h"
 #include "daily/challenge/dc_progress_bar.h"
-#include "home/navigation/home_navigation_bar.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -23,8 +22,7 @@ void DailyChallengeController::Build(Node& root, bool isPage) {
   page.header.Pinned(Anchor::Left, 20, 0)
       .Named("Help")
       .RoundButton("icons/question", &DailyChallengeController::TutorialButtonTap);
-  const kit::Box content =
-      page.Stretched(0, 0, 0, isPage ? HomeNavigationBar::kClearance : 40).Pinned(Anchor::Top, 0, -16).Column(18);
+  const kit::Box content = page.Pinned(Anchor::Top, 0, -24).Column(22);
 
   const kit::Box top = content.Row(96, 16);
   m_TicketStatus = top.Named("TicketShop").Pill("icons/ticket", &DailyChallengeController::OnShopTicketButtonTap);
