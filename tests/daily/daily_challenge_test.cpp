@@ -161,6 +161,21 @@ TEST_F(DailyChallengeTest, AClockSetBackAMonthLocksTheCalendarOfItsLastMonth) {
   EXPECT_EQ(User::data->last_time_open_DC, DateTime(2025, 4, 2, 9));
 }
 
+TEST_F(DailyChallengeTest, TheHomeButtonCountsDownTheMonthAndOpensTheCalendar) {
+  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
+    record.is_DC_tutorial_completed = true;
+    record.last_time_receive_free_ticket = DateTime(2025, 3, 12, 8);
+  });
+  Settle();
+  EXPECT_TRUE(Column("DailyChallenge").FindDescendant("Notify")->IsActiveSelf()) << "today waits to be played";
+  EXPECT_TRUE(Shows("19d 13h"));
+  Tap("DailyChallenge");
+  UntilScreen("DailyChallenge");
+  EXPECT_TRUE(CanTap("Play"));
+  Back();
+  UntilNoScreen();
+}
+
 TEST_F(DailyChallengeTest, ARemoteTableThatBreaksALimitLeavesTheShippedOne) {
   Prepare();
   DailyChallengeRewardData table;
