@@ -128,6 +128,42 @@ TEST_F(DailyChallengeTest, ALossOffersARetryWhileTicketsLastAndNeverCostsALife) 
   EXPECT_EQ(User::data->challenge_ticket, 0);
 }
 
+TEST_F(DailyChallengeTest, ADayWonWhenTheGameWasKilledIsPaidOnceAtTheNextStart) {
+  InEarlierRun([&] {
+    StartWithTickets(1);
+    PlayToday();
+    ASSERT_TRUE(PlayLevel(*this).won);
+    Wait(2.5f);
+    Kill();
+  });
+  Start();
+  UntilScene("Home");
+  EXPECT_TRUE(Day(*Saved(), kToday).hasClaimedReward) << "paid as the home scene reads the calendar";
+  EXPECT_EQ(Saved()->challenge_medal, 1);
+  OpenCalendar();
+  Tap("HomeTab");
+  Wait(1);
+  OpenCalendar();
+  EXPECT_EQ(Saved()->challenge_medal, 1);
+  EXPECT_EQ(DayStatus(kToday), DailyChallengeStatus::Complete);
+}
+
+TEST_F(DailyChallengeTest, TicketsStillInFlightArePaidWhenThePageCloses) {
+  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
+  Settle();
+  Tap("ChallengeTab");
+  UntilScreen("DCTutorial");
+  Back();
+  UntilNoScreen();
+  Step(8);
+  // The shield keeps taps off while they fly; the page can still be left by the game itself.
+  Home().HomeNavigationBarComponent().SetView(TopView::HOME);
+  Wait(1);
+  EXPECT_EQ(Saved()->challenge_ticket, 4);
+  Wait(kFlightsTime);
+  EXPECT_EQ(Saved()->challenge_ticket, 4);
+}
+
 TEST_F(DailyChallengeTest, ANewDateBringsAFreeTicketAndANewMonthPaysWhatTheOldRunLeftUnpaid) {
   StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
     record.is_DC_tutorial_completed = true;
