@@ -16,6 +16,7 @@
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "daily/daily_templates.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
@@ -76,6 +77,7 @@ void RegisterScenes() {
   Scenes::Register("Main", BuildMainScene);
   Scenes::Register(HomeController::HOME_SCENE_NAME, [] { Node::Create("Home").Build<HomeController>(); });
   Scenes::Register("Game", BuildGameScene);
+  Scenes::Register("StackMinigame", BuildStackMinigameScene);
 }
 
 }  // namespace velmora

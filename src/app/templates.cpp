@@ -3,6 +3,7 @@
 #include "boosters/boosters_templates.h"
 #include "competitions/competitions_templates.h"
 #include "daily/missions/coffee_mission_templates.h"
+#include "daily/daily_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
 #include "home/maps/maps_templates.h"
@@ -34,6 +35,7 @@ void RegisterTemplates() {
   RegisterCompetitionsTemplates();
   RegisterCoffeeMissionTemplates();
   RegisterSeasonPassTemplates();
+  RegisterDailyTemplates();
 }
 
 }  // namespace velmora

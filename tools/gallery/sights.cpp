@@ -127,6 +127,31 @@ void OpenEditProfile(Visit& visit) {
 }
 
 // Home on map `map`, with `part` parts built, `progress` bricks of the next one laid, and `tokens` to spend.
+// The calendar of the daily challenge, for a player who has seen its tutorial and had the day's free ticket.
+void OpenCalendar(Visit& visit, const Visit::Edit& edit = {}) {
+  visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
+    record.is_DC_tutorial_completed = true;
+    record.last_time_receive_free_ticket = Clock::Now();
+    record.challenge_ticket = 3;
+    if (edit) edit(record);
+  });
+  visit.Tap("ChallengeTab");
+  visit.Wait(1);
+}
+
+// Today's level of the challenge, until it takes taps.
+void PlayChallenge(Visit& visit, int tickets) {
+  OpenCalendar(visit, [tickets](UserData& record) { record.challenge_ticket = tickets; });
+  visit.Tap("Play");
+  visit.UntilScene("StackMinigame");
+  visit.UntilReady();
+}
+
+void LoseChallenge(Visit& visit, int tickets) {
+  PlayChallenge(visit, tickets);
+  GameController::instance->LoseWarning(FailureType::OutOfSpace, 0, /*forceGameOver=*/true);
+}
+
 void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
   visit.StartAtHome(kLevel, [=](UserData& record) {
     record.current_map = map;
@@ -626,6 +651,45 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("RewardScreen");
        },
        3},
+      // ---- The daily challenge
+      {"DailyChallenge", [](Visit& visit) { OpenCalendar(visit); }},
+      // A month of four rows, which begins on a Sunday.
+      {"DailyChallengeFebruary",
+       [](Visit& visit) {
+         visit.Skip(335 * 86400.0);
+         OpenCalendar(visit);
+       }},
+      {"DailyChallengeLocked",
+       [](Visit& visit) {
+         OpenCalendar(visit, [](UserData& record) { record.last_time_open_DC = DateTime(2025, 4, 2, 9); });
+       }},
+      {"DCTutorial",
+       [](Visit& visit) {
+         visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
+         visit.Tap("ChallengeTab");
+         visit.UntilScreen("DCTutorial");
+       },
+       2},
+      {"DailyChallengeReward",
+       [](Visit& visit) {
+         OpenCalendar(visit, [](UserData& record) {
+           record.daily_challenge_monthly_number = 3;
+           record.challenge_medal = record.last_progress_bar = 4;
+           for (int milestone = 0; milestone < 9; ++milestone)
+             record.daily_challenge_reward[milestone] = milestone == 0;
+         });
+         visit.Tap("Pass");
+         visit.UntilScreen("DailyChallengeReward");
+       }},
+      {"StackMinigame", [](Visit& visit) { PlayChallenge(visit, 3); }},
+      {"StackMinigameWin",
+       [](Visit& visit) {
+         PlayChallenge(visit, 3);
+         PlayLevel(visit);
+         visit.WaitUntil("the win panel", [&] { return visit.CanTap("Collect"); });
+       }},
+      {"StackMinigameRetry", [](Visit& visit) { LoseChallenge(visit, 3); }},
+      {"StackMinigameLose", [](Visit& visit) { LoseChallenge(visit, 1); }},
       {"Chest", OfferChest},
       {"ChestOpen",
        [](Visit& visit) {

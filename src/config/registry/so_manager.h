@@ -76,6 +76,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class DiggingStageData> m_DiggingStageData;
   DataObject<class SeasonPassListData> m_SeasonPassListData;
   DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
+  DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -9,6 +9,7 @@
 #include "core/user.h"
 #include "daily/digging/digging_stage_data.h"
 #include "daily/missions/coffee_mission_data.h"
+#include "daily/challenge/daily_challenge_reward_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
@@ -115,6 +116,8 @@ void SOManager::RefreshTables() {
 
   FeedChecked("coffee_mission_rewards", *m_MissionStageData, RemoteManager::GetEconomyTable("coffee_mission_rewards"));
   FeedChecked("digging_event_rewards", *m_DiggingStageData, RemoteManager::GetEconomyTable("digging_event_rewards"));
+  // Daily features
+  FeedChecked("daily_challenge_rewards", *m_DailyChallengeRewarData, RemoteManager::GetDailyChallengeRewards());
 
   Read(RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });

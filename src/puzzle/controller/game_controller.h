@@ -130,6 +130,8 @@ class GameController : public Component {
   void OnPause() override;
   void ShowUI();
   void HideUI();
+  /// The plaque at the top that names the level.
+  Label& LevelLabel() const { return *m_TextLevel; }
 
  private:
   void BuildTopBar(Node& ui);
