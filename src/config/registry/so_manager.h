@@ -72,6 +72,10 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
+  DataObject<class LiveOpsRacingData> m_RacingData;
+  DataObject<class LiveOpsBombBridgeData> m_BombBridgeData;
+  DataObject<class LiveOpsBattleRoyaleData> m_BattleRoyaleData;
+  DataObject<class LiveOpsBaristaCupData> m_BaristaCupData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

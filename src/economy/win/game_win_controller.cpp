@@ -1,5 +1,6 @@
 #include "economy/win/game_win_controller.h"
 
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/league/league_results.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/items/currencies.h"
@@ -173,6 +174,7 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   const std::string source = fmt::format("RVx{} in GameWin", xReward);
   User::data->CoinTransaction(m_Data.num_coin * extra, source, "level_reward");
   coinReward->Setup(m_Data.num_coin * shown);
+  AddBaristaScore(m_Data.isHardLevel, xReward - 1);
   if (m_Data.num_token > 0) {
     TokenTransaction(m_Data.num_token * extra, source, "level_reward");
     tokenReward->Setup(m_Data.num_token * shown);
