@@ -120,12 +120,14 @@ void LiveOpsRacingUser::SetFinalState(int place, bool immediately) {
   m_RankImg->node.SetActive(true);
   m_Target->SetActive(false);
   if (m_FinishText) m_FinishText->SetText(StringExtensions::FormatRank(place + 1));
+  const bool isUnclaimedPrize = m_IsPlayer && !User::data->racing_claimReward && place < kRacePrizes;
   if (immediately) {
     m_Motor->SetActive(false);
-    if (m_FinishPanel) {
-      m_FinishPanel->SetActive(true);
-      m_FinishPanel->SetAnchoredPosition({kPanelX, m_FinishPanel->AnchoredPosition().y});
-    }
+    if (!m_IsPlayer) return;
+    m_FinishPanel->SetActive(true);
+    m_FinishPanel->SetAnchoredPosition({kPanelX, m_FinishPanel->AnchoredPosition().y});
+    // A prize won at an earlier look, and left before its claim, can still be claimed.
+    if (isUnclaimedPrize) OnRaceDone();
     return;
   }
   if (m_IsPlayer) AudioManager::PlaySfx("sfx_RaceFinished");
@@ -136,11 +138,11 @@ void LiveOpsRacingUser::SetFinalState(int place, bool immediately) {
       .Chain()
       .Append(Tweens().Scale(m_RankImg->node, kPopScale, kPopTime).Delayed(kPopDelay))
       .Append(Tweens().Scale(m_RankImg->node, 1, kSettleTime))
-      .OnComplete(Bind([this, place] {
+      .OnComplete(Bind([this, isUnclaimedPrize] {
         if (!m_IsPlayer) return;
         m_FinishPanel->SetActive(true);
         Tweens().MoveAnchored(m_FinishPanel, Axis::X, kPanelX, kPanelTime);
-        if (!User::data->racing_claimReward && place < kRacePrizes) OnRaceDone();
+        if (isUnclaimedPrize) OnRaceDone();
       }));
 }
 
