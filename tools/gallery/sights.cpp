@@ -1,5 +1,6 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
+#include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
@@ -46,6 +47,30 @@ void Jam(Visit& visit, std::string_view until = "LoseWarning") {
     visit.Wait(1);
   }
   visit.UntilScreen(until);
+}
+
+// A player in a race of five levels, who has won some and comes back hours later, or has just reached the finish.
+void Race(Visit& visit, int levelsWon, double hoursAway) {
+  constexpr int kRaceStart = 20, kRaceLevels = 5;
+  visit.StartAtHome(kRaceStart + std::min(levelsWon, kRaceLevels - 1), [&](UserData& record) {
+    record.inRacingTime = true;
+    record.racelevel_start = kRaceStart;
+    record.racelevel_end = kRaceStart + kRaceLevels;
+    record.racing_lastProgress = kRaceStart + std::min(levelsWon, kRaceLevels - 1);
+    record.race_endTime = Clock::Today().AddDays(1);
+    record.last_racing_time = Clock::Now();
+    record.racing_first_show = true;
+    record.racing_first_show_tutorial = true;
+    record.race_started_event_time = Clock::Today().AddDays(-2);
+    record.race_ended_event_time = Clock::Today().AddDays(1);
+  });
+  // The riders are made at the first look, and ride while the player is away.
+  visit.OpenScreen<LiveOpsRacingController>();
+  visit.Back();
+  visit.WaitUntil("the race screen to close", [&] { return !Scenes::Find<LiveOpsRacingController>(); });
+  visit.Skip(hoursAway * 3600);
+  if (levelsWon >= kRaceLevels) User::data->SetLevelToShow(kRaceStart + levelsWon);
+  visit.OpenScreen<LiveOpsRacingController>();
 }
 
 void Win(Visit& visit) {
@@ -691,6 +716,17 @@ std::vector<Sight> MakeSights() {
       {"StackMinigameRetry", [](Visit& visit) { LoseChallenge(visit, 3); }},
       {"StackMinigameLose", [](Visit& visit) { LoseChallenge(visit, 1); }},
       {"Chest", OfferChest},
+
+      // ---- The race
+      {"RaceIntro",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
+             kLevel + 1000;
+         visit.Start(kLevel, [](UserData& record) { record.race_ended_event_time = DateTime::Min(); });
+         visit.UntilScreen("PopupIntro");
+       }},
+      {"LiveOpsRoastRush", [](Visit& visit) { Race(visit, 2, 4); }, 5},
+      {"LiveOpsRoastRushFinish", [](Visit& visit) { Race(visit, 5, 1); }, 6},
       {"ChestOpen",
        [](Visit& visit) {
          OfferChest(visit);

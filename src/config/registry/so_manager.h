@@ -77,6 +77,10 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class SeasonPassListData> m_SeasonPassListData;
   DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
   DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
+  DataObject<class LiveOpsRacingData> m_RacingData;
+  DataObject<class LiveOpsBombBridgeData> m_BombBridgeData;
+  DataObject<class LiveOpsBattleRoyaleData> m_BattleRoyaleData;
+  DataObject<class LiveOpsBaristaCupData> m_BaristaCupData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

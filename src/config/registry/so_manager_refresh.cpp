@@ -1,4 +1,8 @@
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "competitions/league/league_reward_data.h"
+#include "competitions/race/race_data.h"
 #include "config/items/iap_item_list_data.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
@@ -108,6 +112,12 @@ void SOManager::RefreshTables() {
   FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
+
+  // The competitions: the barista cup, then the race, the bomb bridge and the battle royale.
+  FeedChecked("barista_cup_rewards", *m_BaristaCupData, RemoteManager::GetEconomyTable("barista_cup_rewards"));
+  FeedChecked("race_data", *m_RacingData, RemoteManager::GetEconomyTable("race_data"));
+  FeedChecked("bomb_bridge_data", *m_BombBridgeData, RemoteManager::GetEconomyTable("bomb_bridge_data"));
+  FeedChecked("battle_royale_data", *m_BattleRoyaleData, RemoteManager::GetEconomyTable("battle_royale_data"));
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();

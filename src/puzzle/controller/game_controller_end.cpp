@@ -3,7 +3,11 @@
 #include "boosters/popups/booster_recommendation_controller.h"
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/league/league_rules.h"
+#include "competitions/race/race_rules.h"
 #include "config/const.h"
 #include "config/items/currencies.h"
 #include "config/registry/so_manager.h"
@@ -94,6 +98,11 @@ void GameController::CountWin() {
   ++record.win_count;
   User::lossCount = 0;
   ++User::winCount;
+  // The competitions count the level before its number moves on.
+  AddBombScore(CupCount());
+  RefreshBattleRoyale();
+  AddBaristaScore(m_CurrentLevel->m_IsHardLevel, 1);
+  TrySendRaceAnalytic();
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
@@ -170,6 +179,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   record.SetAchieveWinStreakCount(0);
   record.is_lose_first_try = true;
   ++record.lose_count;
+  FinishBattleRoyale();
   IsGameOver = true;
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();
