@@ -15,6 +15,7 @@
 #include "core/rate_us_manager.h"
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
+#include "devtools/debug/fps.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
@@ -62,6 +63,9 @@ void BuildMainScene() {
   AddManager<LeaderboardService>("LeaderboardService");
   AddManager<RewardManager>("RewardManager");
   AddManager<RewardManagerV2>("RewardManagerV2");
+
+  // Hidden until the debug screen shows it.
+  AddManager<Fps>("Fps");
 
   BuildTitleCard(Node::Create("TitleCard"));
   Node::Create("MainController").Add<MainController>();

@@ -2,6 +2,7 @@
 
 #include "boosters/boosters_templates.h"
 #include "competitions/competitions_templates.h"
+#include "devtools/devtools_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
 #include "home/maps/maps_templates.h"
@@ -30,6 +31,7 @@ void RegisterTemplates() {
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
   RegisterCompetitionsTemplates();
+  RegisterDevtoolsTemplates();
 }
 
 }  // namespace velmora
