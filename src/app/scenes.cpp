@@ -17,6 +17,7 @@
 #include "core/tween_manager.h"
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/daily_templates.h"
+#include "devtools/debug/fps.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
@@ -65,6 +66,9 @@ void BuildMainScene() {
   AddManager<RewardManager>("RewardManager");
   AddManager<RewardManagerV2>("RewardManagerV2");
   AddManager<CoffeeMissionManager>("CoffeeMissionManager");
+
+  // Hidden until the debug screen shows it.
+  AddManager<Fps>("Fps");
 
   BuildTitleCard(Node::Create("TitleCard"));
   Node::Create("MainController").Add<MainController>();

@@ -4,6 +4,7 @@
 #include "competitions/competitions_templates.h"
 #include "daily/missions/coffee_mission_templates.h"
 #include "daily/daily_templates.h"
+#include "devtools/devtools_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
 #include "home/maps/maps_templates.h"
@@ -36,6 +37,7 @@ void RegisterTemplates() {
   RegisterCoffeeMissionTemplates();
   RegisterSeasonPassTemplates();
   RegisterDailyTemplates();
+  RegisterDevtoolsTemplates();
 }
 
 }  // namespace velmora

@@ -90,12 +90,14 @@ bool EventManager::CheckActiveEvent(InGameEventType kind) const {
 
 void EventManager::UpdateFromJson(std::string_view json) {
   m_EventRvList = ParseJson<std::optional<std::vector<EventRV>>>(json).value_or(std::vector<EventRV>());
-  for (const EventRV& record : m_EventRvList) {
-    const auto kind = record.Kind();
-    if (!kind) continue;
-    if (FindWeeklyEvent(*kind)) SOManager::instance->m_EventListData->eventTime[*kind].UpdateTimeEventFromJson(record);
-    UpdateUnlockedLevelFromJson(*kind, record.unlockedLevel.value_or(0), *User::data);
-  }
+  for (const EventRV& record : m_EventRvList) ApplySetupRecord(record);
+}
+
+void EventManager::ApplySetupRecord(const EventRV& record) {
+  const auto kind = record.Kind();
+  if (!kind) return;
+  if (FindWeeklyEvent(*kind)) SOManager::instance->m_EventListData->eventTime[*kind].UpdateTimeEventFromJson(record);
+  UpdateUnlockedLevelFromJson(*kind, record.unlockedLevel.value_or(0), *User::data);
 }
 
 bool EventManager::CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked,

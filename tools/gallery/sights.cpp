@@ -4,6 +4,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "devtools/debug/level_name_pointer_handle.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
@@ -28,6 +29,17 @@ constexpr int kLevel = 12;
 // The first levels that introduce the mystery tray and announce a hard level.
 constexpr int kMysteryLevel = 8;
 constexpr int kHardLevel = 11;
+
+// Holds the level label long, twice, as a developer does.
+void OpenDebug(Visit& visit) {
+  visit.StartLevel(kLevel);
+  for (int press = 0; press < 2; ++press) {
+    visit.PressWhenShown("Level");
+    visit.Wait(LevelNamePointerHandle::SHOW_DEBUG_TIME + 0.1f);
+    visit.Release();
+  }
+  visit.UntilScreen("Debug");
+}
 
 // Fills the bar with the trays that the belt needs last, until the lose warning comes.
 void Jam(Visit& visit, std::string_view until = "LoseWarning") {
@@ -735,6 +747,16 @@ std::vector<Sight> MakeSights() {
          visit.Tap("Continue");
        },
        3},
+      // The developers' screens, reached by the hidden pattern on the level label.
+      {"Debug", OpenDebug},
+      {"DebugRemote",
+       [](Visit& visit) {
+         OpenDebug(visit);
+         visit.Tap("OnRemoteButtonTap");
+         visit.UntilScreen("DebugRemote");
+         // The second shipped group, whose values differ from the built-in ones.
+         visit.Tap("1");
+       }},
   };
   AddSeasonPass(sights);
   AddTutorials(sights);

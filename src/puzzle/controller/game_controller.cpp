@@ -231,6 +231,9 @@ void GameController::AnalyticsMatchingSpaceAvaliable(bool hasCollection) {
 }
 
 void GameController::DebugSeed(int seed) { Queue().m_SeedDebug = seed; }
+void GameController::DebugLevel(const std::string& levelNameDebug) {
+  m_LevelController->levelNameDebug = levelNameDebug;
+}
 
 void GameController::StartHint() {
   if (!IsGameReady || IsGameOver) return;
