@@ -72,6 +72,9 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
+  DataObject<class LiveOpsTokenEventData> m_LiveOpsTokenEventData;
+  DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
+  DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

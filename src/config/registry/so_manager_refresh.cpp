@@ -1,5 +1,9 @@
+#include "collection/cinema/coffee_cinema_data.h"
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collection_event/collection_event_data.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/items/iap_item_list_data.h"
+#include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/json_file_manager.h"
@@ -100,12 +104,17 @@ void SOManager::RefreshTables() {
   Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
+  FeedChecked("collect_token_rewards", *m_LiveOpsTokenEventData,
+              RemoteManager::GetEconomyTable("collect_token_rewards"));
+  FeedChecked("collection_event_rewards", *m_LiveOpsCollectionEventData,
+              RemoteManager::GetEconomyTable("collection_event_rewards"));
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();
   Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
+  FeedChecked("coffee_cinema_rewards", *m_CoffeeCinemaData, RemoteManager::GetEconomyTable("coffee_cinema_rewards"));
   Feed(*m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
 
   Read(RemoteManager::GetEasingMechanismConfig(),

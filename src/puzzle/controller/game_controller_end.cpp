@@ -3,6 +3,7 @@
 #include "boosters/popups/booster_recommendation_controller.h"
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "competitions/league/league_rules.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
@@ -93,6 +94,9 @@ void GameController::CountWin() {
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
+  // The collect-token event's tokens; those still flying are banked as they land.
+  AddEventToken(record, eventToken);
+  m_IsEventTokenBanked = true;
   record.level_colors.clear();
 }
 
