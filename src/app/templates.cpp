@@ -1,6 +1,7 @@
 #include "app/templates.h"
 
 #include "boosters/boosters_templates.h"
+#include "collection/collection_templates.h"
 #include "competitions/competitions_templates.h"
 #include "daily/missions/coffee_mission_templates.h"
 #include "daily/daily_templates.h"
@@ -38,6 +39,7 @@ void RegisterTemplates() {
   RegisterSeasonPassTemplates();
   RegisterDailyTemplates();
   RegisterDevtoolsTemplates();
+  RegisterCollectionTemplates();
 }
 
 }  // namespace velmora

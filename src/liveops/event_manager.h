@@ -24,6 +24,11 @@ class EventManager : public Singleton<EventManager> {
   /// Whether an event is new to the player.
   bool IsIntroEvent() const;
 
+  /// The theme of the running collect-token occurrence, if it has art; null otherwise.
+  const struct LiveOpsTokenEventRewardData* LiveOpsTokenEventRewardData() const;
+  /// The theme of the running collection event, if it has art; null otherwise.
+  const struct LiveOpsCollectionEventRewardData* LiveOpsCollectionEventRewardData() const;
+
   std::optional<EventData> GetPreEvent(InGameEventType kind) const;
   bool IsExistedFinishedEvent() const;
   void RemoveEventFromCurrentList(InGameEventType kind);
@@ -55,6 +60,7 @@ class EventManager : public Singleton<EventManager> {
   void OnSceneLoaded();
 
   bool KeepCurrentAsFinished();
+  bool IsNewCollectionRun(InGameEventType kind) const;
   void RemoveActiveEventFromFinishedEventList();
   void NoteActiveKinds();
 

@@ -287,6 +287,20 @@ void AddSeasonPass(std::vector<Sight>& sights) {
                      },
                      2},
                 });
+// At home in this week's collect-token run, with tokens banked and milestones claimed.
+void JoinTokenRun(Visit& visit, int tokens, int claimed) {
+  visit.StartAtHome(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT + 1, [=](UserData& record) {
+    const DateTime monday = Clock::Today().AddDays(-((int(Clock::Today().DayOfWeek()) + 6) % 7));
+    record.last_joined_collect_token_startedtime = monday;
+    record.last_joined_collect_token_endedtime = monday.AddDays(4);
+    record.last_joined_collect_token_event_name = "CoffeeSmash";
+    record.last_joined_collect_token_event_total_milestones = 3;
+    record.live_ops_token_join_time = monday;
+    record.live_ops_collect_token_first_appear = true;
+    record.inCollectTokenEventTime = true;
+    record.live_ops_token = record.live_ops_token_last_open_home = tokens;
+    record.last_index_collect_live_ops_reward = claimed;
+  });
 }
 
 std::vector<Sight> MakeSights() {
@@ -757,6 +771,19 @@ std::vector<Sight> MakeSights() {
          // The second shipped group, whose values differ from the built-in ones.
          visit.Tap("1");
        }},
+      {"LiveOpsCollectToken",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.UntilScreen("LiveOpsCollectToken");
+       }},
+      {"LiveOpsCollectTokenClaim",
+       [](Visit& visit) {
+         JoinTokenRun(visit, 95, 0);
+         visit.TapWhenShown("CollectToken");
+         visit.UntilScreen("LiveOpsCollectToken");
+       },
+       0.9f},
   };
   AddSeasonPass(sights);
   AddTutorials(sights);

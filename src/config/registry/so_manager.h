@@ -81,6 +81,9 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LiveOpsBombBridgeData> m_BombBridgeData;
   DataObject<class LiveOpsBattleRoyaleData> m_BattleRoyaleData;
   DataObject<class LiveOpsBaristaCupData> m_BaristaCupData;
+  DataObject<class LiveOpsTokenEventData> m_LiveOpsTokenEventData;
+  DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
+  DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

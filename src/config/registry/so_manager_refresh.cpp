@@ -1,6 +1,9 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
+#include "collection/cinema/coffee_cinema_data.h"
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collection_event/collection_event_data.h"
 #include "competitions/league/league_reward_data.h"
 #include "competitions/race/race_data.h"
 #include "config/items/iap_item_list_data.h"
@@ -110,6 +113,10 @@ void SOManager::RefreshTables() {
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
   FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
+  FeedChecked("collect_token_rewards", *m_LiveOpsTokenEventData,
+              RemoteManager::GetEconomyTable("collect_token_rewards"));
+  FeedChecked("collection_event_rewards", *m_LiveOpsCollectionEventData,
+              RemoteManager::GetEconomyTable("collection_event_rewards"));
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
 
@@ -122,6 +129,7 @@ void SOManager::RefreshTables() {
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();
   Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
+  FeedChecked("coffee_cinema_rewards", *m_CoffeeCinemaData, RemoteManager::GetEconomyTable("coffee_cinema_rewards"));
   Feed(*m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
 
   FeedChecked("coffee_mission_rewards", *m_MissionStageData, RemoteManager::GetEconomyTable("coffee_mission_rewards"));

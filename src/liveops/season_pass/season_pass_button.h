@@ -37,7 +37,7 @@ class SeasonPassButton : public ProgressHomeButton, public EventLifeCycle {
   void JoinRun(const EventData& run) override;
   void Introduce() override;
   void ReportStart() override {}
-  bool IntroducesEveryRun() const override { return true; }
+  bool IsIntroducedEveryRun() const override { return true; }
 
   Handle<kit::Plate> m_NotifyIcon;
 

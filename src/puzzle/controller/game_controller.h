@@ -185,6 +185,8 @@ class GameController : public Component {
   int interactedPackCount = 0;
   std::string matching_Space_Available = "4";
   int eventToken = 0, sbjEventCollectedAmount = 0;
+  /// The win has banked the event's tokens.
+  bool m_IsEventTokenBanked = false;
   /// Lose warnings shown so far.
   int attemp = 0;
   /// The one revive that needs no support slot has been offered.

@@ -6,6 +6,7 @@
 #include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/battle_royale/battle_royale_rules.h"
 #include "competitions/bomb_bridge/bomb_bridge_rules.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "competitions/league/league_rules.h"
 #include "competitions/race/race_rules.h"
 #include "config/const.h"
@@ -106,6 +107,9 @@ void GameController::CountWin() {
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
+  // The collect-token event's tokens; those still flying are banked as they land.
+  AddEventToken(record, eventToken);
+  m_IsEventTokenBanked = true;
   // Any win pays pickaxes while a digging run lasts.
   CreditWinPickaxes();
   record.level_colors.clear();
