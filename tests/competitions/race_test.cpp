@@ -18,6 +18,8 @@ constexpr int kHour = 3600;
 
 class RaceTest : public LevelTest {
  protected:
+  RaceTest() { Reach({InGameEventType::Racing}); }
+
   // The offers that announce themselves stay away.
   static void HoldOffers() { Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = kLevel + 1000; }
 

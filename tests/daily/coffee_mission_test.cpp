@@ -12,6 +12,8 @@ using testing::ElementsAre;
 
 class CoffeeMissionTest : public HomeTest {
  protected:
+  CoffeeMissionTest() { Reach({InGameEventType::CoffeeMission}); }
+
   // A player who has just reached the missions, on the window's second day. The reward chain's window is open then
   // too, and would greet first.
   void StartInWindow(const Edit& edit = {}) {

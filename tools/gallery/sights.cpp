@@ -233,7 +233,7 @@ Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
 }
 
 void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
-  visit.reachesSeasonPass = true;
+  visit.Reach({InGameEventType::SeasonPass});
   visit.StartAtHome(kLevel, edit);
 }
 
@@ -246,7 +246,7 @@ void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-  visit.reachesSeasonPass = true;
+  visit.Reach({InGameEventType::SeasonPass});
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
   visit.UntilScreen("SeasonPassTutorial");
   if (step < 2) return;
@@ -270,7 +270,7 @@ void AddSeasonPass(std::vector<Sight>& sights) {
                     {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
                     {"SeasonPassIntro",
                      [](Visit& visit) {
-                       visit.reachesSeasonPass = true;
+                       visit.Reach({InGameEventType::SeasonPass});
                        visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
                                    [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
                        visit.UntilScreen("SeasonPassIntro");
@@ -287,6 +287,8 @@ void AddSeasonPass(std::vector<Sight>& sights) {
                      },
                      2},
                 });
+}
+
 // At home in this week's collect-token run, with tokens banked and milestones claimed.
 void JoinTokenRun(Visit& visit, int tokens, int claimed) {
   visit.StartAtHome(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT + 1, [=](UserData& record) {

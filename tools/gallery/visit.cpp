@@ -13,8 +13,8 @@
 namespace velmora {
 
 void Visit::Start(int level, const Edit& edit) {
-  // The season greets only in its own pictures.
-  if (!reachesSeasonPass) Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = level + 1000;
+  // Each event greets only in its own pictures.
+  KeepEventsOutOfReach(m_Reached);
   SaveRecord([&](UserData& record) {
     record.user_language = m_Language;
     record.level = level;

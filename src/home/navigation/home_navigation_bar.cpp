@@ -2,8 +2,8 @@
 
 #include "config/const.h"
 #include "core/user.h"
-#include "home/home_controller.h"
 #include "daily/challenge/daily_challenge_rules.h"
+#include "home/home_controller.h"
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
 #include "liveops/event_manager.h"

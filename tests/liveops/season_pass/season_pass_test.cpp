@@ -15,6 +15,8 @@ using testing::SizeIs;
 
 class SeasonPassTest : public LevelEndFixture {
  protected:
+  SeasonPassTest() { Reach({InGameEventType::SeasonPass}); }
+
   // A season runs from the 1st to the 25th.
   void SetUp() override {
     options.now = DateTime::ParseIso("2025-03-03T10:00:00");
