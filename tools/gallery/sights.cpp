@@ -64,6 +64,7 @@ void Jam(Visit& visit, std::string_view until = "LoseWarning") {
 // A player in a race of five levels, who has won some and comes back hours later, or has just reached the finish.
 void Race(Visit& visit, int levelsWon, double hoursAway) {
   constexpr int kRaceStart = 20, kRaceLevels = 5;
+  visit.Reach({InGameEventType::Racing});
   visit.StartAtHome(kRaceStart + std::min(levelsWon, kRaceLevels - 1), [&](UserData& record) {
     record.inRacingTime = true;
     record.racelevel_start = kRaceStart;
@@ -166,6 +167,7 @@ void OpenEditProfile(Visit& visit) {
 // Home on map `map`, with `part` parts built, `progress` bricks of the next one laid, and `tokens` to spend.
 // The calendar of the daily challenge, for a player who has seen its tutorial and had the day's free ticket.
 void OpenCalendar(Visit& visit, const Visit::Edit& edit = {}) {
+  visit.Reach({InGameEventType::DailyChallenge});
   visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
     record.is_DC_tutorial_completed = true;
     record.last_time_receive_free_ticket = Clock::Now();
@@ -291,6 +293,7 @@ void AddSeasonPass(std::vector<Sight>& sights) {
 
 // At home in this week's collect-token run, with tokens banked and milestones claimed.
 void JoinTokenRun(Visit& visit, int tokens, int claimed) {
+  visit.Reach({InGameEventType::CollectXToken});
   visit.StartAtHome(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT + 1, [=](UserData& record) {
     const DateTime monday = Clock::Today().AddDays(-((int(Clock::Today().DayOfWeek()) + 6) % 7));
     record.last_joined_collect_token_startedtime = monday;
@@ -718,6 +721,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"DCTutorial",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyChallenge});
          visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
          visit.Tap("ChallengeTab");
          visit.UntilScreen("DCTutorial");
@@ -750,6 +754,7 @@ std::vector<Sight> MakeSights() {
        [](Visit& visit) {
          Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
              kLevel + 1000;
+         visit.Reach({InGameEventType::Racing});
          visit.Start(kLevel, [](UserData& record) { record.race_ended_event_time = DateTime::Min(); });
          visit.UntilScreen("PopupIntro");
        }},
@@ -776,6 +781,7 @@ std::vector<Sight> MakeSights() {
       {"LiveOpsCollectToken",
        [](Visit& visit) {
          Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+         visit.Reach({InGameEventType::CollectXToken});
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectToken");
        }},
