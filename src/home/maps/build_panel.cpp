@@ -86,9 +86,7 @@ void BuildPanel::SetTotalProgress() {
 
 void BuildPanel::SetupRibbon(const Map& map) {
   const auto& data = map.mapData();
-  const std::string title =
-      data && !data->localizeKey.empty() ? Localizes::GetString(TextId(data->localizeKey)) : map.MapName();
-  m_Title->Get<Label>()->SetText(title);
+  Map::ShowTitle(*m_Title->Get<Label>(), data ? data->localizeKey : "", map.MapName());
 }
 
 void BuildPanel::SetMapItemProgressPosition() {

@@ -1,5 +1,6 @@
 #include "home/maps/view_panel.h"
 
+#include "core/localize_elements.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/home_controller.h"
@@ -65,7 +66,7 @@ void ViewPanel::Setup(const TextId& backButtonText) {
   m_IsClosingPanel = false;
   m_CurrentViewIndex = User::data->current_map;
   if (const Handle<Map> map = m_MapHolderController->CurrentMap()) SetupRibbon(*map);
-  m_BackButton->SetText(Localizes::GetString(backButtonText));
+  m_BackButton->Caption().node.GetOrAdd<LocalizedText>()->SetId(backButtonText);
   SetupProgressBar();
   SetupArrows();
   SetTakesInput(true);
@@ -84,7 +85,7 @@ void ViewPanel::SetupRibbon(const Map& map) {
   // The map still to come has no data of its own, and is named after its entry.
   const std::string key =
       data ? data->localizeKey : (m_CurrentViewIndex >= list.Placeholder() ? list.mapDatas.back().localizeKey : "");
-  m_Title->SetText(!key.empty() ? Localizes::GetString(TextId(key)) : map.MapName());
+  Map::ShowTitle(*m_Title, key, map.MapName());
 }
 
 void ViewPanel::SetupProgressBar() {
