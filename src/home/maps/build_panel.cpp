@@ -30,7 +30,6 @@ constexpr float kRibbonFade = 0.3f;
 constexpr float kRibbonReturnDelay = 0.7f;
 constexpr float kRibbonShrink = 0.7f;
 constexpr float kPanTime = 1;
-constexpr Vec2 kRewardBubble{0, -100};
 
 }  // namespace
 
@@ -153,9 +152,7 @@ void BuildPanel::CloseTutorial() {
 void BuildPanel::ShowBuildReward() {
   const MapListData& list = MapListData::Get();
   const MapData& map = list.mapDatas[std::clamp(User::data->current_map, 0, list.LastBuildable())];
-  m_RewardParents->DestroyChildren();
-  Node& bubble = m_RewardParents->Child("RewardBalloon").At(kRewardBubble);
-  bubble.Build<RewardBalloon>().Init(map.mapRewardData.inGameItemList);
+  ShowRewardUnder(*m_Gift, map.mapRewardData.inGameItemList);
 }
 
 void BuildPanel::PlayFireWork() {

@@ -20,7 +20,7 @@ constexpr float kArrowY = 40;
 // The arrows stand clear of the screen edge: their pivot is their centre.
 constexpr float kArrowInset = 72;
 constexpr float kBackButtonY = 150;
-constexpr Vec2 kRewardBubble{0, -100};
+constexpr float kGiftSize = 88;
 
 }  // namespace
 
@@ -36,10 +36,10 @@ void ViewPanel::Build(Node& root, Handle<MapHolderController> mapHolder) {
   const kit::Box progress = top.Named("Progress").At(Anchor::Top, -30, -205).Sized(440, 64).Area(64);
   m_ProgressGroup = progress.node;
   m_TotalProgressImage = progress.Sized(380, 56).Meter(kit::Tone::Go);
-  progress.At(Anchor::Right, 20, 0)
-      .Named("Gift")
-      .IconButton("icons/gift_red", &ViewPanel::ShowBuildReward, kit::Tone::Build, 88);
-  m_RewardParents = root.Child("RewardParents").Pinned(Anchor::Top).At(0, -250);
+  m_Gift = progress.At(Anchor::Right, 20, 0)
+               .Named("Gift")
+               .IconButton("icons/gift_red", &ViewPanel::ShowBuildReward, kit::Tone::Build, kGiftSize)
+               .node;
 
   Node& previous = root.Child("PreviousSide").Pinned(Anchor::Left).At(kArrowInset, kArrowY);
   previous.Add<MoveUI>(Direction::Left);
@@ -168,13 +168,9 @@ void ViewPanel::CloseAtOnce() {
 }
 
 void ViewPanel::ShowBuildReward() {
-  m_RewardParents->DestroyChildren();
   const MapListData& list = MapListData::Get();
   const int index = std::clamp(m_CurrentViewIndex, 0, list.Placeholder());
-  m_RewardParents->Child("RewardBalloon")
-      .At(kRewardBubble)
-      .Build<RewardBalloon>()
-      .Init(list.mapDatas[index].mapRewardData.inGameItemList);
+  ShowRewardUnder(*m_Gift, list.mapDatas[index].mapRewardData.inGameItemList);
 }
 
 }  // namespace velmora
