@@ -81,8 +81,7 @@ void MainPanel::SetupPlayAndBuildButtons() {
   m_PlayButton->node.At(0, playY).Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
   if (const Handle<Map> map = holder.CurrentMap()) {
     const auto& data = map->mapData();
-    m_ViewButton->SetText(data && !data->localizeKey.empty() ? Localizes::GetString(TextId(data->localizeKey))
-                                                             : map->MapName());
+    Map::ShowTitle(m_ViewButton->Caption(), data ? data->localizeKey : "", map->MapName());
   }
 }
 

@@ -682,6 +682,13 @@ std::vector<Sight> MakeSights() {
          visit.Wait(1);
          visit.Tap("Next");
        }},
+      {"MapViewerGift",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.Tap("ViewMap");
+         visit.Wait(1);
+         visit.Tap("Gift");
+       }},
 
       // ---- The league
       {"LeagueTutorial",
