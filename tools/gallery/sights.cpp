@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
@@ -135,6 +136,29 @@ void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
     record.token = tokens;
     record.build_feature_first_appear = true;
   });
+}
+
+// The coffee missions as a player meets them at their unlock level: the screen with its help, then home.
+void OpenCoffeeMissions(Visit& visit) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_COFFEE_MISSION);
+  visit.UntilScreen("Information");
+  visit.Wait(1);
+  visit.Tap("Continue");
+  visit.UntilScreen("CoffeeMission");
+}
+
+void AddCoffeeMissions(std::vector<Sight>& sights) {
+  sights.push_back({"CoffeeMission", OpenCoffeeMissions});
+  // Two tasks reached in levels, told at home.
+  sights.push_back({"CoffeeMissionToast", [](Visit& visit) {
+                      OpenCoffeeMissions(visit);
+                      visit.Back();
+                      visit.UntilNoScreen();
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL, std::nullopt, 5);
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 400);
+                      CoffeeMissionManager::instance->NotifyMission(*Scenes::FindNode("MainPanel"), 3);
+                    }});
 }
 
 void AddTutorials(std::vector<Sight>& sights) {
@@ -566,6 +590,7 @@ std::vector<Sight> MakeSights() {
        3},
   };
   AddTutorials(sights);
+  AddCoffeeMissions(sights);
   return sights;
 }
 
