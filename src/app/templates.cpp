@@ -2,6 +2,7 @@
 
 #include "boosters/boosters_templates.h"
 #include "competitions/competitions_templates.h"
+#include "daily/digging/digging_templates.h"
 #include "daily/missions/coffee_mission_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
@@ -32,6 +33,7 @@ void RegisterTemplates() {
   RegisterBoosterTemplates();
   RegisterCompetitionsTemplates();
   RegisterCoffeeMissionTemplates();
+  RegisterDiggingTemplates();
 }
 
 }  // namespace velmora

@@ -35,6 +35,8 @@ class EventLifeCycle {
   virtual void ReportStart() = 0;
   /// Whether an ended run still has something to claim, and so is shown as finished.
   virtual bool HasRewardLeft() const { return true; }
+  /// Whether the run just joined has ended already, so that nothing is shown until the next one.
+  virtual bool WaitsForNewWindow() const { return false; }
 
  private:
   /// Kept from joining the run until its introduction, which may have to wait for ended events.
