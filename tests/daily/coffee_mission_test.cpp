@@ -1,21 +1,19 @@
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/missions/coffee_mission_notify.h"
 #include "daily/missions/coffee_mission_rules.h"
-#include "drive/bot.h"
-#include "home/home_test.h"
-#include "ui/screens/screen_manager.h"
+#include "daily/play_through.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 
-class CoffeeMissionTest : public HomeTest {
+class CoffeeMissionTest : public PlayThroughTest {
  protected:
   // A player who has just reached the missions, on the window's second day. The reward chain's window is open then
   // too, and would greet first.
   void StartInWindow(const Edit& edit = {}) {
-    Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+    Const::LEVEL_UNLOCK_JOY_BUNDLE = Const::LEVEL_UNLOCK_DIGGING_EVENT = 1000;
     Set("advertOutcome", R"("reward")");
     StartAtHome(Const::LEVEL_UNLOCK_COFFEE_MISSION, [&](UserData& record) {
       record.heart = 5;
@@ -32,43 +30,8 @@ class CoffeeMissionTest : public HomeTest {
     UntilScreen("CoffeeMission");
     Wait(0.5f);
   }
-  void TapWhenShown(std::string_view name) {
-    WaitUntil(name, [&] { return CanTap(name); });
-    Tap(name);
-  }
-  // From home, or from the last win, through as many levels as the bot wins.
-  // Uses `boosters` slots on the way, one at the start of each level.
-  void WinLevels(int count, int boosters = 0) {
-    for (int won = 0; won < count; ++won) {
-      WaitUntil("a level or home", [] { return Scenes::Current() == "Home" || Scenes::Current() == "Game"; });
-      if (Scenes::Current() == "Home") {
-        Settle();
-        m_Toasts += int(Panel().node.FindAllInChildren<CoffeeMissionNotify>().size());
-        Tap("PlayButton");
-      }
-      UntilScene("Game");
-      UntilReady();
-      if (boosters-- > 0) {
-        ClosePopups(*this);
-        TapWhenShown("AddSlots");
-        Wait(1);
-      }
-      ASSERT_TRUE(PlayLevel(*this).won);
-      UntilScreen("GameWin");
-      // With the league's panel the win screen goes on with "Next".
-      WaitUntil("the win screen's way on", [&] {
-        // Offers may come up over it.
-        if (TopScreen() != "GameWin" && !Screens().empty()) Back();
-        return CanTap("Next") || CanTap("Continue");
-      });
-      Tap(CanTap("Next") ? "Next" : "Continue");
-      Wait(1);
-    }
-  }
-  void ComeHome() {
-    ScreenManager::Load("Home");
-    UntilScene("Home");
-  }
+  void OnHome() override { m_Toasts += int(Panel().node.FindAllInChildren<CoffeeMissionNotify>().size()); }
+
   int m_Toasts = 0;
 
   static int Progress(std::string_view action) {

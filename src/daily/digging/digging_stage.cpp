@@ -94,36 +94,23 @@ void DiggingStage::InitStage(DiggingData& data, bool isNewStage, Handle<DiggingI
 }
 
 bool DiggingStage::GenerateData() {
-  DiggingData& data = *m_Data;
-  data.BlockBrokenSet.clear();
-  data.ItemReceivedSet.clear();
-  data.ItemBlockDict.clear();
-  data.BlockItemDict.clear();
-  std::vector<int> order(m_Master->ItemDataList.size());
-  std::iota(order.begin(), order.end(), 0);
-  const auto area = [this](int item) {
-    const DiggingItemData& data = m_Master->ItemDataList[item];
-    return data.BlockCountX * data.BlockCountY;
-  };
-  std::ranges::sort(order, [&](int a, int b) { return area(a) > area(b); });
-  const bool placed = TryPlaceAllItems(order);
+  const bool placed = PlaceItems(*m_Master, *m_Data);
   placed ? Log::Info("log-qzv: GenerateData Success!") : Log::Warning("log-qzv: GenerateData Fail!");
   return placed;
 }
 
-bool DiggingStage::TryPlaceAllItems(const std::vector<int>& order) {
-  std::vector occupied(size_t(m_Master->BlockCountX), std::vector<bool>(size_t(m_Master->BlockCountY), false));
-  return PlaceItemRecursive(0, order, occupied);
-}
+namespace {
 
-bool DiggingStage::PlaceItemRecursive(size_t depth, const std::vector<int>& order,
-                                      std::vector<std::vector<bool>>& occupied) {
+using Occupied = std::vector<std::vector<bool>>;
+
+bool PlaceItemRecursive(const DiggingStageMasterData& stage, DiggingData& data, size_t depth,
+                        const std::vector<int>& order, Occupied& occupied) {
   if (depth == order.size()) return true;
   const int item = order[depth];
-  const DiggingItemData& size = m_Master->ItemDataList[item];
+  const DiggingItemData& size = stage.ItemDataList[item];
   std::vector<DiggingCell> candidates;
-  for (int x = 0; x <= m_Master->BlockCountX - size.BlockCountX; ++x) {
-    for (int y = 0; y <= m_Master->BlockCountY - size.BlockCountY; ++y) candidates.push_back({x, y});
+  for (int x = 0; x <= stage.BlockCountX - size.BlockCountX; ++x) {
+    for (int y = 0; y <= stage.BlockCountY - size.BlockCountY; ++y) candidates.push_back({x, y});
   }
   // The engine's generator, so that a seeded run lays the same stage.
   for (int n = int(candidates.size()); n > 1;) {
@@ -131,7 +118,6 @@ bool DiggingStage::PlaceItemRecursive(size_t depth, const std::vector<int>& orde
     --n;
     std::swap(candidates[n], candidates[k]);
   }
-  DiggingData& data = *m_Data;
   for (const DiggingCell& corner : candidates) {
     std::set<DiggingCell> cells;
     bool isFree = true;
@@ -148,7 +134,7 @@ bool DiggingStage::PlaceItemRecursive(size_t depth, const std::vector<int>& orde
     }
     data.ItemBlockDict[item] = cells;
     data.ItemPosDict[item] = corner;
-    if (PlaceItemRecursive(depth + 1, order, occupied)) return true;
+    if (PlaceItemRecursive(stage, data, depth + 1, order, occupied)) return true;
     for (const DiggingCell& cell : cells) {
       occupied[cell.x][cell.y] = false;
       data.BlockItemDict.erase(cell);
@@ -157,6 +143,24 @@ bool DiggingStage::PlaceItemRecursive(size_t depth, const std::vector<int>& orde
     data.ItemPosDict.erase(item);
   }
   return false;
+}
+
+}  // namespace
+
+bool DiggingStage::PlaceItems(const DiggingStageMasterData& stage, DiggingData& data) {
+  data.BlockBrokenSet.clear();
+  data.ItemReceivedSet.clear();
+  data.ItemBlockDict.clear();
+  data.BlockItemDict.clear();
+  std::vector<int> order(stage.ItemDataList.size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto area = [&stage](int item) {
+    const DiggingItemData& size = stage.ItemDataList[item];
+    return size.BlockCountX * size.BlockCountY;
+  };
+  std::ranges::stable_sort(order, [&](int a, int b) { return area(a) > area(b); });
+  Occupied occupied(size_t(std::max(0, stage.BlockCountX)), std::vector<bool>(size_t(std::max(0, stage.BlockCountY))));
+  return PlaceItemRecursive(stage, data, 0, order, occupied);
 }
 
 Vec2 DiggingStage::CellPosition(DiggingCell cell) const {

@@ -28,16 +28,15 @@ class DiggingStage : public Component {
 
   /// A new layout: false, with a warning, when the items do not fit.
   bool GenerateData();
+  /// Places the stage's items at random, largest first, into `data`'s maps; false, with every placement undone, when
+  /// no arrangement exists.
+  static bool PlaceItems(const DiggingStageMasterData& stage, DiggingData& data);
   /// Breaks every standing block for one pickaxe each, in one transaction.
   void RevealAll();
-
-  /// Item indices of `order`, placed in that order onto an empty grid of the stage's size.
-  bool TryPlaceAllItems(const std::vector<int>& order);
 
  private:
   void OnWake() override;
   void OnDestroy() override;
-  bool PlaceItemRecursive(size_t depth, const std::vector<int>& order, std::vector<std::vector<bool>>& occupied);
   void GenerateStage();
   void OnBlockSelected(Handle<DiggingBlock> block);
   void BreakBlock(DiggingBlock& block, bool isRevealingAll);
