@@ -161,6 +161,46 @@ void AddCoffeeMissions(std::vector<Sight>& sights) {
                     }});
 }
 
+// The digging event on a Sunday of its window, at its unlock level: its intro, then its first stage.
+void OpenDigging(Visit& visit) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
+  visit.UntilScreen("PopupIntro");
+}
+
+void AddDigging(std::vector<Sight>& sights) {
+  sights.push_back({"DiggingIntro", OpenDigging});
+  // Home with both events' buttons: the missions' stamp and the pickaxes.
+  sights.push_back({"DailyEventButtons", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Close");
+                      visit.UntilNoScreen();
+                      Const::LEVEL_UNLOCK_COFFEE_MISSION = Const::LEVEL_UNLOCK_DIGGING_EVENT;
+                      ScreenManager::Load("Home");
+                      visit.UntilScene("Home");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("CoffeeMission");
+                      visit.Back();
+                      visit.UntilNoScreen();
+                    }});
+  sights.push_back({"DiggingEvent", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Start");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("DiggingEvent");
+                      visit.Wait(1);
+                      // A block breaks under the first pickaxe.
+                      visit.Tap("Block 0,3");
+                    }});
+}
+
 void AddTutorials(std::vector<Sight>& sights) {
   for (const IntroType type : EnumValues<IntroType>()) {
     sights.push_back({fmt::format("Intro{}", EnumName(type)), [type](Visit& visit) {
@@ -591,6 +631,7 @@ std::vector<Sight> MakeSights() {
   };
   AddTutorials(sights);
   AddCoffeeMissions(sights);
+  AddDigging(sights);
   return sights;
 }
 
