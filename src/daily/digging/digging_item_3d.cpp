@@ -234,6 +234,12 @@ void DiggingItem3DController::OnDestroy() {
   }
 }
 
+int DiggingDisplayTriangles(const DiggingStageMasterData& stage) {
+  size_t triangles = TableShape().TriangleCount();
+  for (const DiggingItemData& item : stage.ItemDataList) triangles += ItemShape(item.Sprite).TriangleCount();
+  return int(triangles);
+}
+
 void BuildDiggingFinale(Node& root) {
   root.Child("Podium").Add<Model>(Mesh("digging/podium", [] {
     return Shape::Cylinder(2.2f, 0.8f, 16, 0.1f).Colored(Color::Hex(0x8c5630), Color::Hex(0xd39a64)) +

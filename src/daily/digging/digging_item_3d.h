@@ -51,5 +51,7 @@ class DiggingItem3DController : public Component {
 
 /// The last display, once every stage has been dug: a cup on a podium.
 void BuildDiggingFinale(Node& root);
+/// What a stage's display draws, its table and all of its items, in triangles.
+int DiggingDisplayTriangles(const DiggingStageMasterData& stage);
 
 }  // namespace velmora
