@@ -1,3 +1,7 @@
+#include "config/registry/checked_table.h"
+#include "config/registry/so_manager.h"
+#include "daily/missions/coffee_mission_controller.h"
+#include "daily/missions/coffee_mission_data.h"
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/missions/coffee_mission_notify.h"
 #include "daily/missions/coffee_mission_rules.h"
@@ -112,6 +116,85 @@ TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
   Wait(3);
   EXPECT_EQ(User::data->money, coins + 100);
   EXPECT_EQ(GetClaimedCoffeeMissionTask(), 4);
+}
+
+// The window that runs on the test's Wednesday: from Tuesday to Friday.
+constexpr char kWindowStart[] = "2025-03-11T00:00:00";
+constexpr char kWindowEnd[] = "2025-03-14T00:00:00";
+
+TEST_F(CoffeeMissionTest, AStoredMissionThatTheListNoLongerHasIsDroppedAndAShortListReachesNoMore) {
+  StartInWindow([](UserData& record) {
+    record.last_coffee_mission_started_event_time = *DateTime::ParseIso(kWindowStart);
+    record.last_coffee_mission_ended_event_time = *DateTime::ParseIso(kWindowEnd);
+    record.coffee_mission_first_appear = record.in_coffee_mission_time = true;
+    record.coffee_mission_progress["MISSION_GONE"] = MissionProgress(3);
+    // Saved by an older version with one task.
+    record.coffee_mission_progress["MISSION_WIN_LEVELS"] = MissionProgress(1);
+    for (const char* chest : {"0", "1", "2", "3"}) record.coffee_mission_rewards[chest] = false;
+  });
+  Settle();
+  EXPECT_FALSE(User::data->coffee_mission_progress.contains("MISSION_GONE"));
+  EXPECT_TRUE(CoffeeMissionManager::instance->CurrentQuestsValidation());
+  CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL, std::nullopt, 20);
+  EXPECT_EQ(GetReachedCoffeeMissionTask(), 1) << "only the task that the saved list has";
+  EXPECT_EQ(QuestState("MISSION_WIN_LEVELS", 1), RewardState::Unopenable);
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("Claim 1"));
+  EXPECT_FALSE(CanTap("Mission 2")) << "one row for the one mission left";
+}
+
+TEST_F(CoffeeMissionTest, WithEveryStageClaimedTheButtonOffersTheGrandChestWhichEndsTheWindowOnce) {
+  StartInWindow([](UserData& record) {
+    record.last_coffee_mission_started_event_time = *DateTime::ParseIso(kWindowStart);
+    record.last_coffee_mission_ended_event_time = *DateTime::ParseIso(kWindowEnd);
+    record.coffee_mission_join_time = *DateTime::ParseIso(kWindowStart);
+    record.coffee_mission_first_appear = record.in_coffee_mission_time = true;
+    MissionProgress done(3);
+    done.progress = 28;
+    done.missionQuestProgress = done.missionNotify = {true, true, true};
+    record.coffee_mission_progress["MISSION_WIN_LEVELS"] = done;
+    for (const char* chest : {"0", "1", "2"}) record.coffee_mission_rewards[chest] = true;
+    record.coffee_mission_rewards["3"] = false;
+  });
+  Settle();
+  EXPECT_TRUE(Column("CoffeeMission").FindDescendant("Notify")->IsActiveSelf()) << "only the grand chest is left";
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(1);
+  EXPECT_EQ(Scenes::Find<CoffeeMissionController>()->CurrentStage(), 2) << "the last stage, not one past it";
+  EXPECT_TRUE(CanTap("Claim Grand"));
+  const int coins = User::data->money;
+  Events();
+  Tap("Claim Grand");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(User::data->money, coins + 1000);
+  EXPECT_TRUE(Saved()->coffee_mission_rewards.at("3"));
+  EXPECT_THAT(Sent("LiveOps_Finish"), ElementsAre(testing::HasSubstr(R"("passedMilestones":4)")));
+
+  // The window's end reports nothing more.
+  Skip((*DateTime::ParseIso(kWindowEnd) - Clock::Now()).TotalSeconds() + 60);
+  ComeHome();
+  Settle();
+  EXPECT_FALSE(User::data->in_coffee_mission_time);
+  EXPECT_THAT(Sent("LiveOps_Finish"), testing::IsEmpty());
+}
+
+TEST_F(CoffeeMissionTest, ARemoteTableWithMoreRowsThanChestsIsRefusedWhole) {
+  StartInWindow();
+  CoffeeMissionData& chests = *SOManager::instance->m_MissionStageData;
+  const auto shipped = chests.rewardData;
+  EXPECT_FALSE(FeedChecked("coffee_mission_rewards", chests, R"([
+    {"eventId": 2, "checkPoint": 1, "coins": 5}, {"eventId": 2, "checkPoint": 2, "coins": 6},
+    {"eventId": 2, "checkPoint": 3, "coins": 7}, {"eventId": 2, "checkPoint": 4, "coins": 8},
+    {"eventId": 2, "checkPoint": 5, "coins": 9}])"));
+  EXPECT_EQ(chests.rewardData.size(), shipped.size());
+  EXPECT_EQ(chests.rewardData.front().inGameItemList, shipped.front().inGameItemList) << "nothing half applied";
+  EXPECT_TRUE(FeedChecked("coffee_mission_rewards", chests, R"([{"eventId": 2, "checkPoint": 1, "coins": 5}])"));
+  EXPECT_EQ(chests.rewardData.front().name, "CoffeeMission Reward 1");
+  EXPECT_EQ(chests.rewardData.front().inGameItemList, (std::vector<InGameItem>{{InGameItemType::coins, 5}}));
+  EXPECT_EQ(chests.rewardData[1].inGameItemList, shipped[1].inGameItemList) << "rows that the table lacks stay";
 }
 
 }  // namespace
