@@ -171,5 +171,32 @@ TEST_F(DiggingTest, AStageChestPaysOnceAndARestartBuildsTheSameStage) {
   Shot("/tmp/t15/dig_restart.png");
 }
 
+TEST_F(DiggingTest, RevealAllClearsAStageAndTheLastStageEndsInTheFinale) {
+  StartInWindow();
+  UntilDigging();
+  // Enough for every block of the run.
+  PickaxeTransaction(200, "Debug");
+  for (int stage = 1; stage <= 5; ++stage) {
+    Back();
+    TapWhenShown("DiggingEvent");
+    UntilScreen("DiggingEvent");
+    Wait(0.5f);
+    const int pickaxes = User::data->PickaxeQuantity;
+    const int blocks = int(SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(stage)->BlockCount());
+    Events();
+    Tap("RevealAll");
+    EXPECT_EQ(User::data->PickaxeQuantity, pickaxes - blocks) << "stage " << stage;
+    EXPECT_THAT(Sent("LiveOps_currencyTransaction"), ElementsAre(testing::HasSubstr("Reveal All")));
+    if (stage == 5) {
+      Wait(2.5f);
+      Shot("/tmp/t15/dig_clip5.png");
+    }
+    Wait(8);
+  }
+  EXPECT_TRUE(User::data->IsDiggingEventFinished);
+  EXPECT_TRUE(IsClearAllStage()) << "every chest is there to claim";
+  Shot("/tmp/t15/dig_finale.png");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -11,6 +11,7 @@ constexpr float kBarWidth = 560;
 constexpr float kBarY = -440;
 constexpr float kChestSize = 96;
 constexpr float kStageY = -1010;
+constexpr float kFinishY = -760;
 
 }  // namespace
 
@@ -47,8 +48,8 @@ void DiggingEventController::Build(Node& root) {
   m_PickaxeQuantity->node.SetName("Pickaxes");
 
   m_StageParent = top.Pinned(Anchor::Top, 0, kStageY).Child("Stages", Vec2(0));
-  m_FinishText = top.Pinned(Anchor::Top, 0, kStageY).Hidden().Sized(600, 0).Child("AllFound");
-  kit::Box(*m_FinishText).Stretched().Label("DIGGING_ALL_FOUND", kit::kTitle);
+  m_FinishText = top.Pinned(Anchor::Top, 0, kFinishY).Hidden().Sized(620, 160).Child("AllFound");
+  kit::Box(*m_FinishText).Stretched().Label("DIGGING_ALL_FOUND", kit::Wrapped(kit::kTitle));
   m_RevealAllButton = top.Pinned(Anchor::Bottom, 0, 40)
                           .Named("RevealAll")
                           .Hidden()

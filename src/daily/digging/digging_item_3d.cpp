@@ -245,7 +245,7 @@ void BuildDiggingFinale(Node& root) {
     return Shape::Cylinder(2.2f, 0.8f, 16, 0.1f).Colored(Color::Hex(0x8c5630), Color::Hex(0xd39a64)) +
            Shape::Cylinder(1.6f, 0.6f, 16, 0.1f).At(0, 0.7f, 0).Colored(Color::Hex(0xf6dcb2));
   }));
-  Node& cup = root.Child("Cup").At(0, 1.0f, 0).Scaled(2.6f);
+  Node& cup = root.Child("Cup").At(0, 1.3f, 0).Scaled(1.7f);
   cup.Add<Model>(Mesh("digging/finale", TrophyShape), Material{.gloss = 0.8f});
   auto& spin = root.Add<ClipPlayer>();
   spin.Add("Spin", 6).Rotation(cup, Axis::Y, {{0, 0}, {6, 360}}).Looping();
