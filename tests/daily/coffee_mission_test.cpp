@@ -59,6 +59,17 @@ TEST_F(CoffeeMissionTest, AFirstWindowOpensTheScreenWithItsHelp) {
   EXPECT_THAT(Drawn(), ElementsAre("MISSION_WIN_LEVELS", "MISSION_COLLECT_CUPS", "MISSION_COLLECT_TOKENS",
                                    "MISSION_USE_BOOSTERS"));
   EXPECT_THAT(Sent("LiveOps_Start"), ElementsAre(testing::HasSubstr(R"("eventName":"CoffeeMission")")));
+
+  // Each stage shows its own task of the same counters.
+  Wait(1);
+  Tap("Continue");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("Win 5 levels"));
+  Tap("Stage 2");
+  Wait(1);
+  EXPECT_TRUE(Shows("Win 15 levels"));
+  EXPECT_TRUE(Shows("0/15"));
 }
 
 TEST_F(CoffeeMissionTest, WonLevelsMoveTheRowsAndHomeTellsOfEachReachedTask) {
