@@ -4,6 +4,7 @@
 #include "collection/collection_templates.h"
 #include "competitions/competitions_templates.h"
 #include "daily/daily_templates.h"
+#include "daily/digging/digging_templates.h"
 #include "daily/missions/coffee_mission_templates.h"
 #include "devtools/devtools_templates.h"
 #include "economy/economy_templates.h"
@@ -40,6 +41,7 @@ void RegisterTemplates() {
   RegisterDailyTemplates();
   RegisterDevtoolsTemplates();
   RegisterCollectionTemplates();
+  RegisterDiggingTemplates();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "devtools/debug/level_name_pointer_handle.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
@@ -199,6 +200,69 @@ void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
     record.token = tokens;
     record.build_feature_first_appear = true;
   });
+}
+
+// The coffee missions as a player meets them at their unlock level: the screen with its help, then home.
+void OpenCoffeeMissions(Visit& visit) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_COFFEE_MISSION);
+  visit.UntilScreen("Information");
+  visit.Wait(1);
+  visit.Tap("Continue");
+  visit.UntilScreen("CoffeeMission");
+}
+
+void AddCoffeeMissions(std::vector<Sight>& sights) {
+  sights.push_back({"CoffeeMission", OpenCoffeeMissions});
+  // Two tasks reached in levels, told at home.
+  sights.push_back({"CoffeeMissionToast", [](Visit& visit) {
+                      OpenCoffeeMissions(visit);
+                      visit.Back();
+                      visit.UntilNoScreen();
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL, std::nullopt, 5);
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 400);
+                      CoffeeMissionManager::instance->NotifyMission(*Scenes::FindNode("MainPanel"), 3);
+                    }});
+}
+
+// The digging event on a Sunday of its window, at its unlock level: its intro, then its first stage.
+void OpenDigging(Visit& visit) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
+  visit.UntilScreen("PopupIntro");
+}
+
+void AddDigging(std::vector<Sight>& sights) {
+  sights.push_back({"DiggingIntro", OpenDigging});
+  // Home with both events' buttons: the missions' stamp and the pickaxes.
+  sights.push_back({"DailyEventButtons", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Close");
+                      visit.UntilNoScreen();
+                      Const::LEVEL_UNLOCK_COFFEE_MISSION = Const::LEVEL_UNLOCK_DIGGING_EVENT;
+                      ScreenManager::Load("Home");
+                      visit.UntilScene("Home");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("CoffeeMission");
+                      visit.Back();
+                      visit.UntilNoScreen();
+                    }});
+  sights.push_back({"DiggingEvent", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Start");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("DiggingEvent");
+                      visit.Wait(1);
+                      // A block breaks under the first pickaxe.
+                      visit.Tap("Block 0,3");
+                    }});
 }
 
 void AddTutorials(std::vector<Sight>& sights) {
@@ -802,6 +866,8 @@ std::vector<Sight> MakeSights() {
   };
   AddSeasonPass(sights);
   AddTutorials(sights);
+  AddCoffeeMissions(sights);
+  AddDigging(sights);
   return sights;
 }
 
