@@ -1,6 +1,7 @@
 #include "app/templates.h"
 
 #include "boosters/boosters_templates.h"
+#include "collection/cards/cards_templates.h"
 #include "competitions/competitions_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
@@ -30,6 +31,7 @@ void RegisterTemplates() {
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
   RegisterCompetitionsTemplates();
+  RegisterCardsTemplates();
 }
 
 }  // namespace velmora

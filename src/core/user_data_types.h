@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,37 @@ template <class T>
 using ByName = std::map<std::string, T>;
 template <class T>
 using ByIndex = std::map<int, T>;
+
+/// A map by name that keeps its entries in the order in which they were added, in memory and as saved.
+template <class T>
+class InOrderByName {
+ public:
+  using key_type = std::string;
+  using mapped_type = T;
+  using value_type = std::pair<std::string, T>;
+
+  T& operator[](const std::string& key) {
+    if (T* found = Find(key)) return *found;
+    return m_Entries.emplace_back(key, T{}).second;
+  }
+  T* Find(std::string_view key) {
+    const auto entry = std::ranges::find(m_Entries, key, &value_type::first);
+    return entry != m_Entries.end() ? &entry->second : nullptr;
+  }
+  const T* Find(std::string_view key) const { return const_cast<InOrderByName*>(this)->Find(key); }
+  bool contains(std::string_view key) const { return Find(key) != nullptr; }
+  size_t size() const { return m_Entries.size(); }
+  bool empty() const { return m_Entries.empty(); }
+  void clear() { m_Entries.clear(); }
+  auto begin() { return m_Entries.begin(); }
+  auto end() { return m_Entries.end(); }
+  auto begin() const { return m_Entries.begin(); }
+  auto end() const { return m_Entries.end(); }
+  bool operator==(const InOrderByName&) const = default;
+
+ private:
+  std::vector<value_type> m_Entries;
+};
 
 enum class DCPassType { None, Free, Adventure, Commander };
 enum class RewardStatus { Locked, Unlocked, Claimed };

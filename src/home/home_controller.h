@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/cards/collection_card_data.h"
 #include "core/prelude.h"
 #include "home/navigation/home_navigation_bar.h"
 
@@ -36,6 +37,14 @@ class HomeController : public Component {
   /// The sky behind the map.
   void SetBackgroundColor(Color top, Color bottom) { m_Camera->SetBackground(top, bottom); }
 
+  // ---- The card album
+  /// Lists a completed set for its reward screen, once.
+  void AddSetRewardScreen(const CardSetData& set);
+  /// Once no screen is left, shows the listed sets' reward screens on the HOME tab.
+  void ShowCollectionCardSetRewardScreen();
+  /// Opens the album's tab, with its how-it-works popup the first time.
+  void FirstShowCollectionCardTutorial(bool isAutoShowTutorial);
+
   HomeNavigationBar& HomeNavigationBarComponent() const { return *m_HomeNavigationBar; }
   Camera& MapCamera() const { return *m_Camera; }
   MainPanel& GetMainPanel() const { return *m_MainPanel; }
@@ -51,6 +60,8 @@ class HomeController : public Component {
   void OnASecondPassedOnForeground();
   void OfferStarterPack();
   Routine CoShowLeaderboard();
+  Routine CoShowSetRewards();
+  Routine coFirstShowCollectionCardTutorial(bool isAutoShowTutorial);
 
   /// An empty page over the whole screen.
   Node& AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name);
@@ -64,6 +75,8 @@ class HomeController : public Component {
   Handle<MapHolderController> m_MapHolderController;
   Handle<HomeNavigationBar> m_HomeNavigationBar;
   Handle<Node> m_LeaderboardNotify;
+  std::vector<CardSetData> m_SetDataCanClaimRewardList;
+  bool m_CheckCallSetDataClaimRewardFunc = false;
 };
 
 }  // namespace velmora

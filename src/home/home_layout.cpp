@@ -1,3 +1,4 @@
+#include "collection/cards/cards_templates.h"
 #include "competitions/competitions_templates.h"
 #include "economy/store/store_controller.h"
 #include "home/home_controller.h"
@@ -47,6 +48,8 @@ void HomeController::Build(Node& root) {
       .Build<StoreController>(HomeNavigationBar::kClearance)
       .Init(false);
   BuildLeaderboardPage(AddPage(pages, TopView::LEADERBOARD, "LeaderboardPage").Child("Leaderboard"));
+  BuildCollectionPage(AddPage(pages, TopView::COLLECTION, "CollectionPage").Child("Album"),
+                      HomeNavigationBar::kClearance);
 
   m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
   m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();

@@ -566,6 +566,7 @@ std::vector<Sight> MakeSights() {
        3},
   };
   AddTutorials(sights);
+  AddCardSights(sights);
   return sights;
 }
 

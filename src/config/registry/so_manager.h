@@ -72,6 +72,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
+  DataObject<class CollectionCardData> m_CollectionCardData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -1,5 +1,7 @@
+#include "collection/cards/collection_card_data.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/items/iap_item_list_data.h"
+#include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/json_file_manager.h"
@@ -102,6 +104,7 @@ void SOManager::RefreshTables() {
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
+  FeedChecked("collection_card_rewards", *m_CollectionCardData, RemoteManager::GetCollectionCardRewards());
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();

@@ -1,5 +1,6 @@
 #include "home/navigation/home_navigation_bar.h"
 
+#include "collection/cards/collection_card_home.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "home/navigation/home_item_transition.h"
@@ -18,7 +19,23 @@ void HomeNavigationBar::OnStart() {
   if (User::data->level_to_show < Const::LEVEL_UNLOCK_LEAGUE) {
     Tab(TopView::LEADERBOARD).Lock(Const::LEVEL_UNLOCK_LEAGUE);
   }
+  StartRoutine(CoLockCollectionTab());
 }
+
+Routine HomeNavigationBar::CoLockCollectionTab() {
+  co_await NextFrame();
+  NavigationToggleItem& tab = Tab(TopView::COLLECTION);
+  if (User::data->level_to_show < Const::LEVEL_UNLOCK_COLLECTION_CARD) {
+    tab.Lock(Const::LEVEL_UNLOCK_COLLECTION_CARD);
+  } else if (!CollectionCardHome::IsAlbumOpen()) {
+    tab.Lock(0);
+  } else {
+    co_return;
+  }
+  if (m_LastIndex == int(TopView::COLLECTION)) SetView(TopView::HOME);
+}
+
+void HomeNavigationBar::UnlockCollectionToggle() { Tab(TopView::COLLECTION).Unlock(); }
 
 // The window can change its shape at any time.
 void HomeNavigationBar::OnLateUpdate() {

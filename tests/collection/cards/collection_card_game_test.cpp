@@ -1,0 +1,138 @@
+#include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_reward.h"
+#include "collection/cards/collection_card_rules.h"
+#include "core/localizes.h"
+#include "home/home_test.h"
+#include "home/navigation/navigation_toggle_item.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+class CollectionCardGameTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    CollectionCardReward::packOpenList.clear();
+  }
+
+  // A player who has just reached the album's level, in its season.
+  void StartAtAlbumLevel(const Edit& edit = {}) { StartAtHome(Const::LEVEL_UNLOCK_COLLECTION_CARD, edit); }
+
+  // Opens the pack on screen, then claims its cards, until the screen has gone.
+  void OpenPackOnScreen() {
+    UntilScreen("CollectionCardRewardScreen");
+    WaitUntil("the pack at rest", [this] { return CanTap("Continue"); });
+    Tap("Continue");
+    WaitUntil("the cards laid out", [this] { return CanTap("Continue"); });
+    Tap("Continue");
+    WaitUntil("the screen gone", [] { return ScreenManager::Top().Name() != "CollectionCardRewardScreen"; });
+  }
+
+  // Closes the greetings that come between, such as the reward chain's, until this screen is on top.
+  void UntilScreenPast(std::string_view name) {
+    WaitUntil(name, [this, name] {
+      const std::string top = TopScreen();
+      if (top == name) return true;
+      if (!top.empty() && ScreenManager::TakesInput()) Back();
+      return false;
+    });
+  }
+
+  void CloseGreetings() {
+    Wait(1);
+    WaitUntil("no greeting", [this] {
+      if (TopScreen().empty()) return true;
+      if (ScreenManager::TakesInput()) Back();
+      return false;
+    });
+  }
+
+  // Starts the run from its popup, and watches its free pack.
+  void StartRun() {
+    StartAtAlbumLevel();
+    UntilScreen("PopupIntro");
+    Tap("Start");
+    OpenPackOnScreen();
+    UntilScreenPast("Information");
+    Back();
+    UntilNoScreen();
+  }
+
+  // Owns every card but the first `missing` of the first set, and the first of the last set with `lastSetToo`.
+  static void OwnAllBut(int missing, bool lastSetToo) {
+    const auto& sets = CollectionCardData::Get().cardSetData;
+    for (const CardSetData& set : sets) {
+      for (const CardData& card : set.cardData)
+        User::data->collection_card_progress[set.cardSetId][card.cardId].quantity = 1;
+    }
+    for (int i = 0; i < missing; ++i) {
+      User::data->collection_card_progress[sets.front().cardSetId][sets.front().cardData[i].cardId].quantity = 0;
+    }
+    if (lastSetToo)
+      User::data->collection_card_progress[sets.back().cardSetId][sets.back().cardData[0].cardId].quantity = 0;
+    PayCompleteSets();
+  }
+
+  // As play would have left them: the sets owned whole are paid.
+  static void PayCompleteSets() {
+    for (const CardSetData& set : CollectionCardData::Get().cardSetData) {
+      User::data->collection_card_set_reward[set.cardSetId] = IsSetComplete(set);
+    }
+    SyncCollectionCardProgress();
+  }
+
+  static int OwnedCards() { return GetOwnedCardCount(); }
+};
+
+TEST_F(CollectionCardGameTest, StartingTheSeasonOpensAFreeBluePackOntoTheAlbum) {
+  StartAtAlbumLevel();
+  UntilScreen("PopupIntro");
+  EXPECT_TRUE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
+  Tap("Start");
+  UntilScreen("CollectionCardRewardScreen");
+  const auto saved = Saved();
+  EXPECT_TRUE(saved->in_collection_card_time);
+  EXPECT_EQ(saved->collection_card_join_time, 1);
+  EXPECT_EQ(saved->collection_card_current_card_quantity, 4);
+  OpenPackOnScreen();
+  UntilScreenPast("Information");
+  EXPECT_FALSE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
+  EXPECT_EQ(Home().HomeNavigationBarComponent().LastIndex(), int(TopView::COLLECTION));
+  EXPECT_EQ(OwnedCards(), 4);
+}
+
+TEST_F(CollectionCardGameTest, BelowItsLevelTheTabNamesTheLevel) {
+  StartAtHome(Const::LEVEL_UNLOCK_COLLECTION_CARD - 1);
+  Settle();
+  CloseGreetings();
+  WaitUntil("the tab", [this] { return CanTap("CollectionTabLock"); });
+  Tap("CollectionTabLock");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::MESSAGE_UNLOCKED_AT_LEVEL, Const::LEVEL_UNLOCK_COLLECTION_CARD)));
+  EXPECT_EQ(Home().HomeNavigationBarComponent().LastIndex(), int(TopView::HOME));
+}
+
+TEST_F(CollectionCardGameTest, ARedPackThatCompletesASetPaysItAndShowsItsRewardScreen) {
+  StartRun();
+  OwnAllBut(1, false);
+  User::data->collection_card_progress["bakery"]["bread"].quantity = 0;
+  PayCompleteSets();
+  const int coins = User::data->money;
+  const InGameItemData& reward = CollectionCardData::Get().cardSetData.front().rewardList;
+  // A red pack's first card is one that the player lacks.
+  InGameItemData("Test", {{InGameItemType::redPack, 1}}).ConsumeInGameItem("Test");
+  CollectionCardReward::AddScreenOpenPack(false);
+  UntilScreen("CollectionCardRewardScreen");
+  WaitUntil("the skip", [this] { return CanTap("Skip"); });
+  Tap("Skip");
+  WaitUntil("the claim", [this] { return CanTap("Continue"); });
+  Tap("Continue");
+  UntilScreen("CollectionCardSetRewardScreen");
+  EXPECT_GE(Saved()->money - coins, reward.coins()->amount);
+}
+
+}  // namespace
+}  // namespace velmora
