@@ -4,6 +4,7 @@
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "gallery/visit.h"
 
@@ -122,7 +123,10 @@ void AddCardSights(std::vector<Sight>& sights) {
                                      visit.UntilScreen("CollectionCardSetRewardScreen");
                                      visit.TapWhenShown("Continue");
                                      visit.UntilScreen("CollectionCardGrandRewardScreen");
-                                     visit.TapWhenShown("Open");
+                                     visit.WaitUntil("the chest", [&] {
+                                       return visit.Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN));
+                                     });
+                                     visit.Tap("Open");
                                    },
                                    3},
                               });

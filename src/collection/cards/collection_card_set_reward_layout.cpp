@@ -8,11 +8,14 @@ namespace {
 
 constexpr Color kWashTop = Color::Hex(0x2a5a3a);
 constexpr Color kWashBottom = Color::Hex(0x10281a);
+// Under the wash, so that the scene stays only faintly visible.
+constexpr float kDim = 0.6f;
 
 }  // namespace
 
 void CollectionCardSetRewardScreen::Build(Node& root) {
   const kit::Overlay screen(root);
+  screen.Stretched().Child("Dim").Add<Image>(kBlack.WithAlpha(kDim));
   screen.Wash(kWashTop, kWashBottom);
   screen.At(0, 180).Rays(1200, Color::Hex(0xfff0a0, 0.35f));
   screen.At(0, 180).Sparkles(700, 10);
@@ -37,6 +40,7 @@ void CollectionCardSetRewardScreen::Build(Node& root) {
 
 void CollectionCardGrandRewardScreen::Build(Node& root) {
   const kit::Overlay screen(root);
+  screen.Stretched().Child("Dim").Add<Image>(kBlack.WithAlpha(kDim));
   screen.Wash(Color::Hex(0x4a2358), Color::Hex(0x24100f));
   screen.At(0, 80).Rays(1400, Color::Hex(0xffd98a, 0.3f));
   screen.At(0, 80).Glow(1200, Color::Hex(0xff9a3c, 0.4f));

@@ -48,7 +48,7 @@ void SetPage::Build(Node& root, Vec2 size) {
   reward.Named("SetReward").TapArea([this] { OnProgressRewardIconTap(); });
 
   const Vec2 cell = CollectionCardItem::kSize * kPageCardScale;
-  m_CardGrid = page.At(0, -110).Grid(cell, 3, kCardGap).node;
+  m_CardGrid = page.At(0, -70).Grid(cell, 3, kCardGap).node;
 }
 
 void SetPage::Setup(const CardSetData& set, Handle<LiveOpsCollectionSetViewController> setView) {

@@ -134,5 +134,41 @@ TEST_F(CollectionCardGameTest, ARedPackThatCompletesASetPaysItAndShowsItsRewardS
   EXPECT_GE(Saved()->money - coins, reward.coins()->amount);
 }
 
+TEST_F(CollectionCardGameTest, TheLastCardPaysTheGrandRewardOnceAndOffersTheSecondRun) {
+  StartRun();
+  OwnAllBut(1, false);
+  User::data->collection_card_total_star = 40;
+  InGameItemData("Test", {{InGameItemType::redPack, 1}}).ConsumeInGameItem("Test");
+  CollectionCardReward::AddScreenOpenPack(false);
+  UntilScreen("CollectionCardRewardScreen");
+  WaitUntil("the skip", [this] { return CanTap("Skip"); });
+  Tap("Skip");
+  WaitUntil("the claim", [this] { return CanTap("Continue"); });
+  Tap("Continue");
+  UntilScreen("CollectionCardSetRewardScreen");
+  WaitUntil("the set's reward", [this] { return CanTap("Continue"); });
+  const int stars = User::data->collection_card_total_star;
+  Tap("Continue");
+  UntilScreen("CollectionCardGrandRewardScreen");
+  const auto paid = Saved();
+  EXPECT_TRUE(paid->collection_card_grand_reward);
+  EXPECT_FALSE(paid->in_collection_card_time);
+  EXPECT_EQ(paid->current_badge_id, CollectionCardData::Get().grandReward[0].profileRewardId);
+  WaitUntil("the chest", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
+  Tap("Open");
+  WaitUntil("the badge", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_COUNTINUE)); });
+  Tap("Open");
+  WaitUntil("the continue button", [this] { return CanTap("Continue"); });
+  Tap("Continue");
+  // The next run is offered with the stars kept.
+  UntilScreen("PopupIntro");
+  EXPECT_EQ(User::data->collection_card_total_star, stars);
+  EXPECT_EQ(User::data->collection_card_join_time, 1);
+  Tap("Start");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_EQ(User::data->collection_card_join_time, 2);
+  EXPECT_EQ(GetOwnedCardCount(), 4);
+}
+
 }  // namespace
 }  // namespace velmora
