@@ -28,15 +28,15 @@ bool Holds(const CollectionCardReward::DrawList& list, const std::string& cardId
   return std::ranges::find(list, cardId, &CollectionCardReward::DrawList::value_type::first) != list.end();
 }
 
-/// Whether any draw could still give a card that the pack lacks.
-bool CanDrawOutside(const CollectionCardReward::DrawList& pack, bool mayDrawNotOwned) {
-  for (int star = 1; star <= CollectionCardReward::kRareClass; ++star) {
+/// Whether this draw could still give a card that the pack lacks: from its star classes, or from the cards not owned.
+bool CanDrawOutside(const CollectionCardReward::DrawList& pack, int leastClass, bool mayDrawNotOwned) {
+  for (int star = leastClass; star <= CollectionCardReward::kRareClass; ++star) {
     for (const auto& [card, set] : CollectionCardReward::GetAllCardListByStar(star, false)) {
       if (!Holds(pack, card)) return true;
     }
   }
   if (!mayDrawNotOwned) return false;
-  for (const auto& [card, set] : CollectionCardReward::GetNotOwnerCardListByStar(1)) {
+  for (const auto& [card, set] : CollectionCardReward::GetNotOwnerCardListByStar(leastClass)) {
     if (!Holds(pack, card)) return true;
   }
   return false;
@@ -114,13 +114,15 @@ CollectionCardReward::DrawList CollectionCardReward::ListRandomCardPurplePack(in
 CollectionCardReward::DrawList CollectionCardReward::RandomPack(PackCardType type) {
   const int count = GetNumCardByPackType(type);
   if (type == PackCardType::Purple) ++User::data->collection_card_open_purple_pack_time;
+  // The first card of these two never has one star, and may be one that the player lacks.
+  const bool hasFirstCardRoll = type == PackCardType::Red || type == PackCardType::Purple;
   const bool hasNotOwnedDraw =
-      type == PackCardType::Red ||
-      (type == PackCardType::Purple && User::data->collection_card_open_purple_pack_time >= kPityFromPacks);
+      type == PackCardType::Red || User::data->collection_card_open_purple_pack_time >= kPityFromPacks;
   DrawList pack;
   while (int(pack.size()) < count) {
     const int draw = int(pack.size());
-    if (!CanDrawOutside(pack, hasNotOwnedDraw && draw == 0)) {
+    const bool isFirstCardRoll = hasFirstCardRoll && draw == 0;
+    if (!CanDrawOutside(pack, isFirstCardRoll ? 2 : 1, isFirstCardRoll && hasNotOwnedDraw)) {
       Log::Error("VL: the {} pack stops at {} of its {} cards: the album has no other card to draw", PackName(type),
                  pack.size(), count);
       break;
