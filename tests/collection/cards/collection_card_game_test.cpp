@@ -170,5 +170,46 @@ TEST_F(CollectionCardGameTest, TheLastCardPaysTheGrandRewardOnceAndOffersTheSeco
   EXPECT_EQ(GetOwnedCardCount(), 4);
 }
 
+TEST_F(CollectionCardGameTest, APackBoughtInTheStoreOpensIntoTheAlbumBackAtHome) {
+  Set("purchaseOutcome", R"("completed")");
+  StartRun();
+  const int owned = OwnedCards();
+  Tap("ShopTab");
+  WaitUntil("the store", [this] { return CanTap("Buy pack.large"); });
+  Tap("Buy pack.large");
+  UntilScreen("RewardPopup");
+  // The red pack is opened when it is paid, and shown when the player is back on the home tab.
+  EXPECT_GT(Saved()->collection_card_current_card_quantity, owned);
+  Back();
+  UntilNoScreen();
+  Tap("HomeTab");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_GT(OwnedCards(), owned);
+}
+
+TEST_F(CollectionCardGameTest, OutsideARunPacksPayCoinsAndANewSeasonStartsAfresh) {
+  StartRun();
+  const int owned = OwnedCards();
+  User::data->collection_card_total_star = 30;
+  User::data->in_collection_card_time = false;
+  const int coins = User::data->money;
+  InGameItemData("Test", {{InGameItemType::greenPack, 1}}).ConsumeInGameItem("Test");
+  const InGameItem pack{InGameItemType::greenPack, 1};
+  EXPECT_EQ(User::data->money - coins, pack.FromCardPackToCoins().amount);
+  EXPECT_EQ(OwnedCards(), owned);
+  EXPECT_TRUE(CollectionCardReward::packOpenList.empty());
+
+  // In May the next season begins: its popup, no stars, no cards, and the album tab locked until it is started.
+  Pause();
+  Skip(60.0 * 86400);
+  Resume();
+  ScreenManager::Load("Home");
+  UntilScreenPast("PopupIntro");
+  EXPECT_EQ(User::data->collection_card_total_star, 0);
+  EXPECT_EQ(User::data->collection_card_join_time, 0);
+  EXPECT_EQ(OwnedCards(), 0);
+  EXPECT_TRUE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
+}
+
 }  // namespace
 }  // namespace velmora
