@@ -16,6 +16,7 @@
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 #include "ui/rewards/chest.h"
+#include "ui/rewards/pack_in_game_item.h"
 #include "ui/rewards/reward_balloon.h"
 #include "ui/rewards/reward_manager_v2.h"
 #include "ui/screens/screen_manager.h"
@@ -163,6 +164,7 @@ void ChestStarButton::Setup(const LiveOpsReward& reward, Callback afterPurchase,
   m_Index = index;
   m_Action = std::move(afterPurchase);
   m_Button->SetPrice(m_Cost);
+  m_Items->Setup(reward.InGameItemListFillterPackCard());
   const bool canBuy = User::data->collection_card_total_star >= m_Cost;
   m_Button->SetTone(canBuy ? kit::Tone::Go : kit::Tone::Neutral);
   m_Chest->SetClosedState();

@@ -14,6 +14,7 @@ class Plate;
 }  // namespace kit
 
 class BadgeItemReward;
+class RewardRow;
 class CardSetSlot;
 class Chest;
 class SetCardReward;
@@ -71,6 +72,7 @@ class ChestStarButton : public Component {
   void OnDisable() override;
 
   Handle<kit::PushButton> m_Button;
+  Handle<RewardRow> m_Items;
   Handle<Node> m_ChestContainer;
   Handle<Chest> m_Chest;
   LiveOpsReward m_RewardData;

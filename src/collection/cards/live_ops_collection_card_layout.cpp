@@ -57,7 +57,8 @@ void ChestStarButton::Build(Node& root, const std::string& chestPicture, int ind
   m_ChestContainer = card.At(Anchor::Left, 130, 10).Child("Chest");
   m_Chest = kit::Box(*m_ChestContainer).Chest(chestPicture, 200);
   m_Chest->onChestTap = [this](Chest&) { OnChestButtonTap(); };
-  m_Button = card.At(Anchor::Right, -150, 0)
+  m_Items = card.At(Anchor::Right, -150, 70).Sized(280, 100).Rewards(84);
+  m_Button = card.At(Anchor::Right, -150, -70)
                  .Sized(240, 96)
                  .Named(fmt::format("BuyChest{}", index))
                  .PriceButton({}, [this] { OnBuyPackButtonTap(); }, "icons/star");

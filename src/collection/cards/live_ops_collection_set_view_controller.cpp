@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr Vec2 kPageSize{680, 1260};
+constexpr float kPageStride = 1000;
 constexpr float kPageCardScale = 0.8f;
 constexpr float kCardGap = 12;
 constexpr float kEnlargedScale = 1.75f;
@@ -114,7 +115,8 @@ void SetPage::OnCloseButtonTap() {
 void LiveOpsCollectionSetViewController::Build(Node& root) {
   const kit::Overlay screen(root);
   screen.Wash(Color::Hex(0x3a2a6e), Color::Hex(0x1a1030));
-  m_PageWidth = kPageSize.x + 60;
+  // Wider than the widest screen, so that the pages beside stay out of sight.
+  m_PageWidth = kPageStride;
   m_ContentParent = screen.At(0, -20).Child("Pages");
   m_PageCounterText = screen.At(Anchor::Bottom, 0, 90).Sized(200, 60).Tag().Caption();
   m_Previous = screen.At(Anchor::Left, 50, -20)
