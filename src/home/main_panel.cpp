@@ -47,6 +47,10 @@ std::function<bool()> MainPanel::Gate() {
 
 bool MainPanel::CheckShowCondition() const { return m_HomeController->CheckShowPopupCondition(); }
 
+bool MainPanel::CheckNoMoreScreenPending() const {
+  return ScreenManager::PendingScreensCount() == 1 && CheckShowCondition();
+}
+
 Handles<HomeButton> MainPanel::HomeButtons() const { return node.FindAllInChildren<HomeButton>(Inactive::Include); }
 
 void MainPanel::Setup() {

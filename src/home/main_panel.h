@@ -24,6 +24,8 @@ class MainPanel : public ContainMapPanel {
   ///   ScreenManager::Add<TipJarController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
   static std::function<bool()> Gate();
   bool CheckShowCondition() const;
+  /// The gate, while the popup asking is the only screen that waits.
+  bool CheckNoMoreScreenPending() const;
   bool IsDoneButtonProgressAnim() const { return isDoneButtonProgressAnim; }
 
   /// Shows the panel and slides its controls and the navigation bar in.

@@ -324,6 +324,8 @@ std::vector<Sight> MakeSights() {
       {"HomeWithOffers",
        [](Visit& visit) {
          visit.Skip(2 * 86400);
+         // The album's start popup waits for its button, and has pictures of its own.
+         Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_GLOBAL + 1;
          visit.Start(Const::LEVEL_UNLOCK_GLOBAL);
          visit.UntilScene("Home");
          visit.Wait(3);

@@ -51,7 +51,8 @@ void CollectionCardHome::ShowEnded() {
 
 void CollectionCardHome::ShowIntro(int seconds, bool isFirstAutoShowTutorial) {
   ScreenManager::Add<PopupIntroController>(
-      {.addCondition = [] { return ScreenManager::PendingScreensCount() == 1 && MainPanel::Gate()(); }},
+      {.addCondition =
+           [panel = Scenes::Find<MainPanel>(Inactive::Include)] { return panel && panel->CheckNoMoreScreenPending(); }},
       [seconds, isFirstAutoShowTutorial](PopupIntroController& popup) {
         popup.Init(IntroType::CollectionCard, seconds,
                    {.onClick = [isFirstAutoShowTutorial] { OnClickStart(isFirstAutoShowTutorial); },

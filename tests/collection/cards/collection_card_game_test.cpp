@@ -1,6 +1,7 @@
 #include "collection/cards/collection_card_data.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
+#include "collection/cards/live_ops_collection_set_view_controller.h"
 #include "core/localizes.h"
 #include "home/home_test.h"
 #include "home/navigation/navigation_toggle_item.h"
@@ -209,6 +210,58 @@ TEST_F(CollectionCardGameTest, OutsideARunPacksPayCoinsAndANewSeasonStartsAfresh
   EXPECT_EQ(User::data->collection_card_join_time, 0);
   EXPECT_EQ(OwnedCards(), 0);
   EXPECT_TRUE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
+}
+
+TEST_F(CollectionCardGameTest, StarsBuyAChestWhosePackOpensAfterItsRewardScreen) {
+  StartRun();
+  const int owned = OwnedCards();
+  const LiveOpsReward& chest = CollectionCardData::Get().starChestReward[0];
+  User::data->collection_card_total_star = chest.collectCondition - 1;
+  Tap("CollectionTab");
+  WaitUntil("the album", [this] { return CanTap("StarShop"); });
+  Tap("StarShop");
+  UntilScreen("LiveOpsCollectionCardStarShop");
+  // One star short, the price says so and spends nothing.
+  Tap("BuyChest1");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::MESSAGE_NOT_ENOUGH_STARS)));
+  EXPECT_EQ(User::data->collection_card_total_star, chest.collectCondition - 1);
+  Back();
+  UntilNoScreen();
+  User::data->collection_card_total_star = chest.collectCondition;
+  Tap("StarShop");
+  UntilScreen("LiveOpsCollectionCardStarShop");
+  Tap("BuyChest1");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Saved()->collection_card_total_star, 0);
+  EXPECT_GT(Saved()->collection_card_current_card_quantity, owned);
+  WaitUntil("the chest", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
+  Tap("Continue");
+  WaitUntil("the items", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_COUNTINUE)); });
+  Tap("Continue");
+  UntilScreen("CollectionCardRewardScreen");
+}
+
+TEST_F(CollectionCardGameTest, PagingAwayFromASetClearsItsNewMarksOnly) {
+  StartRun();
+  const auto& sets = CollectionCardData::Get().cardSetData;
+  for (const int set : {2, 3})
+    User::data->collection_card_progress[sets[set].cardSetId][sets[set].cardData[0].cardId] = {1, true};
+  Tap("CollectionTab");
+  WaitUntil("the album", [this] { return CanTap("Set_" + CollectionCardData::Get().cardSetData[2].cardSetId); });
+  Tap("Set_" + sets[2].cardSetId);
+  UntilScreen("LiveOpsCollectionSetView");
+  EXPECT_TRUE(Shows(fmt::format("3/{}", sets.size())));
+  Wait(0.5f);
+  Tap("NextSet");
+  Wait(0.5f);
+  EXPECT_EQ(GetNewCardCountInSet(sets[2]), 0);
+  EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
+  // At most the page shown and its neighbours hold cards.
+  EXPECT_LE(Scenes::Find<LiveOpsCollectionSetViewController>()->LoadedPageCount(), 3);
+  Back();
+  UntilNoScreen();
+  EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
 }
 
 }  // namespace
