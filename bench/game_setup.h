@@ -22,6 +22,13 @@ inline void BootAtHome(Driver& driver, const std::string& dataFolder, int level 
   record->tutorial_completed = true;
   record->wheel_unlocked = true;
   record->starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+  // In the card season's first run, already begun, so that its start popup does not wait.
+  record->collection_card_join_time = 1;
+  record->in_collection_card_time = record->collection_card_first_appear = true;
+  DateTime season = Clock::Today().AddDays(1 - Clock::Today().Day());
+  if (season.Month() % 2 == 0) season = season.AddMonths(-1);
+  record->collection_card_last_started_time = season;
+  record->collection_card_last_ended_time = record->collection_card_last_started_time.AddMonths(2);
   Prefs::SetString("USER_DATA", record->ToJsonText());
   driver.Boot();
   driver.UntilScene("Home");

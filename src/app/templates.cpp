@@ -1,6 +1,7 @@
 #include "app/templates.h"
 
 #include "boosters/boosters_templates.h"
+#include "collection/cards/cards_templates.h"
 #include "collection/collection_templates.h"
 #include "competitions/competitions_templates.h"
 #include "daily/daily_templates.h"
@@ -42,6 +43,7 @@ void RegisterTemplates() {
   RegisterDevtoolsTemplates();
   RegisterCollectionTemplates();
   RegisterDiggingTemplates();
+  RegisterCardsTemplates();
 }
 
 }  // namespace velmora

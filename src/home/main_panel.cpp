@@ -1,5 +1,7 @@
 #include "home/main_panel.h"
 
+#include "collection/cards/collection_card_home.h"
+#include "collection/cards/collection_card_reward.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
@@ -48,6 +50,10 @@ std::function<bool()> MainPanel::Gate() {
 }
 
 bool MainPanel::CheckShowCondition() const { return m_HomeController->CheckShowPopupCondition(); }
+
+bool MainPanel::CheckNoMoreScreenPending() const {
+  return ScreenManager::PendingScreensCount() == 1 && CheckShowCondition();
+}
 
 Handles<HomeButton> MainPanel::HomeButtons() const { return node.FindAllInChildren<HomeButton>(Inactive::Include); }
 
@@ -120,11 +126,14 @@ void MainPanel::OnEnable() {
   if (!isInitialized) return;
   RedrawButtons();
   m_HomeController->CheckShowLeague();
+  OpenMissingScreenCardPackReward();
   if (m_HomeController->GetMapHolder().CurrentMap()) SetupPlayAndBuildButtons();
   RunButtonAnimationList();
 }
 
 void MainPanel::OnStart() {
+  RefreshCollectionCard();
+  OpenMissingScreenCardPackReward();
   RedrawButtons();
   for (const auto& button : HomeButtons()) button->OnHomeEntered();
   ActiveLiveOpsEvent();
@@ -191,6 +200,13 @@ void MainPanel::ActiveLiveOpsEvent() {
 }
 
 void MainPanel::RefreshPiggy() { m_PiggyBankButton->Redraw(); }
+
+void MainPanel::RefreshCollectionCard() { CollectionCardHome::Refresh(*this); }
+
+void MainPanel::OpenMissingScreenCardPackReward() {
+  // Packs from the store, the offers and the rest open here; the league's results go first.
+  if (!User::data->league_ended) CollectionCardReward::OpenAllWaitingPacks();
+}
 
 void MainPanel::RunButtonAnimationList() {
   m_ProgressSequence.Stop();

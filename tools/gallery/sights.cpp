@@ -4,8 +4,8 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
-#include "devtools/debug/level_name_pointer_handle.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "devtools/debug/level_name_pointer_handle.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
@@ -540,6 +540,8 @@ std::vector<Sight> MakeSights() {
       {"HomeWithOffers",
        [](Visit& visit) {
          visit.Skip(2 * 86400);
+         // The album's start popup waits for its button, and has pictures of its own.
+         Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_GLOBAL + 1;
          visit.Start(Const::LEVEL_UNLOCK_GLOBAL);
          visit.UntilScene("Home");
          visit.Wait(3);
@@ -868,6 +870,7 @@ std::vector<Sight> MakeSights() {
   AddTutorials(sights);
   AddCoffeeMissions(sights);
   AddDigging(sights);
+  AddCardSights(sights);
   return sights;
 }
 

@@ -84,6 +84,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LiveOpsTokenEventData> m_LiveOpsTokenEventData;
   DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
   DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
+  DataObject<class CollectionCardData> m_CollectionCardData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -1,3 +1,4 @@
+#include "collection/cards/collection_card_data.h"
 #include "collection/cinema/coffee_cinema_data.h"
 #include "collection/collect_token/collect_token_data.h"
 #include "collection/collection_event/collection_event_data.h"
@@ -133,6 +134,7 @@ void SOManager::RefreshTables() {
               RemoteManager::GetEconomyTable("collection_event_rewards"));
   Feed("joy_bundle_rewards", *m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed("meta_build_data", *m_MapListData, RemoteManager::GetMetaBuildRewards());
+  FeedChecked("collection_card_rewards", *m_CollectionCardData, RemoteManager::GetCollectionCardRewards());
 
   // The competitions: the barista cup, then the race, the bomb bridge and the battle royale.
   FeedChecked("barista_cup_rewards", *m_BaristaCupData, RemoteManager::GetEconomyTable("barista_cup_rewards"));
