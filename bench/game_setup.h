@@ -22,6 +22,8 @@ inline void BootAtHome(Driver& driver, const std::string& dataFolder, int level 
   record->tutorial_completed = true;
   record->wheel_unlocked = true;
   record->starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+  record->daysReceived[1] = 1;
+  record->lastReceiveDay = Clock::Now();
   Prefs::SetString("USER_DATA", record->ToJsonText());
   driver.Boot();
   driver.UntilScene("Home");

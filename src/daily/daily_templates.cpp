@@ -5,6 +5,7 @@
 #include "daily/challenge/daily_challenge_reward_controller.h"
 #include "daily/challenge/dc_tutorial_controller.h"
 #include "daily/challenge/stack_minigame_controller.h"
+#include "daily/login/daily_login_controller.h"
 #include "home/buttons/home_slots.h"
 #include "services/ads/banner_manager.h"
 
@@ -14,6 +15,7 @@ void RegisterDailyTemplates() {
   Templates::Register<DailyChallengeController>();
   Templates::Register<DailyChallengeRewardController>();
   Templates::Register<DCTutorialController>();
+  Templates::Register<DailyLoginController>();
   HomeSlots::Fill(HomeSlot::DailyChallenge, [](Node& button) { button.Build<DailyChallengeButton>(); });
 }
 

@@ -10,6 +10,7 @@
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_rules.h"
+#include "daily/login/daily_login_controller.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "home/main_panel.h"
 #include "home/maps/build_panel.h"
@@ -17,6 +18,7 @@
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
 #include "home/scenery/theme_list_data.h"
+#include "liveops/event_manager.h"
 #include "platform/billing.h"
 #include "ui/screens/screen_manager.h"
 
@@ -47,12 +49,24 @@ void HomeController::OnEnable() {
   CheckShowLeague();
   OfferStarterPack();
   TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
+  OfferDailyLogin();
   if (IsDailyChallengeOpen()) {
     RefreshDataDailyChallengeCalendar();
     m_DailyChallenge->InitData();
     ShowDailyChallengeNotify();
   }
   AudioManager::PlayBgmFadeVolume("BGM_Main");
+}
+
+void HomeController::OfferDailyLogin() {
+  SetupDailyLogin();
+  const UserData& record = *User::data;
+  if (record.level_to_show < Const::LEVEL_UNLOCK_DAILY_LOGIN ||
+      !DailyLoginRewardData::Get().GetDailyLoginWeekData(record.currentLoginWeek).HasUnclaimedReward() ||
+      !EventManager::instance || !EventManager::instance->CheckActiveEvent(InGameEventType::DailyLogin)) {
+    return;
+  }
+  ScreenManager::Add<DailyLoginController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
 }
 
 void HomeController::ShowDailyChallengeNotify() { m_DailyChallengeNotify->SetActive(User::data->has_DC_noti_at_home); }

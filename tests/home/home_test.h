@@ -18,6 +18,9 @@ class HomeTest : public GameTest {
       record.tutorial_completed = true;
       record.wheel_unlocked = true;
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      // Today's login reward is claimed.
+      record.daysReceived[1] = 1;
+      record.lastReceiveDay = Clock::Now();
       if (edit) edit(record);
     });
     WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });

@@ -361,7 +361,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"HomeLockedTab",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
+         visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
          visit.Tap("ChallengeTabLock");
        },
        0.8f},
@@ -591,6 +591,16 @@ std::vector<Sight> MakeSights() {
       {"DailyChallengeLocked",
        [](Visit& visit) {
          OpenCalendar(visit, [](UserData& record) { record.last_time_open_DC = DateTime(2025, 4, 2, 9); });
+       }},
+      {"DailyLogin",
+       [](Visit& visit) {
+         // The third day of the first week, the day after the second was claimed.
+         visit.Start(kLevel, [](UserData& record) {
+           record.daysReceived = {0, 1, 1, 0, 0, 0, 0, 0, 0};
+           record.currentLoginDay = 2;
+           record.lastReceiveDay = Clock::Now().AddDays(-1);
+         });
+         visit.UntilScreen("DailyLogin");
        }},
       {"DCTutorial",
        [](Visit& visit) {

@@ -25,6 +25,8 @@ void Visit::Start(int level, const Edit& edit) {
     record.rateus_remain_time = 9999;
     record.wheel_unlocked = true;
     record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+    record.daysReceived[1] = 1;
+    record.lastReceiveDay = Clock::Now();
     record.CoinTransaction(1250 - record.money);
     for (const auto booster : {BoosterType::AddSlots, BoosterType::Sort, BoosterType::Undo, BoosterType::MagicWand}) {
       record.UnlockBooster(booster);

@@ -73,6 +73,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
   DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
+  DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;
