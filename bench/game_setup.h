@@ -24,6 +24,7 @@ inline void BootAtHome(Driver& driver, const std::string& dataFolder, int level 
   record->starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
   record->daysReceived[1] = 1;
   record->lastReceiveDay = Clock::Now();
+  record->daily_reward_first_appear = true;
   Prefs::SetString("USER_DATA", record->ToJsonText());
   driver.Boot();
   driver.UntilScene("Home");

@@ -6,6 +6,8 @@
 #include "daily/challenge/dc_tutorial_controller.h"
 #include "daily/challenge/stack_minigame_controller.h"
 #include "daily/login/daily_login_controller.h"
+#include "daily/reward/daily_reward_button.h"
+#include "daily/reward/daily_reward_controller.h"
 #include "home/buttons/home_slots.h"
 #include "services/ads/banner_manager.h"
 
@@ -16,6 +18,8 @@ void RegisterDailyTemplates() {
   Templates::Register<DailyChallengeRewardController>();
   Templates::Register<DCTutorialController>();
   Templates::Register<DailyLoginController>();
+  Templates::Register<DailyRewardController>();
+  HomeSlots::Fill(HomeSlot::DailyReward, [](Node& button) { button.Build<DailyRewardButton>(); });
   HomeSlots::Fill(HomeSlot::DailyChallenge, [](Node& button) { button.Build<DailyChallengeButton>(); });
 }
 

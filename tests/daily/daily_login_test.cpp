@@ -15,6 +15,7 @@ class DailyLoginTest : public HomeTest {
       record.SetLevelToShow(Const::LEVEL_UNLOCK_DAILY_LOGIN);
       record.tutorial_completed = true;
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      record.daily_reward_first_appear = true;
       if (edit) edit(record);
     });
     UntilScene("Home");

@@ -21,6 +21,7 @@ class HomeTest : public GameTest {
       // Today's login reward is claimed.
       record.daysReceived[1] = 1;
       record.lastReceiveDay = Clock::Now();
+      record.daily_reward_first_appear = true;
       if (edit) edit(record);
     });
     WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });

@@ -602,6 +602,23 @@ std::vector<Sight> MakeSights() {
          });
          visit.UntilScreen("DailyLogin");
        }},
+      {"DailyReward",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.Tap("DailyReward");
+         visit.UntilScreen("DailyReward");
+       }},
+      // The timed gift waits, and two videos of the chain are claimed.
+      {"DailyRewardWaiting",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel, [](UserData& record) {
+           record.reward_remain_time = 3 * 3600 + 20 * 60;
+           record.last_time_open_daily_reward = record.farest_time_open_daily_reward = Clock::Now();
+           record.last_ads_reward_index = 2;
+         });
+         visit.Tap("DailyReward");
+         visit.UntilScreen("DailyReward");
+       }},
       {"DCTutorial",
        [](Visit& visit) {
          visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);

@@ -74,6 +74,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class InformationDataList> m_InformationDataList;
   DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
   DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
+  DataObject<class DailyRVRewardData> m_DailyRVRewardData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

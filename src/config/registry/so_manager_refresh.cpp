@@ -9,6 +9,7 @@
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
 #include "daily/login/daily_login_reward_data.h"
+#include "daily/reward/daily_rv_reward_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
@@ -114,6 +115,7 @@ void SOManager::RefreshTables() {
   // Daily features
   FeedChecked("daily_challenge_rewards", *m_DailyChallengeRewarData, RemoteManager::GetDailyChallengeRewards());
   FeedChecked("daily_login_rewards", *m_DailyLoginRewardData, RemoteManager::GetDailyLoginRewards());
+  FeedChecked("daily_rv_rewards", *m_DailyRVRewardData, RemoteManager::GetDailyRVRewards());
 
   Read(RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
