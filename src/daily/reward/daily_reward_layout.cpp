@@ -16,13 +16,13 @@ void DailyRewardItemHandler::Build(Node& root, bool isTimed) {
   const kit::Box cell(root);
   if (isTimed) {
     const kit::Box row = cell.Stretched().ListRow(190, kit::Tone::Gold);
-    packInGameItem = row.Sized(150, 150).RewardCell(140);
+    packInGameItem = row.Sized(124, 150).RewardCell(124);
     const kit::Box text = row.Flexible().Sized(0, 150).Column(6);
     m_Label =
-        text.Label(LocalizedKey::LABEL_FREE_DAILY_REWARD, kit::Wrapped(kit::Aligned(kit::Inked(32), TextAlign::Left)))
+        text.Label(LocalizedKey::LABEL_FREE_DAILY_REWARD, kit::Wrapped(kit::Aligned(kit::Inked(30), TextAlign::Center)))
             .node;
     m_StatusButton = row.Named("TimedReward")
-                         .Sized(200, 84)
+                         .Sized(190, 84)
                          .Button({}, &DailyRewardItemHandler::OnTimeRewardButtonTap, kit::Tone::Go);
   } else {
     const kit::Box column = cell.Stretched().Card(kVideoCell.y, kit::Tone::Neutral).Column(6);
