@@ -125,7 +125,7 @@ void DailyChallengeController::Setup() {
     if (today->dailyChallengeStatus() == DailyChallengeStatus::Complete) {
       m_SelectImage->SetActive(false);
     } else {
-      Select(*today);
+      SetSelectState(*today);
     }
   }
   if (m_DCLocker->IsActiveSelf()) {
@@ -169,7 +169,7 @@ void DailyChallengeController::OnASecondPassedOnForeground() {
   m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, ""));
 }
 
-void DailyChallengeController::Select(DayItem& cell) {
+void DailyChallengeController::SetSelectState(DayItem& cell) {
   m_SelectImage->SetActive(true);
   m_SelectImage->SetParent(cell.node);
   m_SelectImage->MoveToFirst();
@@ -179,11 +179,16 @@ void DailyChallengeController::Select(DayItem& cell) {
 
 void DailyChallengeController::OnDayItemTap(DayItem& cell) {
   if (cell.dailyChallengeStatus() == DailyChallengeStatus::Complete) return;
-  Select(cell);
+  SetSelectState(cell);
   SetPlayButtonState(cell.dailyChallengeStatus());
+  UpdateDayReward(cell, false);
+}
+
+// A day that the table has no reward for shows an empty bubble.
+void DailyChallengeController::UpdateDayReward(DayItem& cell, bool isClaimed) {
   const LiveOpsReward* reward = DailyChallengeRewardData::Get().DayReward(cell.Index());
   auto& bubble = cell.node.Child("Preview").At(0, kBubbleY).Build<RewardBalloon>();
-  bubble.Init(reward ? reward->inGameItemList : std::vector<InGameItem>{}, false);
+  bubble.Init(reward ? reward->inGameItemList : std::vector<InGameItem>{}, isClaimed);
   bubble.node.SetParent(ScreenManager::Top());
 }
 
@@ -383,7 +388,7 @@ void DailyChallengeController::ChangeDailyItemToCompleteState(bool) {
     m_SelectImage->SetActive(false);
   } else {
     SetPlayButtonState(status);
-    Select(*m_DayItemList[today]);
+    SetSelectState(*m_DayItemList[today]);
   }
 }
 

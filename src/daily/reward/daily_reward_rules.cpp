@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 void Grant(const DailyRVRewardItem& reward, const NodeRef& origin) {
-  reward.ReceiveItem(fmt::format("Daily Reward: {}", reward.index), Const::DAILY_REWARD_NAME, origin, true);
+  reward.ReceiveItem(Format(REWARD_SOURCE, reward.index), Const::DAILY_REWARD_NAME, origin, true);
 }
 
 // The claim moves the reward day on, so that the chain it belongs to is today's.

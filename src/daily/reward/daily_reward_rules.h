@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+/// The source of a gift's grant, with its index.
+inline constexpr char REWARD_SOURCE[] = "Daily Reward: {0}";
 /// The badge of a new day that the popup has not opened yet, whatever the list holds.
 inline constexpr int kNewDayBadge = 5;
 
