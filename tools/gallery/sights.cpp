@@ -631,6 +631,7 @@ std::vector<Sight> MakeSights() {
          OpenCalendar(visit, [](UserData& record) {
            record.daily_challenge_monthly_number = 3;
            record.challenge_medal = record.last_progress_bar = 4;
+           record.is_first_time_DC_v2 = false;
            for (int milestone = 0; milestone < 9; ++milestone)
              record.daily_challenge_reward[milestone] = milestone == 0;
          });

@@ -77,14 +77,12 @@ class DailyChallengeController : public Component, public IKeyBack {
   void FlyMedal(int dayIndex, LiveOpsReward reward);
   void FlyRewards(int dayIndex, const LiveOpsReward& reward);
 
-  bool m_IsPage = false;
   bool m_HasData = false;
   std::vector<int> m_CollectConditionList;
   std::map<std::string, std::string> m_LevelDataDic;
   Handles<DayItem> m_Cells;
   /// The cells that show a day of the month, in date order.
   Handles<DayItem> m_DayItemList;
-  std::vector<Handle<Label>> m_DayOfWeekTexts;
   int m_Index = 0;
   int m_TimeRemain = 0;
   int m_OwedTickets = 0;
