@@ -91,6 +91,8 @@ Routine HomeController::CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirst
 }
 
 void HomeController::OnStart() {
+  // Home reached by any other way than back to the calendar: nothing is on its way there any more.
+  if (!m_GoToChallenge) User::isGoChallenge = false;
   // No earlier than this: the scheduler lists the running events after the scene has woken.
   if (const ThemeData* theme = SOManager::instance->m_ThemeListData->Current()) {
     Templates::Make(theme->homeBackgound, "Theme", m_HomeCanvas).MoveToFirst();

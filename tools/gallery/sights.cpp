@@ -645,6 +645,15 @@ std::vector<Sight> MakeSights() {
          PlayLevel(visit);
          visit.WaitUntil("the win panel", [&] { return visit.CanTap("Collect"); });
        }},
+      // Back on the calendar: the day stamped, and its medal on the way to the bar.
+      {"DailyChallengeDayWon",
+       [](Visit& visit) {
+         PlayChallenge(visit, 3);
+         PlayLevel(visit);
+         visit.TapWhenShown("Collect");
+         visit.UntilScene("Home");
+       },
+       2.2f},
       {"StackMinigameRetry", [](Visit& visit) { LoseChallenge(visit, 3); }},
       {"StackMinigameLose", [](Visit& visit) { LoseChallenge(visit, 1); }},
       {"Chest", OfferChest},
