@@ -150,6 +150,22 @@ TEST_F(DailyChallengeTest, TheSettingsLeadHomeToTheCalendarWithoutALifeAfterAMov
   EXPECT_FALSE(User::isGoChallenge);
 }
 
+TEST_F(DailyChallengeTest, ATappedDaySaysWhenItOpensAndShowsItsReward) {
+  StartWithTickets(1);
+  Tap("Day13");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("NextChallenge")) << "tomorrow counts down";
+  EXPECT_FALSE(CanTap("Play"));
+  Tap("Day20");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("UnlockAt"));
+  EXPECT_TRUE(Shows("March 20"));
+  Tap("Day1");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("Play")) << "a past day can be caught up";
+  EXPECT_TRUE(Shows("x50")) << "its reward's bubble";
+}
+
 TEST_F(DailyChallengeTest, ADayWonWhenTheGameWasKilledIsPaidOnceAtTheNextStart) {
   InEarlierRun([&] {
     StartWithTickets(1);

@@ -201,10 +201,11 @@ void DailyChallengeController::SetPlayButtonState(DailyChallengeStatus status) {
     m_UnlockAtButton->node.SetActive(false);
     return;
   }
-  const bool isTomorrow = status == DailyChallengeStatus::Unready && Clock::Now().Day() != m_Index;
-  m_NextChallengeButton->node.SetActive(!isTomorrow);
-  m_UnlockAtButton->node.SetActive(isTomorrow);
-  if (isTomorrow) {
+  // A day after tomorrow says when it opens; tomorrow, like a won day, counts down to the next challenge.
+  const bool isLaterDay = status == DailyChallengeStatus::Unready && Clock::Now().Day() != m_Index;
+  m_NextChallengeButton->node.SetActive(!isLaterDay);
+  m_UnlockAtButton->node.SetActive(isLaterDay);
+  if (isLaterDay) {
     m_UnlockAtText->SetText(fmt::format("{} {}", EnglishMonthName(Clock::Now().Month()), m_Index + 1));
   }
 }

@@ -12,7 +12,10 @@ const DateTime kSecondsOrigin(2024, 1, 1, 0, 0, 0, DateKind::Utc);
 
 }  // namespace
 
-bool DailyLoginItemData::received() const { return User::data->daysReceived.at(day) == 1; }
+bool DailyLoginItemData::received() const {
+  const auto& marks = User::data->daysReceived;
+  return day >= 0 && day < std::ssize(marks) && marks[day] == 1;
+}
 
 bool DailyLoginItemData::claimable() const { return User::data->currentLoginDay >= day && !received(); }
 
@@ -22,10 +25,10 @@ DailyLoginItemState DailyLoginItemData::State() const {
 }
 
 void DailyLoginItemData::ConsumeInGameItem(const std::string& sourceCategory) const {
-  if (!claimable()) return;
   UserData& user = *User::data;
+  if (!claimable() || day >= std::ssize(user.daysReceived)) return;
   // Marked before the items are granted, and saved once with them: a kill never pays the day twice.
-  user.daysReceived.at(day) = 1;
+  user.daysReceived[day] = 1;
   if (day == user.currentLoginDay) {
     user.lastReceiveDailyLoginTime = (Clock::UtcNow() - kSecondsOrigin).WholeSeconds();
     user.lastReceiveDay = Clock::Now();
