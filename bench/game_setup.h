@@ -29,6 +29,9 @@ inline void BootAtHome(Driver& driver, const std::string& dataFolder, int level 
   if (season.Month() % 2 == 0) season = season.AddMonths(-1);
   record->collection_card_last_started_time = season;
   record->collection_card_last_ended_time = record->collection_card_last_started_time.AddMonths(2);
+  record->daysReceived[1] = 1;
+  record->lastReceiveDay = Clock::Now();
+  record->daily_reward_first_appear = true;
   Prefs::SetString("USER_DATA", record->ToJsonText());
   driver.Boot();
   driver.UntilScene("Home");

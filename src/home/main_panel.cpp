@@ -32,6 +32,7 @@ constexpr float kPlayButtonUnderBuildY = 265;
 constexpr Vec2 kBuildButtonPosition{0, 430};
 constexpr float kBuildButtonScale = 0.85f;
 constexpr float kSequenceDelay = 0.3f;
+constexpr float kChallengeReturnDelay = 0.35f;
 constexpr float kGainInterval = 0.15f;
 constexpr float kGainTime = 1.5f;
 // The coffee missions' toasts follow the gains, one for each reached task.
@@ -216,6 +217,13 @@ void MainPanel::RunButtonAnimationList() {
 Routine MainPanel::CoProgressSequence() {
   User::Save();
   isDoneButtonProgressAnim = false;
+  // Back from a day of the daily challenge, the gains wait until the player leaves its calendar.
+  if (m_HomeController->GoToChallenge()) {
+    co_await Seconds(kChallengeReturnDelay);
+    co_await Until([home = m_HomeController] {
+      return !home || home->HomeNavigationBarComponent().LastIndex() == int(TopView::HOME);
+    });
+  }
   // The league's results come first; the sequence runs again when the player is back on this tab.
   if (User::data->league_ended) co_return;
   // A tap must not get ahead of the popups that wait.

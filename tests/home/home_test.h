@@ -21,6 +21,10 @@ class HomeTest : public GameTest {
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
       // The race has introduced itself in an earlier week.
       record.race_ended_event_time = DateTime(2025, 1, 1);
+      // Today's login reward is claimed.
+      record.daysReceived[1] = 1;
+      record.lastReceiveDay = Clock::Now();
+      record.daily_reward_first_appear = true;
       if (edit) edit(record);
     });
     WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });

@@ -554,7 +554,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"HomeLockedTab",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
+         visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
          visit.Tap("ChallengeTabLock");
        },
        0.8f},
@@ -792,6 +792,33 @@ std::vector<Sight> MakeSights() {
        [](Visit& visit) {
          OpenCalendar(visit, [](UserData& record) { record.last_time_open_DC = DateTime(2025, 4, 2, 9); });
        }},
+      {"DailyLogin",
+       [](Visit& visit) {
+         // The third day of the first week, the day after the second was claimed.
+         visit.Start(kLevel, [](UserData& record) {
+           record.daysReceived = {0, 1, 1, 0, 0, 0, 0, 0, 0};
+           record.currentLoginDay = 2;
+           record.lastReceiveDay = Clock::Now().AddDays(-1);
+         });
+         visit.UntilScreen("DailyLogin");
+       }},
+      {"DailyReward",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.Tap("DailyReward");
+         visit.UntilScreen("DailyReward");
+       }},
+      // The timed gift waits, and two videos of the chain are claimed.
+      {"DailyRewardWaiting",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel, [](UserData& record) {
+           record.reward_remain_time = 3 * 3600 + 20 * 60;
+           record.last_time_open_daily_reward = record.farest_time_open_daily_reward = Clock::Now();
+           record.last_ads_reward_index = 2;
+         });
+         visit.Tap("DailyReward");
+         visit.UntilScreen("DailyReward");
+       }},
       {"DCTutorial",
        [](Visit& visit) {
          visit.Reach({InGameEventType::DailyChallenge});
@@ -805,6 +832,7 @@ std::vector<Sight> MakeSights() {
          OpenCalendar(visit, [](UserData& record) {
            record.daily_challenge_monthly_number = 3;
            record.challenge_medal = record.last_progress_bar = 4;
+           record.is_first_time_DC_v2 = false;
            for (int milestone = 0; milestone < 9; ++milestone)
              record.daily_challenge_reward[milestone] = milestone == 0;
          });
@@ -818,6 +846,15 @@ std::vector<Sight> MakeSights() {
          PlayLevel(visit);
          visit.WaitUntil("the win panel", [&] { return visit.CanTap("Collect"); });
        }},
+      // Back on the calendar: the day stamped, and its medal on the way to the bar.
+      {"DailyChallengeDayWon",
+       [](Visit& visit) {
+         PlayChallenge(visit, 3);
+         PlayLevel(visit);
+         visit.TapWhenShown("Collect");
+         visit.UntilScene("Home");
+       },
+       2.2f},
       {"StackMinigameRetry", [](Visit& visit) { LoseChallenge(visit, 3); }},
       {"StackMinigameLose", [](Visit& visit) { LoseChallenge(visit, 1); }},
       {"Chest", OfferChest},

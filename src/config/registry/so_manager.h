@@ -85,6 +85,8 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
   DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
   DataObject<class CollectionCardData> m_CollectionCardData;
+  DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
+  DataObject<class DailyRVRewardData> m_DailyRVRewardData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -17,7 +17,9 @@
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
 #include "daily/digging/digging_stage_data.h"
+#include "daily/login/daily_login_reward_data.h"
 #include "daily/missions/coffee_mission_data.h"
+#include "daily/reward/daily_rv_reward_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
@@ -152,6 +154,8 @@ void SOManager::RefreshTables() {
   FeedChecked("digging_event_rewards", *m_DiggingStageData, RemoteManager::GetEconomyTable("digging_event_rewards"));
   // Daily features
   FeedChecked("daily_challenge_rewards", *m_DailyChallengeRewarData, RemoteManager::GetDailyChallengeRewards());
+  FeedChecked("daily_login_rewards", *m_DailyLoginRewardData, RemoteManager::GetDailyLoginRewards());
+  FeedChecked("daily_rv_rewards", *m_DailyRVRewardData, RemoteManager::GetDailyRVRewards());
 
   Read(RemoteManager::EASING_MECHANISM, RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
