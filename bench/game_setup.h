@@ -9,6 +9,8 @@
 namespace velmora::bench {
 
 constexpr Vec2 kSmallWindow{540, 960};
+constexpr int kSeasonPassEndDay = 25;
+constexpr int kSeasonPassPoints = 40;
 
 // Boots a player some levels in, whom no greeting waits for, and runs until the home screen takes taps. Without a time
 // the clock is the machine's.
@@ -22,6 +24,13 @@ inline void BootAtHome(Driver& driver, const std::string& dataFolder, int level 
   record->tutorial_completed = true;
   record->wheel_unlocked = true;
   record->starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+  // Met this month's season, some checkpoints in, with a few points that the pass has yet to replay.
+  const DateTime today = Clock::Today();
+  record->season_pass_first_ever_unlocked = record->season_pass_first_appear = record->inSeasonPassEventTime = true;
+  record->last_joined_season_pass_event_startedtime = DateTime(today.Year(), today.Month(), 1);
+  record->last_joined_season_pass_event_endedtime = DateTime(today.Year(), today.Month(), kSeasonPassEndDay);
+  record->season_pass_points = kSeasonPassPoints;
+  record->season_pass_points_to_show = kSeasonPassPoints - 3;
   Prefs::SetString("USER_DATA", record->ToJsonText());
   driver.Boot();
   driver.UntilScene("Home");
