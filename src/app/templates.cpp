@@ -9,6 +9,7 @@
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
 #include "liveops/season_pass/season_pass_templates.h"
+#include "liveops/win_streak/win_streak_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/services_templates.h"
@@ -32,6 +33,7 @@ void RegisterTemplates() {
   RegisterBoosterTemplates();
   RegisterCompetitionsTemplates();
   RegisterSeasonPassTemplates();
+  RegisterWinStreakTemplates();
 }
 
 }  // namespace velmora

@@ -74,6 +74,9 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class InformationDataList> m_InformationDataList;
   DataObject<class SeasonPassListData> m_SeasonPassListData;
   DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
+  /// The live tower of the win streak, and the packaged one that fits the player's run.
+  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventData;
+  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventDataBackup;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

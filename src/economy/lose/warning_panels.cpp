@@ -3,6 +3,7 @@
 #include "boosters/hud/token_status.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -33,6 +34,7 @@ void WarningPanels::Init(TokenEvent tokenEvent, std::string_view tokenFormat) {
   if (tokenEvent.collectToken > 0 && Scenes::Find<TokenStatus>()) {
     Append(Format(tokenFormat, tokenEvent.collectToken), "icons/token");
   }
+  if (const int streak = WinStreakAtRisk(); streak > 0) Append(fmt::format("x{}", streak), "win_streak/drone");
   if (tokenEvent.strawberryToken > 0 && User::data->in_strawberry_juice_time &&
       EventManager::instance->GetRemainTime(InGameEventType::StrawberryJuice) > 0) {
     Append(fmt::format("x{}", tokenEvent.strawberryToken), "events/strawberry");

@@ -18,6 +18,7 @@
 #include "levels/level.h"
 #include "levels/vl_level_controller.h"
 #include "liveops/event_manager.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/controller/queue_puzzle_coffee_controller.h"
@@ -93,6 +94,7 @@ void GameController::CountWin() {
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
+  AddWinStreak();
   record.level_colors.clear();
 }
 
@@ -159,6 +161,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   record.SetAchieveWinStreakCount(0);
   record.is_lose_first_try = true;
   ++record.lose_count;
+  LoseStreak();
   IsGameOver = true;
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();
