@@ -171,7 +171,8 @@ Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
 }
 
 void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
-  visit.reachesSeasonPass = true;
+  visit.reachesLiveEvents = true;
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
   visit.StartAtHome(kLevel, edit);
 }
 
@@ -183,8 +184,9 @@ void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
 
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-  visit.reachesSeasonPass = true;
+  visit.reachesLiveEvents = true;
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
   visit.UntilScreen("SeasonPassTutorial");
   if (step < 2) return;
@@ -199,6 +201,52 @@ void SeasonPassTutorial(Visit& visit, int step) {
   visit.UntilScreen("SeasonPassOffer");
 }
 
+// A player in a streak run on its unlock level, whom the season pass does not greet.
+void StartInTheStreak(Visit& visit, const Visit::Edit& edit = {}) {
+  visit.reachesLiveEvents = true;
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT =
+      Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, edit);
+  visit.UntilScreen("LiveOpsWinStreak");
+}
+
+// The tower after wins and losses: `shown` is what it showed last, with `livesBefore` drones.
+void ReplayTheStreak(Visit& visit, int streak, int shown, int lives, int livesBefore) {
+  StartInTheStreak(visit);
+  visit.Back();
+  visit.UntilNoScreen();
+  UserData& user = *User::data;
+  user.win_streak = streak;
+  user.win_streak_reached_milestones = streak >= 3 ? 3 : streak >= 1 ? 2 : 1;
+  user.last_open_popup_win_streak_count = shown;
+  user.win_streak_current_lives = lives;
+  user.win_streak_last_lives = livesBefore;
+  visit.Tap("WinStreak");
+  visit.UntilScreen("LiveOpsWinStreak");
+}
+
+void AddWinStreak(std::vector<Sight>& sights) {
+  sights.insert(sights.end(),
+                {
+                    {"LiveOpsWinStreak", [](Visit& visit) { StartInTheStreak(visit); }},
+                    {"LiveOpsWinStreakClimb", [](Visit& visit) { ReplayTheStreak(visit, 4, 0, 3, 3); }, 2.5f},
+                    {"LiveOpsWinStreakClimbed", [](Visit& visit) { ReplayTheStreak(visit, 4, 0, 3, 3); }, 7},
+                    {"LiveOpsWinStreakFall", [](Visit& visit) { ReplayTheStreak(visit, 4, 4, 1, 2); }, 1.2f},
+                    {"HomeWinStreak",
+                     [](Visit& visit) {
+                       StartInTheStreak(visit);
+                       visit.Back();
+                       visit.UntilNoScreen();
+                       User::data->win_streak = 2;
+                       User::data->win_streak_current_lives = 2;
+                       // The home screen comes again, as after a level.
+                       ScreenManager::Load("Home");
+                       visit.UntilScene("Home");
+                       visit.Wait(3);
+                     }},
+                });
+}
+
 void AddSeasonPass(std::vector<Sight>& sights) {
   sights.insert(sights.end(),
                 {
@@ -208,7 +256,8 @@ void AddSeasonPass(std::vector<Sight>& sights) {
                     {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
                     {"SeasonPassIntro",
                      [](Visit& visit) {
-                       visit.reachesSeasonPass = true;
+                       visit.reachesLiveEvents = true;
+                       Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
                        visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
                                    [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
                        visit.UntilScreen("SeasonPassIntro");
@@ -637,6 +686,7 @@ std::vector<Sight> MakeSights() {
        3},
   };
   AddSeasonPass(sights);
+  AddWinStreak(sights);
   AddTutorials(sights);
   return sights;
 }

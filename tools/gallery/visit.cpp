@@ -13,8 +13,10 @@
 namespace velmora {
 
 void Visit::Start(int level, const Edit& edit) {
-  // The season greets only in its own pictures.
-  if (!reachesSeasonPass) Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = level + 1000;
+  // The live events greet only in their own pictures.
+  if (!reachesLiveEvents) {
+    Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
+  }
   SaveRecord([&](UserData& record) {
     record.user_language = m_Language;
     record.level = level;
