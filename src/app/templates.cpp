@@ -9,6 +9,7 @@
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
 #include "liveops/season_pass/season_pass_templates.h"
+#include "liveops/strawberry_juice/strawberry_juice_templates.h"
 #include "liveops/win_streak/win_streak_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
@@ -34,6 +35,7 @@ void RegisterTemplates() {
   RegisterCompetitionsTemplates();
   RegisterSeasonPassTemplates();
   RegisterWinStreakTemplates();
+  RegisterStrawberryJuiceTemplates();
 }
 
 }  // namespace velmora

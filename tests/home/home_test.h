@@ -13,7 +13,8 @@ class HomeTest : public GameTest {
   void StartAtHome(int level, const Edit& edit = {}) {
     if (!m_ReachesOffers) Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
     if (!m_ReachesLiveEvents) {
-      Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
+      Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+          Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
     }
     Start([&](UserData& record) {
       record.level = level;
@@ -44,7 +45,7 @@ class HomeTest : public GameTest {
 
   /// Lets the thematic offer and the deals unlock, with the popups that announce them.
   bool m_ReachesOffers = false;
-  /// Lets the season pass and the win streak unlock, with their greetings.
+  /// Lets the season pass, the win streak and the strawberry juice unlock, with their greetings.
   bool m_ReachesLiveEvents = false;
 };
 

@@ -172,7 +172,7 @@ Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
 
 void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
   visit.reachesLiveEvents = true;
-  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   visit.StartAtHome(kLevel, edit);
 }
 
@@ -184,7 +184,7 @@ void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
 
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
-  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.reachesLiveEvents = true;
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
@@ -204,8 +204,8 @@ void SeasonPassTutorial(Visit& visit, int step) {
 // A player in a streak run on its unlock level, whom the season pass does not greet.
 void StartInTheStreak(Visit& visit, const Visit::Edit& edit = {}) {
   visit.reachesLiveEvents = true;
-  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT =
-      Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
+      Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, edit);
   visit.UntilScreen("LiveOpsWinStreak");
 }
@@ -257,7 +257,7 @@ void AddSeasonPass(std::vector<Sight>& sights) {
                     {"SeasonPassIntro",
                      [](Visit& visit) {
                        visit.reachesLiveEvents = true;
-                       Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
+                       Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
                        visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
                                    [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
                        visit.UntilScreen("SeasonPassIntro");

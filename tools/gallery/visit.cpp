@@ -15,7 +15,8 @@ namespace velmora {
 void Visit::Start(int level, const Edit& edit) {
   // The live events greet only in their own pictures.
   if (!reachesLiveEvents) {
-    Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
+    Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+        Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
   }
   SaveRecord([&](UserData& record) {
     record.user_language = m_Language;

@@ -20,7 +20,8 @@ class Visit : public Driver {
   void StartAtHome(int level, const Edit& edit = {});
   // The same, then Play, until the level takes taps.
   void StartLevel(int level, const Edit& edit = {});
-  // Lets the season pass and the win streak unlock at their levels, with their greetings; before Start.
+  // Lets the season pass, the win streak and the strawberry juice unlock at their levels, with their greetings; before
+  // Start.
   bool reachesLiveEvents = false;
 
   // Changes a setting before Start: Set("advertOutcome", R"("ask")"). SetRemote sets a remote value.

@@ -77,6 +77,7 @@ class SOManager : public Singleton<SOManager> {
   /// The live tower of the win streak, and the packaged one that fits the player's run.
   DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventData;
   DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventDataBackup;
+  DataObject<class StrawberryJuiceEventData> m_StrawberryJuiceEventData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -14,6 +14,7 @@
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/strawberry_juice/strawberry_juice_data.h"
 #include "liveops/win_streak/win_streak_data.h"
 
 namespace velmora {
@@ -105,6 +106,8 @@ void SOManager::RefreshTables() {
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
   FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
+  FeedChecked("strawberry_juice_rewards", *m_StrawberryJuiceEventData,
+              RemoteManager::GetEconomyTable("strawberry_juice_rewards"));
   FeedChecked("win_streak_rewards", *m_WinStreakEventData, RemoteManager::GetEconomyTable("win_streak_rewards"));
   m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());

@@ -18,6 +18,7 @@
 #include "levels/level.h"
 #include "levels/vl_level_controller.h"
 #include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "liveops/win_streak/win_streak_rules.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "puzzle/controller/game_controller.h"
@@ -67,6 +68,8 @@ Routine GameController::Win(bool isImmediately) {
   // The rewards are saved by now, so a restart must not offer the same level again.
   User::Save();
   if (!isImmediately) co_await Seconds(kWinScreenDelay);
+  // Trays that were still leaving when the level was won count too.
+  AddStrawberryJuiceCollectedItem(std::exchange(sbjEventCollectedAmount, 0));
 
   CoinEventTransaction("ClearPackInTheWinGame");
   const int coinBefore = User::data->money;
@@ -95,6 +98,7 @@ void GameController::CountWin() {
     ++record.season_pass_points;
   }
   AddWinStreak();
+  AddStrawberryJuiceCollectedItem(std::exchange(sbjEventCollectedAmount, 0));
   record.level_colors.clear();
 }
 

@@ -44,7 +44,8 @@ class SeasonPassTest : public LevelEndFixture {
 
   // At home, with nothing else to greet the player.
   void StartInSeason(int level = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+        Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
     StartAt(level, [&](UserData& record) {
       record.tutorial_completed = true;
       record.wheel_unlocked = true;

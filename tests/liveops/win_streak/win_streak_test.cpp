@@ -18,7 +18,7 @@ class WinStreakTest : public LevelEndFixture {
   void StartInStreak(const Edit& edit = {}) {
     const int level = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
-        Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = level + 1000;
+        Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
     StartAt(level, [&](UserData& record) {
       record.tutorial_completed = true;
       record.wheel_unlocked = true;
