@@ -23,10 +23,12 @@ const Target kGrowth{"memory growth from level 20 to 100", "MB", Bound::AtMost, 
 
 // The buttons of typical screens, opened from home: the settings, the piggy bank, the lives, an offer, and the live
 // events' screens that build a row for each of their milestones.
-constexpr std::array kScreenButtons{"Settings", "PiggyBank", "LivesPill", "ItalyDeal", "SeasonPass"};
+constexpr std::array kScreenButtons{"Settings",   "PiggyBank", "LivesPill",      "ItalyDeal",
+                                    "SeasonPass", "WinStreak", "StrawberryJuice"};
 // The home's tabs slide in turn while the frames are timed.
 constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "HomeTab"};
 constexpr int kRounds = 3;
+constexpr int kHomeLevel = 20;
 constexpr int kFramesPerTab = 90;
 // How long a tab takes to slide in.
 constexpr int kFramesOfASlide = 30;
@@ -58,7 +60,8 @@ void HomeFrames(benchmark::State& state) {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
-        BootAtHome(driver, folder / "data");
+        // A Saturday, when the win streak and the strawberry juice run too.
+        BootAtHome(driver, folder / "data", kHomeLevel, DateTime::ParseIso("2025-03-15T10:00:00"));
         std::vector<double> frames;
         const auto step = [&] {
           const double spent = Milliseconds([&] { driver.Step(); });

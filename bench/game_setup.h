@@ -5,6 +5,7 @@
 #include "engine/host/prefs.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora::bench {
 
@@ -35,6 +36,8 @@ inline void BootAtHome(Driver& driver, const std::string& dataFolder, int level 
   driver.Boot();
   driver.UntilScene("Home");
   driver.WaitUntil("the home screen", [&] {
+    // The live events' first windows greet.
+    if (!driver.TopScreen().empty() && ScreenManager::TakesInput()) driver.Back();
     const Handle<MainPanel> panel = Scenes::Find<MainPanel>(Inactive::Include);
     return panel && panel->IsDoneButtonProgressAnim() && driver.CanTap("PlayButton");
   });

@@ -247,6 +247,47 @@ void AddWinStreak(std::vector<Sight>& sights) {
                 });
 }
 
+// A player in the juice's first window, on its unlock level, after its introduction.
+void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
+  visit.reachesLiveEvents = true;
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+      Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
+  visit.UntilScreen("PopupIntro");
+  visit.Back();
+  visit.UntilNoScreen();
+  User::data->current_strawberry_juice_collected_item = User::data->precollect_strawberry_juice_collected_item =
+      collected;
+  User::data->current_strawberry_juice_milestone = milestone;
+}
+
+void AddStrawberryJuice(std::vector<Sight>& sights) {
+  sights.insert(sights.end(), {
+                                  {"StrawberryJuiceIntro",
+                                   [](Visit& visit) {
+                                     visit.reachesLiveEvents = true;
+                                     Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS =
+                                         Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
+                                             Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+                                     visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
+                                     visit.UntilScreen("PopupIntro");
+                                   }},
+                                  {"StrawberryJuice",
+                                   [](Visit& visit) {
+                                     StartInTheJuice(visit, 7, 1);
+                                     visit.Tap("StrawberryJuice");
+                                     visit.UntilScreen("StrawberryJuice");
+                                   }},
+                                  {"HomeStrawberryJuice",
+                                   [](Visit& visit) {
+                                     StartInTheJuice(visit, 7, 1);
+                                     ScreenManager::Load("Home");
+                                     visit.UntilScene("Home");
+                                     visit.Wait(3);
+                                   }},
+                              });
+}
+
 void AddSeasonPass(std::vector<Sight>& sights) {
   sights.insert(sights.end(),
                 {
@@ -687,6 +728,7 @@ std::vector<Sight> MakeSights() {
   };
   AddSeasonPass(sights);
   AddWinStreak(sights);
+  AddStrawberryJuice(sights);
   AddTutorials(sights);
   return sights;
 }
