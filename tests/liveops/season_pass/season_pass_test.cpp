@@ -205,3 +205,38 @@ TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesI
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct CheckPointCase {
+  int points;
+  int index;
+  int progress;
+  int required;
+  float fraction;
+};
+
+class SeasonPassArithmeticTest : public testing::TestWithParam<CheckPointCase> {};
+
+// Increments of 0, 3, 5 and 5: running totals 0, 3, 8 and 13.
+TEST_P(SeasonPassArithmeticTest, PointsReachTheCheckPointsOfTheirRunningTotals) {
+  SeasonPassData pass;
+  for (const int required : {0, 3, 5, 5}) {
+    pass.seasonPassCheckPointList.push_back({.pointsRequired = required, .checkPointIndex = pass.CheckPointCount()});
+  }
+  const CheckPointCase& test = GetParam();
+  EXPECT_EQ(pass.GetCheckPointIndex(test.points), test.index);
+  EXPECT_EQ(pass.GetCheckPointProgressPoints(test.points), test.progress);
+  EXPECT_EQ(pass.CheckPointRequiredPoints(test.index), test.required);
+  EXPECT_FLOAT_EQ(pass.ProgressFraction(test.points), test.fraction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SeasonPassArithmeticTest,
+                         testing::Values(CheckPointCase{0, 0, 0, 3, 0}, CheckPointCase{2, 0, 2, 3, 2.f / 3},
+                                         CheckPointCase{3, 1, 0, 5, 0}, CheckPointCase{4, 1, 1, 5, 0.2f},
+                                         CheckPointCase{7, 1, 4, 5, 0.8f}, CheckPointCase{8, 2, 0, 5, 0},
+                                         CheckPointCase{13, 3, 5, 0, 1}, CheckPointCase{40, 3, 5, 0, 1}));
+
+}  // namespace
+}  // namespace velmora
