@@ -18,6 +18,7 @@
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
+#include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/ads/ads_manager.h"
 #include "services/crash_manager.h"
@@ -62,6 +63,7 @@ void BuildMainScene() {
   AddManager<LeaderboardService>("LeaderboardService");
   AddManager<RewardManager>("RewardManager");
   AddManager<RewardManagerV2>("RewardManagerV2");
+  AddManager<WeeklyQuestManager>("WeeklyQuestManager");
 
   BuildTitleCard(Node::Create("TitleCard"));
   Node::Create("MainController").Add<MainController>();
