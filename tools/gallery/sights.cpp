@@ -308,6 +308,12 @@ void AddSeasonPass(std::vector<Sight>& sights) {
                     {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
                     {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
                     {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
+                    {"StoreGoldPassBanner",
+                     [](Visit& visit) {
+                       StartInTheSeason(visit, InTheSeason(9, 9));
+                       visit.Tap("ShopTab");
+                       visit.Wait(1);
+                     }},
                     {"SeasonPassBank",
                      [](Visit& visit) {
                        OpenSeasonPass(visit, InTheSeason(150, 150, true));

@@ -172,6 +172,23 @@ TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsO
   EXPECT_EQ(Coins(), coins + 1000);
 }
 
+TEST_F(SeasonPassTest, TheStoreOffersTheGoldPassUntilItIsBought) {
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  UntilScreen("SeasonPassIntro");
+  Back();
+  UntilNoScreen();
+  TapWhenShown("ShopTab");
+  TapWhenShown("GoldPassBanner");
+  UntilScreen("SeasonPassOffer");
+  Tap("Buy seasonal.pass");
+  TapWhenShown("Ok");
+  ContinueFromRewards();
+  UntilNoScreen();
+  EXPECT_TRUE(Player().season_pass_gold_pass_unlocked);
+  Wait(1);
+  EXPECT_FALSE(CanTap("GoldPassBanner")) << "the store's banners are rebuilt without it";
+}
+
 TEST_F(SeasonPassTest, ATableThatBreaksItsLimitsIsLoggedAndTheShippedPassStays) {
   UsePass(R"([
     {"passId": 1, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 10},
