@@ -54,4 +54,17 @@ void StrawberryJuiceProgressBar::SetupCurrentRewardItem(const StrawberryJuiceIte
   if (!chest.empty()) kit::Box(*m_RewardChessParentTransform).Chest(chest, kChestSize);
 }
 
+void ShowStrawberryJuiceAtStake(Node& place, int collected) {
+  const StrawberryJuiceData& juice = StrawberryJuiceEventData::Get().sbjData;
+  const UserData& user = *User::data;
+  const int next = user.current_strawberry_juice_milestone + 1;
+  if (next < 0 || next >= juice.MilestoneCount()) return;
+  auto& bar = kit::Box(place).Stretched().Child("JuiceBar").Build<StrawberryJuiceProgressBar>(true);
+  if (user.precollect_strawberry_juice_collected_item + collected >= juice.Condition(next)) {
+    bar.SetupLoseWarningProgressBar(juice);
+  } else {
+    bar.SetupProgressBar(juice);
+  }
+}
+
 }  // namespace velmora

@@ -35,4 +35,7 @@ class StrawberryJuiceProgressBar : public Component {
   Handle<SeasonPassRewardItem> m_StrawberryJuiceRewardItem;
 };
 
+/// Puts the juice's bar in `place`, full when the level's `collected` would complete the next milestone.
+void ShowStrawberryJuiceAtStake(Node& place, int collected);
+
 }  // namespace velmora

@@ -84,5 +84,24 @@ TEST_F(StrawberryJuiceTest, RedCupsOfWonLevelsFlyHomeAndPayTheirMilestones) {
   Wait(1);
 }
 
+TEST_F(StrawberryJuiceTest, GivingUpALevelWarnsOfTheJuiceAtStakeWithTheMilestoneItWouldComplete) {
+  UseJuice(kShortJuice);
+  StartInJuice();
+  UntilScreen("PopupIntro");
+  Back();
+  UntilNoScreen();
+  Play(Layers({{Tray(Red, 0), Tray(Blue, 1)}}));
+  Send(0);
+  EXPECT_EQ(Game().StrawberryJuiceEventCollectedAmount(), 4);
+  GetStuck();
+  TapWhenShown("Close");
+  Wait(1);
+  EXPECT_TRUE(Shows("x4"));
+  EXPECT_TRUE(Shows("2/2")) << "the bar is full: the level would complete the first milestone";
+  TapWhenShown("Close");
+  UntilScreen("GameLose");
+  EXPECT_EQ(Player().current_strawberry_juice_collected_item, 0) << "a lost level credits nothing";
+}
+
 }  // namespace
 }  // namespace velmora
