@@ -100,6 +100,22 @@ TEST_F(WinStreakTest, LossesCostDronesAndTheLastDropsTheStreakToTheLastFloorReac
   EXPECT_EQ(Player().win_streak_current_lives, 3);
 }
 
+TEST_F(WinStreakTest, AfterTheWindowClosingTheFinishedTowerRemovesItsButton) {
+  StartInStreak();
+  UntilScreen("LiveOpsWinStreak");
+  Back();
+  UntilNoScreen();
+  Skip(4 * 24 * 3600);
+  Wait(2);
+  EXPECT_TRUE(Shows("Finished"));
+  TapWhenShown("WinStreak");
+  UntilScreen("LiveOpsWinStreak");
+  EXPECT_TRUE(Shows("Ended"));
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("WinStreak"));
+}
+
 TEST_F(WinStreakTest, ATowerThatDoesNotRiseIsLoggedAndTheShippedOneStays) {
   Prepare();
   Files::Write(
