@@ -21,6 +21,7 @@
 #include "home/maps/view_panel.h"
 #include "home/widgets/move_ui.h"
 #include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 
@@ -232,6 +233,13 @@ Routine MainPanel::CoProgressSequence() {
   co_await Until(ScreenManager::IsNoMoreScreen);
 
   if (m_SpinButton->node.IsActiveSelf()) co_await m_SpinButton->RefreshSpinProgress();
+  // The strawberry juice pays its milestones first, on its own, under a shield.
+  if (const auto juice = node.FindInChildren<StrawberryJuiceButton>(); juice && juice->node.IsActive()) {
+    ActiveBlockRayCastShield(true);
+    juice->GainProgressAnim();
+    co_await Until([juice] { return !juice || (juice->IsDoneAnim() && ScreenManager::IsNoMoreScreen()); });
+    ActiveBlockRayCastShield(false);
+  }
   bool hasPlayedGain = false;
   for (const auto& button : node.FindAllInChildren<ProgressHomeButton>()) {
     if (!button || !button->node.IsActive() || !button->CanRunProgress()) continue;

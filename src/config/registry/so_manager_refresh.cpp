@@ -27,6 +27,8 @@
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "liveops/win_streak/win_streak_data.h"
 
 namespace velmora {
 namespace {
@@ -137,6 +139,10 @@ void SOManager::RefreshTables() {
   Feed("joy_bundle_rewards", *m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed("meta_build_data", *m_MapListData, RemoteManager::GetMetaBuildRewards());
   FeedChecked("collection_card_rewards", *m_CollectionCardData, RemoteManager::GetCollectionCardRewards());
+  FeedChecked("strawberry_juice_rewards", *m_StrawberryJuiceEventData,
+              RemoteManager::GetEconomyTable("strawberry_juice_rewards"));
+  FeedChecked("win_streak_rewards", *m_WinStreakEventData, RemoteManager::GetEconomyTable("win_streak_rewards"));
+  m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
 
   // The competitions: the barista cup, then the race, the bomb bridge and the battle royale.
   FeedChecked("barista_cup_rewards", *m_BaristaCupData, RemoteManager::GetEconomyTable("barista_cup_rewards"));
