@@ -23,6 +23,7 @@ class CollectTokenTest : public LevelTest {
 
   void StartAtHome(const Edit& edit = {}) {
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+    Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
     Start([&](UserData& record) {
       record.level = kLevel;
       record.SetLevelToShow(kLevel);

@@ -12,6 +12,9 @@ class HomeTest : public GameTest {
   /// Boots to the first frame of the home scene, for a player whom no greeting waits for.
   void StartAtHome(int level, const Edit& edit = {}) {
     if (!m_ReachesOffers) Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
+    if (!m_ReachesCollections) {
+      Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = level + 1000;
+    }
     Start([&](UserData& record) {
       record.level = level;
       record.SetLevelToShow(level);
@@ -41,6 +44,8 @@ class HomeTest : public GameTest {
 
   /// Lets the thematic offer and the deals unlock, with the popups that announce them.
   bool m_ReachesOffers = false;
+  /// Lets the collect-token and collection events unlock, with the screens that open their runs.
+  bool m_ReachesCollections = false;
 };
 
 }  // namespace velmora

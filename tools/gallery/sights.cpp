@@ -1,5 +1,8 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collect_token/live_ops_collect_token_offer.h"
+#include "collection/collect_token/live_ops_collect_token_ver2.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
@@ -156,20 +159,15 @@ void AddTutorials(std::vector<Sight>& sights) {
   }
 }
 
-// At home in this week's collect-token run, with tokens banked and milestones claimed.
+// At home in this week's collect-token run, which greets the player first, with tokens banked and milestones claimed.
 void JoinTokenRun(Visit& visit, int tokens, int claimed) {
-  visit.StartAtHome(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT + 1, [=](UserData& record) {
-    const DateTime monday = Clock::Today().AddDays(-((int(Clock::Today().DayOfWeek()) + 6) % 7));
-    record.last_joined_collect_token_startedtime = monday;
-    record.last_joined_collect_token_endedtime = monday.AddDays(4);
-    record.last_joined_collect_token_event_name = "CoffeeSmash";
-    record.last_joined_collect_token_event_total_milestones = 3;
-    record.live_ops_token_join_time = monday;
-    record.live_ops_collect_token_first_appear = true;
-    record.inCollectTokenEventTime = true;
-    record.live_ops_token = record.live_ops_token_last_open_home = tokens;
-    record.last_index_collect_live_ops_reward = claimed;
-  });
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+  visit.UntilScreen("LiveOpsCollectToken");
+  visit.Back();
+  visit.UntilNoScreen();
+  User::data->live_ops_token = tokens;
+  User::data->last_index_collect_live_ops_reward = claimed;
 }
 
 std::vector<Sight> MakeSights() {
@@ -582,7 +580,7 @@ std::vector<Sight> MakeSights() {
        3},
       {"LiveOpsCollectToken",
        [](Visit& visit) {
-         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectToken");
        }},
@@ -593,6 +591,52 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("LiveOpsCollectToken");
        },
        0.9f},
+      {"LiveOpsCollectTokenOffer",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         // The last day of a run.
+         User::data->live_ops_token_time_remain = 50000;
+         User::data->last_joined_collect_token_endedtime = Clock::Now().AddSeconds(50000);
+         visit.OpenScreen<LiveOpsCollectTokenOfferController>([](LiveOpsCollectTokenOfferController& screen) {
+           screen.Setup(*LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash), Const::TOKEN_PACK_ITEM);
+         });
+       }},
+      {"LiveOpsCollectTokenVer2",
+       [](Visit& visit) {
+         // A Wednesday of the Halloween run.
+         visit.Skip((DateTime(2025, 10, 22, 10, 0, 0) - Clock::Now()).TotalSeconds());
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.UntilScreen("LiveOpsCollectTokenVer2");
+       }},
+      {"LiveOpsCollectTokenVer2Finished",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.OpenScreen<LiveOpsCollectTokenVer2FinishedController>(
+             [](LiveOpsCollectTokenVer2FinishedController& screen) {
+               screen.Init(LiveOpsTokenEventData::Get().Find(EventName::Halloween)->eventAsset);
+             });
+       }},
+      {"LiveOpsCollectionEventIntro",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+         visit.UntilScreen("LiveOpsCollectionEventIntro");
+       }},
+      {"LiveOpsCollectionEvent",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+         visit.UntilScreen("LiveOpsCollectionEventIntro");
+         // Enough cups for the second milestone, so that the screen opens on a claim.
+         User::data->live_ops_collection_event_progress = 170;
+         User::data->last_index_collect_live_ops_collection_reward = 0;
+         visit.TapWhenShown("Play");
+         visit.UntilScreen("LiveOpsCollectionEvent");
+       },
+       0.8f},
   };
   AddTutorials(sights);
   return sights;

@@ -43,6 +43,10 @@ void Visit::Start(int level, const Edit& edit) {
 void Visit::StartAtHome(int level, const Edit& edit) {
   // The offers that announce themselves wait until their own pictures.
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = level + 1000;
+  // So do the events that open their runs with a screen, unless the visit is to one of them.
+  if (!m_ReachesCollections) {
+    Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = level + 1000;
+  }
   Start(level, edit);
   UntilScene("Home");
   WaitUntil("the home buttons", [this] {

@@ -29,6 +29,8 @@ class Visit : public Driver {
     ScreenManager::Add<Screen>({}, std::move(init));
     UntilScreen(Screen::NAME);
   }
+  // StartAtHome then lets the collect-token and collection events unlock, with the screens that open their runs.
+  void ReachCollections() { m_ReachesCollections = true; }
   // Runs until the control has come and takes a tap, and taps it.
   void TapWhenShown(std::string_view name);
   // The same, but holds it down until Release.
@@ -36,6 +38,7 @@ class Visit : public Driver {
 
  private:
   std::string m_Language;
+  bool m_ReachesCollections = false;
 };
 
 // A picture of the gallery: how a new data folder reaches its screen. The picture is taken `settle` seconds later.

@@ -1,6 +1,7 @@
 #include "economy/lose/warning_panels.h"
 
 #include "boosters/hud/token_status.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 #include "ui/kit/kit.h"
@@ -31,7 +32,8 @@ void WarningPanels::Build(Node& root) { root.Hidden().Add<Mask>(); }
 
 void WarningPanels::Init(TokenEvent tokenEvent, std::string_view tokenFormat) {
   if (tokenEvent.collectToken > 0 && Scenes::Find<TokenStatus>()) {
-    Append(Format(tokenFormat, tokenEvent.collectToken), "icons/token");
+    const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+    Append(Format(tokenFormat, tokenEvent.collectToken), theme ? Picture(theme->eventAsset.token) : "icons/token");
   }
   if (tokenEvent.strawberryToken > 0 && User::data->in_strawberry_juice_time &&
       EventManager::instance->GetRemainTime(InGameEventType::StrawberryJuice) > 0) {

@@ -1,4 +1,5 @@
 // A tray in play: the tap, the flight to a slot, filling, leaving and the way back.
+#include "collection/collection_event/collection_event_rules.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
@@ -207,6 +208,7 @@ bool PackCoffee::BeginLeaving() {
 
 Routine PackCoffee::MoveOut(bool isPickPackUp) {
   if (!BeginLeaving()) co_return;
+  CountForCollectionEvent();
   GameController::instance->OnPackComplete(*this);
   StartRoutine(coPlayAnim());
   FadeShadow(0, AnimSpeed::GetTimePackUp());
@@ -216,6 +218,13 @@ Routine PackCoffee::MoveOut(bool isPickPackUp) {
   co_await Seconds(isPickPackUp ? step : 2.5f * step);
   co_await Seconds(step);
   TweenMoveOut();
+}
+
+// The collection event counts the cups, or the tray, of its colour.
+void PackCoffee::CountForCollectionEvent() const {
+  std::vector<ElementColor> cups;
+  for (const auto& cup : node.FindAllInChildren<CupCoffee>(Inactive::Include)) cups.push_back(cup->GetColor());
+  AddCollectionEventProgress(cups, m_PackColor, IsMultiColorInPack());
 }
 
 Routine PackCoffee::coPlayAnim() {
