@@ -1,5 +1,6 @@
 #include "collection/collection_templates.h"
 
+#include "collection/cinema/coffee_cinema_controller.h"
 #include "collection/collect_token/live_ops_collect_token_button.h"
 #include "collection/collect_token/live_ops_collect_token_controller.h"
 #include "collection/collect_token/live_ops_collect_token_offer.h"
@@ -18,6 +19,8 @@ void RegisterCollectionTemplates() {
   Templates::Register<LiveOpsCollectionEventController>();
   Templates::Register<LiveOpsCollectionEventIntroController>();
   HomeSlots::Fill(HomeSlot::CollectToken, [](Node& button) { button.Build<LiveOpsCollectTokenButton>(); });
+  Templates::Register<CoffeeCinemaController>();
+  HomeSlots::Fill(HomeSlot::CoffeeCinema, [](Node& button) { button.Build<CoffeeCinemaButton>(); });
   HomeSlots::Fill(HomeSlot::CollectionEvent, [](Node& button) { button.Build<LiveOpsCollectionEventButton>(); });
 }
 

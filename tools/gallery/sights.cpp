@@ -170,6 +170,13 @@ void JoinTokenRun(Visit& visit, int tokens, int claimed) {
   User::data->last_index_collect_live_ops_reward = claimed;
 }
 
+// The cinema's first cup set, whose opening plays first.
+void OpenCinema(Visit& visit) {
+  visit.StartAtHome(kLevel, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });
+  visit.TapWhenShown("CoffeeCinema");
+  visit.UntilScreen("CoffeeCinema");
+}
+
 std::vector<Sight> MakeSights() {
   std::vector<Sight> sights{
       // ---- The level
@@ -637,6 +644,16 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("LiveOpsCollectionEvent");
        },
        0.8f},
+      {"CoffeeCinemaOpening", OpenCinema, 2.4f},
+      {"CoffeeCinema", OpenCinema, 8},
+      {"CoffeeCinemaCup",
+       [](Visit& visit) {
+         visit.Set("advertOutcome", R"("reward")");
+         OpenCinema(visit);
+         visit.TapWhenShown("WatchVideo");
+         visit.TapWhenShown("Cup 3");
+       },
+       1.2f},
   };
   AddTutorials(sights);
   return sights;
