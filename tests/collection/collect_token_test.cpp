@@ -1,5 +1,6 @@
 #include "collection/collect_token/collect_token_data.h"
 #include "collection/collect_token/collect_token_rules.h"
+#include "collection/collect_token/live_ops_collect_token_offer.h"
 #include "config/const.h"
 #include "engine/host/files.h"
 #include "home/home_controller.h"
@@ -122,6 +123,54 @@ TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
   UntilScreen("RewardScreen");
   EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1);
   EXPECT_EQ(Saved()->money, coins + 300);
+}
+
+// A player in this week's run since Monday, on its last day.
+TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeThePurchaseEnds) {
+  options.now = DateTime::ParseIso("2025-03-13T10:00:00");
+  StartAtHome([](UserData& record) {
+    record.level = 9;
+    record.SetLevelToShow(9);
+    record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
+    record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
+    record.live_ops_token_join_time = DateTime(2025, 3, 10, 9, 0, 0);
+    record.last_joined_collect_token_event_name = "CoffeeSmash";
+    record.last_joined_collect_token_event_total_milestones = 3;
+    record.live_ops_collect_token_first_appear = true;
+    record.inCollectTokenEventTime = true;
+    record.live_ops_token = record.live_ops_token_last_open_home = 20;
+  });
+  Set("purchaseOutcome", R"("ask")");
+  OpenTheScreen();
+  WaitUntil("the offer", [this] { return CanTap("TokenOffer"); });
+  Tap("TokenOffer");
+  UntilScreen("LiveOpsCollectTokenOffer");
+  EXPECT_TRUE(User::data->live_ops_token_buy_pack_offer_first_appear);
+  const int coins = User::data->money;
+  Tap("Buy");
+  WaitUntil("the store's question", [this] { return CanTap("Confirm"); });
+  ScreenManager::Destroy(Scenes::Find<LiveOpsCollectTokenOfferController>());
+  Tap("Confirm");
+  Wait(1);
+  EXPECT_EQ(Saved()->live_ops_token, 140);
+  EXPECT_TRUE(Saved()->live_ops_token_buy_pack_offer);
+  EXPECT_EQ(Saved()->money, coins + 30000);
+}
+
+// The calendar lends the weekly run its theme: a spooky one in late October, a Christmas one in December.
+TEST_F(CollectTokenTest, HalloweenRunsOnTheSecondScreen) {
+  options.now = DateTime::ParseIso("2025-10-22T10:00:00");
+  StartAtHome();
+  UntilScreen("LiveOpsCollectTokenVer2");
+  EXPECT_TRUE(Shows("Spooky Sweets"));
+  EXPECT_TRUE(Shows("0 / 180"));
+}
+
+TEST_F(CollectTokenTest, DecemberRunsTheChristmasTheme) {
+  options.now = DateTime::ParseIso("2025-12-17T10:00:00");
+  StartAtHome();
+  UntilScreen("LiveOpsCollectToken");
+  EXPECT_TRUE(Shows("Collect 30 more cookies to fill the stocking!"));
 }
 
 TEST(CollectTokenRules, SegmentProgressRunsThroughTheMilestonesPassed) {
