@@ -11,6 +11,8 @@ constexpr float kOpeningTime = 9;
 
 class CinemaTest : public HomeTest {
  protected:
+  CinemaTest() { m_ReachesCollections = true; }
+
   void OpenTheCinema() {
     StartAtHome(2, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });
     Settle();

@@ -195,6 +195,7 @@ TEST_F(RewardChainTest, ARestartKeepsTheClaimedSteps) {
   // Later, or the clock would seem to have been put back.
   options.now = options.now->AddHours(1);
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
   Start();
   Settle();
   EXPECT_EQ(Claimed(), 1);

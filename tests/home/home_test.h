@@ -14,6 +14,11 @@ class HomeTest : public GameTest {
     if (!m_ReachesOffers) Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
     if (!m_ReachesCollections) {
       Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = level + 1000;
+      // The shipped table, but with the cinema out of reach: its badge would be another "!".
+      SetRemote("eCPM_RV_required",
+                R"([{"name":"RVx4Reward","value":"100"},{"name":"SweetCinema","value":"100000"},)"
+                R"({"name":"TimedDoubleRewards","value":"200"},{"name":"ClaimRewardx2","value":"100"},)"
+                R"({"name":"LowECPM","value":"20"}])");
     }
     Start([&](UserData& record) {
       record.level = level;
@@ -44,7 +49,7 @@ class HomeTest : public GameTest {
 
   /// Lets the thematic offer and the deals unlock, with the popups that announce them.
   bool m_ReachesOffers = false;
-  /// Lets the collect-token and collection events unlock, with the screens that open their runs.
+  /// Lets the collect-token and collection events unlock, with the screens that open their runs, and the cinema show.
   bool m_ReachesCollections = false;
 };
 

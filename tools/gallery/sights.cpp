@@ -115,6 +115,7 @@ void OpenWheel(Visit& visit) {
 
 // The reward chain at its first step, as it greets a player of a week when the league's week is under way.
 void OpenChain(Visit& visit) {
+  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
   visit.Start(Const::LEVEL_UNLOCK_JOY_BUNDLE,
               [](UserData& record) { record.league_weekly_number = Clock::Now().IsoWeek(); });
