@@ -21,8 +21,8 @@ const Target kDriverInLevels{"driver speed over 100 levels", "x real time", Boun
 const Target kPeakWithoutDrawing{"peak memory without drawing, 100 levels", "MB", Bound::AtMost, 80};
 const Target kGrowth{"memory growth from level 20 to 100", "MB", Bound::AtMost, 4};
 
-// The buttons of typical screens, opened from home: the settings, the piggy bank, the lives and an offer.
-constexpr std::array kScreenButtons{"Settings", "PiggyBank", "LivesPill", "ItalyDeal"};
+// The buttons of typical screens, opened from home: the settings, the piggy bank, the lives, an offer and the cinema.
+constexpr std::array kScreenButtons{"Settings", "PiggyBank", "LivesPill", "ItalyDeal", "CoffeeCinema"};
 // The home's tabs slide in turn while the frames are timed.
 constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "HomeTab"};
 constexpr int kRounds = 3;
