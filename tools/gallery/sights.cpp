@@ -599,6 +599,13 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("LiveOpsCollectToken");
        },
        0.9f},
+      // A level of the run: the theme's tokens ride the belt among the cups.
+      {"LevelTokens",
+       [](Visit& visit) {
+         JoinTokenRun(visit, 12, -1);
+         visit.TapWhenShown("PlayButton");
+         visit.UntilReady();
+       }},
       {"LiveOpsCollectTokenOffer",
        [](Visit& visit) {
          visit.StartAtHome(kLevel);

@@ -201,6 +201,7 @@ void LiveOpsCollectionEventIntroController::Open(const LiveOpsCollectionEventSki
 void LiveOpsCollectionEventIntroController::Setup(const LiveOpsCollectionEventSkin& skin) {
   m_TitleImage->SetPicture(skin.titleSprite);
   m_TitleText->SetText(Localizes::Get(TextId(skin.title)));
+  m_ItemImage->SetPicture(skin.itemConditionSprite);
   m_DesciptionText->SetText(Localizes::GetString(TextId(skin.introDescriptionKeyId)));
   m_DesciptionText->SetStyle(kit::Wrapped(kit::Outlined(40, kWhite, kit::ParseColor(skin.descripTextMat, kit::kInk))));
   if (skin.introBackground.size() >= 2) {

@@ -113,6 +113,8 @@ class LiveOpsCollectionEventIntroController : public Component, public IKeyBack 
   Handle<Image> m_Background;
   Handle<Image> m_TitleImage;
   Handle<Label> m_TitleText;
+  /// What counts, in its colour.
+  Handle<Image> m_ItemImage;
   Handle<Label> m_DesciptionText;
   Handle<kit::PushButton> m_PlayButton;
   bool isFinished = false;

@@ -81,7 +81,9 @@ void LiveOpsCollectionEventIntroController::Build(Node& root) {
   const kit::Box well = popup.Well(420);
   m_Background = well.Stretched(8, 8, 8, 8).Child("Backdrop").Add<Image>(kWhite).SetRadius(28);
   well.Sparkles(380, 6);
-  m_TitleImage = well.At(0, 40).Hero({}, 230);
+  m_TitleImage = well.At(-40, 40).Hero({}, 230);
+  m_ItemImage = well.At(150, -10).Icon({}, 120);
+  kit::Bob(m_ItemImage->node, 6);
   m_DesciptionText = well.At(0, -150).Sized(560, 110).Label({}, kit::Wrapped(kit::Outlined(36)));
   m_PlayButton =
       popup.MainButton(LocalizedKey::BUTTON_PLAY, &LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent);
