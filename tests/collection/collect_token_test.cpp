@@ -4,6 +4,7 @@
 #include "config/const.h"
 #include "engine/host/files.h"
 #include "home/home_controller.h"
+#include "liveops/event_manager.h"
 #include "support/level_test.h"
 #include "ui/screens/screen_manager.h"
 
@@ -171,6 +172,52 @@ TEST_F(CollectTokenTest, DecemberRunsTheChristmasTheme) {
   StartAtHome();
   UntilScreen("LiveOpsCollectToken");
   EXPECT_TRUE(Shows("Collect 30 more cookies to fill the stocking!"));
+}
+
+TEST_F(CollectTokenTest, ARemoteTableThatDoesNotFitKeepsTheShippedMilestones) {
+  Prepare();
+  // Four rows for the three milestones of the first themes.
+  Files::Write(Files::DataFolder() / "remote" / "collect_token_rewards", R"([
+    {"eventId": 7, "checkPoint": 1, "collectCondition": 5, "coins": 1},
+    {"eventId": 7, "checkPoint": 2, "collectCondition": 6, "coins": 1},
+    {"eventId": 7, "checkPoint": 3, "collectCondition": 7, "coins": 1},
+    {"eventId": 7, "checkPoint": 4, "collectCondition": 8, "coins": 1},
+    {"eventId": 8, "checkPoint": 1, "collectCondition": 9, "coins": 1}
+  ])");
+  SetRemote("fileConfig_economy", R"({"collect_token_rewards":"collect_token_rewards"})");
+  StartAtHome();
+  EXPECT_EQ(CoffeeSmash().liveOpsReward[0].collectCondition, 30);
+  EXPECT_EQ(CoffeeSmash().Count(), 3);
+}
+
+// The run ended while the player was away: the button says so on every visit until its screen has been closed.
+TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScreenIsClosed) {
+  // Past the unlock level, so that the run keeps the week's window.
+  const Edit pastUnlock = [](UserData& record) {
+    record.level = kLevel + 2;
+    record.SetLevelToShow(kLevel + 2);
+  };
+  InEarlierRun([&] {
+    StartAtHome(pastUnlock);
+    UntilScreen("LiveOpsCollectToken");
+    Back();
+    UntilNoScreen();
+  });
+  options.now = DateTime::ParseIso("2025-03-14T12:00:00");
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
+  Start();
+  UntilScene("Home");
+  WaitUntil("the button", [this] { return CanTap("CollectToken"); });
+  EXPECT_TRUE(Shows("Finished"));
+  EXPECT_FALSE(User::data->inCollectTokenEventTime);
+  Tap("CollectToken");
+  UntilScreen("LiveOpsCollectToken");
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("CollectToken"));
+  EXPECT_FALSE(EventManager::instance->GetPreEvent(InGameEventType::CollectXToken));
 }
 
 TEST(CollectTokenRules, SegmentProgressRunsThroughTheMilestonesPassed) {
