@@ -5,6 +5,7 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "engine/base/strings.h"
 #include "engine/host/clock.h"
 #include "liveops/event_schedule.h"
@@ -35,6 +36,8 @@ bool HasUnseenProgress(const EventData& event) {
     case Racing: return user.inRacingTime;
     case BattleRoyale: return user.in_battle_royale && !user.battle_failed;
     case BaristaCup: return user.in_barista_cup;
+    case CoffeeMission:
+      return CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission();
     default: return false;
   }
 }

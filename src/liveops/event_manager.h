@@ -41,6 +41,8 @@ class EventManager : public Singleton<EventManager> {
 
   /// Applies the remote schedule "setup_events". Throws JsonError, and changes nothing, for a bad text.
   void UpdateFromJson(std::string_view json);
+  /// What UpdateFromJson does with each record: the weekly rule and the unlock level. The list it keeps is unchanged.
+  static void ApplySetupRecord(const EventRV& record);
   /// An unlock level may always fall, but rises only for a player who has never joined the event.
   static bool CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked, DateTime eventEndedTime);
 

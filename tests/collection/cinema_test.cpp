@@ -11,7 +11,7 @@ constexpr float kOpeningTime = 9;
 
 class CinemaTest : public HomeTest {
  protected:
-  CinemaTest() { m_ReachesCollections = true; }
+  CinemaTest() { m_ReachesCinema = true; }
 
   void OpenTheCinema() {
     StartAtHome(2, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });

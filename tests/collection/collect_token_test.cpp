@@ -21,7 +21,10 @@ constexpr int kLevel = 6;
 // A player who reaches the event on the Monday that a run begins.
 class CollectTokenTest : public LevelTest {
  protected:
-  CollectTokenTest() { options.now = DateTime::ParseIso("2025-03-10T10:00:00"); }
+  CollectTokenTest() {
+    options.now = DateTime::ParseIso("2025-03-10T10:00:00");
+    Reach({InGameEventType::CollectXToken});
+  }
 
   void StartAtHome(const Edit& edit = {}) {
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;

@@ -16,6 +16,8 @@ constexpr int kLevel = 7;
 // A player who reaches the event in March, when the clover theme counts green cups.
 class CollectionEventTest : public LevelTest {
  protected:
+  CollectionEventTest() { Reach({InGameEventType::CollectionEvent}); }
+
   void StartAtHome() {
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
     Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;

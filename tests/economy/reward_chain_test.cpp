@@ -27,6 +27,9 @@ constexpr char kChainOfFour[] = R"([
 
 class RewardChainTest : public HomeTest {
  protected:
+  // The coffee missions open in the same window, and would greet over the chain.
+  RewardChainTest() { Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000; }
+
   // Delivers the chain's table in place of the shipped one. Before the start.
   void UseChain(std::string_view rows) {
     Prepare();
@@ -195,7 +198,6 @@ TEST_F(RewardChainTest, ARestartKeepsTheClaimedSteps) {
   // Later, or the clock would seem to have been put back.
   options.now = options.now->AddHours(1);
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
-  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
   Start();
   Settle();
   EXPECT_EQ(Claimed(), 1);

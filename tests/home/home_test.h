@@ -12,8 +12,8 @@ class HomeTest : public GameTest {
   /// Boots to the first frame of the home scene, for a player whom no greeting waits for.
   void StartAtHome(int level, const Edit& edit = {}) {
     if (!m_ReachesOffers) Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
-    if (!m_ReachesCollections) {
-      Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = level + 1000;
+    if (!m_ReachesSeasonPass) Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = level + 1000;
+    if (!m_ReachesCinema) {
       // The shipped table, but with the cinema out of reach: its badge would be another "!".
       SetRemote("eCPM_RV_required",
                 R"([{"name":"RVx4Reward","value":"100"},{"name":"SweetCinema","value":"100000"},)"
@@ -26,6 +26,8 @@ class HomeTest : public GameTest {
       record.tutorial_completed = true;
       record.wheel_unlocked = true;
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      // The race has introduced itself in an earlier week.
+      record.race_ended_event_time = DateTime(2025, 1, 1);
       if (edit) edit(record);
     });
     WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });
@@ -49,8 +51,10 @@ class HomeTest : public GameTest {
 
   /// Lets the thematic offer and the deals unlock, with the popups that announce them.
   bool m_ReachesOffers = false;
-  /// Lets the collect-token and collection events unlock, with the screens that open their runs, and the cinema show.
-  bool m_ReachesCollections = false;
+  /// Lets the season pass unlock, with its greeting.
+  bool m_ReachesSeasonPass = false;
+  /// Lets the cinema show on the home screen.
+  bool m_ReachesCinema = false;
 };
 
 }  // namespace velmora

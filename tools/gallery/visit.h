@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "drive/event_reach.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -20,6 +21,9 @@ class Visit : public Driver {
   void StartAtHome(int level, const Edit& edit = {});
   // The same, then Play, until the level takes taps.
   void StartLevel(int level, const Edit& edit = {});
+  // The live events that this picture meets, before Start; the others stay out of reach (see KeepEventsOutOfReach).
+  void Reach(std::initializer_list<InGameEventType> kinds) { m_Reached.insert(kinds.begin(), kinds.end()); }
+
   // Changes a setting before Start: Set("advertOutcome", R"("ask")"). SetRemote sets a remote value.
   void Set(std::string_view member, std::string_view json) const;
 
@@ -29,16 +33,14 @@ class Visit : public Driver {
     ScreenManager::Add<Screen>({}, std::move(init));
     UntilScreen(Screen::NAME);
   }
-  // StartAtHome then lets the collect-token and collection events unlock, with the screens that open their runs.
-  void ReachCollections() { m_ReachesCollections = true; }
   // Runs until the control has come and takes a tap, and taps it.
   void TapWhenShown(std::string_view name);
   // The same, but holds it down until Release.
   void PressWhenShown(std::string_view name);
 
  private:
+  std::set<InGameEventType> m_Reached;
   std::string m_Language;
-  bool m_ReachesCollections = false;
 };
 
 // A picture of the gallery: how a new data folder reaches its screen. The picture is taken `settle` seconds later.

@@ -13,7 +13,7 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
   ReportFinish();
 
   const RunFields fields = Fields();
-  if (events.GetPreEvent(kind)) {
+  if (events.GetPreEvent(kind) && HasRewardLeft()) {
     fields.inEvent = false;
     button.node.SetActive(true);
     return SetupFinishedState();

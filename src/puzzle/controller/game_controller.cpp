@@ -8,6 +8,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "engine/host/clock.h"
 #include "levels/easing_mechanism.h"
@@ -208,6 +209,7 @@ void GameController::OnPackComplete(const PackCoffee& pack) {
   feverController->CheckFever();
   ++CoinRewardClearPack;
   Tweens().After(kCoinDelay, [origin = Tools::ScreenPoint(pack.node.Position())] {
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, 1);
     RewardManager::instance->ClaimCoin(origin, kNoRotation, 1, {.isFade = false, .isPlayAudio = false});
   });
 }
@@ -230,6 +232,9 @@ void GameController::AnalyticsMatchingSpaceAvaliable(bool hasCollection) {
 }
 
 void GameController::DebugSeed(int seed) { Queue().m_SeedDebug = seed; }
+void GameController::DebugLevel(const std::string& levelNameDebug) {
+  m_LevelController->levelNameDebug = levelNameDebug;
+}
 
 void GameController::StartHint() {
   if (!IsGameReady || IsGameOver) return;

@@ -91,6 +91,8 @@ class GameController : public Component {
   void CoinEventTransaction(std::string_view source);
   void AnalyticsMatchingSpaceAvaliable(bool hasCollection);
   void DebugSeed(int seed);
+  /// Before the level loads: plays the level file of that name in place of the player's level.
+  void DebugLevel(const std::string& levelNameDebug);
   void StartHint();
   void StopHint();
   TokenStatus& tokenStatus() const { return *m_TokenStatus; }
@@ -130,6 +132,8 @@ class GameController : public Component {
   void OnPause() override;
   void ShowUI();
   void HideUI();
+  /// The plaque at the top that names the level.
+  Label& LevelLabel() const { return *m_TextLevel; }
 
  private:
   void BuildTopBar(Node& ui);
