@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/const.h"
 #include "core/user.h"
 #include "drive/driver.h"
 #include "engine/host/prefs.h"
@@ -18,6 +19,8 @@ constexpr int kSeasonPassPoints = 40;
 inline void BootAtHome(Driver& driver, const std::string& dataFolder, int level = 20,
                        std::optional<DateTime> now = DateTime::ParseIso("2025-03-12T10:00:00")) {
   driver.Open({.dataFolder = dataFolder, .now = now, .seed = 1, .size = kSmallWindow});
+  // The events that open their runs with a screen stay locked.
+  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = level + 1000;
   const auto record = std::make_unique<UserData>();
   record->league_weekly_number = Clock::Now().IsoWeek();
   record->level = level;

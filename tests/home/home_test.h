@@ -12,9 +12,12 @@ class HomeTest : public GameTest {
   /// Boots to the first frame of the home scene, for a player whom no greeting waits for.
   void StartAtHome(int level, const Edit& edit = {}) {
     if (!m_ReachesOffers) Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
-    if (!m_ReachesLiveEvents) {
-      Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
-          Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
+    if (!m_ReachesCinema) {
+      // The shipped table, but with the cinema out of reach: its badge would be another "!".
+      SetRemote("eCPM_RV_required",
+                R"([{"name":"RVx4Reward","value":"100"},{"name":"SweetCinema","value":"100000"},)"
+                R"({"name":"TimedDoubleRewards","value":"200"},{"name":"ClaimRewardx2","value":"100"},)"
+                R"({"name":"LowECPM","value":"20"}])");
     }
     Start([&](UserData& record) {
       record.level = level;
@@ -51,8 +54,8 @@ class HomeTest : public GameTest {
 
   /// Lets the thematic offer and the deals unlock, with the popups that announce them.
   bool m_ReachesOffers = false;
-  /// Lets the season pass, the win streak and the strawberry juice unlock, with their greetings.
-  bool m_ReachesLiveEvents = false;
+  /// Lets the cinema show on the home screen.
+  bool m_ReachesCinema = false;
 };
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collect_token/live_ops_collect_token_offer.h"
+#include "collection/collect_token/live_ops_collect_token_ver2.h"
 #include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
@@ -429,7 +432,6 @@ void AddSeasonPass(std::vector<Sight>& sights) {
           {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
           {"SeasonPassIntro",
            [](Visit& visit) {
-             visit.Reach({InGameEventType::SeasonPass});
              visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
              Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
              visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
@@ -456,21 +458,23 @@ void AddSeasonPass(std::vector<Sight>& sights) {
       });
 }
 
-// At home in this week's collect-token run, with tokens banked and milestones claimed.
+// At home in this week's collect-token run, which greets the player first, with tokens banked and milestones claimed.
 void JoinTokenRun(Visit& visit, int tokens, int claimed) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Reach({InGameEventType::CollectXToken});
-  visit.StartAtHome(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT + 1, [=](UserData& record) {
-    const DateTime monday = Clock::Today().AddDays(-((int(Clock::Today().DayOfWeek()) + 6) % 7));
-    record.last_joined_collect_token_startedtime = monday;
-    record.last_joined_collect_token_endedtime = monday.AddDays(4);
-    record.last_joined_collect_token_event_name = "CoffeeSmash";
-    record.last_joined_collect_token_event_total_milestones = 3;
-    record.live_ops_token_join_time = monday;
-    record.live_ops_collect_token_first_appear = true;
-    record.inCollectTokenEventTime = true;
-    record.live_ops_token = record.live_ops_token_last_open_home = tokens;
-    record.last_index_collect_live_ops_reward = claimed;
-  });
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+  visit.UntilScreen("LiveOpsCollectToken");
+  visit.Back();
+  visit.UntilNoScreen();
+  User::data->live_ops_token = tokens;
+  User::data->last_index_collect_live_ops_reward = claimed;
+}
+
+// The cinema's first cup set, whose opening plays first.
+void OpenCinema(Visit& visit) {
+  visit.StartAtHome(kLevel, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });
+  visit.TapWhenShown("CoffeeCinema");
+  visit.UntilScreen("CoffeeCinema");
 }
 
 std::vector<Sight> MakeSights() {
@@ -1003,6 +1007,70 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("LiveOpsCollectToken");
        },
        0.9f},
+      // A level of the run: the theme's tokens ride the belt among the cups.
+      {"LevelTokens",
+       [](Visit& visit) {
+         JoinTokenRun(visit, 12, -1);
+         visit.TapWhenShown("PlayButton");
+         visit.UntilReady();
+       }},
+      {"LiveOpsCollectTokenOffer",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         // The last day of a run.
+         User::data->live_ops_token_time_remain = 50000;
+         User::data->last_joined_collect_token_endedtime = Clock::Now().AddSeconds(50000);
+         visit.OpenScreen<LiveOpsCollectTokenOfferController>([](LiveOpsCollectTokenOfferController& screen) {
+           screen.Setup(*LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash), Const::TOKEN_PACK_ITEM);
+         });
+       }},
+      {"LiveOpsCollectTokenVer2",
+       [](Visit& visit) {
+         // A Wednesday of the Halloween run.
+         visit.Skip((DateTime(2025, 10, 22, 10, 0, 0) - Clock::Now()).TotalSeconds());
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectXToken});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.UntilScreen("LiveOpsCollectTokenVer2");
+       }},
+      {"LiveOpsCollectTokenVer2Finished",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.OpenScreen<LiveOpsCollectTokenVer2FinishedController>(
+             [](LiveOpsCollectTokenVer2FinishedController& screen) {
+               screen.Init(LiveOpsTokenEventData::Get().Find(EventName::Halloween)->eventAsset);
+             });
+       }},
+      {"LiveOpsCollectionEventIntro",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectionEvent});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+         visit.UntilScreen("LiveOpsCollectionEventIntro");
+       }},
+      {"LiveOpsCollectionEvent",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectionEvent});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+         visit.UntilScreen("LiveOpsCollectionEventIntro");
+         // Enough cups for the second milestone, so that the screen opens on a claim.
+         User::data->live_ops_collection_event_progress = 170;
+         User::data->last_index_collect_live_ops_collection_reward = 0;
+         visit.TapWhenShown("Play");
+         visit.UntilScreen("LiveOpsCollectionEvent");
+       },
+       0.8f},
+      {"CoffeeCinemaOpening", OpenCinema, 2.4f},
+      {"CoffeeCinema", OpenCinema, 8},
+      {"CoffeeCinemaCup",
+       [](Visit& visit) {
+         visit.Set("advertOutcome", R"("reward")");
+         OpenCinema(visit);
+         visit.TapWhenShown("WatchVideo");
+         visit.TapWhenShown("Cup 3");
+       },
+       1.2f},
   };
   AddSeasonPass(sights);
   AddWinStreak(sights);

@@ -1,6 +1,7 @@
 #include "economy/lose/warning_panels.h"
 
 #include "boosters/hud/token_status.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
@@ -38,7 +39,8 @@ void WarningPanels::Build(Node& root) { root.Hidden().Add<Mask>(); }
 
 void WarningPanels::Init(TokenEvent tokenEvent, std::string_view tokenFormat) {
   if (tokenEvent.collectToken > 0 && Scenes::Find<TokenStatus>()) {
-    Append(Format(tokenFormat, tokenEvent.collectToken), "icons/token");
+    const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+    Append(Format(tokenFormat, tokenEvent.collectToken), theme ? Picture(theme->eventAsset.token) : "icons/token");
   }
   if (const int streak = WinStreakAtRisk(); streak > 0) Append(fmt::format("x{}", streak), "win_streak/drone");
   if (tokenEvent.strawberryToken > 0 && User::data->in_strawberry_juice_time &&
