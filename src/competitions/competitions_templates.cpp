@@ -1,5 +1,6 @@
 #include "competitions/competitions_templates.h"
 
+#include "competitions/barista_cup/barista_cup_templates.h"
 #include "competitions/global/global_leaderboard.h"
 #include "competitions/global/tab_toggle_item.h"
 #include "competitions/league/league.h"
@@ -15,6 +16,7 @@ void RegisterCompetitionsTemplates() {
   Templates::Register<LeagueTutorialController>();
   Templates::Register<PromotedPopUp>();
   RegisterRaceTemplates();
+  RegisterBaristaCupTemplates();
 }
 
 void BuildLeaderboardPage(Node& root) {

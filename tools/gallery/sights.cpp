@@ -1,5 +1,6 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
+#include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 #include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
@@ -71,6 +72,24 @@ void Race(Visit& visit, int levelsWon, double hoursAway) {
   visit.Skip(hoursAway * 3600);
   if (levelsWon >= kRaceLevels) User::data->SetLevelToShow(kRaceStart + levelsWon);
   visit.OpenScreen<LiveOpsRacingController>();
+}
+
+// A player in the barista cup, on the Sunday after the gallery's day, who last saw the 30th place. With `endsSoon`
+// the cup ends as the board is looked at.
+void BaristaCup(Visit& visit, bool endsSoon) {
+  visit.Skip(4 * 86400);
+  visit.StartAtHome(kLevel, [&](UserData& record) {
+    record.in_barista_cup = true;
+    record.baristaCup_first_show = true;
+    record.baristaCup_showStartedReward = true;
+    record.baristaCup_showTop1Reward = true;
+    record.barista_score = 9;
+    record.barista_last_rank = 30;
+    record.baristaCup_started_event_time = Clock::Today().AddDays(-1);
+    record.baristaCup_ended_event_time = endsSoon ? Clock::Now().AddSeconds(2) : Clock::Today().AddDays(3);
+    record.baristaCup_join_time = Clock::Today().AddDays(-1);
+  });
+  visit.OpenScreen<LiveOpsBaristaCupController>();
 }
 
 void Win(Visit& visit) {
@@ -592,6 +611,10 @@ std::vector<Sight> MakeSights() {
        }},
       {"LiveOpsRoastRush", [](Visit& visit) { Race(visit, 2, 4); }, 5},
       {"LiveOpsRoastRushFinish", [](Visit& visit) { Race(visit, 5, 1); }, 6},
+
+      // ---- The barista cup
+      {"LiveOpsBaristaCup", [](Visit& visit) { BaristaCup(visit, false); }, 4},
+      {"LiveOpsBaristaCupFinished", [](Visit& visit) { BaristaCup(visit, true); }, 5},
       {"ChestOpen",
        [](Visit& visit) {
          OfferChest(visit);
