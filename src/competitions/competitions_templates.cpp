@@ -1,6 +1,7 @@
 #include "competitions/competitions_templates.h"
 
 #include "competitions/barista_cup/barista_cup_templates.h"
+#include "competitions/battle_royale/battle_royale_templates.h"
 #include "competitions/global/global_leaderboard.h"
 #include "competitions/global/tab_toggle_item.h"
 #include "competitions/league/league.h"
@@ -17,6 +18,7 @@ void RegisterCompetitionsTemplates() {
   Templates::Register<PromotedPopUp>();
   RegisterRaceTemplates();
   RegisterBaristaCupTemplates();
+  RegisterBattleRoyaleTemplates();
 }
 
 void BuildLeaderboardPage(Node& root) {

@@ -18,8 +18,9 @@ class HomeTest : public GameTest {
       record.tutorial_completed = true;
       record.wheel_unlocked = true;
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-      // The race and the barista cup have introduced themselves in an earlier week.
-      record.race_ended_event_time = record.baristaCup_ended_event_time = DateTime(2025, 1, 1);
+      // The competitions have introduced themselves in an earlier week.
+      record.race_ended_event_time = record.baristaCup_ended_event_time = record.battle_ended_event_time =
+          DateTime(2025, 1, 1);
       if (edit) edit(record);
     });
     WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });

@@ -1,6 +1,8 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+#include "competitions/battle_royale/live_ops_battle_royale_controller.h"
+#include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
 #include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
@@ -90,6 +92,29 @@ void BaristaCup(Visit& visit, bool endsSoon) {
     record.baristaCup_join_time = Clock::Today().AddDays(-1);
   });
   visit.OpenScreen<LiveOpsBaristaCupController>();
+}
+
+// A player in a Gold Rush on the Thursday after the gallery's day, who has won `won` levels and last saw `shown`.
+void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
+  constexpr int kStart = 30;
+  visit.Skip(86400);
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(kStart + won, [&](UserData& record) {
+    record.in_battle_royale = true;
+    record.battle_failed = failed;
+    record.battleRoyale_level_start = kStart;
+    record.battleRoyale_remainOp = won == 0 ? 100 : 100 - 30 * std::min(won, 3);
+    record.winnerNumber = 8;
+    record.battle_lastProgress = shown;
+    record.last_battle_time = Clock::Now().AddHours(-2);
+    record.battle_timeFinished = Clock::Now().AddHours(22);
+    record.battle_first_show = true;
+    record.battle_first_showTutorial = true;
+    record.battle_started_event_time = Clock::Today();
+    record.battle_ended_event_time = Clock::Today().AddDays(3);
+  });
+  // Home opens the stones by itself when a battle has news.
+  visit.UntilScreen(LiveOpsBattleRoyaleController::NAME);
 }
 
 void Win(Visit& visit) {
@@ -615,6 +640,18 @@ std::vector<Sight> MakeSights() {
       // ---- The barista cup
       {"LiveOpsBaristaCup", [](Visit& visit) { BaristaCup(visit, false); }, 4},
       {"LiveOpsBaristaCupFinished", [](Visit& visit) { BaristaCup(visit, true); }, 5},
+
+      // ---- The Gold Rush
+      {"LiveopsGoldRushFinding",
+       [](Visit& visit) {
+         visit.Skip(86400);
+         visit.StartAtHome(30, [](UserData& record) { record.battle_ended_event_time = DateTime(2025, 1, 1); });
+         visit.OpenScreen<LiveopsBattleRoyaleFindingController>();
+       },
+       5},
+      {"LiveOpsGoldRush", [](Visit& visit) { GoldRush(visit, 2, 1); }, 4},
+      {"LiveOpsGoldRushLost", [](Visit& visit) { GoldRush(visit, 2, 2, true); }, 4},
+      {"LiveOpsGoldRushWon", [](Visit& visit) { GoldRush(visit, 7, 6); }, 8},
       {"ChestOpen",
        [](Visit& visit) {
          OfferChest(visit);
