@@ -2,6 +2,7 @@
 
 #include "competitions/barista_cup/barista_cup_templates.h"
 #include "competitions/battle_royale/battle_royale_templates.h"
+#include "competitions/bomb_bridge/bomb_bridge_templates.h"
 #include "competitions/global/global_leaderboard.h"
 #include "competitions/global/tab_toggle_item.h"
 #include "competitions/league/league.h"
@@ -19,6 +20,7 @@ void RegisterCompetitionsTemplates() {
   RegisterRaceTemplates();
   RegisterBaristaCupTemplates();
   RegisterBattleRoyaleTemplates();
+  RegisterBombBridgeTemplates();
 }
 
 void BuildLeaderboardPage(Node& root) {

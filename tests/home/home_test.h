@@ -20,7 +20,7 @@ class HomeTest : public GameTest {
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
       // The competitions have introduced themselves in an earlier week.
       record.race_ended_event_time = record.baristaCup_ended_event_time = record.battle_ended_event_time =
-          DateTime(2025, 1, 1);
+          record.bomb_ended_event_time = DateTime(2025, 1, 1);
       if (edit) edit(record);
     });
     WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });

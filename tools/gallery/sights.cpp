@@ -3,6 +3,8 @@
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 #include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
 #include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
@@ -115,6 +117,35 @@ void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
   });
   // Home opens the stones by itself when a battle has news.
   visit.UntilScreen(LiveOpsBattleRoyaleController::NAME);
+}
+
+// A player in a bomb-bridge duel on the Sunday after the gallery's day, whose cups have pushed the bomb to `offset`.
+void BombBridge(Visit& visit, int offset, int pending, int rivalPending, bool isOver = false) {
+  visit.Skip(4 * 86400);
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(24, [&](UserData& record) {
+    record.in_bomb_time = true;
+    record.bombBridge_id = 3;
+    record.bomb_offset = offset;
+    record.last_bomb_score = 400;
+    record.bomb_score = 400 + pending;
+    LiveOpsBombBridgeUserData rival;
+    rival.userName = "Marisol";
+    rival.avatarId = 4;
+    rival.frameId = 2;
+    rival.badgeId = -1;
+    rival.lastScore = 400 - offset;
+    rival.score = rival.lastScore + rivalPending;
+    record.bomb_op_data = rival;
+    record.last_bombTime = Clock::Now();
+    record.bome_endTime = isOver ? Clock::Now().AddSeconds(-5) : Clock::Now().AddHours(3);
+    record.bomb_first_show = true;
+    record.bomb_started_event_time = Clock::Today();
+    record.bomb_ended_event_time = Clock::Today().AddDays(3);
+  });
+  visit.UntilScene("Home");
+  ScreenManager::Load(LiveOpsBombBridgeController::NAME);
+  visit.UntilScene(LiveOpsBombBridgeController::NAME);
 }
 
 void Win(Visit& visit) {
@@ -652,6 +683,17 @@ std::vector<Sight> MakeSights() {
       {"LiveOpsGoldRush", [](Visit& visit) { GoldRush(visit, 2, 1); }, 4},
       {"LiveOpsGoldRushLost", [](Visit& visit) { GoldRush(visit, 2, 2, true); }, 4},
       {"LiveOpsGoldRushWon", [](Visit& visit) { GoldRush(visit, 7, 6); }, 8},
+
+      // ---- The bomb bridge
+      {"LiveOpsBombBridgeEventIntro",
+       [](Visit& visit) {
+         visit.Skip(4 * 86400);
+         visit.StartAtHome(24);
+         visit.OpenScreen<LiveOpsBombBridgeEventIntroController>();
+       }},
+      {"LiveOpsBombBridge", [](Visit& visit) { BombBridge(visit, 300, 120, 60); }, 4},
+      {"LiveOpsBombBridgeWon", [](Visit& visit) { BombBridge(visit, 800, 260, 20); }, 7},
+      {"LiveOpsBombBridgeLost", [](Visit& visit) { BombBridge(visit, -500, 0, 40, true); }, 5},
       {"ChestOpen",
        [](Visit& visit) {
          OfferChest(visit);

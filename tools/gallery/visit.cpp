@@ -27,7 +27,7 @@ void Visit::Start(int level, const Edit& edit) {
     record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
     // The competitions have introduced themselves in an earlier week.
     record.race_ended_event_time = record.baristaCup_ended_event_time = record.battle_ended_event_time =
-        DateTime(2025, 1, 1);
+        record.bomb_ended_event_time = DateTime(2025, 1, 1);
     record.CoinTransaction(1250 - record.money);
     for (const auto booster : {BoosterType::AddSlots, BoosterType::Sort, BoosterType::Undo, BoosterType::MagicWand}) {
       record.UnlockBooster(booster);
