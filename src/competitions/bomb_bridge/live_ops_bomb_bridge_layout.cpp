@@ -9,11 +9,11 @@ namespace {
 
 constexpr Vec3 kBridgesAt{-0.5f, 13.4f, -1.7f};
 constexpr float kBombTravel = 7.6f;
-constexpr float kAvatarHeight = 3.2f, kAvatarReach = 7.4f;
+constexpr float kAvatarHeight = 3.2f, kAvatarReach = 6.6f;
 constexpr Vec3 kRigStart{0, 19, -9};
 constexpr Vec3 kCameraOffset{0, 3, -17};
 constexpr float kCameraPitch = 12;
-constexpr float kViewWidth = 19.5f;
+constexpr float kViewWidth = 21;
 
 Mesh BombMesh() {
   return Mesh("bomb_bridge_bomb", [] {
