@@ -1,10 +1,9 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
 #include "core/sqlite_service.h"
-#include "home/home_controller.h"
-#include "support/level_test.h"
 
 namespace velmora {
 namespace {
@@ -14,27 +13,16 @@ using BotTable = SQLiteService<BaristaCupUserData>;
 constexpr int kLevel = 14;
 constexpr int kHour = 3600;
 
-class BaristaCupTest : public LevelTest {
+class BaristaCupTest : public CompetitionTest {
  protected:
   // A Sunday morning, in the cup that runs from Saturday to Tuesday.
   BaristaCupTest() { options.now = DateTime::ParseIso("2025-03-16T10:00:00"); }
 
-  static void HoldOffers() { Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = kLevel + 1000; }
-
-  void StartAtHome(const Edit& edit = {}) {
-    HoldOffers();
-    Start([&](UserData& record) {
-      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-      record.level = kLevel;
-      record.SetLevelToShow(kLevel);
-      record.tutorial_completed = true;
-      record.wheel_unlocked = true;
-      record.rateus_remain_time = kHour;
+  void StartAtHome() {
+    CompetitionTest::StartAtHome(kLevel, [](UserData& record) {
       // The race has been shown in an earlier week.
       record.race_ended_event_time = DateTime(2025, 1, 1);
-      if (edit) edit(record);
     });
-    UntilScene("Home");
   }
 
   // From a new record: the intro opens by itself, and its play joins, pays the lives and opens the board.
@@ -42,18 +30,8 @@ class BaristaCupTest : public LevelTest {
     StartAtHome();
     UntilScreen("PopupIntro");
     Tap("Start");
-    UntilScreen("RewardScreen");
-    WaitUntil("the rewards", [&] { return Shows("Tap to continue"); });
-    Tap("Continue");
+    LeaveTheRewards();
     UntilScreen("LiveOpsBaristaCup");
-  }
-
-  void WinALevel() {
-    Play(Layers({{Tray(Red, 0)}}));
-    TapTray(0);
-    WaitUntil("the win screen", [&] { return CanTap("Next"); });
-    Tap("Next");
-    UntilScene("Home");
   }
 
   static std::vector<BaristaCupUserData> Bots() { return BotTable::LoadData(BaristaCupFilePath()); }
@@ -85,6 +63,7 @@ TEST_F(BaristaCupTest, AWonLevelAddsCupsAndTheBaristasPlayOnlyInTheirHours) {
   JoinTheCup();
   Back();
   WinALevel();
+  UntilScene("Home");
   EXPECT_EQ(User::data->barista_score, 1);
   // At 10:00 no barista's window has begun; by 23:00 every one has run, and each has played its day and no more.
   const int before = TotalCups();

@@ -1,44 +1,27 @@
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
-#include "home/home_controller.h"
-#include "support/level_test.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kLevel = 30;
-constexpr int kHour = 3600;
 // The shipped battle: seven levels, a pot of 10,000 coins.
 constexpr int kStones = 7;
 constexpr int kPot = 10000;
 
-class BattleRoyaleTest : public LevelTest {
+class BattleRoyaleTest : public CompetitionTest {
  protected:
   // A Thursday morning, in the battle's days from Thursday to Saturday.
   BattleRoyaleTest() { options.now = DateTime::ParseIso("2025-03-13T10:00:00"); }
 
-  // The offers and adverts that come by themselves stay away.
-  void HoldOffers() {
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
-        kLevel + 1000;
-    SetRemote("interstitial_start_lv", "1000");
-  }
-
   void StartAtHome() {
-    HoldOffers();
-    Start([&](UserData& record) {
-      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-      record.level = kLevel;
-      record.SetLevelToShow(kLevel);
-      record.tutorial_completed = true;
-      record.wheel_unlocked = true;
-      record.rateus_remain_time = kHour;
+    CompetitionTest::StartAtHome(kLevel, [](UserData& record) {
       record.battle_first_showTutorial = true;
       record.race_ended_event_time = DateTime(2025, 1, 1);
     });
-    UntilScene("Home");
   }
 
   // From a new record: the join intro opens by itself, and the matchmaking leads to the stones.
@@ -53,15 +36,6 @@ class BattleRoyaleTest : public LevelTest {
     Back();
     UntilScene("Home");
   }
-
-  void WinALevel() {
-    Play(Layers({{Tray(Red, 0)}}));
-    TapTray(0);
-    // Without the league's panel the win screen goes on by its own button.
-    WaitUntil("the win screen", [&] { return CanTap("Next") || CanTap("Continue"); });
-    Tap(CanTap("Next") ? "Next" : "Continue");
-    UntilScene("Home");
-  }
 };
 
 TEST_F(BattleRoyaleTest, AJoinedBattleDropsPlayersAtEachWinAndShowsTheStepOnce) {
@@ -73,6 +47,7 @@ TEST_F(BattleRoyaleTest, AJoinedBattleDropsPlayersAtEachWinAndShowsTheStepOnce) 
   EXPECT_EQ(User::data->battle_timeFinished.Date(), Clock::Today().AddDays(1)) << "A day to win the battle in.";
 
   WinALevel();
+  UntilScene("Home");
   const int left = User::data->battleRoyale_remainOp;
   const int above = 100 - User::data->winnerNumber;
   EXPECT_GE(100 - left, int(0.2f * float(above)));
@@ -88,6 +63,7 @@ TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {
     JoinTheBattle();
     for (int level = 0; level < kStones; ++level) {
       WinALevel();
+      UntilScene("Home");
       UntilScreen("LiveOpsGoldRush");
       if (level + 1 < kStones) Back();
     }
@@ -96,7 +72,7 @@ TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {
     Kill();
   });
   options.now = options.now->AddMinutes(10);
-  HoldOffers();
+  HoldOffers(kLevel);
   Start();
   UntilScene("Home");
   const int coins = User::data->money;

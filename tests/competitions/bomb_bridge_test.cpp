@@ -1,47 +1,27 @@
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "competitions/bomb_bridge/bomb_bridge_rules.h"
+#include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
-#include "home/home_controller.h"
-#include "support/level_test.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kLevel = 24;
-constexpr int kHour = 3600;
 // Too short for the rival's first three-minute step.
 constexpr char kShortDuels[] =
     R"([{"bomb_id": 1, "timeWaiting": 60, "battleTime": 150, "coins": 150, "boosterUndo": 1}])";
 
-class BombBridgeTest : public LevelTest {
+class BombBridgeTest : public CompetitionTest {
  protected:
   // A Sunday morning, in the duels' days from Sunday to Tuesday.
   BombBridgeTest() { options.now = DateTime::ParseIso("2025-03-16T10:00:00"); }
 
   void StartAtHome() {
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
-        kLevel + 1000;
-    SetRemote("interstitial_start_lv", "1000");
-    Start([&](UserData& record) {
-      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-      record.level = kLevel;
-      record.SetLevelToShow(kLevel);
-      record.tutorial_completed = true;
-      record.wheel_unlocked = true;
-      record.rateus_remain_time = kHour;
-      record.league_weekly_number = Clock::Now().IsoWeek();
+    CompetitionTest::StartAtHome(kLevel, [](UserData& record) {
       record.race_ended_event_time = record.baristaCup_ended_event_time = DateTime(2025, 1, 1);
     });
-    UntilScene("Home");
     ASSERT_TRUE(FeedChecked("bomb_bridge_data", *SOManager::instance->m_BombBridgeData, kShortDuels));
-  }
-
-  void WinALevel() {
-    Play(Layers({{Tray(Red, 0)}}));
-    TapTray(0);
-    WaitUntil("the win screen", [&] { return CanTap("Next"); });
-    Tap("Next");
   }
 };
 
@@ -69,9 +49,7 @@ TEST_F(BombBridgeTest, AWonDuelIsPlayedOutOnItsBridgeAndPaysOnce) {
   EXPECT_EQ(Saved()->booster_undo, 1) << "The win is paid with the duel's end, in one save.";
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::SizeIs(1));
   Tap("Claim");
-  UntilScreen("RewardScreen");
-  WaitUntil("the rewards", [&] { return Shows("Tap to continue"); });
-  Tap("Continue");
+  LeaveTheRewards();
   UntilScene("Home");
   EXPECT_EQ(User::data->booster_undo, 1);
 }
