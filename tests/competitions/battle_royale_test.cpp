@@ -89,6 +89,20 @@ TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {
   EXPECT_EQ(User::data->money, coins + share);
 }
 
+TEST_F(BattleRoyaleTest, GivingUpWarnsOfTheBattleAndALostLevelFailsIt) {
+  JoinTheBattle();
+  WinALevel();
+  UntilScene("Home");
+  Back();
+  Play(Layers({{Tray(Red, 0)}}));
+  Game().LoseWarning(FailureType::OutOfSpace, 0, false);
+  UntilScreen("LoseWarning");
+  WaitUntil("the battle's progress at stake", [&] { return Shows("1/7"); }, 3);
+  Game().Lose(true);
+  EXPECT_TRUE(User::data->battle_failed);
+  EXPECT_TRUE(Saved()->battle_failed);
+}
+
 TEST_F(BattleRoyaleTest, ALossFailsTheBattleButNotOneAfterTheGoal) {
   StartAtHome();
   User::data->in_battle_royale = true;

@@ -25,7 +25,7 @@ namespace {
 constexpr auto kBombBridge = InGameEventType::BombBridge;
 
 constexpr Vec3 kInitBombPos{-0.5f, 14, -1.7f};
-constexpr Vec3 kRigPose{0, 15.2f, -1.52f};
+
 constexpr float kCameraTime = 0.75f;
 constexpr float kDotInterval = 0.5f;
 constexpr float kReplayDelay = 1.1f, kJumpDelay = 0.25f, kJumpHeight = 2, kJumpTime = 0.5f;
@@ -82,6 +82,7 @@ void LiveOpsBombBridgeController::OnLateUpdate() {
 }
 
 void LiveOpsBombBridgeController::MoveCamera() {
+  constexpr Vec3 kRigPose{0, 15.2f, -1.52f};
   Tweens().Move(m_Camera, kRigPose, kCameraTime);
   Tweens().Rotate(m_Camera, Vec3(0), kCameraTime);
 }
@@ -151,7 +152,7 @@ void LiveOpsBombBridgeController::CheckBomb() {
 void LiveOpsBombBridgeController::InvitePlay() {
   if (m_IsDecided) return;
   m_PlayButton->SetActive(true);
-  kit::Pulse(*m_PlayButton, 0.08f);
+  m_PlayButtonAnim->Play("PlayButtonAnim");
 }
 
 void LiveOpsBombBridgeController::OnASecondPassedOnForeground() {
@@ -171,7 +172,7 @@ void LiveOpsBombBridgeController::FinishBombEvent(bool isBombJump) {
 }
 
 Routine LiveOpsBombBridgeController::CoGetResults(bool isWin, bool isBombJump) {
-  Tweens().Move(m_Camera, kRigPose + Vec3(0, 0.8f, -2.5f), kResultWait).Eased(Ease::InOutQuad);
+  m_CameraAnim->Play("BombBridgeEnd");
   co_await Seconds(kResultWait);
   const Vec3 loserEnd = m_BombPos[isWin ? 1 : 0];
   co_await Tweens().Jump(m_Bomb, loserEnd, kJumpHeight, isBombJump ? kTimeJump : 0).Delayed(kJumpDelay);
@@ -182,7 +183,7 @@ Routine LiveOpsBombBridgeController::CoGetResults(bool isWin, bool isBombJump) {
 
 Routine LiveOpsBombBridgeController::CoWinSequence() {
   m_ResultText->SetText(Localizes::Get(LocalizedKey::CONGRATULATIONS_TEXT));
-  Tweens().PunchScale(*m_AvatarParents[0], Vec3(0.3f), kSequenceStep);
+  m_Anim->Play("Side1 Win");
   co_await Seconds(kSequenceStep);
   Tweens().MoveAnchored(m_ResultText->node, Axis::X, kTextSlide, kSequenceStep);
   for (size_t i = 0; i < m_WinText.size(); ++i)
@@ -203,7 +204,7 @@ Routine LiveOpsBombBridgeController::CoWinSequence() {
 }
 
 Routine LiveOpsBombBridgeController::CoLossSequence() {
-  Tweens().PunchScale(*m_AvatarParents[1], Vec3(0.3f), kSequenceStep);
+  m_Anim->Play("Side2 Win");
   co_await Seconds(kSequenceStep);
   m_Bridges[1]->ShowBridge();
   m_Bridges[0]->Explosion(m_Bomb->Position());

@@ -67,6 +67,9 @@ class LiveOpsBombBridgeController : public LeaderBoardBase<LiveOpsBombBridgeUser
   Handle<Chest> m_Chest;
   Handles<Node> m_WinText;
   Handle<Node> m_Balloons;
+  Handle<ClipPlayer> m_Anim;
+  Handle<ClipPlayer> m_CameraAnim;
+  Handle<ClipPlayer> m_PlayButtonAnim;
 
   Vec3 m_LastPos{0};
   bool m_IsDecided = false;

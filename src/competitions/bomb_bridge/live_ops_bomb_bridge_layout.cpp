@@ -46,6 +46,9 @@ void LiveOpsBombBridgeController::Build(Node& root) {
   camera.KeepInView({kViewWidth, 0}, glm::length(kCameraOffset));
   camera.SetBackground(Color::Hex(0x8fd0fb), Color::Hex(0xe6f6ff));
   m_Shake = eye.Add<CameraShake>();
+  // The rig draws back to take in the result.
+  m_CameraAnim = rig.Add<ClipPlayer>();
+  m_CameraAnim->Add("BombBridgeEnd", 1).Position(rig, {{0, {0, 15.2f, -1.52f}}, {1, {0, 16, -4}, Ease::InOutQuad}});
 
   for (const float side : {-1.f, 1.f}) {
     Node& cliff = root.Child("Cliff");
@@ -80,6 +83,10 @@ void LiveOpsBombBridgeController::Build(Node& root) {
   m_RemainTimeText = ui.Pinned(Anchor::Top, 0, -180).TimerTag().Caption();
 
   for (const char* name : {"PlayerSide", "RivalSide"}) m_AvatarParents.emplace_back(ui.Child(name));
+  m_Anim = root.Add<ClipPlayer>();
+  const Keys<float> cheer{{0, 1}, {0.15f, 1.3f, Ease::OutQuad}, {0.3f, 0.95f}, {0.5f, 1}};
+  m_Anim->Add("Side1 Win", 0.5f).Scale(*m_AvatarParents[0], cheer);
+  m_Anim->Add("Side2 Win", 0.5f).Scale(*m_AvatarParents[1], cheer);
 
   const kit::Box finding = ui.At(0, 300).Child("Finding", {560, 90});
   finding.Stretched().Sprite({}, kit::kPaper).SetRadius(45);
@@ -90,6 +97,11 @@ void LiveOpsBombBridgeController::Build(Node& root) {
                      .At(Anchor::Bottom, 0, 130)
                      .MainButton("PLAY", &LiveOpsBombBridgeController::OnClickPlayButton)
                      .node;
+  // Invites to play while the duel waits for cups.
+  m_PlayButtonAnim = m_PlayButton->Add<ClipPlayer>();
+  m_PlayButtonAnim->Add("PlayButtonAnim", 1.3f)
+      .Scale(*m_PlayButton, {{0, 1}, {0.65f, 1.08f, Ease::InOutSine}, {1.3f, 1, Ease::InOutSine}})
+      .Looping();
   const kit::Box chestSpot = ui.At(Anchor::BottomLeft, 110, 300).Child("ChestSpot", Vec2(150));
   m_Chest = chestSpot.At(0, 0).Chest("icons/chest_red", 150);
   m_Chest->node.Scaled(0.7f);

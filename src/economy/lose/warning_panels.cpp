@@ -1,6 +1,10 @@
 #include "economy/lose/warning_panels.h"
 
 #include "boosters/hud/token_status.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "config/const.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 #include "ui/kit/kit.h"
@@ -12,6 +16,14 @@ constexpr float kWaitingX = -550;
 constexpr float kGoneX = 700;
 constexpr float kLeaveTime = 0.2f;
 constexpr float kArriveTime = 0.35f;
+
+/// "2/7": the levels won in a running battle of the Gold Rush, which a loss would end.
+std::optional<std::string> BattleAtStake() {
+  const UserData& record = *User::data;
+  const int required = SOManager::instance->m_BattleRoyaleData->levelRequired;
+  if (!record.in_battle_royale || record.battle_failed || BattleLevelsWon() >= required) return {};
+  return Format(Const::PROGRESS_FORMAT, BattleLevelsWon(), required);
+}
 
 }  // namespace
 
@@ -33,6 +45,7 @@ void WarningPanels::Init(TokenEvent tokenEvent, std::string_view tokenFormat) {
   if (tokenEvent.collectToken > 0 && Scenes::Find<TokenStatus>()) {
     Append(Format(tokenFormat, tokenEvent.collectToken), "icons/token");
   }
+  if (const auto battle = BattleAtStake()) Append(*battle, "gold_rush/stone");
   if (tokenEvent.strawberryToken > 0 && User::data->in_strawberry_juice_time &&
       EventManager::instance->GetRemainTime(InGameEventType::StrawberryJuice) > 0) {
     Append(fmt::format("x{}", tokenEvent.strawberryToken), "events/strawberry");
