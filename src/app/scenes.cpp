@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "competitions/bomb_bridge/bomb_bridge_templates.h"
 #include "competitions/global/leaderboard_service.h"
 #include "config/database/database_controller.h"
 #include "config/registry/json_file_manager.h"
@@ -84,6 +85,7 @@ void RegisterScenes() {
   Scenes::Register(HomeController::HOME_SCENE_NAME, [] { Node::Create("Home").Build<HomeController>(); });
   Scenes::Register("Game", BuildGameScene);
   Scenes::Register("StackMinigame", BuildStackMinigameScene);
+  Scenes::Register("LiveOpsBombBridge", BuildBombBridgeScene);
 }
 
 }  // namespace velmora

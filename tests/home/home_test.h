@@ -25,8 +25,9 @@ class HomeTest : public GameTest {
       record.tutorial_completed = true;
       record.wheel_unlocked = true;
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-      // The race has introduced itself in an earlier week.
-      record.race_ended_event_time = DateTime(2025, 1, 1);
+      // The competitions have introduced themselves in an earlier week.
+      record.race_ended_event_time = record.baristaCup_ended_event_time = record.battle_ended_event_time =
+          record.bomb_ended_event_time = DateTime(2025, 1, 1);
       // Today's login reward is claimed.
       record.daysReceived[1] = 1;
       record.lastReceiveDay = Clock::Now();

@@ -2,6 +2,10 @@
 
 #include "boosters/hud/token_status.h"
 #include "collection/collect_token/collect_token_rules.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "config/const.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
@@ -15,6 +19,14 @@ constexpr float kWaitingX = -550;
 constexpr float kGoneX = 700;
 constexpr float kLeaveTime = 0.2f;
 constexpr float kArriveTime = 0.35f;
+
+/// "2/7": the levels won in a running battle of the Gold Rush, which a loss would end.
+std::optional<std::string> BattleAtStake() {
+  const UserData& record = *User::data;
+  const int required = SOManager::instance->m_BattleRoyaleData->levelRequired;
+  if (!record.in_battle_royale || record.battle_failed || BattleLevelsWon() >= required) return {};
+  return Format(Const::PROGRESS_FORMAT, BattleLevelsWon(), required);
+}
 
 }  // namespace
 
@@ -43,6 +55,7 @@ void WarningPanels::Init(TokenEvent tokenEvent, std::string_view tokenFormat) {
     Append(Format(tokenFormat, tokenEvent.collectToken), theme ? Picture(theme->eventAsset.token) : "icons/token");
   }
   if (const int streak = WinStreakAtRisk(); streak > 0) Append(fmt::format("x{}", streak), "win_streak/drone");
+  if (const auto battle = BattleAtStake()) Append(*battle, "gold_rush/stone");
   if (tokenEvent.strawberryToken > 0 && User::data->in_strawberry_juice_time &&
       EventManager::instance->GetRemainTime(InGameEventType::StrawberryJuice) > 0) {
     WarningDetail& panel = Append(fmt::format("x{}", tokenEvent.strawberryToken), "events/strawberry");
