@@ -15,6 +15,7 @@
 #include "core/rate_us_manager.h"
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
+#include "devtools/builder/create_level_manager.h"
 #include "devtools/debug/fps.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
@@ -73,11 +74,29 @@ void BuildMainScene() {
 
 }  // namespace
 
+const std::vector<std::string>& StartScenes() {
+  static const std::vector<std::string> scenes = {std::string(HomeController::HOME_SCENE_NAME), "Game",
+                                                  std::string(CreateLevelManager::SCENE_NAME)};
+  return scenes;
+}
+
+void StartIn(const std::string& scene) {
+  if (std::ranges::find(StartScenes(), scene) == StartScenes().end()) {
+    throw std::runtime_error(
+        fmt::format("there is no scene \"{}\"; the scenes are {}", scene, Join(StartScenes(), ", ")));
+  }
+  MainController::startScene = scene;
+}
+
 void RegisterScenes() {
   Scenes::Register("Splash", BuildSplashScene);
   Scenes::Register("Main", BuildMainScene);
   Scenes::Register(HomeController::HOME_SCENE_NAME, [] { Node::Create("Home").Build<HomeController>(); });
   Scenes::Register("Game", BuildGameScene);
+
+  // The developers' own, which no code loads.
+  Scenes::Register(std::string(CreateLevelManager::SCENE_NAME),
+                   [] { Node::Create("CreateLevelManager").Build<CreateLevelManager>(); });
 }
 
 }  // namespace velmora

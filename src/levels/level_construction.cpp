@@ -76,24 +76,30 @@ void GroupLayers(Level& level) {
 
 }  // namespace
 
-Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
+Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int seed,
+                      std::vector<ItemCollectionData> items) {
   auto& level = Templates::Make<Level>(ResourcesController::LevelBase);
-  if (SOManager::instance->CheckLevelBonus(lvName)) level.ItemCollectionDatas = {{"Coin", kBonusCoins}};
-  level.m_LevelName = lvName;
-  level.node.SetName(lvName);
+  level.ItemCollectionDatas = std::move(items);
+  level.m_LevelName = name;
+  level.node.SetName(name);
   level.Init(dataLevel, seed);
   for (int index = 0; const LayerData& layer : dataLevel.layers) {
     BuildLayer(level.m_AllPack->Child(fmt::format("layer{}", index++)), layer);
   }
   level.CreatedTrays = level.AllTrays();
   TieRopes(level);
+  AddTutorials(level.node, dataLevel);
+  GroupLayers(level);
+  return level;
+}
 
+Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
+  std::vector<ItemCollectionData> items;
+  if (SOManager::instance->CheckLevelBonus(lvName)) items = {{"Coin", kBonusCoins}};
+  Level& level = ConstructLevel(dataLevel, lvName, seed, std::move(items));
   level.levelColors = User::data->level_colors;
   level.ChangeLevelColors();
   if (IsCollectingStrawberryJuice()) level.ReplaceColor(ElementColor::Red);
-
-  AddTutorials(level.node, dataLevel);
-  GroupLayers(level);
   level.EaseInfo = easeInfo;
   return level;
 }

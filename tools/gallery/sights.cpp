@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "devtools/builder/create_level_manager.h"
 #include "devtools/debug/level_name_pointer_handle.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
@@ -585,6 +586,19 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("DebugRemote");
          // The second shipped group, whose values differ from the built-in ones.
          visit.Tap("1");
+       }},
+      {"LevelBuilder",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
+         visit.UntilScene(CreateLevelManager::SCENE_NAME);
+         visit.Tap("numLevel");
+         visit.Type(std::to_string(kLevel));
+         visit.Key("Return");
+         visit.Tap("CreateLevel");
+         visit.Step();
+         visit.Tap("ImportLevel");
+         visit.Wait(0.5f);
        }},
   };
   AddTutorials(sights);

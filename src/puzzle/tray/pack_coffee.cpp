@@ -151,6 +151,12 @@ void PackCoffee::PaintBlocks() {
   }
 }
 
+void PackCoffee::OnAppearInLevelBuilder() {
+  PaintBlocks();
+  MakeObstacles();
+  SetUpColorBlind();
+}
+
 void PackCoffee::SetUpColorBlind() {
   for (const auto& block : m_Blocks) block->SetColorBlindMode();
 }

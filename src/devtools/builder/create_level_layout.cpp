@@ -1,0 +1,90 @@
+#include "devtools/builder/create_level_manager.h"
+#include "puzzle/geometry.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+using namespace geometry;
+using kit::Plain;
+using kit::Tone;
+
+// The builder's layers stand at scale 1, so the board is the game's over its reference scale.
+constexpr Vec2 kBoardSize{kBoardWidth / kReferenceScale, kBoardDepth / kReferenceScale};
+constexpr float kTileSize = 0.65f;
+constexpr float kBuilderViewWidth = kBoardSize.x + 2;
+constexpr Color kBoardColor = Color::Hex(0xfff1d6);
+constexpr Color kTileColor = Color::Hex(0xf3dcb4);
+constexpr float kRowHeight = 80;
+constexpr float kCaptionSize = 26;
+
+void BuildTiles(Node& tilemap) {
+  const int columns = static_cast<int>(kBoardSize.x / kTileSize);
+  const int rows = static_cast<int>(kBoardSize.y / kTileSize);
+  const Vec3 first{-kTileSize * static_cast<float>(columns - 1) / 2, 0, -kTileSize * static_cast<float>(rows - 1) / 2};
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      Node& tile = tilemap.Child("Tile").At(
+          first + Vec3(kTileSize * static_cast<float>(column), 0, kTileSize * static_cast<float>(row)));
+      tile.Add<Tile>();
+      tile.Add<BoxCollider>(Vec3(kTileSize, 0.02f, kTileSize));
+    }
+  }
+  // One mesh for all of them: a square a little smaller than its tile.
+  const Shape square = Shape::Quad(Vec2(kTileSize * 0.92f)).Turned(90, 0, 0).Colored(kTileColor);
+  tilemap.Add<Model>(Mesh("builder/tiles",
+                          [=] {
+                            return square.At(first.x, -0.01f, first.z)
+                                .Repeated(columns, {kTileSize, 0, 0})
+                                .Repeated(rows, {0, 0, kTileSize});
+                          }),
+                     Material{.unlit = true});
+}
+
+kit::PushButton& AddButton(const kit::Box& row, const char* name, const char* label, const kit::Action& action,
+                           Tone tone, float width = 0) {
+  const kit::Box place = width > 0 ? row.Named(name).Sized(width, kRowHeight) : row.Named(name).Flexible();
+  auto& button = place.Button(Plain(label), action, tone);
+  button.Caption().SetFontSize(kCaptionSize);
+  return button;
+}
+
+}  // namespace
+
+void CreateLevelManager::Build(Node& root) {
+  m_Camera = root.Child("Camera").At(cameraPosition).Turned(90, 0, 0);
+  auto& camera = m_Camera->Add<Camera>();
+  camera.KeepInView({kBuilderViewWidth, 0}, cameraPosition.y);
+  camera.SetBackground(kit::kTable);
+
+  m_Board = root.Child("Board");
+  m_Board->Add<Model>(Mesh("builder/board", [] { return Shape::Quad(kBoardSize).Turned(90, 0, 0).At(0, -0.03f, 0); }),
+                      Material{.color = kBoardColor, .unlit = true});
+  m_Tilemap = root.Child("Tilemap");
+  BuildTiles(*m_Tilemap);
+  m_AllLayer = root.Child("AllLayer");
+
+  Node& canvas = root.Child("Canvas");
+  canvas.Add<Canvas>();
+  const kit::Box ui(canvas.Child("UI").Stretched());
+  const kit::Box top = ui.Pinned(Anchor::Top, 0, -24).Sized(kit::kContentWidth).Column(10);
+
+  const kit::Box open = top.Row(kRowHeight, 10);
+  open.Label(Plain("Level"), kit::Inked(28));
+  m_NumLevel = open.Named("numLevel").Sized(150).Field().SetPlaceholder("n");
+  AddButton(open, "CreateLevel", "Open", &CreateLevelManager::CreateLevel, Tone::Video);
+  AddButton(open, "ImportLevel", "Import", &CreateLevelManager::ImportLevel, Tone::Video);
+
+  const kit::Box file = top.Row(kRowHeight, 10);
+  m_LevelName = file.Named("m_LevelName").Flexible().Field().SetPlaceholder("name");
+  AddButton(file, "OnClickPlayTest", "Play test", &CreateLevelManager::OnClickPlayTest, Tone::Go, 170);
+  AddButton(file, "OnClickExportLevel", "Export", &CreateLevelManager::OnClickExportLevel, Tone::Build, 150);
+
+  m_ExportResult = top.Named("m_ExportResult").Label({}, kit::Inked(kCaptionSize));
+
+  const kit::Box layers = top.Row(kRowHeight, 10);
+  AddButton(layers, "CreateNewLayer", "New layer", &CreateLevelManager::CreateNewLayer, Tone::Teal);
+  AddButton(layers, "DeleteLayer", "Delete layer", &CreateLevelManager::DeleteLayer, Tone::Alert);
+}
+
+}  // namespace velmora

@@ -1,0 +1,148 @@
+#include "config/registry/so_manager.h"
+#include "devtools/builder/create_level_manager.h"
+#include "levels/door_manager.h"
+#include "levels/level_files.h"
+#include "levels/level_json.h"
+#include "levels/vl_level_controller.h"
+#include "puzzle/controller/game_controller.h"
+#include "support/game_test.h"
+#include "support/scratch_folder.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Numbers the trays on the layers 0, 1, 2 and so on, in order, and lets the ropes follow, so that records that
+/// number them apart can be compared.
+DataLevel WithPlainIds(DataLevel level) {
+  std::map<std::string, std::string> ids;
+  int next = 0;
+  for (LayerData& layer : level.layers) {
+    for (PackCoffeeData& tray : layer.packs) {
+      const std::string id = std::to_string(next++);
+      if (tray.packId) ids[*tray.packId] = id;
+      tray.packId = id;
+    }
+  }
+  for (LayerData& layer : level.layers) {
+    for (PackCoffeeData& tray : layer.packs) {
+      if (tray.IsRoped()) tray.packLink = ids.at(*tray.packLink);
+    }
+    // The counter's turn is never applied, and its file may hold either sign of the same turn.
+    for (SpawnTrayData& spawner : layer.spawnTrayDatas) {
+      CustomQuaternion& turn = spawner.targetSpawnTray.rotNumb;
+      if (turn.w < 0 || (turn.w == 0 && turn.y < 0)) turn = {0 - turn.x, 0 - turn.y, 0 - turn.z, 0 - turn.w};
+    }
+  }
+  return level;
+}
+
+class BuilderTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    options.scene = std::string(CreateLevelManager::SCENE_NAME);
+    CreateLevelManager::exportFolder = exported.Path();
+  }
+
+  void StartBuilder() {
+    Start();
+    UntilScene(CreateLevelManager::SCENE_NAME);
+  }
+
+  void Open(int number) {
+    Tap("numLevel");
+    for (int i = 0; i < 8; ++i) Key("Backspace");
+    Type(std::to_string(number));
+    Key("Return");
+    Tap("CreateLevel");
+    Step();
+  }
+
+  DataLevel Exported(const std::string& name) const {
+    return ParseLevel(*DoorManager::OpenF(exported / (name + ".jld").c_str()));
+  }
+
+  ScratchFolder exported;
+};
+
+TEST_F(BuilderTest, EveryShippedLevelComesBackAsItWasThroughOpenImportAndExport) {
+  StartBuilder();
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+  const std::vector<std::string>& names = SOManager::instance->m_Levels;
+  ASSERT_GT(names.size(), 100u);
+  for (int number = 1; number <= std::ssize(names); ++number) {
+    Open(number);
+    Tap("ImportLevel");
+    Wait(0.3f);
+    bool written = false;
+    builder.ExportLevel(written);
+    ASSERT_TRUE(written) << names[number - 1];
+    const DataLevel shipped = *ReadShippedLevel(names[number - 1]);
+    const std::string back = LevelToJson(WithPlainIds(Exported(names[number - 1])));
+    const std::string expected = LevelToJson(WithPlainIds(shipped));
+    // Where they part, which the whole texts would bury.
+    const auto [differs, _] = std::ranges::mismatch(back, expected);
+    const std::size_t at = std::max<std::ptrdiff_t>(differs - back.begin() - 120, 0);
+    EXPECT_TRUE(back == expected) << names[number - 1] << ": " << back.substr(at, 240) << "\n   instead of "
+                                  << expected.substr(at, 240);
+  }
+}
+
+TEST_F(BuilderTest, TheExportRefusesWhatItCannotWriteAndSaysWhy) {
+  ExpectError("File Not Found");
+  StartBuilder();
+  Tap("OnClickExportLevel");
+  Step();
+  EXPECT_TRUE(Shows("Import a level first"));
+
+  Open(100000);
+  EXPECT_TRUE(Shows("File Not Found"));
+
+  Open(12);
+  Tap("ImportLevel");
+  Wait(0.3f);
+  Tap("m_LevelName");
+  Type("/../x");
+  Key("Return");
+  Tap("OnClickExportLevel");
+  Step();
+  EXPECT_TRUE(Shows("Not a level name"));
+  EXPECT_TRUE(fs::is_empty(exported.Path()));
+}
+
+TEST_F(BuilderTest, LayersStackBelowEachOtherAndTheChosenOneComesUp) {
+  StartBuilder();
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+  for (int i = 0; i < 4; ++i) Tap("CreateNewLayer");
+  const Handles<Node> layers = builder.ListLayer();
+  ASSERT_EQ(layers.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(layers[i]->Name(), fmt::format("Layer {}", i + 1));
+    EXPECT_NEAR(layers[i]->LocalPosition().y, -0.7f * static_cast<float>(i), 1e-4f);
+  }
+  builder.ChangeLayer(*layers[2]);
+  const float expected[] = {-0.7f, -1.4f, 0, -2.1f};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(layers[i]->LocalPosition().y, expected[i], 1e-4f) << i;
+  EXPECT_EQ(builder.CurrentLayer(), layers[2]);
+
+  Tap("DeleteLayer");
+  Step();
+  EXPECT_EQ(builder.ListLayer().size(), 3u);
+  EXPECT_FALSE(layers[2]);
+}
+
+TEST_F(BuilderTest, ThePlayTestPlaysTheExportedLevel) {
+  StartBuilder();
+  Open(12);
+  Tap("ImportLevel");
+  Wait(0.3f);
+  Tap("OnClickPlayTest");
+  UntilScene("Game");
+  UntilReady();
+  EXPECT_EQ(GameController::instance->GetLevelController()->lvName, SOManager::instance->m_Levels[11]);
+}
+
+}  // namespace
+}  // namespace velmora
