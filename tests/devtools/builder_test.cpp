@@ -5,6 +5,7 @@
 #include "levels/level_json.h"
 #include "levels/vl_level_controller.h"
 #include "puzzle/controller/game_controller.h"
+#include "puzzle/tray/pack_coffee.h"
 #include "support/game_test.h"
 #include "support/scratch_folder.h"
 
@@ -62,6 +63,22 @@ class BuilderTest : public GameTest {
 
   DataLevel Exported(const std::string& name) const {
     return ParseLevel(*DoorManager::OpenF(exported / (name + ".jld").c_str()));
+  }
+
+  void OpenAndImport(int number) {
+    Open(number);
+    Tap("ImportLevel");
+    Wait(0.3f);
+  }
+
+  // The trays of the layer in front, which nothing hides.
+  static Handles<PackCoffee> FrontTrays() {
+    return CreateLevelManager::instance->CurrentLayer()->FindAllInChildren<PackCoffee>();
+  }
+
+  // Where a tray shows on the screen, in the driver's points.
+  static Vec2 PointOf(const PackCoffee& tray) {
+    return Flip(Vec2(Camera::Main()->WorldToScreen(tray.node.Position() + Vec3(0, 0.45f, 0))));
   }
 
   ScratchFolder exported;
@@ -131,6 +148,61 @@ TEST_F(BuilderTest, LayersStackBelowEachOtherAndTheChosenOneComesUp) {
   Step();
   EXPECT_EQ(builder.ListLayer().size(), 3u);
   EXPECT_FALSE(layers[2]);
+}
+
+TEST_F(BuilderTest, ASelectedTrayIsRepaintedAndMovedToAnotherLayer) {
+  StartBuilder();
+  OpenAndImport(12);
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+  Tap("SelectMode");
+  const Handle<PackCoffee> tray = FrontTrays().front();
+  const ElementColor before = tray->elementColors.front();
+  Tap(PointOf(*tray));
+  Step();
+  ASSERT_EQ(builder.PackMoved(), tray);
+  EXPECT_TRUE(CanTap("CloseSelectMode"));
+  // Opening the panel changes nothing.
+  EXPECT_EQ(tray->elementColors.front(), before);
+
+  const ElementColor other = before == ElementColor::Green ? ElementColor::Red : ElementColor::Green;
+  Tap(ColorName(other));
+  Step();
+  EXPECT_THAT(tray->elementColors, testing::Each(other));
+
+  Node& top = *builder.ListLayer().front();
+  Tap("1");
+  Step();
+  EXPECT_EQ(tray->node.Parent(), &top);
+  Tap("CloseSelectMode");
+  Step();
+  EXPECT_FALSE(builder.PackMoved());
+}
+
+TEST_F(BuilderTest, TraysAreDraggedOntoTilesTurnedAndErased) {
+  StartBuilder();
+  OpenAndImport(12);
+  Tap("EditLevel");
+  const Handle<PackCoffee> tray = FrontTrays().front();
+  const Vec3 start = tray->node.Position();
+  Press(PointOf(*tray));
+  Step();
+  EXPECT_EQ(CreateLevelManager::instance->PackSelected(), Handle<Node>(tray->node));
+  Move(PointOf(*tray) + Vec2(0, 120));
+  Step(3);
+  Release();
+  Step();
+  EXPECT_LT(tray->node.Position().z, start.z - 1);
+  EXPECT_NEAR(tray->node.LocalPosition().y, 0, 1e-4f);
+
+  const float turn = tray->node.LocalEuler().y;
+  Key("R");
+  Step();
+  EXPECT_NEAR(std::fmod(tray->node.LocalEuler().y - turn + 360, 360.f), 15, 0.01f);
+
+  Tap("OnToggleEraseValueChange");
+  Tap(PointOf(*tray));
+  Step(2);
+  EXPECT_FALSE(tray);
 }
 
 TEST_F(BuilderTest, ThePlayTestPlaysTheExportedLevel) {

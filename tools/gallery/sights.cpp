@@ -41,6 +41,20 @@ void OpenDebug(Visit& visit) {
   visit.UntilScreen("Debug");
 }
 
+// Level 12 opened and imported in the level builder.
+void OpenInBuilder(Visit& visit) {
+  visit.StartAtHome(kLevel);
+  ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
+  visit.UntilScene(CreateLevelManager::SCENE_NAME);
+  visit.Tap("numLevel");
+  visit.Type(std::to_string(kLevel));
+  visit.Key("Return");
+  visit.Tap("CreateLevel");
+  visit.Step();
+  visit.Tap("ImportLevel");
+  visit.Wait(0.5f);
+}
+
 // Fills the bar with the trays that the belt needs last, until the lose warning comes.
 void Jam(Visit& visit, std::string_view until = "LoseWarning") {
   ClosePopups(visit);
@@ -587,18 +601,15 @@ std::vector<Sight> MakeSights() {
          // The second shipped group, whose values differ from the built-in ones.
          visit.Tap("1");
        }},
-      {"LevelBuilder",
+      {"LevelBuilder", OpenInBuilder},
+      {"LevelBuilderTray",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
-         ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
-         visit.UntilScene(CreateLevelManager::SCENE_NAME);
-         visit.Tap("numLevel");
-         visit.Type(std::to_string(kLevel));
-         visit.Key("Return");
-         visit.Tap("CreateLevel");
-         visit.Step();
-         visit.Tap("ImportLevel");
-         visit.Wait(0.5f);
+         OpenInBuilder(visit);
+         visit.Tap("SelectMode");
+         // The tray in the middle of the layer in front.
+         const auto trays = CreateLevelManager::instance->CurrentLayer()->FindAllInChildren<PackCoffee>();
+         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(trays.back()->node.Position()))));
+         visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
        }},
   };
   AddTutorials(sights);

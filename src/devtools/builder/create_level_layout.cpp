@@ -1,4 +1,5 @@
 #include "devtools/builder/create_level_manager.h"
+#include "devtools/builder/tray_builder.h"
 #include "puzzle/geometry.h"
 #include "ui/kit/kit.h"
 
@@ -12,6 +13,10 @@ using kit::Tone;
 // The builder's layers stand at scale 1, so the board is the game's over its reference scale.
 constexpr Vec2 kBoardSize{kBoardWidth / kReferenceScale, kBoardDepth / kReferenceScale};
 constexpr float kTileSize = 0.65f;
+// Its top is the layer in front.
+constexpr float kTileDepth = 0.2f;
+// Neighbours overlap a little, so that no ray slips between two.
+constexpr float kTileOverlap = 1.01f;
 constexpr float kBuilderViewWidth = kBoardSize.x + 2;
 constexpr Color kBoardColor = Color::Hex(0xfff1d6);
 constexpr Color kTileColor = Color::Hex(0xf3dcb4);
@@ -19,15 +24,17 @@ constexpr float kRowHeight = 80;
 constexpr float kCaptionSize = 26;
 
 void BuildTiles(Node& tilemap) {
-  const int columns = static_cast<int>(kBoardSize.x / kTileSize);
-  const int rows = static_cast<int>(kBoardSize.y / kTileSize);
+  // Odd counts put a tile on the middle line, where most levels place their trays and the camera looks.
+  const int columns = static_cast<int>(kBoardSize.x / kTileSize / 2) * 2 + 1;
+  const int rows = static_cast<int>(kBoardSize.y / kTileSize / 2) * 2 + 1;
   const Vec3 first{-kTileSize * static_cast<float>(columns - 1) / 2, 0, -kTileSize * static_cast<float>(rows - 1) / 2};
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       Node& tile = tilemap.Child("Tile").At(
           first + Vec3(kTileSize * static_cast<float>(column), 0, kTileSize * static_cast<float>(row)));
       tile.Add<Tile>();
-      tile.Add<BoxCollider>(Vec3(kTileSize, 0.02f, kTileSize));
+      tile.Add<BoxCollider>(Vec3(kTileSize * kTileOverlap, kTileDepth, kTileSize * kTileOverlap),
+                            Vec3(0, -kTileDepth / 2, 0));
     }
   }
   // One mesh for all of them: a square a little smaller than its tile.
@@ -67,7 +74,8 @@ void CreateLevelManager::Build(Node& root) {
   Node& canvas = root.Child("Canvas");
   canvas.Add<Canvas>();
   const kit::Box ui(canvas.Child("UI").Stretched());
-  const kit::Box top = ui.Pinned(Anchor::Top, 0, -24).Sized(kit::kContentWidth).Column(10);
+  const kit::Box top = ui.Named("Controls").Pinned(Anchor::Top, 0, -24).Sized(kit::kContentWidth).Column(10);
+  m_ObjsOffOnSelectMode = top.node;
 
   const kit::Box open = top.Row(kRowHeight, 10);
   open.Label(Plain("Level"), kit::Inked(28));
@@ -85,6 +93,26 @@ void CreateLevelManager::Build(Node& root) {
   const kit::Box layers = top.Row(kRowHeight, 10);
   AddButton(layers, "CreateNewLayer", "New layer", &CreateLevelManager::CreateNewLayer, Tone::Teal);
   AddButton(layers, "DeleteLayer", "Delete layer", &CreateLevelManager::DeleteLayer, Tone::Alert);
+
+  const kit::Box modes = top.Row(kRowHeight, 10);
+  const auto mode = [&](const char* name, const char* label, void (CreateLevelManager::*set)(bool),
+                        bool CreateLevelManager::* flag) {
+    kit::PushButton& button = AddButton(modes, name, label, {}, Tone::Neutral);
+    // A second tap on the mode in force goes back to placing.
+    button.onClick.Add(this, [this, set, flag] { (this->*set)(!(this->*flag)); });
+    m_ModeButtons.emplace_back(button);
+  };
+  mode("EditLevel", "Edit", &CreateLevelManager::EditLevel, &CreateLevelManager::m_IsEdit);
+  mode("CustomEdit", "Free", &CreateLevelManager::CustomEdit, &CreateLevelManager::m_CustomEdit);
+  mode("SelectMode", "Select", &CreateLevelManager::SelectMode, &CreateLevelManager::m_IsSelectMode);
+  mode("OnToggleEraseValueChange", "Erase", &CreateLevelManager::OnToggleEraseValueChange,
+       &CreateLevelManager::m_IsErasing);
+
+  m_SelectMode = ui.Named("m_SelectMode")
+                     .Pinned(Anchor::Bottom, 0, 24)
+                     .Child("m_SelectMode", {kit::kContentWidth, 300})
+                     .Build<TrayBuilder>();
+  m_SelectMode->node.SetActive(false);
 }
 
 }  // namespace velmora

@@ -6,8 +6,13 @@
 #include "levels/level_data.h"
 
 namespace velmora {
+namespace kit {
+class PushButton;
+}
 
 class Level;
+class PackCoffee;
+class TrayBuilder;
 
 /// A marker on each square of the builder's grid, which dragged elements snap to.
 class Tile final : public Component {};
@@ -40,6 +45,15 @@ class CreateLevelManager final : public Component {
   void ChangeLayer(Node& layer);
   void OnClickPlayTest();
   void OnClickExportLevel();
+  // The modes: one at a time, or none for placing.
+  void EditLevel(bool isOn);
+  void CustomEdit(bool isOn);
+  void SelectMode(bool isOn);
+  void OnToggleEraseValueChange(bool isOn);
+  /// Closes the properties panel and brings the camera back.
+  void CloseSelectMode();
+  /// Moves the tray last picked, with its glued pair or its rope partner, onto that layer.
+  void MovePack(Node& layer);
 
   /// Writes the builder's layers, with the rest of the imported level, as the level file named by `m_LevelName`.
   /// False, with the reason on the screen, without an imported level, for a bad name or a failed write.
@@ -51,9 +65,21 @@ class CreateLevelManager final : public Component {
 
   Signal<Node&> onLayerCreated, onLayerDeleted;
 
+  bool IsErasing() const { return m_IsErasing; }
+  Handle<Node> PackSelected() const { return m_PackSelected; }
+  Handle<PackCoffee> PackMoved() const { return m_PackMoved; }
+
  private:
   void OnWake() override { instance = this; }
   Routine CoImportLevel();
+  void OnUpdate() override;
+  void SelectAt(Vec2 point);
+  void BeginDrag(Vec2 point);
+  void Drag(Vec2 point);
+  void EndDrag();
+  void EraseAt(Vec2 point);
+  void SetMode(bool& mode, bool isOn);
+  void RefreshModeButtons();
   void SetCurrentLayer(Node& layer);
   void ShowResult(const std::string& text, bool good);
 
@@ -65,6 +91,16 @@ class CreateLevelManager final : public Component {
   /// The level whose layers the builder holds, for what the file keeps besides them.
   Handle<Level> m_ImportedLevel;
   double m_OpenedAt = -1;
+
+  bool m_IsErasing = false, m_IsSelectMode = false, m_IsEdit = false, m_CustomEdit = false, m_IsDragging = false;
+  /// The horizontal plane of the drag under way, by its height.
+  float dragPlane = 0;
+  Handle<Node> m_PackSelected;
+  Handle<PackCoffee> m_PackMoved;
+  Handle<Node> m_TargetTile;
+  Handle<Node> m_ObjsOffOnSelectMode;
+  Handle<TrayBuilder> m_SelectMode;
+  Handles<kit::PushButton> m_ModeButtons;
 };
 
 }  // namespace velmora
