@@ -1,5 +1,6 @@
 #include "config/registry/so_manager.h"
 #include "devtools/builder/create_level_manager.h"
+#include "devtools/builder/layer_controller.h"
 #include "levels/door_manager.h"
 #include "levels/level_files.h"
 #include "levels/level_json.h"
@@ -135,19 +136,37 @@ TEST_F(BuilderTest, LayersStackBelowEachOtherAndTheChosenOneComesUp) {
   for (int i = 0; i < 4; ++i) Tap("CreateNewLayer");
   const Handles<Node> layers = builder.ListLayer();
   ASSERT_EQ(layers.size(), 4u);
+  // Each new layer is the one being edited, in front of the others.
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(layers[i]->Name(), fmt::format("Layer {}", i + 1));
-    EXPECT_NEAR(layers[i]->LocalPosition().y, -0.7f * static_cast<float>(i), 1e-4f);
+    EXPECT_NEAR(layers[i]->LocalPosition().y, i == 3 ? 0 : -0.7f * static_cast<float>(i + 1), 1e-4f);
   }
+  EXPECT_EQ(builder.CurrentLayer(), layers[3]);
   builder.ChangeLayer(*layers[2]);
   const float expected[] = {-0.7f, -1.4f, 0, -2.1f};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(layers[i]->LocalPosition().y, expected[i], 1e-4f) << i;
   EXPECT_EQ(builder.CurrentLayer(), layers[2]);
 
+  // The list follows: its rows, the one chosen, and a deletion that picks the row before.
+  Tap("Layer 2");
+  Step();
+  EXPECT_EQ(builder.CurrentLayer(), layers[1]);
   Tap("DeleteLayer");
   Step();
   EXPECT_EQ(builder.ListLayer().size(), 3u);
-  EXPECT_FALSE(layers[2]);
+  EXPECT_FALSE(layers[1]);
+  const auto list = Scenes::Find<LayerController>();
+  ASSERT_EQ(list->Rows().size(), 3u);
+  EXPECT_EQ(list->Current()->m_objLayer, layers[0]);
+  EXPECT_EQ(builder.CurrentLayer(), layers[0]);
+
+  // Hidden, then shown with the grid away, then back.
+  LayerDetail& row = *list->Rows().back();
+  for (const bool active : {false, true, true}) {
+    row.OnClickToggle();
+    EXPECT_EQ(layers[3]->IsActive(), active);
+  }
+  EXPECT_EQ(row.type, LayerDetailType::Auto);
 }
 
 TEST_F(BuilderTest, ASelectedTrayIsRepaintedAndMovedToAnotherLayer) {

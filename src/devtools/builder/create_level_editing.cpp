@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr float kTurnStep = 15;
+constexpr float kGridAway = 10;
 
 /// The element that a press on this collider takes: a glued pair or a spawner as a whole, else the tray.
 Handle<Node> ElementOf(const BoxCollider& collider) {
@@ -82,14 +83,14 @@ void CreateLevelManager::SelectAt(Vec2 point) {
   if (m_PackMoved && m_PackMoved != tray) m_PackMoved->DeSelect();
   m_PackMoved = tray;
   tray->Select();
-  m_ObjsOffOnSelectMode->SetActive(false);
+  for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(false);
   m_Camera->SetPosition({tray->node.Position().x, cameraPosition.y, tray->node.Position().z});
   m_SelectMode->Setup(*tray);
 }
 
 void CreateLevelManager::CloseSelectMode() {
   if (m_SelectMode) m_SelectMode->Close();
-  if (m_ObjsOffOnSelectMode) m_ObjsOffOnSelectMode->SetActive(true);
+  for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(true);
   if (m_PackMoved) m_PackMoved->DeSelect();
   m_PackMoved = nullptr;
   m_Camera->SetPosition(cameraPosition);
@@ -147,6 +148,10 @@ void CreateLevelManager::EraseAt(Vec2 point) {
     tray->m_PackRope->node.Destroy();
   }
   element->Destroy();
+}
+
+void CreateLevelManager::AutoShowLayer(bool isShow) {
+  m_Tilemap->SetLocalPosition(isShow ? Vec3(0, -kGridAway, 0) : kZero);
 }
 
 void CreateLevelManager::MovePack(Node& layer) {

@@ -1,4 +1,5 @@
 #include "devtools/builder/create_level_manager.h"
+#include "devtools/builder/layer_controller.h"
 #include "devtools/builder/tray_builder.h"
 #include "puzzle/geometry.h"
 #include "ui/kit/kit.h"
@@ -75,7 +76,7 @@ void CreateLevelManager::Build(Node& root) {
   canvas.Add<Canvas>();
   const kit::Box ui(canvas.Child("UI").Stretched());
   const kit::Box top = ui.Named("Controls").Pinned(Anchor::Top, 0, -24).Sized(kit::kContentWidth).Column(10);
-  m_ObjsOffOnSelectMode = top.node;
+  m_ObjsOffOnSelectMode.emplace_back(top.node);
 
   const kit::Box open = top.Row(kRowHeight, 10);
   open.Label(Plain("Level"), kit::Inked(28));
@@ -107,6 +108,11 @@ void CreateLevelManager::Build(Node& root) {
   mode("SelectMode", "Select", &CreateLevelManager::SelectMode, &CreateLevelManager::m_IsSelectMode);
   mode("OnToggleEraseValueChange", "Erase", &CreateLevelManager::OnToggleEraseValueChange,
        &CreateLevelManager::m_IsErasing);
+
+  Node& layerList =
+      ui.Named("LayerController").Pinned(Anchor::Bottom, 0, 24).Child("LayerController", {kit::kContentWidth, 340});
+  layerList.Build<LayerController>();
+  m_ObjsOffOnSelectMode.emplace_back(layerList);
 
   m_SelectMode = ui.Named("m_SelectMode")
                      .Pinned(Anchor::Bottom, 0, 24)

@@ -119,7 +119,6 @@ void CreateLevelManager::DeleteLayer() {
   m_CurrentLayer = nullptr;
   onLayerDeleted(*deleted);
   deleted->Destroy();
-  if (!m_listLayer.empty()) ChangeLayer(*m_listLayer.back());
 }
 
 void CreateLevelManager::ChangeLayer(Node& layer) {

@@ -54,6 +54,8 @@ class CreateLevelManager final : public Component {
   void CloseSelectMode();
   /// Moves the tray last picked, with its glued pair or its rope partner, onto that layer.
   void MovePack(Node& layer);
+  /// Moves the grid out of the way of a layer that is shown whatever it lies under, or back.
+  void AutoShowLayer(bool isShow);
 
   /// Writes the builder's layers, with the rest of the imported level, as the level file named by `m_LevelName`.
   /// False, with the reason on the screen, without an imported level, for a bad name or a failed write.
@@ -98,7 +100,7 @@ class CreateLevelManager final : public Component {
   Handle<Node> m_PackSelected;
   Handle<PackCoffee> m_PackMoved;
   Handle<Node> m_TargetTile;
-  Handle<Node> m_ObjsOffOnSelectMode;
+  Handles<Node> m_ObjsOffOnSelectMode;
   Handle<TrayBuilder> m_SelectMode;
   Handles<kit::PushButton> m_ModeButtons;
 };
