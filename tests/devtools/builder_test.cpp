@@ -1,10 +1,13 @@
 #include "config/registry/so_manager.h"
 #include "devtools/builder/create_level_manager.h"
 #include "devtools/builder/layer_controller.h"
+#include "devtools/builder/tray_spawner_builder.h"
 #include "levels/door_manager.h"
+#include "levels/layer.h"
 #include "levels/level_files.h"
 #include "levels/level_json.h"
 #include "levels/vl_level_controller.h"
+#include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "support/game_test.h"
@@ -222,6 +225,55 @@ TEST_F(BuilderTest, TraysAreDraggedOntoTilesTurnedAndErased) {
   Tap(PointOf(*tray));
   Step(2);
   EXPECT_FALSE(tray);
+}
+
+TEST_F(BuilderTest, ASpawnersQueueIsEditedRowByRowAndExported) {
+  StartBuilder();
+  const std::vector<std::string>& names = SOManager::instance->m_Levels;
+  const auto withSpawner = std::ranges::find_if(names, [](const std::string& name) {
+    const DataLevel level = *ReadShippedLevel(name);
+    return std::ranges::any_of(level.layers, [](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
+  });
+  ASSERT_NE(withSpawner, names.end());
+  OpenAndImport(static_cast<int>(withSpawner - names.begin()) + 1);
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+  const Handle<SpawnTray> spawner = Scenes::Find<SpawnTray>();
+  builder.ChangeLayer(spawner->node.FindInParents<Layer>()->node);
+  const std::size_t queued = spawner->QueueRecords().size();
+
+  Tap("SelectMode");
+  Tap(Flip(Vec2(Camera::Main()->WorldToScreen(spawner->node.Position() + Vec3(0, 0.45f, -1)))));
+  Step();
+  ASSERT_TRUE(CanTap("SaveAndClose"));
+  const auto panel = Scenes::Find<TraySpawnerBuilder>();
+  EXPECT_EQ(panel->Rows().size(), queued);
+
+  Tap("AddTray");
+  const PackCoffeeData twoColours{.packType = PackType::halfHalf6,
+                                  .colors = {ElementColor::Red, ElementColor::Red, ElementColor::Blue,
+                                             ElementColor::Blue, ElementColor::Blue, ElementColor::Blue}};
+  panel->Rows().back()->Setup(&twoColours);
+  EXPECT_THAT(panel->Rows().back()->GetTrayInfo().colors, testing::ElementsAreArray(twoColours.colors));
+  const PackCoffeeData express{.packType = PackType::ed6, .colors = {ElementColor::Red}};
+  Tap("AddTray");
+  panel->Rows().back()->Setup(&express);
+  EXPECT_THAT(panel->Rows().back()->GetTrayInfo().colors, testing::ElementsAreArray(std::vector(6, ElementColor::ED)));
+  Tap("RemoveTray");
+  Tap("SaveAndClose");
+  Step();
+  EXPECT_FALSE(CanTap("SaveAndClose"));
+
+  const std::vector<PackCoffeeData> queue = spawner->QueueRecords();
+  ASSERT_EQ(queue.size(), queued + 1);
+  EXPECT_EQ(queue.back().packType, PackType::halfHalf6);
+  EXPECT_EQ(queue.back().colors, twoColours.colors);
+  bool written = false;
+  builder.ExportLevel(written);
+  ASSERT_TRUE(written);
+  const DataLevel back = Exported(*withSpawner);
+  const auto spawners =
+      std::ranges::find_if(back.layers, [](const auto& layer) { return !layer.spawnTrayDatas.empty(); });
+  EXPECT_EQ(spawners->spawnTrayDatas.front().packs.back().colors, twoColours.colors);
 }
 
 TEST_F(BuilderTest, ThePlayTestPlaysTheExportedLevel) {

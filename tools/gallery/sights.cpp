@@ -1,6 +1,7 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
 #include "config/const.h"
+#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "devtools/builder/create_level_manager.h"
@@ -12,6 +13,9 @@
 #include "economy/store/store_controller.h"
 #include "engine/base/enum_names.h"
 #include "gallery/visit.h"
+#include "levels/layer.h"
+#include "levels/level_files.h"
+#include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "services/ads/ads_manager.h"
@@ -602,6 +606,30 @@ std::vector<Sight> MakeSights() {
          visit.Tap("1");
        }},
       {"LevelBuilder", OpenInBuilder},
+      {"LevelBuilderSpawner",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
+         visit.UntilScene(CreateLevelManager::SCENE_NAME);
+         // The first level with a spawner.
+         const auto& names = SOManager::instance->m_Levels;
+         const auto found = std::ranges::find_if(names, [](const std::string& name) {
+           return std::ranges::any_of(ReadShippedLevel(name)->layers,
+                                      [](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
+         });
+         visit.Tap("numLevel");
+         visit.Type(std::to_string(found - names.begin() + 1));
+         visit.Key("Return");
+         visit.Tap("CreateLevel");
+         visit.Step();
+         visit.Tap("ImportLevel");
+         visit.Wait(0.5f);
+         const auto spawner = Scenes::Find<SpawnTray>();
+         CreateLevelManager::instance->ChangeLayer(spawner->node.FindInParents<Layer>()->node);
+         visit.Tap("SelectMode");
+         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(spawner->node.Position() + Vec3(0, 0.45f, -1)))));
+         visit.WaitUntil("the spawner panel", [&] { return visit.CanTap("SaveAndClose"); });
+       }},
       {"LevelBuilderTray",
        [](Visit& visit) {
          OpenInBuilder(visit);

@@ -1,6 +1,7 @@
 // What the pointer and the keys do on the builder's board, mode by mode.
 #include "devtools/builder/create_level_manager.h"
 #include "devtools/builder/tray_builder.h"
+#include "devtools/builder/tray_spawner_builder.h"
 #include "levels/layer.h"
 #include "obstacles/pack_glue.h"
 #include "obstacles/pack_rope.h"
@@ -78,6 +79,14 @@ void CreateLevelManager::OnUpdate() {
 
 void CreateLevelManager::SelectAt(Vec2 point) {
   const std::optional<Hit> hit = HitUnder(point);
+  if (const auto spawner = hit && hit->collider ? hit->collider->node.FindInParents<SpawnTray>() : nullptr) {
+    if (m_PackMoved) m_PackMoved->DeSelect();
+    m_PackMoved = nullptr;
+    m_SelectMode->Close();
+    for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(false);
+    m_Camera->SetPosition({spawner->node.Position().x, cameraPosition.y, spawner->node.Position().z});
+    return m_TraySpawnerBuilder->Setup(*spawner);
+  }
   const Handle<PackCoffee> tray = hit && hit->collider ? hit->collider->node.FindInParents<PackCoffee>() : nullptr;
   if (!tray) return;
   if (m_PackMoved && m_PackMoved != tray) m_PackMoved->DeSelect();
@@ -85,11 +94,13 @@ void CreateLevelManager::SelectAt(Vec2 point) {
   tray->Select();
   for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(false);
   m_Camera->SetPosition({tray->node.Position().x, cameraPosition.y, tray->node.Position().z});
+  m_TraySpawnerBuilder->Close();
   m_SelectMode->Setup(*tray);
 }
 
 void CreateLevelManager::CloseSelectMode() {
   if (m_SelectMode) m_SelectMode->Close();
+  if (m_TraySpawnerBuilder) m_TraySpawnerBuilder->Close();
   for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(true);
   if (m_PackMoved) m_PackMoved->DeSelect();
   m_PackMoved = nullptr;

@@ -1,6 +1,7 @@
 #include "devtools/builder/create_level_manager.h"
 #include "devtools/builder/layer_controller.h"
 #include "devtools/builder/tray_builder.h"
+#include "devtools/builder/tray_spawner_builder.h"
 #include "puzzle/geometry.h"
 #include "ui/kit/kit.h"
 
@@ -119,6 +120,11 @@ void CreateLevelManager::Build(Node& root) {
                      .Child("m_SelectMode", {kit::kContentWidth, 300})
                      .Build<TrayBuilder>();
   m_SelectMode->node.SetActive(false);
+  m_TraySpawnerBuilder = ui.Named("m_TraySpawnerBuilder")
+                             .Pinned(Anchor::Bottom, 0, 24)
+                             .Child("m_TraySpawnerBuilder", {kit::kContentWidth, 560})
+                             .Build<TraySpawnerBuilder>();
+  m_TraySpawnerBuilder->node.SetActive(false);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "levels/design/level_export.h"
 #include "levels/level.h"
 #include "levels/level_files.h"
+#include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "ui/kit/style.h"
@@ -50,6 +51,7 @@ void CreateLevelManager::CreateLevel() {
   for (const Handle<Level>& old : Scenes::FindAll<Level>(Inactive::Include)) old->node.Destroy();
   Level& level = ConstructLevel(*data, name, 0);
   for (const Handle<PackCoffee>& tray : level.AllTrays()) tray->OnAppearInLevelBuilder();
+  for (const Handle<SpawnTray>& spawner : level.node.FindAllInChildren<SpawnTray>()) spawner->OnAppearInLevelBuilder();
   // In view of the camera until it is imported.
   level.node.SetPosition(-Vec3(level.m_AllPack->LocalPosition().x, 0, level.m_AllPack->LocalPosition().z));
   m_OpenedAt = Time::Now();

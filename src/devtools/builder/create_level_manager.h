@@ -13,6 +13,7 @@ class PushButton;
 class Level;
 class PackCoffee;
 class TrayBuilder;
+class TraySpawnerBuilder;
 
 /// A marker on each square of the builder's grid, which dragged elements snap to.
 class Tile final : public Component {};
@@ -102,6 +103,7 @@ class CreateLevelManager final : public Component {
   Handle<Node> m_TargetTile;
   Handles<Node> m_ObjsOffOnSelectMode;
   Handle<TrayBuilder> m_SelectMode;
+  Handle<TraySpawnerBuilder> m_TraySpawnerBuilder;
   Handles<kit::PushButton> m_ModeButtons;
 };
 
