@@ -2,6 +2,7 @@
 #include "devtools/builder/layer_controller.h"
 #include "devtools/builder/tray_builder.h"
 #include "devtools/builder/tray_spawner_builder.h"
+#include "devtools/debug/fps_display.h"
 #include "puzzle/geometry.h"
 #include "ui/kit/kit.h"
 
@@ -109,6 +110,12 @@ void CreateLevelManager::Build(Node& root) {
   mode("SelectMode", "Select", &CreateLevelManager::SelectMode, &CreateLevelManager::m_IsSelectMode);
   mode("OnToggleEraseValueChange", "Erase", &CreateLevelManager::OnToggleEraseValueChange,
        &CreateLevelManager::m_IsErasing);
+
+  ui.Named("FPSDisplay")
+      .Pinned(Anchor::BottomRight, -24, 380)
+      .Sized(260, 40)
+      .Label({}, kit::Aligned(kit::Inked(kCaptionSize), TextAlign::Right))
+      .node.Add<FPSDisplay>();
 
   Node& layerList =
       ui.Named("LayerController").Pinned(Anchor::Bottom, 0, 24).Child("LayerController", {kit::kContentWidth, 340});
