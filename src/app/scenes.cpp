@@ -16,6 +16,7 @@
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "devtools/builder/create_level_manager.h"
+#include "devtools/debug/demos.h"
 #include "devtools/debug/fps.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
@@ -76,7 +77,7 @@ void BuildMainScene() {
 
 const std::vector<std::string>& StartScenes() {
   static const std::vector<std::string> scenes = {std::string(HomeController::HOME_SCENE_NAME), "Game",
-                                                  std::string(CreateLevelManager::SCENE_NAME)};
+                                                  std::string(CreateLevelManager::SCENE_NAME), "Demos"};
   return scenes;
 }
 
@@ -97,6 +98,7 @@ void RegisterScenes() {
   // The developers' own, which no code loads.
   Scenes::Register(std::string(CreateLevelManager::SCENE_NAME),
                    [] { Node::Create("CreateLevelManager").Build<CreateLevelManager>(); });
+  Scenes::Register("Demos", BuildDemosScene);
 }
 
 }  // namespace velmora

@@ -639,6 +639,16 @@ std::vector<Sight> MakeSights() {
          visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(trays.back()->node.Position()))));
          visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
        }},
+      {"Demos",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         ScreenManager::Load("Demos");
+         visit.UntilScene("Demos");
+         visit.Tap("m_SecretKeyInputField");
+         visit.Type("hidden");
+         visit.Press({360, 500});
+         visit.Move({420, 560});
+       }},
   };
   AddTutorials(sights);
   return sights;
