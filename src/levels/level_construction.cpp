@@ -77,7 +77,7 @@ void GroupLayers(Level& level) {
 }  // namespace
 
 Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int seed,
-                      std::vector<ItemCollectionData> items) {
+                      std::vector<ItemCollectionData> items, const std::function<void(Level&)>& recolour) {
   auto& level = Templates::Make<Level>(ResourcesController::LevelBase);
   level.ItemCollectionDatas = std::move(items);
   level.m_LevelName = name;
@@ -88,6 +88,7 @@ Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int s
   }
   level.CreatedTrays = level.AllTrays();
   TieRopes(level);
+  if (recolour) recolour(level);
   AddTutorials(level.node, dataLevel);
   GroupLayers(level);
   return level;
@@ -96,10 +97,11 @@ Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int s
 Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
   std::vector<ItemCollectionData> items;
   if (SOManager::instance->CheckLevelBonus(lvName)) items = {{"Coin", kBonusCoins}};
-  Level& level = ConstructLevel(dataLevel, lvName, seed, std::move(items));
-  level.levelColors = User::data->level_colors;
-  level.ChangeLevelColors();
-  if (IsCollectingStrawberryJuice()) level.ReplaceColor(ElementColor::Red);
+  Level& level = ConstructLevel(dataLevel, lvName, seed, std::move(items), [](Level& built) {
+    built.levelColors = User::data->level_colors;
+    built.ChangeLevelColors();
+    if (IsCollectingStrawberryJuice()) built.ReplaceColor(ElementColor::Red);
+  });
   level.EaseInfo = easeInfo;
   return level;
 }
