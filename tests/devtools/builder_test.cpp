@@ -246,7 +246,13 @@ TEST_F(BuilderTest, ASpawnersQueueIsEditedRowByRowAndExported) {
   Step();
   ASSERT_TRUE(CanTap("SaveAndClose"));
   const auto panel = Scenes::Find<TraySpawnerBuilder>();
-  EXPECT_EQ(panel->Rows().size(), queued);
+  ASSERT_EQ(panel->Rows().size(), queued);
+  // Each row shows its tray as it is.
+  const std::vector<PackCoffeeData> shown = spawner->QueueRecords();
+  for (std::size_t i = 0; i < queued; ++i) {
+    EXPECT_EQ(panel->Rows()[i]->GetTrayInfo().packType, shown[i].packType) << i;
+    EXPECT_EQ(panel->Rows()[i]->GetTrayInfo().colors, shown[i].colors) << i;
+  }
 
   Tap("AddTray");
   const PackCoffeeData twoColours{.packType = PackType::halfHalf6,

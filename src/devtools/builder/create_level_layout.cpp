@@ -111,11 +111,13 @@ void CreateLevelManager::Build(Node& root) {
   mode("OnToggleEraseValueChange", "Erase", &CreateLevelManager::OnToggleEraseValueChange,
        &CreateLevelManager::m_IsErasing);
 
-  ui.Named("FPSDisplay")
-      .Pinned(Anchor::BottomRight, -24, 380)
-      .Sized(260, 40)
-      .Label({}, kit::Aligned(kit::Inked(kCaptionSize), TextAlign::Right))
-      .node.Add<FPSDisplay>();
+  Node& fps = ui.Named("FPSDisplay")
+                  .Pinned(Anchor::BottomRight, -24, 380)
+                  .Sized(260, 40)
+                  .Label({}, kit::Aligned(kit::Inked(kCaptionSize), TextAlign::Right))
+                  .node;
+  fps.Add<FPSDisplay>();
+  m_ObjsOffOnSelectMode.emplace_back(fps);
 
   Node& layerList =
       ui.Named("LayerController").Pinned(Anchor::Bottom, 0, 24).Child("LayerController", {kit::kContentWidth, 340});
