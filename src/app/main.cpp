@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/application.h"
+#include "app/scenes.h"
 #include "engine/host/desktop.h"
 
 int main(int argc, char** argv) {
@@ -10,11 +11,14 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Velmora, a coffee-sorting puzzle.", "velmora");
   commandLine.add_option("--data", dataFolder, "Where the saved game lives (default: $XDG_DATA_HOME/velmora)")
       ->type_name("DIR");
+  std::string scene;
+  commandLine.add_option("--scene", scene, "Ends the boot in this scene instead of Home or Game")->type_name("NAME");
   commandLine.set_version_flag("--version", "Velmora " VELMORA_VERSION);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     Application::Open(dataFolder);
+    if (!scene.empty()) StartIn(scene);
     const int status = engine::Desktop::Run("Velmora", Application::Boot);
     Application::Close();
     return status;

@@ -18,6 +18,8 @@
 #include "core/tween_manager.h"
 #include "daily/daily_templates.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "devtools/builder/create_level_manager.h"
+#include "devtools/debug/demos.h"
 #include "devtools/debug/fps.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
@@ -79,6 +81,20 @@ void BuildMainScene() {
 
 }  // namespace
 
+const std::vector<std::string>& StartScenes() {
+  static const std::vector<std::string> scenes = {std::string(HomeController::HOME_SCENE_NAME), "Game",
+                                                  std::string(CreateLevelManager::SCENE_NAME), "Demos"};
+  return scenes;
+}
+
+void StartIn(const std::string& scene) {
+  if (std::ranges::find(StartScenes(), scene) == StartScenes().end()) {
+    throw std::runtime_error(
+        fmt::format("there is no scene \"{}\"; the scenes are {}", scene, Join(StartScenes(), ", ")));
+  }
+  MainController::startScene = scene;
+}
+
 void RegisterScenes() {
   Scenes::Register("Splash", BuildSplashScene);
   Scenes::Register("Main", BuildMainScene);
@@ -86,6 +102,11 @@ void RegisterScenes() {
   Scenes::Register("Game", BuildGameScene);
   Scenes::Register("StackMinigame", BuildStackMinigameScene);
   Scenes::Register("LiveOpsBombBridge", BuildBombBridgeScene);
+
+  // The developers' own, which no code loads.
+  Scenes::Register(std::string(CreateLevelManager::SCENE_NAME),
+                   [] { Node::Create("CreateLevelManager").Build<CreateLevelManager>(); });
+  Scenes::Register("Demos", BuildDemosScene);
 }
 
 }  // namespace velmora

@@ -92,4 +92,9 @@ class Level final : public Component {
   std::vector<ElementColor> DistinctColors() const;
 };
 
+/// Builds a record into the scene, layers, trays, spawners, glued pairs, ropes, tutorials and groups, in the colours
+/// that it holds unless `recolour` changes them once the trays stand. `name` goes to the level and its node.
+Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int seed,
+                      std::vector<ItemCollectionData> items = {}, const std::function<void(Level&)>& recolour = {});
+
 }  // namespace velmora

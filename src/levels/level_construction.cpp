@@ -76,24 +76,32 @@ void GroupLayers(Level& level) {
 
 }  // namespace
 
-Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
+Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int seed,
+                      std::vector<ItemCollectionData> items, const std::function<void(Level&)>& recolour) {
   auto& level = Templates::Make<Level>(ResourcesController::LevelBase);
-  if (SOManager::instance->CheckLevelBonus(lvName)) level.ItemCollectionDatas = {{"Coin", kBonusCoins}};
-  level.m_LevelName = lvName;
-  level.node.SetName(lvName);
+  level.ItemCollectionDatas = std::move(items);
+  level.m_LevelName = name;
+  level.node.SetName(name);
   level.Init(dataLevel, seed);
   for (int index = 0; const LayerData& layer : dataLevel.layers) {
     BuildLayer(level.m_AllPack->Child(fmt::format("layer{}", index++)), layer);
   }
   level.CreatedTrays = level.AllTrays();
   TieRopes(level);
-
-  level.levelColors = User::data->level_colors;
-  level.ChangeLevelColors();
-  if (IsCollectingStrawberryJuice()) level.ReplaceColor(ElementColor::Red);
-
+  if (recolour) recolour(level);
   AddTutorials(level.node, dataLevel);
   GroupLayers(level);
+  return level;
+}
+
+Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
+  std::vector<ItemCollectionData> items;
+  if (SOManager::instance->CheckLevelBonus(lvName)) items = {{"Coin", kBonusCoins}};
+  Level& level = ConstructLevel(dataLevel, lvName, seed, std::move(items), [](Level& built) {
+    built.levelColors = User::data->level_colors;
+    built.ChangeLevelColors();
+    if (IsCollectingStrawberryJuice()) built.ReplaceColor(ElementColor::Red);
+  });
   level.EaseInfo = easeInfo;
   return level;
 }

@@ -35,8 +35,19 @@ void SpawnTray::Init(const SpawnTrayData& data) {
   node.SetLocalPosition(data.trans.LocalPosition());
   node.SetLocalRotation(data.trans.LocalRotation());
 
+  MakeTrays(data.packs);
   int longest = 0;
-  for (const PackCoffeeData& record : data.packs) {
+  for (const PackCoffeeData& record : data.packs) longest = std::max(longest, PlaceCount(record.packType));
+  BuildBody(longest);
+
+  data.targetSpawnTray.targetSpawn.ApplyTo(m_BoxCheckOverlap->node);
+  m_BoxCheckOverlap->center = data.targetSpawnTray.boxCenter;
+  m_BoxCheckOverlap->size = data.targetSpawnTray.boxSize;
+  m_Text->node.SetRotation(kNoRotation);
+}
+
+void SpawnTray::MakeTrays(const std::vector<PackCoffeeData>& records) {
+  for (const PackCoffeeData& record : records) {
     auto& pack = Templates::Make<PackCoffee>(ResourcesController::GetPackWithPackType(record.packType), m_Content);
     pack.wasBornInTraySpawner = true;
     pack.Init(record.colors, record.iceBlock);
@@ -48,14 +59,32 @@ void SpawnTray::Init(const SpawnTrayData& data) {
     pack.onPackMoveToSlot.Add(this, [this, &pack] { OnCurrentPackMove(pack); });
     if (const auto express = Handle(pack).As<ExpressDeliveryPack>()) express->SetCountDownTime(record.countDownTime);
     m_Packs.emplace_back(pack);
-    longest = std::max(longest, PlaceCount(record.packType));
   }
-  BuildBody(longest);
+}
 
-  data.targetSpawnTray.targetSpawn.ApplyTo(m_BoxCheckOverlap->node);
-  m_BoxCheckOverlap->center = data.targetSpawnTray.boxCenter;
-  m_BoxCheckOverlap->size = data.targetSpawnTray.boxSize;
-  m_Text->node.SetRotation(kNoRotation);
+void SpawnTray::OnAppearInLevelBuilder() {
+  const float length = geometry::SpawnerLength(PlaceCount(PackType::eightSlots));
+  node.Add<BoxCollider>(Vec3(geometry::kTrayWidth, geometry::kTrayHeight, length),
+                        Vec3(0, geometry::kTrayHeight / 2, -length / 2));
+}
+
+std::vector<PackCoffeeData> SpawnTray::QueueRecords() const {
+  std::vector<PackCoffeeData> records;
+  for (const Handle<PackCoffee>& pack : m_Packs) {
+    if (pack)
+      records.push_back(
+          {.packType = pack->GetPackType(), .colors = pack->elementColors, .iceBlock = pack->m_IsIceBlock});
+  }
+  return records;
+}
+
+void SpawnTray::ReplaceQueue(const std::vector<PackCoffeeData>& trays) {
+  for (const Handle<PackCoffee>& pack : m_Packs) {
+    if (pack) pack->node.Destroy();
+  }
+  m_Packs.clear();
+  MakeTrays(trays);
+  for (const Handle<PackCoffee>& pack : m_Packs) pack->OnAppearInLevelBuilder();
 }
 
 void SpawnTray::Setup() {

@@ -21,6 +21,14 @@ class SpawnTray final : public Component, public GameElement, public PackContain
   void Init(const SpawnTrayData& data);
   void Setup();
 
+  // ---- In the level builder
+  /// A collider over its body, by which the builder picks it. Its trays are the builder's to paint.
+  void OnAppearInLevelBuilder();
+  /// Its queue in order, each tray by its kind, colours and ice.
+  std::vector<PackCoffeeData> QueueRecords() const;
+  /// Puts these trays in place of its queue. The old ones go at the end of the frame.
+  void ReplaceQueue(const std::vector<PackCoffeeData>& trays);
+
   std::vector<GameElementType> GameElementTypes() override;
   Node& Obj() override { return node; }
   /// The waiting trays; the last comes out next.
@@ -46,6 +54,7 @@ class SpawnTray final : public Component, public GameElement, public PackContain
 
  private:
   void BuildBody(int places);
+  void MakeTrays(const std::vector<PackCoffeeData>& records);
   Routine coCheckSpawmPack();
   void SpawnPack();
   void OnPackArrived(PackCoffee& pack);

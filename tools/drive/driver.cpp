@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "app/application.h"
+#include "app/scenes.h"
 #include "core/user.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -39,6 +40,7 @@ void Driver::Open(const DriverOptions& options) {
   if (options.seed) Random::Seed(*options.seed);
   Display::SetSize(options.size);
   Application::Open(options.dataFolder);
+  if (!options.scene.empty()) StartIn(options.scene);
   AnalyticsFile::onAppended.Add(&App(), [events = m_Events](const Json& entry) {
     if (entry["target"] != "analytics") return;
     events->push_back(Json::Object({{"name", entry["name"]}, {"params", entry["params"]}}));

@@ -23,6 +23,8 @@ struct DriverOptions {
   std::optional<DateTime> now;
   std::optional<std::uint64_t> seed;
   Vec2 size{720, 1600};
+  // Where the boot ends, if not in "Home" or "Game".
+  std::string scene;
 };
 
 // Runs the real game without a window: the same boot, scenes and input path, one frame at a time. The game's state is

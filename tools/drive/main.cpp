@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("--seed", options.seed, "Makes the run repeatable");
   commandLine.add_option_function<std::string>(
       "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The view in pixels (720x1600)");
+  commandLine.add_option("--scene", options.scene, "Ends the boot in this scene instead of Home or Game")
+      ->type_name("NAME");
   commandLine.set_version_flag("--version", "Velmora " VELMORA_VERSION);
   CLI11_PARSE(commandLine, argc, argv);
 

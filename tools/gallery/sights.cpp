@@ -10,9 +10,11 @@
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
 #include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
+#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "devtools/builder/create_level_manager.h"
 #include "devtools/debug/level_name_pointer_handle.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
@@ -21,6 +23,9 @@
 #include "economy/store/store_controller.h"
 #include "engine/base/enum_names.h"
 #include "gallery/visit.h"
+#include "levels/layer.h"
+#include "levels/level_files.h"
+#include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "services/ads/ads_manager.h"
@@ -48,6 +53,20 @@ void OpenDebug(Visit& visit) {
     visit.Release();
   }
   visit.UntilScreen("Debug");
+}
+
+// Level 12 opened and imported in the level builder.
+void OpenInBuilder(Visit& visit) {
+  visit.StartAtHome(kLevel);
+  ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
+  visit.UntilScene(CreateLevelManager::SCENE_NAME);
+  visit.Tap("numLevel");
+  visit.Type(std::to_string(kLevel));
+  visit.Key("Return");
+  visit.Tap("CreateLevel");
+  visit.Step();
+  visit.Tap("ImportLevel");
+  visit.Wait(0.5f);
 }
 
 // Fills the bar with the trays that the belt needs last, until the lose warning comes.
@@ -1173,6 +1192,50 @@ std::vector<Sight> MakeSights() {
          visit.TapWhenShown("Cup 3");
        },
        1.2f},
+      {"LevelBuilder", OpenInBuilder},
+      {"LevelBuilderSpawner",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
+         visit.UntilScene(CreateLevelManager::SCENE_NAME);
+         // The first level with a spawner.
+         const auto& names = SOManager::instance->m_Levels;
+         const auto found = std::ranges::find_if(names, [](const std::string& name) {
+           return std::ranges::any_of(ReadShippedLevel(name)->layers,
+                                      [](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
+         });
+         visit.Tap("numLevel");
+         visit.Type(std::to_string(found - names.begin() + 1));
+         visit.Key("Return");
+         visit.Tap("CreateLevel");
+         visit.Step();
+         visit.Tap("ImportLevel");
+         visit.Wait(0.5f);
+         const auto spawner = Scenes::Find<SpawnTray>();
+         CreateLevelManager::instance->ChangeLayer(spawner->node.FindInParents<Layer>()->node);
+         visit.Tap("SelectMode");
+         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(spawner->node.Position() + Vec3(0, 0.45f, -1)))));
+         visit.WaitUntil("the spawner panel", [&] { return visit.CanTap("SaveAndClose"); });
+       }},
+      {"LevelBuilderTray",
+       [](Visit& visit) {
+         OpenInBuilder(visit);
+         visit.Tap("SelectMode");
+         // The tray in the middle of the layer in front.
+         const auto trays = CreateLevelManager::instance->CurrentLayer()->FindAllInChildren<PackCoffee>();
+         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(trays.back()->node.Position()))));
+         visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
+       }},
+      {"Demos",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         ScreenManager::Load("Demos");
+         visit.UntilScene("Demos");
+         visit.Tap("m_SecretKeyInputField");
+         visit.Type("hidden");
+         visit.Press({360, 500});
+         visit.Move({420, 560});
+       }},
   };
   AddSeasonPass(sights);
   AddWinStreak(sights);

@@ -108,6 +108,7 @@ Routine MainController::CoStart() {
 
   // By then every manager has started, and a new player has been given lives.
   co_await EndOfFrame();
+  if (!startScene.empty()) co_return ScreenManager::Load(startScene);
   if (RemoteManager::GetStartAtHome() && User::data->level_to_show > 1) {
     ScreenManager::Load("Home");
   } else {

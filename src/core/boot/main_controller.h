@@ -10,6 +10,8 @@ class MainController : public Component {
  public:
   /// Seconds to wait for the remote configuration.
   static constexpr float TIME_OUT = 15;
+  /// When set, the boot ends in this scene instead of "Home" or "Game".
+  static inline std::string startScene;
 
  private:
   void OnEnable() override;

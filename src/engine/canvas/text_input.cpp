@@ -109,9 +109,25 @@ void TextInput::ReadKeys() {
   }
 }
 
+TextInput& TextInput::SetMasked(bool masked) {
+  m_Masked = masked;
+  Redraw();
+  return *this;
+}
+
+std::string TextInput::Shown() const {
+  if (!m_Masked) return m_Text;
+  std::string dots;
+  // One dot for each character, whatever its length in bytes.
+  for (const char byte : m_Text) {
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) dots += "\u2022";
+  }
+  return dots;
+}
+
 void TextInput::Redraw() {
   const bool hints = m_Text.empty() && !m_Editing;
-  m_Label->SetText(hints ? m_Placeholder : m_Text).SetAlpha(hints ? kPlaceholderAlpha : 1);
+  m_Label->SetText(hints ? m_Placeholder : Shown()).SetAlpha(hints ? kPlaceholderAlpha : 1);
   m_Caret->node.SetActive(m_Editing);
   m_Selection->node.SetActive(m_Editing && m_Selected);
   m_BlinkStart = Time::RealNow();
@@ -121,7 +137,7 @@ void TextInput::Redraw() {
 void TextInput::PlaceCaret() {
   const TextStyle& style = m_Label->Style();
   const Vec2 room = m_Label->node.Size();
-  const float width = m_Text.empty() ? 0 : FitText(m_Text, style, room).extent.x;
+  const float width = m_Text.empty() ? 0 : FitText(Shown(), style, room).extent.x;
   const float before = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? 0.5f : 1;
   m_Caret->node.At((room.x - width) * before + width, 0);
   m_Caret->SetAlpha(std::fmod(Time::RealNow() - m_BlinkStart, kBlinkSeconds) < kBlinkSeconds / 2 ? 1 : 0);

@@ -28,6 +28,8 @@ class TextInput : public Control<TextInput> {
   TextInput& SetPlaceholder(std::string text);
   // In characters; 0 for none.
   TextInput& SetCharacterLimit(int limit);
+  // Shows a dot for each character, for a secret.
+  TextInput& SetMasked(bool masked);
 
   bool IsEditing() const { return m_Editing; }
   // The whole text, until the next key or typed text.
@@ -44,12 +46,15 @@ class TextInput : public Control<TextInput> {
   void ReadKeys();
   void Redraw();
   void PlaceCaret();
+  // What the label shows of the text.
+  std::string Shown() const;
 
   std::string m_Text;
   std::string m_Placeholder;
   int m_Limit = 0;
   bool m_Editing = false;
   bool m_Selected = false;
+  bool m_Masked = false;
   double m_BlinkStart = 0;
   Handle<Label> m_Label;
   Handle<Image> m_Caret;

@@ -18,6 +18,8 @@
 namespace velmora {
 namespace {
 
+constexpr Color kBuilderSelection = Color::Hex(0xf04343);
+constexpr float kBuilderSelectionScale = 1.1f;
 constexpr float kPunchDownScale = 0.8f;
 constexpr float kPunchUpScale = 1.02f;
 constexpr float kPunchDownTime = 0.15f;
@@ -149,6 +151,25 @@ void PackCoffee::PaintBlocks() {
     block->SetColor(elementColors.at(place));
     place += block->PlaceCount();
   }
+}
+
+void PackCoffee::OnAppearInLevelBuilder() {
+  PaintBlocks();
+  MakeObstacles();
+  SetUpColorBlind();
+}
+
+void PackCoffee::Select() {
+  m_Outline->Get<Model>()->material.color = kBuilderSelection;
+  // Wider than the play outline, so that it reads from straight above.
+  m_Outline->SetLocalScale(Vec3(kBuilderSelectionScale, 1, kBuilderSelectionScale));
+  m_Outline->SetActive(true);
+}
+
+void PackCoffee::DeSelect() {
+  m_Outline->Get<Model>()->material.color = kWhite;
+  m_Outline->SetLocalScale(1);
+  RefreshOutline();
 }
 
 void PackCoffee::SetUpColorBlind() {

@@ -89,6 +89,12 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   virtual void SetColorFromEditor(ElementColor color);
   /// Only a two-colour tray takes a list.
   virtual void SetColorFromEditor(const std::vector<ElementColor>& /*colors*/) {}
+  /// In the level builder, which lays out no board: paints the blocks from the colours it was given and shows its
+  /// obstacles, as play would.
+  void OnAppearInLevelBuilder();
+  /// The builder's selection: a red outline, whatever covers the tray.
+  void Select();
+  void DeSelect();
   /// Shows or hides the symbols as the colour-blind setting says.
   void SetUpColorBlind();
   void RefreshSymbolRotation();

@@ -1,0 +1,185 @@
+// What the pointer and the keys do on the builder's board, mode by mode.
+#include "devtools/builder/create_level_manager.h"
+#include "devtools/builder/tray_builder.h"
+#include "devtools/builder/tray_spawner_builder.h"
+#include "levels/layer.h"
+#include "obstacles/pack_glue.h"
+#include "obstacles/pack_rope.h"
+#include "obstacles/spawn_tray.h"
+#include "puzzle/tools.h"
+#include "puzzle/tray/pack_coffee.h"
+#include "ui/kit/widgets.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kTurnStep = 15;
+constexpr float kGridAway = 10;
+
+/// The element that a press on this collider takes: a glued pair or a spawner as a whole, else the tray.
+Handle<Node> ElementOf(const BoxCollider& collider) {
+  if (const auto glue = collider.node.FindInParents<PackGlue>()) return glue->node;
+  if (const auto spawner = collider.node.FindInParents<SpawnTray>()) return spawner->node;
+  if (const auto tray = collider.node.FindInParents<PackCoffee>()) return tray->node;
+  return {};
+}
+
+std::optional<Hit> HitUnder(Vec2 point) {
+  const Camera& camera = *Camera::Main();
+  return Physics::Raycast(camera.RayThrough(point));
+}
+
+Handle<Node> ElementUnder(Vec2 point) {
+  const std::optional<Hit> hit = HitUnder(point);
+  return hit && hit->collider ? ElementOf(*hit->collider) : Handle<Node>();
+}
+
+}  // namespace
+
+void CreateLevelManager::SetMode(bool& mode, bool isOn) {
+  m_IsEdit = m_CustomEdit = m_IsSelectMode = m_IsErasing = false;
+  mode = isOn;
+  if (m_IsDragging) EndDrag();
+  if (!m_IsSelectMode) CloseSelectMode();
+  RefreshModeButtons();
+}
+
+void CreateLevelManager::EditLevel(bool isOn) { SetMode(m_IsEdit, isOn); }
+void CreateLevelManager::CustomEdit(bool isOn) { SetMode(m_CustomEdit, isOn); }
+void CreateLevelManager::SelectMode(bool isOn) { SetMode(m_IsSelectMode, isOn); }
+void CreateLevelManager::OnToggleEraseValueChange(bool isOn) { SetMode(m_IsErasing, isOn); }
+
+void CreateLevelManager::RefreshModeButtons() {
+  const bool modes[] = {m_IsEdit, m_CustomEdit, m_IsSelectMode, m_IsErasing};
+  for (std::size_t i = 0; i < m_ModeButtons.size(); ++i) {
+    m_ModeButtons[i]->SetTone(modes[i] ? kit::Tone::Go : kit::Tone::Neutral);
+  }
+}
+
+void CreateLevelManager::OnUpdate() {
+  const Vec2 point = Input::PointerPosition();
+  if (Input::PointerDown() && Tools::IsPointerOverUIObject(point)) return;
+  if (m_IsSelectMode) {
+    if (Input::PointerDown()) SelectAt(point);
+    return;
+  }
+  if (m_IsErasing) {
+    if (Input::PointerHeld()) EraseAt(point);
+    return;
+  }
+  if (!m_IsEdit && !m_CustomEdit) return;
+  if (Input::PointerDown()) BeginDrag(point);
+  if (m_IsDragging && Input::PointerHeld()) Drag(point);
+  if (m_IsDragging && Input::PointerUp()) EndDrag();
+  if (m_PackSelected && !TextInput::AnyIsEditing() && Input::KeyDown("R")) {
+    // The layers stand unturned, so a turn about the local vertical is one about the world's.
+    m_PackSelected->SetLocalEuler(m_PackSelected->LocalEuler() + Vec3(0, kTurnStep, 0));
+  }
+}
+
+void CreateLevelManager::SelectAt(Vec2 point) {
+  const std::optional<Hit> hit = HitUnder(point);
+  if (const auto spawner = hit && hit->collider ? hit->collider->node.FindInParents<SpawnTray>() : nullptr) {
+    if (m_PackMoved) m_PackMoved->DeSelect();
+    m_PackMoved = nullptr;
+    m_SelectMode->Close();
+    for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(false);
+    m_Camera->SetPosition({spawner->node.Position().x, cameraPosition.y, spawner->node.Position().z});
+    return m_TraySpawnerBuilder->Setup(*spawner);
+  }
+  const Handle<PackCoffee> tray = hit && hit->collider ? hit->collider->node.FindInParents<PackCoffee>() : nullptr;
+  if (!tray) return;
+  if (m_PackMoved && m_PackMoved != tray) m_PackMoved->DeSelect();
+  m_PackMoved = tray;
+  tray->Select();
+  for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(false);
+  m_Camera->SetPosition({tray->node.Position().x, cameraPosition.y, tray->node.Position().z});
+  m_TraySpawnerBuilder->Close();
+  m_SelectMode->Setup(*tray);
+}
+
+void CreateLevelManager::CloseSelectMode() {
+  if (m_SelectMode) m_SelectMode->Close();
+  if (m_TraySpawnerBuilder) m_TraySpawnerBuilder->Close();
+  for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(true);
+  if (m_PackMoved) m_PackMoved->DeSelect();
+  m_PackMoved = nullptr;
+  m_Camera->SetPosition(cameraPosition);
+}
+
+void CreateLevelManager::BeginDrag(Vec2 point) {
+  const std::optional<Hit> hit = HitUnder(point);
+  const Handle<Node> element = hit && hit->collider ? ElementOf(*hit->collider) : Handle<Node>();
+  if (!element) return;
+  m_PackSelected = element;
+  m_IsDragging = true;
+  dragPlane = hit->point.y;
+  m_TargetTile = nullptr;
+}
+
+void CreateLevelManager::Drag(Vec2 point) {
+  const Ray ray = Camera::Main()->RayThrough(point);
+  if (m_IsEdit) {
+    for (const Hit& hit : Physics::RaycastAll(ray)) {
+      if (hit.collider && hit.collider->node.Get<Tile>()) {
+        m_TargetTile = hit.collider->node;
+        break;
+      }
+    }
+    if (m_TargetTile) {
+      const Vec3 tile = m_TargetTile->Position();
+      m_PackSelected->SetPosition({tile.x, m_PackSelected->Position().y, tile.z});
+    }
+    return;
+  }
+  // Custom edit: wherever the ray meets the drag's plane in front of the camera.
+  if (std::abs(ray.direction.y) < 1e-6f) return;
+  const float distance = (dragPlane - ray.origin.y) / ray.direction.y;
+  if (distance <= 0) return;
+  const Vec3 at = ray.At(distance);
+  m_PackSelected->SetPosition({at.x, m_PackSelected->Position().y, at.z});
+}
+
+void CreateLevelManager::EndDrag() {
+  m_IsDragging = false;
+  if (!m_PackSelected) return;
+  Vec3 local = m_PackSelected->LocalPosition();
+  local.y = 0;
+  m_PackSelected->SetLocalPosition(local);
+}
+
+// A rope is not its trays' parent: the partner goes with the tray, and the rope with both.
+void CreateLevelManager::EraseAt(Vec2 point) {
+  const Handle<Node> element = ElementUnder(point);
+  if (!element) return;
+  if (const auto tray = element->Get<PackCoffee>(); tray && tray->m_PackRope) {
+    for (const Handle<PackCoffee>& member : tray->m_PackRope->Packs()) {
+      if (member) member->node.Destroy();
+    }
+    tray->m_PackRope->node.Destroy();
+  }
+  element->Destroy();
+}
+
+void CreateLevelManager::AutoShowLayer(bool isShow) {
+  m_Tilemap->SetLocalPosition(isShow ? Vec3(0, -kGridAway, 0) : kZero);
+}
+
+void CreateLevelManager::MovePack(Node& layer) {
+  if (!m_PackMoved) return;
+  Handles<Node> moving;
+  if (m_PackMoved->m_PackGlue) {
+    moving.emplace_back(m_PackMoved->m_PackGlue->node);
+  } else if (m_PackMoved->m_PackRope) {
+    for (const Handle<PackCoffee>& member : m_PackMoved->m_PackRope->Packs()) moving.emplace_back(member->node);
+  } else {
+    moving.emplace_back(m_PackMoved->node);
+  }
+  for (const Handle<Node>& element : moving) {
+    const Vec3 local = element->LocalPosition();
+    element->SetParent(layer, Keep::LocalPose);
+    element->SetLocalPosition({local.x, 0, local.z});
+  }
+}
+
+}  // namespace velmora

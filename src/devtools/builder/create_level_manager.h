@@ -1,0 +1,110 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/prelude.h"
+#include "levels/level_data.h"
+
+namespace velmora {
+namespace kit {
+class PushButton;
+}
+
+class Level;
+class PackCoffee;
+class TrayBuilder;
+class TraySpawnerBuilder;
+
+/// A marker on each square of the builder's grid, which dragged elements snap to.
+class Tile final : public Component {};
+
+/// The level builder, the developers' scene "LevelBuilder": opens a shipped level, takes its layers into the builder,
+/// edits them, writes the level file back and plays it. No code loads the scene; `--scene LevelBuilder` opens it.
+class CreateLevelManager final : public Component {
+ public:
+  static constexpr std::string_view SCENE_NAME = "LevelBuilder";
+  static constexpr float LAYER_DISTANCE = 0.7f;
+  /// Where the camera looks straight down from.
+  static constexpr Vec3 cameraPosition{0, 20, 0};
+
+  /// Where exports go: the game's own level folder unless a tool says otherwise.
+  static inline std::filesystem::path exportFolder;
+
+  /// Set while the builder's scene is open; trays and spawners ask it.
+  static inline Handle<CreateLevelManager> instance;
+
+  void Build(Node& root);
+
+  // ---- Bound to the controls
+
+  /// Opens entry `numLevel` of the level list into the scene, as its file holds it.
+  void CreateLevel();
+  /// Takes the layers of the opened level into the builder.
+  void ImportLevel();
+  void CreateNewLayer();
+  void DeleteLayer();
+  void ChangeLayer(Node& layer);
+  void OnClickPlayTest();
+  void OnClickExportLevel();
+  // The modes: one at a time, or none for placing.
+  void EditLevel(bool isOn);
+  void CustomEdit(bool isOn);
+  void SelectMode(bool isOn);
+  void OnToggleEraseValueChange(bool isOn);
+  /// Closes the properties panel and brings the camera back.
+  void CloseSelectMode();
+  /// Moves the tray last picked, with its glued pair or its rope partner, onto that layer.
+  void MovePack(Node& layer);
+  /// Moves the grid out of the way of a layer that is shown whatever it lies under, or back.
+  void AutoShowLayer(bool isShow);
+
+  /// Writes the builder's layers, with the rest of the imported level, as the level file named by `m_LevelName`.
+  /// False, with the reason on the screen, without an imported level, for a bad name or a failed write.
+  void ExportLevel(bool& isExportComplete);
+
+  Handle<Node> CurrentLayer() const { return m_CurrentLayer; }
+  const Handles<Node>& ListLayer() const { return m_listLayer; }
+  Node& AllLayer() const { return *m_AllLayer; }
+
+  Signal<Node&> onLayerCreated, onLayerDeleted;
+
+  bool IsErasing() const { return m_IsErasing; }
+  Handle<Node> PackSelected() const { return m_PackSelected; }
+  Handle<PackCoffee> PackMoved() const { return m_PackMoved; }
+
+ private:
+  void OnWake() override { instance = this; }
+  Routine CoImportLevel();
+  void OnUpdate() override;
+  void SelectAt(Vec2 point);
+  void BeginDrag(Vec2 point);
+  void Drag(Vec2 point);
+  void EndDrag();
+  void EraseAt(Vec2 point);
+  void SetMode(bool& mode, bool isOn);
+  void RefreshModeButtons();
+  void SetCurrentLayer(Node& layer);
+  void ShowResult(const std::string& text, bool good);
+
+  Handle<Node> m_Tilemap, m_Board, m_AllLayer, m_Camera;
+  Handle<TextInput> m_LevelName, m_NumLevel;
+  Handle<Label> m_ExportResult;
+  Handles<Node> m_listLayer;
+  Handle<Node> m_CurrentLayer;
+  /// The level whose layers the builder holds, for what the file keeps besides them.
+  Handle<Level> m_ImportedLevel;
+  double m_OpenedAt = -1;
+
+  bool m_IsErasing = false, m_IsSelectMode = false, m_IsEdit = false, m_CustomEdit = false, m_IsDragging = false;
+  /// The horizontal plane of the drag under way, by its height.
+  float dragPlane = 0;
+  Handle<Node> m_PackSelected;
+  Handle<PackCoffee> m_PackMoved;
+  Handle<Node> m_TargetTile;
+  Handles<Node> m_ObjsOffOnSelectMode;
+  Handle<TrayBuilder> m_SelectMode;
+  Handle<TraySpawnerBuilder> m_TraySpawnerBuilder;
+  Handles<kit::PushButton> m_ModeButtons;
+};
+
+}  // namespace velmora
