@@ -1,4 +1,5 @@
 #include "competitions/competitions_templates.h"
+#include "daily/challenge/daily_challenge_controller.h"
 #include "economy/store/store_controller.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
@@ -47,9 +48,12 @@ void HomeController::Build(Node& root) {
       .Build<StoreController>(HomeNavigationBar::kClearance)
       .Init(false);
   BuildLeaderboardPage(AddPage(pages, TopView::LEADERBOARD, "LeaderboardPage").Child("Leaderboard"));
+  m_DailyChallenge =
+      AddPage(pages, TopView::CHALLENGE, "ChallengePage").Child("DailyChallenge").Build<DailyChallengeController>(true);
 
   m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
   m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();
+  m_DailyChallengeNotify = m_HomeNavigationBar->Tab(TopView::CHALLENGE).Notify();
 }
 
 Node& HomeController::AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name) {

@@ -61,7 +61,9 @@ void MainPanel::Setup() {
   SetupPlayAndBuildButtons();
   SlideIn();
   const UserData& record = *User::data;
-  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD && record.token > 0 && !record.build_feature_first_appear) {
+  const bool isOnHomeTab = m_HomeController->HomeNavigationBarComponent().LastIndex() == int(TopView::HOME);
+  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD && record.token > 0 && !record.build_feature_first_appear &&
+      isOnHomeTab) {
     ShowBuildPanel();
   }
 }

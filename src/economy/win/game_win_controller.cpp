@@ -1,5 +1,6 @@
 #include "economy/win/game_win_controller.h"
 
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/league/league_results.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/items/currencies.h"
@@ -177,6 +178,7 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS,
                                          m_Data.num_coin * extra);
   coinReward->Setup(m_Data.num_coin * shown);
+  AddBaristaScore(m_Data.isHardLevel, xReward - 1);
   if (m_Data.num_token > 0) {
     TokenTransaction(m_Data.num_token * extra, source, "level_reward");
     CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,

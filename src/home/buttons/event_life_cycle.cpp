@@ -18,7 +18,7 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
     button.node.SetActive(true);
     return SetupFinishedState();
   }
-  const auto run = events.GetCurrentEvent(kind);
+  const auto run = CurrentRun(kind);
   if (!run) return;
   if (fields.joinedEnd != run->EndedTime()) {
     m_IsFirstEver = !IsDateSet(fields.joinedEnd);
@@ -30,10 +30,14 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
 
   button.node.SetActive(true);
   if (fields.firstAppear) return;
-  m_IsFirstEver ? Introduce() : button.SetNotify(true);
+  m_IsFirstEver || IsIntroducedEveryRun() ? Introduce() : button.SetNotify(true);
   ReportStart();
   fields.firstAppear = true;
   fields.inEvent = true;
+}
+
+std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const {
+  return EventManager::instance->GetCurrentEvent(kind);
 }
 
 }  // namespace velmora

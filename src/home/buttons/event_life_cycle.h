@@ -37,6 +37,11 @@ class EventLifeCycle {
   virtual bool HasRewardLeft() const { return true; }
   /// Whether the run just joined has ended already, so that nothing is shown until the next one.
   virtual bool WaitsForNewWindow() const { return false; }
+  /// The occurrence that the player can join now. By default the kind's current one; an event whose runs need more
+  /// (a theme with art, say) narrows it.
+  virtual std::optional<EventData> CurrentRun(InGameEventType kind) const;
+  /// Whether every run opens with the introduction, and not only the first that the player joins.
+  virtual bool IsIntroducedEveryRun() const { return false; }
 
  private:
   /// Kept from joining the run until its introduction, which may have to wait for ended events.

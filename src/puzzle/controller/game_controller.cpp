@@ -4,6 +4,7 @@
 #include "boosters/booster.h"
 #include "boosters/hud/fever_controller.h"
 #include "boosters/hud/token_status.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/user.h"
@@ -231,6 +232,9 @@ void GameController::AnalyticsMatchingSpaceAvaliable(bool hasCollection) {
 }
 
 void GameController::DebugSeed(int seed) { Queue().m_SeedDebug = seed; }
+void GameController::DebugLevel(const std::string& levelNameDebug) {
+  m_LevelController->levelNameDebug = levelNameDebug;
+}
 
 void GameController::StartHint() {
   if (!IsGameReady || IsGameOver) return;
@@ -248,7 +252,12 @@ void GameController::StopHint() {
 }
 
 void GameController::OnCollectTokenEvent() {
-  m_TokenStatus->UpdateUI(std::to_string(User::data->live_ops_token + ++eventToken));
+  ++eventToken;
+  if (m_IsEventTokenBanked) {
+    AddEventToken(*User::data, 1);
+    User::Save();
+  }
+  m_TokenStatus->UpdateUI(std::to_string(User::data->live_ops_token + (m_IsEventTokenBanked ? 0 : eventToken)));
 }
 
 void GameController::OnCollectStrawberryJuiceEvent(int amount) { sbjEventCollectedAmount += amount; }

@@ -3,8 +3,14 @@
 #include "boosters/popups/booster_recommendation_controller.h"
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
+#include "collection/collect_token/collect_token_rules.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/league/league_rules.h"
+#include "competitions/race/race_rules.h"
 #include "config/const.h"
+#include "config/items/currencies.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
@@ -93,9 +99,17 @@ void GameController::CountWin() {
   ++record.win_count;
   User::lossCount = 0;
   ++User::winCount;
+  // The competitions count the level before its number moves on.
+  AddBombScore(CupCount());
+  RefreshBattleRoyale();
+  AddBaristaScore(m_CurrentLevel->m_IsHardLevel, 1);
+  TrySendRaceAnalytic();
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
+  // The collect-token event's tokens; those still flying are banked as they land.
+  AddEventToken(record, eventToken);
+  m_IsEventTokenBanked = true;
   // Any win pays pickaxes while a digging run lasts.
   CreditWinPickaxes();
   record.level_colors.clear();
@@ -103,6 +117,7 @@ void GameController::CountWin() {
 
 void GameController::GetReward() {
   if (EarnsTokens()) {
+    TokenTransaction(Credited(m_NumToken), "Win Game", "InGame");
     CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
                                            Credited(m_NumToken));
   }
@@ -168,6 +183,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   record.SetAchieveWinStreakCount(0);
   record.is_lose_first_try = true;
   ++record.lose_count;
+  FinishBattleRoyale();
   IsGameOver = true;
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();
