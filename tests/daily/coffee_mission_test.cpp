@@ -19,7 +19,8 @@ class CoffeeMissionTest : public PlayThroughTest {
   // A player who has just reached the missions, on the window's second day. The reward chain's window is open then
   // too, and would greet first.
   void StartInWindow(const Edit& edit = {}) {
-    Const::LEVEL_UNLOCK_JOY_BUNDLE = Const::LEVEL_UNLOCK_DIGGING_EVENT = 1000;
+    Reach({InGameEventType::CoffeeMission});
+    Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
     Set("advertOutcome", R"("reward")");
     StartAtHome(Const::LEVEL_UNLOCK_COFFEE_MISSION, [&](UserData& record) {
       record.heart = 5;

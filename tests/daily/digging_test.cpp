@@ -15,8 +15,8 @@ class DiggingTest : public PlayThroughTest {
   // On the Sunday of a window, which runs from Saturday to Wednesday.
   DiggingTest() {
     options.now = DateTime::ParseIso("2025-03-09T10:00:00");
-    Const::LEVEL_UNLOCK_JOY_BUNDLE = Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000;
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+    Reach({InGameEventType::DiggingEvent});
+    Const::LEVEL_UNLOCK_JOY_BUNDLE = Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
   }
   void StartInWindow(const Edit& edit = {}) {
     StartAtHome(Const::LEVEL_UNLOCK_DIGGING_EVENT, [&](UserData& record) {

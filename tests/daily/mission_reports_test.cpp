@@ -9,6 +9,7 @@ class MissionReportsTest : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
+    Reach({InGameEventType::CoffeeMission});
     Start([](UserData& record) {
       record.level = 20;
       record.SetLevelToShow(20);

@@ -302,6 +302,7 @@ void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
 // The coffee missions as a player meets them at their unlock level: the screen with its help, then home.
 void OpenCoffeeMissions(Visit& visit) {
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Reach({InGameEventType::CoffeeMission});
   visit.Start(Const::LEVEL_UNLOCK_COFFEE_MISSION);
   visit.UntilScreen("Information");
   visit.Wait(1);
@@ -325,7 +326,7 @@ void AddCoffeeMissions(std::vector<Sight>& sights) {
 // The digging event on a Sunday of its window, at its unlock level: its intro, then its first stage.
 void OpenDigging(Visit& visit) {
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-  Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000;
+  visit.Reach({InGameEventType::DiggingEvent});
   visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
   visit.UntilScreen("PopupIntro");
 }
@@ -334,18 +335,16 @@ void AddDigging(std::vector<Sight>& sights) {
   sights.push_back({"DiggingIntro", OpenDigging});
   // Home with both events' buttons: the missions' stamp and the pickaxes.
   sights.push_back({"DailyEventButtons", [](Visit& visit) {
-                      OpenDigging(visit);
-                      visit.Wait(1);
-                      visit.Tap("Close");
-                      visit.UntilNoScreen();
-                      Const::LEVEL_UNLOCK_COFFEE_MISSION = Const::LEVEL_UNLOCK_DIGGING_EVENT;
-                      ScreenManager::Load("Home");
-                      visit.UntilScene("Home");
-                      visit.UntilScreen("Information");
-                      visit.Wait(1);
-                      visit.Tap("Continue");
-                      visit.UntilScreen("CoffeeMission");
-                      visit.Back();
+                      Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+                      Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+                      visit.Reach({InGameEventType::CoffeeMission, InGameEventType::DiggingEvent});
+                      visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
+                      // Both greet: the missions with their help, the digging event with its intro.
+                      for (int greeting = 0; greeting < 3; ++greeting) {
+                        visit.WaitUntil("a greeting", [&] { return !visit.TopScreen().empty(); });
+                        visit.Wait(1);
+                        visit.TopScreen() == "Information" ? visit.Tap("Continue") : visit.Back();
+                      }
                       visit.UntilNoScreen();
                     }});
   sights.push_back({"DiggingEvent", [](Visit& visit) {

@@ -51,8 +51,6 @@ void Visit::Start(int level, const Edit& edit) {
 void Visit::StartAtHome(int level, const Edit& edit) {
   // The offers that announce themselves, and the card album's start, wait until their own pictures.
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = level + 1000;
-  Const::LEVEL_UNLOCK_COFFEE_MISSION = Const::LEVEL_UNLOCK_DIGGING_EVENT = level + 1000;
-  Const::LEVEL_UNLOCK_COLLECTION_CARD = level + 1000;
   Start(level, edit);
   UntilScene("Home");
   WaitUntil("the home buttons", [this] {
