@@ -505,6 +505,15 @@ void AddStrawberryJuice(std::vector<Sight>& sights) {
                                      visit.Tap("StrawberryJuice");
                                      visit.UntilScreen("StrawberryJuice");
                                    }},
+                                  // What a won level collected flies home.
+                                  {"HomeStrawberryJuiceGain",
+                                   [](Visit& visit) {
+                                     StartInTheJuice(visit, 3, 0);
+                                     User::data->current_strawberry_juice_collected_item = 14;
+                                     ScreenManager::Load("Home");
+                                     visit.UntilScene("Home");
+                                   },
+                                   0.9f},
                                   {"HomeStrawberryJuice",
                                    [](Visit& visit) {
                                      StartInTheJuice(visit, 7, 1);

@@ -18,6 +18,7 @@
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/rewards/reward_manager_v2.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,8 @@ constexpr auto kJuice = InGameEventType::StrawberryJuice;
 constexpr float kLapTime = 0.5f;
 constexpr float kPunchTime = 0.25f;
 constexpr float kIntroFontSize = 29;
+constexpr Vec2 kCounterSize{150, 64};
+constexpr float kCounterStartScale = 2.5f;
 
 const StrawberryJuiceData& Juice() { return StrawberryJuiceEventData::Get().sbjData; }
 bool IsEnded() { return Clock::Now() > User::data->last_joined_strawberry_juice_event_endedtime; }
@@ -137,7 +140,21 @@ void StrawberryJuiceButton::GainProgressAnim() {
         }
         if (newMilestone + 1 >= count) PushStrawberryJuiceAnalyticFinished(true);
       });
-  StartRoutine(CoGain(milestone, newMilestone, fromCount, left, paid));
+  // What was collected flies in from the middle of the screen, and the bar plays once it lands.
+  m_IsGainStarted = false;
+  Node& flying = ScreenManager::Top().Child("JuiceCounter").Sized(kCounterSize);
+  const kit::Box counter = kit::Box(flying).Stretched().Row(kCounterSize.y, 4);
+  counter.Icon(juice.itemConditionSprite, kCounterSize.y);
+  counter.Label(kit::Plain(fmt::format("x{}", m_NumOfItemCollectedThisTime)), kit::Outlined(40));
+  RewardManagerV2::instance->ClaimCustomItem(
+      flying, m_Button->Icon().node, Vec3(kCounterStartScale), kOne,
+      {.onComplete = Bind([this, milestone, newMilestone, fromCount, left, paid] {
+         m_IsGainStarted = true;
+         StartRoutine(CoGain(milestone, newMilestone, fromCount, left, paid));
+       }),
+       .onKill = Bind([this] {
+         if (!m_IsGainStarted) m_IsDoneAnim = true;
+       })});
 }
 
 Routine StrawberryJuiceButton::CoGain(int fromMilestone, int toMilestone, int fromCount, int toCount,

@@ -48,6 +48,7 @@ class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
   int m_CurrentMilestone = -1;
   LiveOpsReward m_ItemTocollect;
   bool m_IsDoneAnim = true;
+  bool m_IsGainStarted = false;
 };
 
 }  // namespace velmora
