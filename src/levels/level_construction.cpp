@@ -9,6 +9,7 @@
 #include "obstacles/pack_rope.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/geometry.h"
+#include "puzzle/tools.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "puzzle/tutorial/tutorial_game_play.h"
 #include "puzzle/tutorial/tutorial_tap_ui.h"
@@ -94,6 +95,7 @@ Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
 
   AddTutorials(level.node, dataLevel);
   GroupLayers(level);
+  Tools::FitToBoard(level);
   level.EaseInfo = easeInfo;
   return level;
 }
