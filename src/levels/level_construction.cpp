@@ -9,6 +9,7 @@
 #include "obstacles/pack_rope.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/geometry.h"
+#include "puzzle/tools.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "puzzle/tutorial/tutorial_game_play.h"
 #include "puzzle/tutorial/tutorial_tap_ui.h"
@@ -91,6 +92,7 @@ Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int s
   if (recolour) recolour(level);
   AddTutorials(level.node, dataLevel);
   GroupLayers(level);
+  Tools::FitToBoard(level);
   return level;
 }
 

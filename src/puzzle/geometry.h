@@ -27,6 +27,9 @@ inline constexpr float kCupHeight = 1.3f;
 inline constexpr float kBoardCentreZ = -22.7f;
 inline constexpr float kBoardWidth = 28;
 inline constexpr float kBoardDepth = 19;
+/// The mat under the board, a little nearer than the board's centre, and a little larger.
+inline constexpr float kMatCentreZ = kBoardCentreZ - 0.9f;
+inline constexpr float kMatDepth = 19.8f;
 inline constexpr float kReferenceScale = 1.4f;
 /// Between one layer and the next, before the root's scale.
 inline constexpr float kLayerDistance = 0.7f;

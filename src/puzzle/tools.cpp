@@ -105,6 +105,51 @@ void FixCenter(Level& level) {
   root.SetPosition({0, all.Center().y, geometry::kBoardCentreZ});
 }
 
+void FitToBoard(Level& level) {
+  constexpr float kMargin = 0.8f;
+  const auto trays = level.node.FindAllInChildren<PackCoffee>();
+  const Handle<Camera> camera = Camera::Main();
+  if (trays.empty() || !camera) return;
+  const auto bounds = [&trays] {
+    Bounds all = trays.front()->Box()->WorldBounds();
+    for (const auto& tray : trays) all.Include(tray->Box()->WorldBounds());
+    return all;
+  };
+  // The stacks stand up towards the camera, which sees them higher than their footprint: it is the picture of the
+  // board that must lie within the picture of the mat.
+  const auto screenY = [&camera](Vec3 point) { return camera->WorldToScreen(point).y; };
+  const auto extent = [&] {
+    const Bounds all = bounds();
+    std::pair<float, float> topAndBottom{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    for (int corner = 0; corner < 8; ++corner) {
+      const float y = screenY(
+          {corner & 1 ? all.max.x : all.min.x, corner & 2 ? all.max.y : all.min.y, corner & 4 ? all.max.z : all.min.z});
+      topAndBottom = {std::max(topAndBottom.first, y), std::min(topAndBottom.second, y)};
+    }
+    return topAndBottom;
+  };
+  const float matCentre = screenY({0, 0, geometry::kMatCentreZ});
+  const float perUnit = screenY({0, 0, geometry::kMatCentreZ + 1}) - matCentre;
+  const float half = std::abs(perUnit) * (geometry::kMatDepth / 2 - kMargin);
+  const Vec3 size = bounds().Size();
+  const float fit =
+      std::min({1.f, (geometry::kBoardWidth - 2 * kMargin) / size.x, (geometry::kBoardDepth - 2 * kMargin) / size.z});
+  const auto [top, bottom] = extent();
+  if (fit >= 1 && top <= matCentre + half && bottom >= matCentre - half) return;
+
+  // Through the level's own node, so that the board's stored placing stays as its file has it.
+  Node& holder = level.node;
+  holder.SetLocalScale(holder.LocalScale() * fit);
+  holder.SetPosition(holder.Position() - Vec3(bounds().Center().x, 0, 0));
+  if (std::abs(perUnit) < 1e-3f) return;
+  for (int step = 0; step < 4; ++step) {
+    const auto [high, low] = extent();
+    if (high - low > 2 * half) holder.SetLocalScale(holder.LocalScale() * (2 * half / (high - low)));
+    const auto [newHigh, newLow] = extent();
+    holder.SetPosition(holder.Position() - Vec3(0, 0, ((newHigh + newLow) / 2 - matCentre) / perUnit));
+  }
+}
+
 Bounds ScaleBounds(const Bounds& box, Vec3 factor) { return Bounds::Around(box.Center(), box.Size() * factor); }
 
 std::optional<Penetration> ComputeBoundsPenetrationXZ(const Bounds& a, const Bounds& b) {

@@ -40,6 +40,8 @@ void CreateSurroundingBoxCollider(BoxCollider& box, const BoxCollider& first, co
 Handles<BoxCollider> GetOverlap(const Level& level, BoxCollider& box, bool ignoreSpawnTray);
 /// Moves a built level so that its trays are centred on the board.
 void FixCenter(Level& level);
+/// Shrinks a board that reaches past the board's area, keeping a margin to the mat's edges, and centres it there.
+void FitToBoard(Level& level);
 
 Bounds ScaleBounds(const Bounds& box, Vec3 factor);
 

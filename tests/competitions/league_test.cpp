@@ -350,7 +350,7 @@ TEST_F(LeagueTest, DamagedFilesStopNeitherTheBootNorTheWeeksEnd) {
 
 // As on a full disk: every write of the rivals fails, and that is logged once until one works again.
 TEST_F(LeagueTest, AFullDiskIsLoggedOnceForTheWritesThatItFails) {
-  ExpectError("Cannot save the league's table");
+  ExpectError("The league's table cannot be saved");
   StartAtPlace(50);
   Database outside(LeagueFilePath());
   outside.Execute("CREATE TRIGGER full BEFORE DELETE ON LeagueUserData BEGIN SELECT RAISE(FAIL, 'full'); END");

@@ -8,6 +8,7 @@
 #include "levels/level_files.h"
 #include "levels/level_json.h"
 #include "levels/sample_levels.h"
+#include "puzzle/geometry.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "support/level_test.h"
 
@@ -137,6 +138,31 @@ TEST_F(ConstructionTest, TheBotSaysSoWhenALevelCannotBeWon) {
   EXPECT_FALSE(won);
   EXPECT_EQ(taps, 4);
   EXPECT_TRUE(Board().over);
+}
+
+// A dense hard board, at the narrowest width: it is drawn inside its mat with room to spare, and in its middle.
+TEST_F(ConstructionTest, ADenseBoardIsFittedIntoItsMatAndCentredThere) {
+  Start();
+  LoadNamedLevel("H40");
+  ClosePopups(*this);
+  const Camera& camera = *Camera::Main();
+  Bounds board = Built().AllTrays().front()->Box()->WorldBounds();
+  for (const auto& tray : Built().AllTrays()) board.Include(tray->Box()->WorldBounds());
+  Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec2 point(
+        camera.WorldToScreen({corner & 1 ? board.max.x : board.min.x, corner & 2 ? board.max.y : board.min.y,
+                              corner & 4 ? board.max.z : board.min.z}));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  const float matTop = camera.WorldToScreen({0, 0, geometry::kMatCentreZ + geometry::kMatDepth / 2}).y;
+  const float matBottom = camera.WorldToScreen({0, 0, geometry::kMatCentreZ - geometry::kMatDepth / 2}).y;
+  EXPECT_LT(high.y, matTop);
+  EXPECT_GT(low.y, matBottom);
+  EXPECT_NEAR((high.y + low.y) / 2, (matTop + matBottom) / 2, 10);
+  EXPECT_GT(low.x, 20);
+  EXPECT_LT(high.x, Display::Size().x - 20);
 }
 
 }  // namespace

@@ -4,10 +4,29 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 namespace velmora {
 namespace {
 
 using testing::IsEmpty;
+
+// The commit's, so that the short soaks meet new seeds as the code changes; VELMORA_SOAK_SEED replays one.
+std::uint64_t SoakSeed() {
+  static const std::uint64_t seed = [] {
+    if (const char* given = std::getenv("VELMORA_SOAK_SEED")) return std::stoull(given);
+    std::string commit;
+    if (FILE* git = popen("git -C \"" VELMORA_SOURCE_DIR "\" rev-parse --short=8 HEAD 2>/dev/null", "r")) {
+      for (int c; (c = std::fgetc(git)) != EOF && std::isxdigit(c);) commit += char(c);
+      pclose(git);
+    }
+    return commit.empty() ? std::uint64_t{1} : std::stoull(commit, nullptr, 16) % 1'000'000 + 1;
+  }();
+  std::printf("The soak takes the seed %llu; VELMORA_SOAK_SEED=%llu plays it again.\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+  std::fflush(stdout);
+  return seed;
+}
 
 class SoakTest : public testing::Test {
  protected:
@@ -15,20 +34,20 @@ class SoakTest : public testing::Test {
 };
 
 TEST_F(SoakTest, ANewPlayerGoesThroughDaysOfRestartsAndBreaksWithoutAFault) {
-  const Tally tally = RunCareers({.runs = 1, .days = 3});
+  const Tally tally = RunCareers({.runs = 1, .days = 3, .seed = SoakSeed()});
   EXPECT_THAT(tally.faults, IsEmpty());
   EXPECT_GE(tally.days, 3);
   EXPECT_GT(tally.wins, 10);
 }
 
 TEST_F(SoakTest, MonkeysAtEveryStageLeaveAWayBackToALevel) {
-  const Tally tally = RunMonkeys({.runs = 7, .actions = 200, .jobs = 3});
+  const Tally tally = RunMonkeys({.runs = 7, .actions = 200, .seed = SoakSeed(), .jobs = 3});
   EXPECT_THAT(tally.faults, IsEmpty());
   EXPECT_EQ(tally.actions, 7 * 200);
 }
 
 TEST_F(SoakTest, AGameKilledInPlayOrInASaveStartsAgainWithAllThatItSaved) {
-  const Tally tally = RunKills({.runs = 6});
+  const Tally tally = RunKills({.runs = 6, .seed = SoakSeed()});
   EXPECT_THAT(tally.faults, IsEmpty());
   EXPECT_EQ(tally.kills, 6);
   EXPECT_GT(tally.levels, 0);

@@ -1,6 +1,7 @@
 // New players, each through some weeks of play: sessions of a few levels, with breaks inside a session and days away
 // between them, every session a process of its own on the same data folder.
 
+#include "config/const.h"
 #include "core/user.h"
 #include "engine/base/random.h"
 #include "engine/host/clock.h"
@@ -39,6 +40,10 @@ void PlaySession(const Start& start, const Reports& reports) {
   driver.Quit();
   CheckNoError(driver);
   reports.Send(Json::Object({{"now", now},
+                             {"built", player.TokensBuilt()},
+                             {"token", record["token"]},
+                             {"trophies", record["league_score"]},
+                             {"piggy", record["piggy_saving_amount"]},
                              {"first", firstLevel},
                              {"level", record["level_to_show"]},
                              {"levels", player.Levels()},
@@ -47,8 +52,33 @@ void PlaySession(const Start& start, const Reports& reports) {
                              {"screens", Json::Array({player.Screens().begin(), player.Screens().end()})}}));
 }
 
+/// What the levels alone have paid a career into the features that run from its first levels on.
+struct Earned {
+  int level = 1;
+  int built = 0;
+  int tokensInHand = 0;
+  int mostTrophies = 0;
+  int mostInPiggy = 0;
+};
+
+/// A feature that never paid, by the level that the career reached. Empty when all is well.
+std::optional<std::string> UnpaidFeature(const Earned& earned) {
+  // Tokens come from the level before building; a few wins later some must have gone into the maps.
+  if (earned.level > Const::LEVEL_UNLOCK_BUILD + 2 && earned.built == 0) {
+    return fmt::format("at level {} the maps have had no token, with {} in hand", earned.level, earned.tokensInHand);
+  }
+  if (earned.level > Const::LEVEL_UNLOCK_LEAGUE + 2 && earned.mostTrophies == 0) {
+    return fmt::format("at level {} the league has had no trophy", earned.level);
+  }
+  if (earned.level > 3 && earned.mostInPiggy == 0) {
+    return fmt::format("at level {} the piggy bank has had no coin", earned.level);
+  }
+  return std::nullopt;
+}
+
 Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
   Tally tally{.runs = 1};
+  Earned earned;
   const DataFolder folder;
   const DateTime first(2025, 3, 12, 10);
   DateTime now = first;
@@ -64,6 +94,11 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
             fmt::format("the game left off at level {}, and started again at {}", level, report["first"].AsInt()));
       }
       level = report["level"].AsInt();
+      earned.level = level;
+      earned.built += report["built"].AsInt();
+      earned.tokensInHand = report["token"].AsInt();
+      earned.mostTrophies = std::max(earned.mostTrophies, report["trophies"].AsInt());
+      earned.mostInPiggy = std::max(earned.mostInPiggy, report["piggy"].AsInt());
       tally.levels += report["levels"].AsInt();
       tally.wins += report["wins"].AsInt();
       tally.actions += report["moves"].AsInt();
@@ -74,8 +109,11 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
     } catch (const std::exception& error) {
       tally.faults.push_back(fmt::format("career {}, session {} from {}: {}", seed, session,
                                          start.now.ToString(kTimeFormat), error.what()));
-      break;
+      return tally;
     }
+  }
+  if (const auto unpaid = UnpaidFeature(earned)) {
+    tally.faults.push_back(fmt::format("career {}: {}", seed, *unpaid));
   }
   return tally;
 }

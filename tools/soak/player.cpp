@@ -50,8 +50,23 @@ void Player::ReachLevel() {
                   kMostMoves, Scenes::Current(), Join(m_Driver.Screens(), ", "), Join(buttons, ", ")));
 }
 
+bool Player::Build() {
+  const std::vector<ReachableControl> controls = ReachableControls();
+  const auto control = std::ranges::find(controls, std::string("Build"), &ReachableControl::name);
+  if (control == controls.end() || !User::data || User::data->token <= 0) return false;
+  ++m_Moves;
+  const int before = User::data->token;
+  m_Driver.Press(Driver::Flip(control->point));
+  for (float held = 0; held < kPatience && User::data->token > 0; held += Driver::kFrameTime) m_Driver.Step();
+  m_Driver.Release();
+  m_TokensBuilt += before - User::data->token;
+  m_Driver.Wait(1);
+  return true;
+}
+
 void Player::MoveOn() {
   for (std::string& screen : m_Driver.Screens()) m_Screens.insert(std::move(screen));
+  if (Build()) return;
   if (HasNoLife() && (m_Driver.TopScreen() == OutOfLivesController::NAME || m_Driver.TopScreen().empty())) {
     WaitForALife();
   }

@@ -18,12 +18,17 @@ class Player {
   int Levels() const { return m_Levels; }
   int Wins() const { return m_Wins; }
   int Moves() const { return m_Moves; }
+  // Tokens sent into the maps.
+  int TokensBuilt() const { return m_TokensBuilt; }
   // The screens that it met on its way to the levels.
   const std::set<std::string>& Screens() const { return m_Screens; }
 
  private:
   // One tap or back key on the way to a level.
   void MoveOn();
+  // Holds the build button while there are tokens to spend, as a player does who has earned them. False when the
+  // button is not there.
+  bool Build();
   void WaitForALife();
   // The scene, the screens and the controls in reach.
   std::string State() const;
@@ -32,6 +37,7 @@ class Player {
   int m_Levels = 0;
   int m_Wins = 0;
   int m_Moves = 0;
+  int m_TokensBuilt = 0;
   std::string m_LastState;
   std::set<std::string> m_Screens;
 };

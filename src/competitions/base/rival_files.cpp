@@ -47,7 +47,8 @@ void WriteLeagueTable(const std::function<void()>& write) {
     write();
     if (std::exchange(failing, false)) Log::Info("The league's table is saved again");
   } catch (const std::exception& error) {
-    if (!std::exchange(failing, true)) Log::Error("Cannot save the league's table: {}", EscapedForLog(error.what()));
+    if (!std::exchange(failing, true))
+      Log::Error("The league's table cannot be saved: {}", EscapedForLog(error.what()));
   }
 }
 

@@ -50,7 +50,7 @@ class Loop {
     const Steady::time_point now = Steady::now();
     FitDisplay();
     Frame::Step(std::min(Seconds(now - std::exchange(m_LastFrame, now)).count(), kLongestStep));
-    m_Renderer.Draw().CopyToWindow(m_Window.View().min);
+    m_Renderer.Draw().CopyToWindow(m_Window.View().min, m_Window.PixelSize());
     m_Window.Present();
     if (!std::exchange(m_Presented, true)) {
       Log::Info("The first frame is on screen");

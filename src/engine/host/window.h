@@ -26,11 +26,11 @@ class Window {
   // From the coordinates of a mouse event to pixels from the view's bottom left.
   Vec2 ToView(Vec2 mouse) const;
   void Present() const;
+  // The whole window, letterbox included.
+  Vec2 PixelSize() const;
 
  private:
   Window(const std::string& title, glm::ivec2 size, std::uint32_t flags);
-
-  Vec2 PixelSize() const;
 
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
   std::unique_ptr<void, void (*)(void*)> m_Context;

@@ -20,8 +20,8 @@ constexpr float kWallHeight = 36;
 constexpr float kBarFarZ = kSlotBarZ + 4.5f;
 constexpr float kBarNearZ = kSlotBarZ - 4.4f;
 constexpr float kTableNearZ = -60;
-constexpr Vec2 kMatSize{28.8f, 19.8f};
-constexpr float kMatZ = kBoardCentreZ - 0.9f;
+constexpr Vec2 kMatSize{28.8f, kMatDepth};
+constexpr float kMatZ = kMatCentreZ;
 constexpr Vec3 kShelfPosition{-4.5f, 7.5f, kWallZ - 1.2f};
 
 constexpr Vec3 kMachinePosition{10.5f, 0, 7.6f};

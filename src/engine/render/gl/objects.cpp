@@ -102,11 +102,22 @@ void Surface::Resolve() const {
   if (m_Multisampled->samples > 0) Blit(m_Multisampled->framebuffer, m_Framebuffer, {0, 0});
 }
 
-void Surface::CopyToWindow(Pixels corner) const {
+void Surface::CopyToWindow(Pixels corner, Pixels window) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  const Pixels far = corner + m_Size;
+  if (corner.x > 0) Stretch({0, 0, 1, m_Size.y}, {0, corner.y, corner.x, far.y});
+  if (far.x < window.x) Stretch({m_Size.x - 1, 0, m_Size.x, m_Size.y}, {far.x, corner.y, window.x, far.y});
+  if (corner.y > 0) Stretch({0, 0, m_Size.x, 1}, {corner.x, 0, far.x, corner.y});
+  if (far.y < window.y) Stretch({0, m_Size.y - 1, m_Size.x, m_Size.y}, {corner.x, far.y, far.x, window.y});
   Blit(m_Framebuffer, 0, corner);
+}
+
+void Surface::Stretch(glm::ivec4 from, glm::ivec4 to) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Surface::Blit(GLuint from, GLuint to, Pixels corner) const {

@@ -80,7 +80,9 @@ class Surface {
   /// brings into the texture.
   void BindMultisampled(int samples);
   void Resolve() const;
-  void CopyToWindow(Pixels corner) const;
+  /// Into a window of this size, at this corner. The letterbox around it continues the picture's own edges, so that
+  /// the scene's backdrop reaches the window's sides.
+  void CopyToWindow(Pixels corner, Pixels window) const;
   /// Opaque.
   Bitmap Read() const;
 
@@ -92,6 +94,8 @@ class Surface {
   };
 
   void Blit(GLuint from, GLuint to, Pixels corner) const;
+  /// Stretches a strip of the picture over a part of the window.
+  void Stretch(glm::ivec4 from, glm::ivec4 to) const;
 
   Pixels m_Size;
   Texture m_Texture;
