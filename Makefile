@@ -29,7 +29,7 @@ prove: packages
 	$(call build,build,Release,velmora-prove)
 	build/bin/velmora-prove --jobs $(JOBS)
 
-# Makes the levels and their tables anew from assets/levels/recipes.txt.
+# Makes the levels and their tables anew from assets/levels/recipes.txt, and the daily challenge's from challenge_recipes.txt.
 levels: packages
 	$(call build,build,Release,velmora-generate-levels)
 	build/bin/velmora-generate-levels --jobs $(JOBS) assets

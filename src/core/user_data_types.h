@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,32 +19,36 @@ using ByName = std::map<std::string, T>;
 template <class T>
 using ByIndex = std::map<int, T>;
 
-/// A map by name that keeps its entries in the order in which they were added, in memory and as saved.
+/// A map by name that keeps its entries in the order in which they were added, through saving and loading too.
 template <class T>
-class InOrderByName {
+class ByNameInOrder {
  public:
   using key_type = std::string;
   using mapped_type = T;
   using value_type = std::pair<std::string, T>;
 
-  T& operator[](const std::string& key) {
-    if (T* found = Find(key)) return *found;
-    return m_Entries.emplace_back(key, T{}).second;
+  /// Adds a default entry at the end for a new name.
+  T& operator[](const std::string& name) {
+    if (T* found = Find(name)) return *found;
+    return m_Entries.emplace_back(name, T{}).second;
   }
-  T* Find(std::string_view key) {
-    const auto entry = std::ranges::find(m_Entries, key, &value_type::first);
-    return entry != m_Entries.end() ? &entry->second : nullptr;
+  T* Find(std::string_view name) {
+    const auto found = std::ranges::find(m_Entries, name, &value_type::first);
+    return found == m_Entries.end() ? nullptr : &found->second;
   }
-  const T* Find(std::string_view key) const { return const_cast<InOrderByName*>(this)->Find(key); }
-  bool contains(std::string_view key) const { return Find(key) != nullptr; }
+  const T* Find(std::string_view name) const { return const_cast<ByNameInOrder*>(this)->Find(name); }
+  bool contains(std::string_view name) const { return Find(name) != nullptr; }
+  /// The entries that `drop` picks, in place. Answers how many went.
+  size_t EraseIf(const std::function<bool(const value_type&)>& drop) { return std::erase_if(m_Entries, drop); }
+  void clear() { m_Entries.clear(); }
   size_t size() const { return m_Entries.size(); }
   bool empty() const { return m_Entries.empty(); }
-  void clear() { m_Entries.clear(); }
   auto begin() { return m_Entries.begin(); }
   auto end() { return m_Entries.end(); }
   auto begin() const { return m_Entries.begin(); }
   auto end() const { return m_Entries.end(); }
-  bool operator==(const InOrderByName&) const = default;
+
+  bool operator==(const ByNameInOrder&) const = default;
 
  private:
   std::vector<value_type> m_Entries;
@@ -51,6 +56,8 @@ class InOrderByName {
 
 enum class DCPassType { None, Free, Adventure, Commander };
 enum class RewardStatus { Locked, Unlocked, Claimed };
+/// Whether a milestone or chest has been claimed, may be claimed now, or not yet.
+enum class RewardState { Opened, Openable, Unopenable };
 
 struct WeeklyProgress {
   int progress = 0;

@@ -2,6 +2,7 @@
 
 #include "home/home_controller.h"
 #include "home/widgets/move_ui.h"
+#include "ui/rewards/reward_balloon.h"
 
 namespace velmora {
 namespace {
@@ -42,13 +43,25 @@ void ContainMapPanel::TweenFieldOfView(float degrees) {
   Tweens().Value(m_Camera->FieldOfView(), degrees, kZoomTime, [this](float view) { m_Camera->SetFieldOfView(view); });
 }
 
+void ContainMapPanel::ShowRewardUnder(const Node& gift, const std::vector<InGameItem>& rewards) {
+  Node& row = *gift.Parent();
+  if (const Handle<Node> earlier = row.FindChild("RewardSpot")) earlier->Destroy();
+  Node& spot = row.Child("RewardSpot");
+  spot.SetPosition(gift.Position() - Vec3(0, gift.WorldRect().Height() / 2, 0));
+  auto& balloon = spot.Child("RewardBalloon").Build<RewardBalloon>();
+  balloon.PointUp();
+  balloon.Init(rewards, BalloonMode::Right);
+}
+
 void ContainMapPanel::SlideIn() {
+  m_SlideOutEnd.Kill();
   for (const auto& element : node.FindAllInChildren<MoveUI>(Inactive::Include)) element->MoveBackPosition();
 }
 
 void ContainMapPanel::SlideOut(Callback onGone) {
   for (const auto& element : node.FindAllInChildren<MoveUI>(Inactive::Include)) element->MoveToPosition();
-  Tweens().After(MoveUI::kMoveTime, std::move(onGone));
+  m_SlideOutEnd.Kill();
+  m_SlideOutEnd = Tweens().After(MoveUI::kMoveTime, std::move(onGone));
 }
 
 }  // namespace velmora

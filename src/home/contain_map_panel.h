@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/items/in_game_item.h"
 #include "core/prelude.h"
 
 namespace velmora {
@@ -29,16 +30,20 @@ class ContainMapPanel : public Component {
   /// Call it first in Build. The panel lies somewhere below the home controller.
   void BuildPanelRoot(Node& root);
   void SetTakesInput(bool takesInput) { m_Input->SetInteractable(takesInput); }
-  /// These two move every MoveUI under the panel.
+  bool TakesInput() const { return m_Input->IsInteractable(); }
+  /// These two move every MoveUI under the panel. A slide in drops the end of a slide out still under way.
   void SlideIn();
   void SlideOut(Callback onGone);
   void TweenFieldOfView(float degrees);
+  /// The map's rewards in a bubble that hangs from the gift and moves with it, in place of the one shown before.
+  static void ShowRewardUnder(const Node& gift, const std::vector<InGameItem>& rewards);
 
   Handle<HomeController> m_HomeController;
   Handle<Camera> m_Camera;
 
  private:
   Handle<Group> m_Input;
+  Tween m_SlideOutEnd;
   Vec3 originalEulerAngles{0};
 };
 

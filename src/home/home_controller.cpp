@@ -6,15 +6,19 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
+#include "core/event_dispatcher.h"
 #include "core/haptic_manager.h"
 #include "core/time_manager.h"
 #include "core/user.h"
+#include "daily/challenge/daily_challenge_controller.h"
+#include "daily/challenge/daily_challenge_rules.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "home/main_panel.h"
 #include "home/maps/build_panel.h"
 #include "home/maps/build_rules.h"
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
+#include "home/maps/view_panel.h"
 #include "home/scenery/theme_list_data.h"
 #include "platform/billing.h"
 #include "ui/popups/information_controller.h"
@@ -36,6 +40,8 @@ bool IsLeagueTutorialDue() {
 }  // namespace
 
 void HomeController::OnWake() {
+  EventDispatcher::instance->RegisterListener(this, EventID::DCNotiChanged,
+                                              [this](const std::any&) { ShowDailyChallengeNotify(); });
   if (Billing::Get().HasEverBought()) {
     RemoteManager::PushMonetizationProfileAnalytic(MonetizationProfileReasonSwitch::Purchase);
   }
@@ -46,7 +52,33 @@ void HomeController::OnEnable() {
   CheckShowLeague();
   OfferStarterPack();
   TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
+  if (IsDailyChallengeOpen()) {
+    RefreshDataDailyChallengeCalendar();
+    m_DailyChallenge->InitData();
+    ShowDailyChallengeNotify();
+  }
   AudioManager::PlayBgmFadeVolume("BGM_Main");
+}
+
+void HomeController::ShowDailyChallengeNotify() { m_DailyChallengeNotify->SetActive(User::data->has_DC_noti_at_home); }
+
+void HomeController::OpenDailyChallengeCalendarPopup(bool isWin, bool isPreFirstTry) {
+  m_GoToChallenge = true;
+  StartRoutine(CoOpenDailyChallengeCalendar(isWin, isPreFirstTry));
+}
+
+Routine HomeController::CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirstTry) {
+  InteractableAllButtons(false);
+  co_await Seconds(kTabSwitchDelay);
+  m_HomeNavigationBar->SetView(TopView::CHALLENGE);
+  if (isWin) {
+    m_DailyChallenge->ChangeDailyItemToCompleteState(isPreFirstTry);
+  } else {
+    m_DailyChallenge->ChangeDailyItemToFailState();
+  }
+  co_await Seconds(kTabSwitchHold);
+  InteractableAllButtons(true);
+  User::isGoChallenge = false;
 }
 
 void HomeController::OnStart() {
@@ -60,6 +92,10 @@ void HomeController::OnStart() {
   SetBackgroundColor(sky.top, sky.bottom);
   m_BuildPanel->Setup();
   m_MainPanel->Setup();
+}
+
+void HomeController::OnDestroy() {
+  if (EventDispatcher::instance) EventDispatcher::instance->RemoveListener(this, EventID::DCNotiChanged);
 }
 
 void HomeController::OnDisable() {
@@ -163,10 +199,21 @@ Routine HomeController::coFirstShowCollectionCardTutorial(bool isAutoShowTutoria
 }
 
 void HomeController::HideHomeActionBar(float time) {
-  Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, kHiddenBarY, time);
+  m_BarMove.Kill();
+  m_BarMove = Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, kHiddenBarY, time);
 }
 
-void HomeController::ShowHomeActionBar() { Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, 0, kBarReturnTime); }
+void HomeController::ShowHomeActionBar() {
+  m_BarMove.Kill();
+  m_BarMove = Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, 0, kBarReturnTime);
+}
+
+void HomeController::OnHomeTabLeft() {
+  if (m_MainPanel->IsResting()) return;
+  m_ViewPanel->CloseAtOnce();
+  m_BuildPanel->node.SetActive(false);
+  m_MainPanel->Setup();
+}
 
 void HomeController::InteractableAllButtons(bool isActive) {
   m_HomeNavigationBar->SetInteractable(isActive);

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class BuildPanel;
+class DailyChallengeController;
 class MainPanel;
 class MapHolderController;
 class ViewPanel;
@@ -30,10 +31,17 @@ class HomeController : public Component {
   void CheckShowLeague();
   void HideLeaderboardNotify() { m_LeaderboardNotify->SetActive(false); }
 
+  /// Back from a level of the daily challenge: shows the calendar, and on it the day won or lost.
+  void OpenDailyChallengeCalendarPopup(bool isWin = false, bool isPreFirstTry = true);
+  /// The scene was entered to show the calendar.
+  bool GoToChallenge() const { return m_GoToChallenge; }
+
   void HideHomeActionBar(float time);
   void ShowHomeActionBar();
   /// The unlocked tabs and the main panel's buttons.
   void InteractableAllButtons(bool isActive);
+  /// Another tab takes the screen: what a panel over the map hid comes back, also while it was on its way.
+  void OnHomeTabLeft();
   /// The sky behind the map.
   void SetBackgroundColor(Color top, Color bottom) { m_Camera->SetBackground(top, bottom); }
 
@@ -57,9 +65,12 @@ class HomeController : public Component {
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnASecondPassedOnForeground();
   void OfferStarterPack();
   Routine CoShowLeaderboard();
+  Routine CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirstTry);
+  void ShowDailyChallengeNotify();
   Routine CoShowSetRewards();
   Routine coFirstShowCollectionCardTutorial(bool isAutoShowTutorial);
 
@@ -74,7 +85,12 @@ class HomeController : public Component {
   Handle<ViewPanel> m_ViewPanel;
   Handle<MapHolderController> m_MapHolderController;
   Handle<HomeNavigationBar> m_HomeNavigationBar;
+  /// The bar's slide away or back: the later one takes over.
+  Tween m_BarMove;
   Handle<Node> m_LeaderboardNotify;
+  Handle<DailyChallengeController> m_DailyChallenge;
+  Handle<Node> m_DailyChallengeNotify;
+  bool m_GoToChallenge = false;
   std::vector<CardSetData> m_SetDataCanClaimRewardList;
   bool m_CheckCallSetDataClaimRewardFunc = false;
 };

@@ -1,5 +1,6 @@
 #include "collection/cards/cards_templates.h"
 #include "competitions/competitions_templates.h"
+#include "daily/challenge/daily_challenge_controller.h"
 #include "economy/store/store_controller.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
@@ -48,11 +49,14 @@ void HomeController::Build(Node& root) {
       .Build<StoreController>(HomeNavigationBar::kClearance)
       .Init(false);
   BuildLeaderboardPage(AddPage(pages, TopView::LEADERBOARD, "LeaderboardPage").Child("Leaderboard"));
+  m_DailyChallenge =
+      AddPage(pages, TopView::CHALLENGE, "ChallengePage").Child("DailyChallenge").Build<DailyChallengeController>(true);
   BuildCollectionPage(AddPage(pages, TopView::COLLECTION, "CollectionPage").Child("Album"),
                       HomeNavigationBar::kClearance);
 
   m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
   m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();
+  m_DailyChallengeNotify = m_HomeNavigationBar->Tab(TopView::CHALLENGE).Notify();
 }
 
 Node& HomeController::AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name) {

@@ -19,6 +19,7 @@ namespace {
 constexpr int kLevelsPerTheme = 10;
 /// The fourth theme is kept for another use.
 constexpr int kThemesInTurn = 3;
+constexpr char kFallbackChallengeLevel[] = "SM1";
 
 /// The name of a hard level's easy variant, or its own when it has none.
 std::string EasyVariantOf(const std::string& hardName) {
@@ -40,7 +41,14 @@ Async<Handle<Level>> VL_LevelController::GetLevel() {
   std::optional<DataLevel> dataLevel;
   if (!lvName.empty() || ChooseNumberedLevel(game)) {
     dataLevel = ReadShippedLevel(lvName);
-    if (!dataLevel) dataLevel = (co_await RequestLevel(lvName)).value_or(std::nullopt);
+    // The daily challenge plays only what it ships, and a day whose level is missing plays the first.
+    if (!dataLevel && !game.IsInGame()) {
+      Log::Warning("The challenge level {} is missing; {} is played instead", EscapedForLog(lvName),
+                   kFallbackChallengeLevel);
+      lvName = kFallbackChallengeLevel;
+      dataLevel = ReadShippedLevel(lvName);
+    }
+    if (!dataLevel && game.IsInGame()) dataLevel = (co_await RequestLevel(lvName)).value_or(std::nullopt);
   }
   if (dataLevel) co_return CreateLevel(*dataLevel);
   // The saved level stays, so the next play tries it again; the player is told why the level did not open.

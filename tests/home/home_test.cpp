@@ -43,11 +43,12 @@ TEST_F(HomeTest, ThePlayButtonWearsItsX2OnlyWhileRewardsAreDoubled) {
 }
 
 TEST_F(HomeTest, ALockedTabSaysWhyAndLeavesHomeSelected) {
+  Reach({InGameEventType::DailyChallenge, InGameEventType::CollectionCard});
   StartAtHome(2);
   Settle();
   const std::pair<const char*, std::string> cases[] = {
       {"LeagueTabLock", Localizes::Get(LocalizedKey::MESSAGE_UNLOCKED_AT_LEVEL, 4)},
-      {"ChallengeTabLock", Localizes::Get(LocalizedKey::BUILD_MAP_COMING_SOON)},
+      {"ChallengeTabLock", Localizes::Get(LocalizedKey::MESSAGE_UNLOCKED_AT_LEVEL, 9)},
   };
   for (const auto& [tab, reason] : cases) {
     Tap(tab);

@@ -1,4 +1,5 @@
-// Makes the levels, the level list and the seed table from the recipes, and prints how hard each level came out.
+// Makes the levels, the level list and the seed table from the recipes, and the daily challenge's levels from theirs,
+// and prints how hard each level came out.
 
 #include <fmt/ranges.h>
 
@@ -71,8 +72,7 @@ void Print(const GeneratedLevel& level, const Recipe& recipe) {
              row.ColorsAmount, 100 * level.easyRate, 100 * level.normalRate, row.Obtacles);
 }
 
-void Run(const Files::Path& assets, int jobs) {
-  const std::vector<Recipe> recipes = ReadRecipes(assets / "levels/recipes.txt");
+std::vector<Batch> WriteLevels(const Files::Path& assets, const std::vector<Recipe>& recipes, int jobs) {
   const std::vector<Batch> batches = GenerateAll(recipes, ReadFigures(assets / "levels/figures.txt"), jobs);
   for (size_t index = 0; index < recipes.size(); ++index) {
     for (const GeneratedLevel& level : batches[index]) {
@@ -80,7 +80,25 @@ void Run(const Files::Path& assets, int jobs) {
       Print(level, recipes[index]);
     }
   }
-  WriteTables(recipes, batches, assets);
+  return batches;
+}
+
+/// The daily challenge's levels are played by name, not by number, so they stay out of the level list and get no
+/// seeds: each must come in one order.
+void WriteChallengeLevels(const Files::Path& assets, int jobs) {
+  const std::vector<Recipe> recipes = ReadRecipes(assets / "levels/challenge_recipes.txt");
+  for (const Recipe& recipe : recipes) {
+    if (!recipe.fixed) throw std::runtime_error(recipe.name + ": a challenge level needs its cups in one order");
+  }
+  WriteLevels(assets, recipes, jobs);
+}
+
+void Run(const Files::Path& assets, int jobs, bool challengeOnly) {
+  if (!challengeOnly) {
+    const std::vector<Recipe> recipes = ReadRecipes(assets / "levels/recipes.txt");
+    WriteTables(recipes, WriteLevels(assets, recipes, jobs), assets);
+  }
+  WriteChallengeLevels(assets, jobs);
 }
 
 }  // namespace
@@ -91,12 +109,14 @@ int main(int argc, char** argv) {
   std::string assets = "assets";
   int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
   app.add_option("assets", assets, "The source tree's assets folder")->check(CLI::ExistingDirectory);
+  bool challengeOnly = false;
   app.add_option("-j,--jobs", jobs, "Levels made at a time")->check(CLI::PositiveNumber);
+  app.add_flag("--challenge-only", challengeOnly, "Makes only the daily challenge's levels");
   CLI11_PARSE(app, argc, argv);
   try {
-    velmora::generator::Run(assets, jobs);
+    velmora::generator::Run(assets, jobs, challengeOnly);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora-generate-levels: {}\n", error.what());
+    engine::Log::LastWords("velmora-generate-levels", error.what());
     return 1;
   }
 }

@@ -1,11 +1,14 @@
-// Has the bot win every shipped level in the real game, with every seed that the game can deal it.
+// Has the bot win every shipped level in the real game, with every seed that the game can deal it, and every level
+// of the daily challenge in its own scene.
 
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "config/const.h"
 #include "config/database/database_controller.h"
 #include "config/registry/data_files.h"
 #include "core/user.h"
+#include "daily/challenge/stack_minigame_controller.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
 #include "drive/processes.h"
@@ -14,6 +17,7 @@
 #include "levels/level.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/geometry.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +34,8 @@ struct Trial {
   std::string name;
   /// None for a level without a row of seeds.
   std::optional<int> seed;
+  /// A level of the daily challenge, played in its own scene as the day that names it.
+  std::optional<int> challengeDay;
 
   std::string Title() const { return seed ? fmt::format("{} with seed {}", name, *seed) : name; }
 };
@@ -62,7 +68,24 @@ std::vector<Trial> ListTrials(const Options& options) {
     if (name.starts_with('H')) add(number, "E" + name.substr(1), name);
     ++number;
   }
+  // Each day's level, dealt as every player gets it.
+  std::set<std::string> challengeLevels;
+  for (const auto& [day, name] : ReadDataFile<std::map<std::string, std::string>>("daily_challenge_levels.json")) {
+    if (!challengeLevels.insert(name).second) continue;
+    if (!options.names.empty() && std::ranges::count(options.names, name) == 0) continue;
+    trials.push_back({Const::LEVEL_UNLOCK_DAILY_CHALLENGE, name, std::nullopt, std::stoi(day)});
+  }
   return trials;
+}
+
+void LoadChallengeLevel(Driver& driver, const Trial& trial) {
+  User::currentChallengeIndex = *trial.challengeDay;
+  ScreenManager::Load<StackMinigameController>(std::string(StackMinigameController::NAME),
+                                               [name = trial.name](Handle<StackMinigameController> game) {
+                                                 if (game) game->Init(name);
+                                               });
+  driver.UntilScene(StackMinigameController::NAME);
+  driver.UntilReady();
 }
 
 void TakePicture(Driver& driver, const Files::Path& file) {
@@ -80,7 +103,7 @@ void Run(const Trial& trial, const Options& options, const Files::Path& dataFold
   driver.UntilScene("Game");
   User::data->level = trial.number;
   User::data->SetLevelToShow(trial.number);
-  driver.LoadNamedLevel(trial.name, trial.seed.value_or(0));
+  trial.challengeDay ? LoadChallengeLevel(driver, trial) : driver.LoadNamedLevel(trial.name, trial.seed.value_or(0));
   if (!options.pictures.empty()) return TakePicture(driver, Files::Path(options.pictures) / (trial.name + ".png"));
 
   const auto [won, taps] = PlayLevel(driver);
@@ -120,7 +143,7 @@ int main(int argc, char** argv) {
     fmt::print("{} of {} games passed\n", std::ssize(trials) - failures, trials.size());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora-prove: {}\n", error.what());
+    Log::LastWords("velmora-prove", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -6,6 +6,7 @@
 #include "core/sqlite_service.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -35,7 +36,7 @@ void AdvanceRivals(DateTime now) {
   for (int i = 0; i < active; ++i) rivals[i].score += Random::Range(0, gainLimit);
   std::ranges::stable_sort(rivals, std::greater(), &LeagueUserData::score);
   for (int place = 1; LeagueUserData & rival : rivals) rival.id = place++;
-  RivalTable::UpdateFileData(rivals, LeagueFilePath());
+  WriteLeagueTable([&] { RivalTable::UpdateFileData(rivals, LeagueFilePath()); });
 }
 
 LeagueRank NextLeague(LeagueRank league, int place) {
@@ -112,8 +113,9 @@ LeagueWeekResult SettleLeagueWeek(int place) {
     record.CoinTransaction(result.coins, Const::LEAGUE_SOURCE, Const::LEAGUE_SOURCE_CATEGORY);
   }
   if (place <= kLastPromotedPlace) rewards.ClaimReward(league);
+  if (place <= kLastPromotedPlace) CoffeeMissionManager::IncreaseProgress(MissionAction::PROMOTED_LEAGUE);
   User::Save();
-  Guarded("the league's table", [&] { RivalTable::UpdateFileData(CreateRivals(result.nextLeague), LeagueFilePath()); });
+  WriteLeagueTable([&] { RivalTable::UpdateFileData(CreateRivals(result.nextLeague), LeagueFilePath()); });
   return result;
 }
 

@@ -72,6 +72,18 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
+  DataObject<class CoffeeMissionData> m_MissionStageData;
+  DataObject<class DiggingStageData> m_DiggingStageData;
+  DataObject<class SeasonPassListData> m_SeasonPassListData;
+  DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
+  DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
+  DataObject<class LiveOpsRacingData> m_RacingData;
+  DataObject<class LiveOpsBombBridgeData> m_BombBridgeData;
+  DataObject<class LiveOpsBattleRoyaleData> m_BattleRoyaleData;
+  DataObject<class LiveOpsBaristaCupData> m_BaristaCupData;
+  DataObject<class LiveOpsTokenEventData> m_LiveOpsTokenEventData;
+  DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
+  DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
   DataObject<class CollectionCardData> m_CollectionCardData;
 
   /// Level n is entry n - 1.

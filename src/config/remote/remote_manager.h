@@ -136,6 +136,7 @@ class RemoteManager : public Singleton<RemoteManager> {
   static std::string GetJoyBundleRewards() { return GetEconomyTable("joy_bundle_rewards"); }
   static std::string GetMetaBuildRewards() { return GetEconomyTable("meta_build_data"); }
   static std::string GetProfileCustomizeData() { return GetEconomyTable("profile_customize_items"); }
+  static std::string GetDailyChallengeRewards() { return GetEconomyTable("daily_challenge_rewards"); }
   static std::string GetCollectionCardRewards() { return GetEconomyTable("collection_card_rewards"); }
   static std::string GetLevelDatas();
   static std::string GetEasingMechanismConfig();

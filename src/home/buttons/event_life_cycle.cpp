@@ -13,26 +13,31 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
   ReportFinish();
 
   const RunFields fields = Fields();
-  if (events.GetPreEvent(kind)) {
+  if (events.GetPreEvent(kind) && HasRewardLeft()) {
     fields.inEvent = false;
     button.node.SetActive(true);
     return SetupFinishedState();
   }
-  const auto run = events.GetCurrentEvent(kind);
+  const auto run = CurrentRun(kind);
   if (!run) return;
   if (fields.joinedEnd != run->EndedTime()) {
     m_IsFirstEver = !IsDateSet(fields.joinedEnd);
     JoinRun(*run);
   }
+  if (WaitsForNewWindow()) return;
   // One piece of news at a time: what has ended is shown before anything new.
   if (events.IsExistedFinishedEvent() && !fields.firstAppear) return;
 
   button.node.SetActive(true);
   if (fields.firstAppear) return;
-  m_IsFirstEver ? Introduce() : button.SetNotify(true);
+  m_IsFirstEver || IsIntroducedEveryRun() ? Introduce() : button.SetNotify(true);
   ReportStart();
   fields.firstAppear = true;
   fields.inEvent = true;
+}
+
+std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const {
+  return EventManager::instance->GetCurrentEvent(kind);
 }
 
 }  // namespace velmora

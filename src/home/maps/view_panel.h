@@ -22,6 +22,8 @@ class ViewPanel : public ContainMapPanel {
   void Setup(const TextId& backButtonText);
   void MoveMapHolder(int incrementValue);
   void MoveBackToCurrentMap();
+  /// Gone at once, with the current map back in its place; nothing when it is not open.
+  void CloseAtOnce();
   void SetupRibbon(const Map& map);
   void SetupProgressBar();
   void ShowBuildReward();
@@ -42,7 +44,7 @@ class ViewPanel : public ContainMapPanel {
   Handle<kit::PushButton> m_BackButton;
   Handle<Node> m_ProgressGroup;
   Handle<kit::MeterBar> m_TotalProgressImage;
-  Handle<Node> m_RewardParents;
+  Handle<Node> m_Gift;
 
   int m_CurrentViewIndex = 0;
   bool m_IsMoveComplete = true;

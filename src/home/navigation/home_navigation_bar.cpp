@@ -3,8 +3,11 @@
 #include "collection/cards/collection_card_home.h"
 #include "config/const.h"
 #include "core/user.h"
+#include "daily/challenge/daily_challenge_rules.h"
+#include "home/home_controller.h"
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
+#include "liveops/event_manager.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +21,11 @@ void HomeNavigationBar::OnStart() {
   for (const auto& tab : m_NavigationToggles) tab->Setup(*this);
   if (User::data->level_to_show < Const::LEVEL_UNLOCK_LEAGUE) {
     Tab(TopView::LEADERBOARD).Lock(Const::LEVEL_UNLOCK_LEAGUE);
+  }
+  if (!IsDailyChallengeOpen()) {
+    const bool isRunning =
+        EventManager::instance && EventManager::instance->CheckActiveEvent(InGameEventType::DailyChallenge);
+    Tab(TopView::CHALLENGE).Lock(isRunning ? Const::LEVEL_UNLOCK_DAILY_CHALLENGE : 0);
   }
   StartRoutine(CoLockCollectionTab());
 }
@@ -73,7 +81,10 @@ void HomeNavigationBar::ActiveItem(HomeItemTransition& transition, int index) {
     m_LastTransition->Hide();
   }
   m_LastTransition = transition;
-  m_LastIndex = index;
+  const int left = std::exchange(m_LastIndex, index);
+  if (left == int(TopView::HOME) && index != left) {
+    if (const auto home = node.FindInParents<HomeController>()) home->OnHomeTabLeft();
+  }
 }
 
 }  // namespace velmora

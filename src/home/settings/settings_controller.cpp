@@ -7,6 +7,7 @@
 #include "core/localize_elements.h"
 #include "core/user.h"
 #include "core/user_settings.h"
+#include "daily/challenge/stack_minigame_controller.h"
 #include "economy/lives/heart_manager.h"
 #include "economy/lose/warning_heart_controller.h"
 #include "economy/store/store_location.h"
@@ -125,7 +126,13 @@ void SettingsController::ChooseLanguage(int index) {
   HeartManager::Refresh();
 }
 
-void SettingsController::GoHome() { ScreenManager::Load("Home"); }
+void SettingsController::GoHome() {
+  // From a day of the daily challenge the way home leads to its calendar.
+  if (GameController::instance && !GameController::instance->IsInGame()) {
+    return StackMinigameController::ReturnToCalendar(false, true);
+  }
+  ScreenManager::Load("Home");
+}
 
 void SettingsController::QuitLevel() {
   const GameController& game = *GameController::instance;

@@ -1,0 +1,51 @@
+#pragma once
+
+// The daily challenge on the player's record. Each calendar month is a run: a calendar of one level a day, tickets to
+// play them, and medals from won days that fill the month's pass. Everything reads the local clock.
+
+#include "core/user_data_types.h"
+
+namespace velmora {
+
+enum class DailyChallengeStatus { Unready, Ready, Complete, Incomplete };
+
+inline constexpr int kTutorialTickets = 4;
+
+/// The feature is open to the player: from its unlock level, while the scheduler lets it run.
+bool IsDailyChallengeOpen();
+
+/// False, and nothing written, while the clock stands in a month before the last one in which the calendar ran.
+/// Otherwise stamps `last_time_open_DC` with now.
+bool IsDCUnlocked();
+/// The month refresh: continues this month's run or begins a new one. It does not save, unless a day left unclaimed
+/// in the run that ends is paid first.
+void RefreshDataDailyChallengeCalendar();
+/// The run's "finished" event, once.
+void PushDailyChallengeAnalyticFinished();
+/// A record from before the medals counts each won day as claimed, and its medals from them.
+void CheckFirstTimeDCV2();
+
+bool IsPassUnlocked(DCPassType type);
+bool CanReceiveFreeTicket();
+void RefreshAdsTicket();
+/// Spends one ticket, and saves. False, with nothing spent, when there is none.
+bool UseATicket();
+
+/// For a day of the calendar's month, 0 for the 1st, as its "today" is `last_time_open_DC`.
+DailyChallengeStatus DayStatus(int dayIndex);
+/// The day of the run, if it has one.
+DailyChallengeProgress* DayEntry(int dayIndex);
+
+/// Pays a won day's reward, marked and saved in one step; false when the day is not won or was paid already.
+bool ClaimDay(int dayIndex);
+/// Pays every won day that was not paid. Answers how many.
+int ClaimWonDays();
+/// Pass milestones that the medals have reached and that are not claimed.
+int ClaimableMilestones();
+
+/// "March", in every language.
+std::string_view EnglishMonthName(int month);
+/// "March 2025".
+std::string MonthTitle(DateTime date);
+
+}  // namespace velmora

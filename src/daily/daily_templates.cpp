@@ -1,0 +1,25 @@
+#include "daily/daily_templates.h"
+
+#include "daily/challenge/daily_challenge_button.h"
+#include "daily/challenge/daily_challenge_controller.h"
+#include "daily/challenge/daily_challenge_reward_controller.h"
+#include "daily/challenge/dc_tutorial_controller.h"
+#include "daily/challenge/stack_minigame_controller.h"
+#include "home/buttons/home_slots.h"
+#include "services/ads/banner_manager.h"
+
+namespace velmora {
+
+void RegisterDailyTemplates() {
+  Templates::Register<DailyChallengeController>();
+  Templates::Register<DailyChallengeRewardController>();
+  Templates::Register<DCTutorialController>();
+  HomeSlots::Fill(HomeSlot::DailyChallenge, [](Node& button) { button.Build<DailyChallengeButton>(); });
+}
+
+void BuildStackMinigameScene() {
+  Node::Create(std::string(StackMinigameController::NAME)).Build<StackMinigameController>();
+  Node::Create("BannerManager").Add<BannerManager>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,237 @@
+#include "config/registry/checked_table.h"
+#include "daily/challenge/daily_challenge_controller.h"
+#include "daily/challenge/daily_challenge_reward_data.h"
+#include "daily/challenge/daily_challenge_rules.h"
+#include "drive/bot.h"
+#include "home/home_test.h"
+#include "puzzle/controller/game_controller.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The fixture's clock stands on Wednesday 12 March 2025, day index 11.
+constexpr int kToday = 11;
+// The tickets fly one by one, and the won day's medal after them.
+constexpr float kFlightsTime = 3;
+
+class DailyChallengeTest : public HomeTest {
+ protected:
+  DailyChallengeTest() { Reach({InGameEventType::DailyChallenge}); }
+
+  // A player who has seen the tutorial and had today's free ticket.
+  void StartWithTickets(int tickets, const Edit& edit = {}) {
+    StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
+      record.is_DC_tutorial_completed = true;
+      record.last_time_receive_free_ticket = DateTime(2025, 3, 12, 8);
+      record.challenge_ticket = tickets;
+      if (edit) edit(record);
+    });
+    OpenCalendar();
+  }
+
+  void OpenCalendar() {
+    Settle();
+    Tap("ChallengeTab");
+    Wait(kFlightsTime);
+  }
+
+  void PlayToday() {
+    Tap("Play");
+    UntilScene("StackMinigame");
+    UntilReady();
+  }
+
+  void LoseToday() {
+    GameController::instance->LoseWarning(FailureType::OutOfSpace, 0, /*forceGameOver=*/true);
+    Step();
+  }
+
+  // A panel of the minigame, or a part of the calendar.
+  static bool IsShown(std::string_view name) {
+    const Node& root = GameController::instance ? GameController::instance->CanvasRoot()
+                                                : Scenes::Find<DailyChallengeController>()->node;
+    const auto found = root.FindDescendant(name);
+    return found && found->IsActive();
+  }
+  static const DailyChallengeProgress& Day(const UserData& record, int index) {
+    return record.daily_challenge_complete.at(index);
+  }
+};
+
+TEST_F(DailyChallengeTest, ADayWonInTheMinigamePaysItsRewardAndMedalOnTheCalendar) {
+  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
+  Settle();
+  Tap("ChallengeTab");
+  UntilScreen("DCTutorial");
+  Back();
+  Wait(kFlightsTime);
+  EXPECT_EQ(Saved()->challenge_ticket, 4) << "the tutorial pays four tickets, and today's free one with them";
+  EXPECT_TRUE(Saved()->is_DC_tutorial_completed);
+
+  PlayToday();
+  EXPECT_EQ(User::data->challenge_ticket, 3);
+  EXPECT_TRUE(Shows("Mar 12"));
+  EXPECT_EQ(Day(*Saved(), kToday).missionAttempt, 1);
+  const int sorts = User::data->GetUsageCountBooster(BoosterType::Sort);
+  ASSERT_TRUE(PlayLevel(*this).won);
+  Wait(2.5f);
+  EXPECT_THAT(Screens(), testing::Not(testing::Contains("GameWin")));
+  EXPECT_EQ(User::data->level_to_show, Const::LEVEL_UNLOCK_DAILY_CHALLENGE) << "a day is not a level of the game";
+  EXPECT_TRUE(Day(*Saved(), kToday).isComplete);
+  EXPECT_FALSE(Day(*Saved(), kToday).hasClaimedReward) << "the calendar pays it";
+
+  Tap("Collect");
+  UntilScene("Home");
+  Wait(kFlightsTime);
+  const auto saved = Saved();
+  EXPECT_TRUE(Day(*saved, kToday).hasClaimedReward);
+  EXPECT_EQ(saved->challenge_medal, 1);
+  EXPECT_EQ(saved->GetUsageCountBooster(BoosterType::Sort), sorts + 1) << "today's reward holds a sort";
+  EXPECT_TRUE(CanTap("NextChallenge"));
+  EXPECT_FALSE(CanTap("Play"));
+
+  const int coins = User::data->money;
+  Tap("Pass");
+  UntilScreen("DailyChallengeReward");
+  Tap("Claim0");
+  Wait(1);
+  EXPECT_EQ(Saved()->money, coins + 100);
+  EXPECT_TRUE(Saved()->daily_challenge_reward.at(0));
+}
+
+TEST_F(DailyChallengeTest, ALossOffersARetryWhileTicketsLastAndNeverCostsALife) {
+  StartWithTickets(2);
+  const int lives = User::data->heart;
+  PlayToday();
+  LoseToday();
+  EXPECT_TRUE(IsShown("RetryPopup"));
+  EXPECT_FALSE(IsShown("LosePopup"));
+  Tap("Retry");
+  UntilScene("StackMinigame");
+  UntilReady();
+  EXPECT_EQ(User::data->challenge_ticket, 0);
+  EXPECT_EQ(Day(*Saved(), kToday).missionAttempt, 2);
+
+  LoseToday();
+  EXPECT_TRUE(IsShown("LosePopup"));
+  Tap("Home");
+  UntilScene("Home");
+  Wait(2);
+  EXPECT_EQ(User::data->heart, lives);
+  EXPECT_THAT(Screens(), testing::Not(testing::Contains("GameLose")));
+  EXPECT_EQ(DayStatus(kToday), DailyChallengeStatus::Incomplete);
+  EXPECT_TRUE(CanTap("Play")) << "a lost day can be tried again";
+
+  Tap("Play");
+  UntilScreen("MiniTicketStore");
+  EXPECT_EQ(User::data->challenge_ticket, 0);
+}
+
+TEST_F(DailyChallengeTest, ADayWonWhenTheGameWasKilledIsPaidOnceAtTheNextStart) {
+  InEarlierRun([&] {
+    StartWithTickets(1);
+    PlayToday();
+    ASSERT_TRUE(PlayLevel(*this).won);
+    Wait(2.5f);
+    Kill();
+  });
+  Start();
+  UntilScene("Home");
+  EXPECT_TRUE(Day(*Saved(), kToday).hasClaimedReward) << "paid as the home scene reads the calendar";
+  EXPECT_EQ(Saved()->challenge_medal, 1);
+  OpenCalendar();
+  Tap("HomeTab");
+  Wait(1);
+  OpenCalendar();
+  EXPECT_EQ(Saved()->challenge_medal, 1);
+  EXPECT_EQ(DayStatus(kToday), DailyChallengeStatus::Complete);
+}
+
+TEST_F(DailyChallengeTest, TicketsStillInFlightArePaidWhenThePageCloses) {
+  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
+  Settle();
+  Tap("ChallengeTab");
+  UntilScreen("DCTutorial");
+  Back();
+  UntilNoScreen();
+  Step(8);
+  // The shield keeps taps off while they fly; the page can still be left by the game itself.
+  Home().HomeNavigationBarComponent().SetView(TopView::HOME);
+  Wait(1);
+  EXPECT_EQ(Saved()->challenge_ticket, 4);
+  Wait(kFlightsTime);
+  EXPECT_EQ(Saved()->challenge_ticket, 4);
+}
+
+TEST_F(DailyChallengeTest, ANewDateBringsAFreeTicketAndANewMonthPaysWhatTheOldRunLeftUnpaid) {
+  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
+    record.is_DC_tutorial_completed = true;
+    record.is_first_time_DC_v2 = false;
+    record.last_time_receive_free_ticket = DateTime(2025, 2, 27);
+    record.daily_challenge_monthly_number = 2;
+    record.daily_challenge_started_time = DateTime(2025, 2, 1);
+    record.DC_participation_count = 4;
+    record.challenge_medal = 5;
+    for (int day = 0; day < 28; ++day) record.daily_challenge_complete[day].indexLevel = day;
+    // Won on the last day of February, and the game closed before the calendar paid it.
+    record.daily_challenge_complete[27].isComplete = true;
+  });
+  OpenCalendar();
+  const auto saved = Saved();
+  EXPECT_TRUE(saved->daily_challenge_reward.size() > 0);
+  EXPECT_EQ(saved->challenge_medal, 0) << "the new run starts without medals";
+  EXPECT_EQ(saved->daily_challenge_complete.size(), 31u);
+  EXPECT_EQ(saved->DC_participation_count, 5);
+  EXPECT_EQ(saved->money, 50) << "the 28th's reward is paid before its run ends";
+  EXPECT_EQ(saved->challenge_ticket, 2) << "the 28th's ticket, and the day's free one";
+  EXPECT_THAT(Sent("LiveOps_Start"), ElementsAre(HasSubstr(R"("eventId":5)")));
+}
+
+TEST_F(DailyChallengeTest, AClockSetBackAMonthLocksTheCalendarOfItsLastMonth) {
+  StartWithTickets(3, [](UserData& record) { record.last_time_open_DC = DateTime(2025, 4, 2, 9); });
+  EXPECT_TRUE(IsShown("Locker"));
+  EXPECT_TRUE(Shows("Your clock has gone back. The challenge resumes in April 2025."));
+  EXPECT_TRUE(Shows("April 2025")) << "it lays out the month in which it ran last";
+  EXPECT_FALSE(CanTap("Play"));
+  EXPECT_EQ(User::data->last_time_open_DC, DateTime(2025, 4, 2, 9));
+}
+
+TEST_F(DailyChallengeTest, TheHomeButtonCountsDownTheMonthAndOpensTheCalendar) {
+  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
+    record.is_DC_tutorial_completed = true;
+    record.last_time_receive_free_ticket = DateTime(2025, 3, 12, 8);
+  });
+  Settle();
+  EXPECT_TRUE(Column("DailyChallenge").FindDescendant("Notify")->IsActiveSelf()) << "today waits to be played";
+  EXPECT_TRUE(Shows("19d 13h"));
+  Tap("DailyChallenge");
+  UntilScreen("DailyChallenge");
+  EXPECT_TRUE(CanTap("Play"));
+  Back();
+  UntilNoScreen();
+}
+
+TEST_F(DailyChallengeTest, ARemoteTableThatBreaksALimitLeavesTheShippedOne) {
+  Prepare();
+  DailyChallengeRewardData table;
+  ASSERT_EQ(table.dayRewardList.size(), 31u);
+  const std::vector<int> thresholds = table.Thresholds();
+  for (const char* bad : {R"([{"id": 1, "collectCondition": 31, "coins": 5}])",
+                          R"([{"id": 1, "collectCondition": 3, "coins": 5}, {"id": 1, "collectCondition": 3}])",
+                          R"([{"id": 0, "collectCondition": 6}, {"id": 0, "collectCondition": 4}])"}) {
+    EXPECT_FALSE(FeedChecked("daily_challenge_rewards", table, bad)) << bad;
+    EXPECT_EQ(table.dayRewardList.size(), 31u);
+    EXPECT_EQ(table.Thresholds(), thresholds);
+  }
+  EXPECT_TRUE(FeedChecked("daily_challenge_rewards", table, R"([{"id": "0", "milestonesID": 3, "collectCondition": 2,
+                                                                  "coins": 9}, {"id": 2, "coins": 1}])"));
+  ASSERT_EQ(table.liveOpsReward.size(), 1u);
+  EXPECT_EQ(table.liveOpsReward[0].name, "DailyChallengeReward 3");
+  EXPECT_EQ(table.dayRewardList.size(), 31u) << "a table without days keeps them";
+}
+
+}  // namespace
+}  // namespace velmora
