@@ -22,13 +22,16 @@ const Target kDriverInLevels{"driver speed over 100 levels", "x real time", Boun
 const Target kPeakWithoutDrawing{"peak memory without drawing, 100 levels", "MB", Bound::AtMost, 80};
 const Target kGrowth{"memory growth from level 20 to 100", "MB", Bound::AtMost, 4};
 
-// The buttons of typical screens, opened from home: the settings, the piggy bank, the lives and an offer.
-constexpr std::array kScreenButtons{"Settings", "PiggyBank", "LivesPill", "ItalyDeal"};
+// The buttons of typical screens, opened from home: the settings, the piggy bank, the lives, an offer, the live
+// events' screens that build a row for each of their milestones, and the cinema.
+constexpr std::array kScreenButtons{"Settings",   "PiggyBank", "LivesPill",       "ItalyDeal",
+                                    "SeasonPass", "WinStreak", "StrawberryJuice", "CoffeeCinema"};
 // The home's tabs slide in turn while the frames are timed.
 constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "CollectionTab", "HomeTab"};
 // The card album's screens, opened from its tab: the star shop and a set view.
 constexpr std::array kAlbumButtons{"StarShop", "Set_fruit"};
 constexpr int kRounds = 3;
+constexpr int kHomeLevel = 20;
 constexpr int kFramesPerTab = 90;
 // How long a tab takes to slide in.
 constexpr int kFramesOfASlide = 30;
@@ -60,7 +63,8 @@ void HomeFrames(benchmark::State& state) {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
-        BootAtHome(driver, folder / "data");
+        // A Saturday, when the win streak and the strawberry juice run too.
+        BootAtHome(driver, folder / "data", kHomeLevel, DateTime::ParseIso("2025-03-15T10:00:00"));
         std::vector<double> frames;
         const auto step = [&] {
           const double spent = Milliseconds([&] { driver.Step(); });

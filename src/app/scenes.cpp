@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "competitions/bomb_bridge/bomb_bridge_templates.h"
 #include "competitions/global/leaderboard_service.h"
 #include "config/database/database_controller.h"
 #include "config/registry/json_file_manager.h"
@@ -21,6 +22,7 @@
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
+#include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/ads/ads_manager.h"
 #include "services/crash_manager.h"
@@ -69,6 +71,7 @@ void BuildMainScene() {
 
   // Hidden until the debug screen shows it.
   AddManager<Fps>("Fps");
+  AddManager<WeeklyQuestManager>("WeeklyQuestManager");
 
   BuildTitleCard(Node::Create("TitleCard"));
   Node::Create("MainController").Add<MainController>();
@@ -82,6 +85,7 @@ void RegisterScenes() {
   Scenes::Register(HomeController::HOME_SCENE_NAME, [] { Node::Create("Home").Build<HomeController>(); });
   Scenes::Register("Game", BuildGameScene);
   Scenes::Register("StackMinigame", BuildStackMinigameScene);
+  Scenes::Register("LiveOpsBombBridge", BuildBombBridgeScene);
 }
 
 }  // namespace velmora

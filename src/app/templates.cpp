@@ -15,6 +15,8 @@
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
 #include "liveops/season_pass/season_pass_templates.h"
+#include "liveops/strawberry_juice/strawberry_juice_templates.h"
+#include "liveops/win_streak/win_streak_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/services_templates.h"
@@ -44,6 +46,8 @@ void RegisterTemplates() {
   RegisterCollectionTemplates();
   RegisterDiggingTemplates();
   RegisterCardsTemplates();
+  RegisterWinStreakTemplates();
+  RegisterStrawberryJuiceTemplates();
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "competitions/competitions_templates.h"
 
+#include "competitions/barista_cup/barista_cup_templates.h"
+#include "competitions/battle_royale/battle_royale_templates.h"
+#include "competitions/bomb_bridge/bomb_bridge_templates.h"
 #include "competitions/global/global_leaderboard.h"
 #include "competitions/global/tab_toggle_item.h"
 #include "competitions/league/league.h"
@@ -15,6 +18,9 @@ void RegisterCompetitionsTemplates() {
   Templates::Register<LeagueTutorialController>();
   Templates::Register<PromotedPopUp>();
   RegisterRaceTemplates();
+  RegisterBaristaCupTemplates();
+  RegisterBattleRoyaleTemplates();
+  RegisterBombBridgeTemplates();
 }
 
 void BuildLeaderboardPage(Node& root) {

@@ -12,7 +12,7 @@ class TimeManager : public Singleton<TimeManager> {
   static inline Signal<> onASecondPassedOnForeground;
 
  private:
-  void OnStart() override { StartRoutine(CoTick()); }
+  void OnStart() override;
   Routine CoTick();
 };
 

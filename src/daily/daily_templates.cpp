@@ -5,6 +5,9 @@
 #include "daily/challenge/daily_challenge_reward_controller.h"
 #include "daily/challenge/dc_tutorial_controller.h"
 #include "daily/challenge/stack_minigame_controller.h"
+#include "daily/login/daily_login_controller.h"
+#include "daily/reward/daily_reward_button.h"
+#include "daily/reward/daily_reward_controller.h"
 #include "home/buttons/home_slots.h"
 #include "services/ads/banner_manager.h"
 
@@ -14,6 +17,9 @@ void RegisterDailyTemplates() {
   Templates::Register<DailyChallengeController>();
   Templates::Register<DailyChallengeRewardController>();
   Templates::Register<DCTutorialController>();
+  Templates::Register<DailyLoginController>();
+  Templates::Register<DailyRewardController>();
+  HomeSlots::Fill(HomeSlot::DailyReward, [](Node& button) { button.Build<DailyRewardButton>(); });
   HomeSlots::Fill(HomeSlot::DailyChallenge, [](Node& button) { button.Build<DailyChallengeButton>(); });
 }
 

@@ -12,6 +12,7 @@
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_rules.h"
+#include "daily/login/daily_login_controller.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "home/main_panel.h"
 #include "home/maps/build_panel.h"
@@ -20,6 +21,7 @@
 #include "home/maps/map_holder_controller.h"
 #include "home/maps/view_panel.h"
 #include "home/scenery/theme_list_data.h"
+#include "liveops/event_manager.h"
 #include "platform/billing.h"
 #include "ui/popups/information_controller.h"
 #include "ui/screens/screen_manager.h"
@@ -52,12 +54,24 @@ void HomeController::OnEnable() {
   CheckShowLeague();
   OfferStarterPack();
   TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
+  OfferDailyLogin();
   if (IsDailyChallengeOpen()) {
     RefreshDataDailyChallengeCalendar();
     m_DailyChallenge->InitData();
     ShowDailyChallengeNotify();
   }
   AudioManager::PlayBgmFadeVolume("BGM_Main");
+}
+
+void HomeController::OfferDailyLogin() {
+  SetupDailyLogin();
+  const UserData& record = *User::data;
+  if (record.level_to_show < Const::LEVEL_UNLOCK_DAILY_LOGIN ||
+      !DailyLoginRewardData::Get().GetDailyLoginWeekData(record.currentLoginWeek).HasUnclaimedReward() ||
+      !EventManager::instance || !EventManager::instance->CheckActiveEvent(InGameEventType::DailyLogin)) {
+    return;
+  }
+  ScreenManager::Add<DailyLoginController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
 }
 
 void HomeController::ShowDailyChallengeNotify() { m_DailyChallengeNotify->SetActive(User::data->has_DC_noti_at_home); }
@@ -82,6 +96,8 @@ Routine HomeController::CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirst
 }
 
 void HomeController::OnStart() {
+  // Home reached by any other way than back to the calendar: nothing is on its way there any more.
+  if (!m_GoToChallenge) User::isGoChallenge = false;
   // No earlier than this: the scheduler lists the running events after the scene has woken.
   if (const ThemeData* theme = SOManager::instance->m_ThemeListData->Current()) {
     Templates::Make(theme->homeBackgound, "Theme", m_HomeCanvas).MoveToFirst();

@@ -68,6 +68,7 @@ class HomeController : public Component {
   void OnDestroy() override;
   void OnASecondPassedOnForeground();
   void OfferStarterPack();
+  void OfferDailyLogin();
   Routine CoShowLeaderboard();
   Routine CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirstTry);
   void ShowDailyChallengeNotify();

@@ -21,6 +21,7 @@
 #include "home/maps/view_panel.h"
 #include "home/widgets/move_ui.h"
 #include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 
@@ -32,6 +33,7 @@ constexpr float kPlayButtonUnderBuildY = 265;
 constexpr Vec2 kBuildButtonPosition{0, 430};
 constexpr float kBuildButtonScale = 0.85f;
 constexpr float kSequenceDelay = 0.3f;
+constexpr float kChallengeReturnDelay = 0.35f;
 constexpr float kGainInterval = 0.15f;
 constexpr float kGainTime = 1.5f;
 // The coffee missions' toasts follow the gains, one for each reached task.
@@ -216,6 +218,13 @@ void MainPanel::RunButtonAnimationList() {
 Routine MainPanel::CoProgressSequence() {
   User::Save();
   isDoneButtonProgressAnim = false;
+  // Back from a day of the daily challenge, the gains wait until the player leaves its calendar.
+  if (m_HomeController->GoToChallenge()) {
+    co_await Seconds(kChallengeReturnDelay);
+    co_await Until([home = m_HomeController] {
+      return !home || home->HomeNavigationBarComponent().LastIndex() == int(TopView::HOME);
+    });
+  }
   // The league's results come first; the sequence runs again when the player is back on this tab.
   if (User::data->league_ended) co_return;
   // A tap must not get ahead of the popups that wait.
@@ -224,6 +233,13 @@ Routine MainPanel::CoProgressSequence() {
   co_await Until(ScreenManager::IsNoMoreScreen);
 
   if (m_SpinButton->node.IsActiveSelf()) co_await m_SpinButton->RefreshSpinProgress();
+  // The strawberry juice pays its milestones first, on its own, under a shield.
+  if (const auto juice = node.FindInChildren<StrawberryJuiceButton>(); juice && juice->node.IsActive()) {
+    ActiveBlockRayCastShield(true);
+    juice->GainProgressAnim();
+    co_await Until([juice] { return !juice || (juice->IsDoneAnim() && ScreenManager::IsNoMoreScreen()); });
+    ActiveBlockRayCastShield(false);
+  }
   bool hasPlayedGain = false;
   for (const auto& button : node.FindAllInChildren<ProgressHomeButton>()) {
     if (!button || !button->node.IsActive() || !button->CanRunProgress()) continue;

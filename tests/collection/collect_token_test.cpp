@@ -1,8 +1,10 @@
 #include "collection/collect_token/collect_token_data.h"
 #include "collection/collect_token/collect_token_rules.h"
+#include "collection/collect_token/live_ops_collect_token_offer.h"
 #include "config/const.h"
 #include "engine/host/files.h"
 #include "home/home_controller.h"
+#include "liveops/event_manager.h"
 #include "support/level_test.h"
 #include "ui/screens/screen_manager.h"
 
@@ -26,6 +28,7 @@ class CollectTokenTest : public LevelTest {
 
   void StartAtHome(const Edit& edit = {}) {
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+    Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
     Start([&](UserData& record) {
       record.level = kLevel;
       record.SetLevelToShow(kLevel);
@@ -124,6 +127,100 @@ TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
   UntilScreen("RewardScreen");
   EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1);
   EXPECT_EQ(Saved()->money, coins + 300);
+}
+
+// A player in this week's run since Monday, on its last day.
+TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeThePurchaseEnds) {
+  options.now = DateTime::ParseIso("2025-03-13T10:00:00");
+  StartAtHome([](UserData& record) {
+    record.level = 9;
+    record.SetLevelToShow(9);
+    record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
+    record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
+    record.live_ops_token_join_time = DateTime(2025, 3, 10, 9, 0, 0);
+    record.last_joined_collect_token_event_name = "CoffeeSmash";
+    record.last_joined_collect_token_event_total_milestones = 3;
+    record.live_ops_collect_token_first_appear = true;
+    record.inCollectTokenEventTime = true;
+    record.live_ops_token = record.live_ops_token_last_open_home = 20;
+  });
+  Set("purchaseOutcome", R"("ask")");
+  OpenTheScreen();
+  WaitUntil("the offer", [this] { return CanTap("TokenOffer"); });
+  Tap("TokenOffer");
+  UntilScreen("LiveOpsCollectTokenOffer");
+  EXPECT_TRUE(User::data->live_ops_token_buy_pack_offer_first_appear);
+  const int coins = User::data->money;
+  Tap("Buy");
+  WaitUntil("the store's question", [this] { return CanTap("Confirm"); });
+  ScreenManager::Destroy(Scenes::Find<LiveOpsCollectTokenOfferController>());
+  Tap("Confirm");
+  Wait(1);
+  EXPECT_EQ(Saved()->live_ops_token, 140);
+  EXPECT_TRUE(Saved()->live_ops_token_buy_pack_offer);
+  EXPECT_EQ(Saved()->money, coins + 30000);
+}
+
+// The calendar lends the weekly run its theme: a spooky one in late October, a Christmas one in December.
+TEST_F(CollectTokenTest, HalloweenRunsOnTheSecondScreen) {
+  options.now = DateTime::ParseIso("2025-10-22T10:00:00");
+  StartAtHome();
+  UntilScreen("LiveOpsCollectTokenVer2");
+  EXPECT_TRUE(Shows("Spooky Sweets"));
+  EXPECT_TRUE(Shows("0 / 180"));
+}
+
+TEST_F(CollectTokenTest, DecemberRunsTheChristmasTheme) {
+  options.now = DateTime::ParseIso("2025-12-17T10:00:00");
+  StartAtHome();
+  UntilScreen("LiveOpsCollectToken");
+  EXPECT_TRUE(Shows("Collect 30 more cookies to fill the stocking!"));
+}
+
+TEST_F(CollectTokenTest, ARemoteTableThatDoesNotFitKeepsTheShippedMilestones) {
+  Prepare();
+  // Four rows for the three milestones of the first themes.
+  Files::Write(Files::DataFolder() / "remote" / "collect_token_rewards", R"([
+    {"eventId": 7, "checkPoint": 1, "collectCondition": 5, "coins": 1},
+    {"eventId": 7, "checkPoint": 2, "collectCondition": 6, "coins": 1},
+    {"eventId": 7, "checkPoint": 3, "collectCondition": 7, "coins": 1},
+    {"eventId": 7, "checkPoint": 4, "collectCondition": 8, "coins": 1},
+    {"eventId": 8, "checkPoint": 1, "collectCondition": 9, "coins": 1}
+  ])");
+  SetRemote("fileConfig_economy", R"({"collect_token_rewards":"collect_token_rewards"})");
+  StartAtHome();
+  EXPECT_EQ(CoffeeSmash().liveOpsReward[0].collectCondition, 30);
+  EXPECT_EQ(CoffeeSmash().Count(), 3);
+}
+
+// The run ended while the player was away: the button says so on every visit until its screen has been closed.
+TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScreenIsClosed) {
+  // Past the unlock level, so that the run keeps the week's window.
+  const Edit pastUnlock = [](UserData& record) {
+    record.level = kLevel + 2;
+    record.SetLevelToShow(kLevel + 2);
+  };
+  InEarlierRun([&] {
+    StartAtHome(pastUnlock);
+    UntilScreen("LiveOpsCollectToken");
+    Back();
+    UntilNoScreen();
+  });
+  options.now = DateTime::ParseIso("2025-03-14T12:00:00");
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
+  Start();
+  UntilScene("Home");
+  WaitUntil("the button", [this] { return CanTap("CollectToken"); });
+  EXPECT_TRUE(Shows("Finished"));
+  EXPECT_FALSE(User::data->inCollectTokenEventTime);
+  Tap("CollectToken");
+  UntilScreen("LiveOpsCollectToken");
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("CollectToken"));
+  EXPECT_FALSE(EventManager::instance->GetPreEvent(InGameEventType::CollectXToken));
 }
 
 TEST(CollectTokenRules, SegmentProgressRunsThroughTheMilestonesPassed) {

@@ -1,10 +1,9 @@
+#include "competitions/competition_test.h"
 #include "competitions/race/race_data.h"
 #include "competitions/race/race_rules.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
 #include "core/sqlite_service.h"
-#include "home/home_controller.h"
-#include "support/level_test.h"
 
 namespace velmora {
 namespace {
@@ -16,26 +15,13 @@ constexpr int kLevel = 12;
 constexpr int kFirstRace = 5;
 constexpr int kHour = 3600;
 
-class RaceTest : public LevelTest {
+class RaceTest : public CompetitionTest {
  protected:
-  RaceTest() { Reach({InGameEventType::Racing}); }
-
-  // The offers that announce themselves stay away.
-  static void HoldOffers() { Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = kLevel + 1000; }
-
   void StartAtHome(const Edit& edit = {}) {
-    HoldOffers();
-    Start([&](UserData& record) {
-      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-      record.level = kLevel;
-      record.SetLevelToShow(kLevel);
-      record.tutorial_completed = true;
-      record.wheel_unlocked = true;
-      record.rateus_remain_time = kHour;
+    CompetitionTest::StartAtHome(kLevel, [&](UserData& record) {
       record.racing_first_show_tutorial = true;
       if (edit) edit(record);
     });
-    UntilScene("Home");
   }
 
   // From a new record at home to the race screen of a new race.
@@ -46,28 +32,21 @@ class RaceTest : public LevelTest {
     UntilScreen("LiveOpsRoastRush");
   }
 
-  void WinALevel() {
-    Play(Layers({{Tray(Red, 0)}}));
-    TapTray(0);
-    WaitUntil("the win screen", [&] { return CanTap("Next"); });
-    Tap("Next");
-    UntilScene("Home");
-  }
-
   // Joins, leaves the race screen, and wins every level of the race; home then opens the race screen by itself.
   void ReachTheFinish() {
     JoinTheRace();
     Back();
-    for (int level = 0; level < kFirstRace; ++level) WinALevel();
+    for (int level = 0; level < kFirstRace; ++level) {
+      WinALevel();
+      UntilScene("Home");
+    }
     UntilScreen("LiveOpsRoastRush");
   }
 
   void Claim() {
     WaitUntil("the won chest", [&] { return CanTap("Claim"); }, 10);
     Tap("Claim");
-    UntilScreen("RewardScreen");
-    WaitUntil("the rewards", [&] { return Shows("Tap to continue"); });
-    Tap("Continue");
+    LeaveTheRewards();
   }
 
   static std::vector<LiveOpsRacingUserData> Riders() { return RiderTable::LoadData(RacingFilePath()); }
@@ -133,7 +112,7 @@ TEST_F(RaceTest, AKillAtTheFinishKeepsThePrizeAndTheRestartPaysNothingMore) {
     Kill();
   });
   options.now = options.now->AddMinutes(5);
-  HoldOffers();
+  HoldOffers(kLevel);
   Start();
   UntilScreen("LiveOpsRoastRush");
   EXPECT_EQ(User::data->booster_undo, 1);

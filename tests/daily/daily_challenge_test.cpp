@@ -2,6 +2,7 @@
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
 #include "daily/challenge/daily_challenge_rules.h"
+#include "drive/board_view.h"
 #include "drive/bot.h"
 #include "home/home_test.h"
 #include "puzzle/controller/game_controller.h"
@@ -128,6 +129,43 @@ TEST_F(DailyChallengeTest, ALossOffersARetryWhileTicketsLastAndNeverCostsALife) 
   Tap("Play");
   UntilScreen("MiniTicketStore");
   EXPECT_EQ(User::data->challenge_ticket, 0);
+}
+
+TEST_F(DailyChallengeTest, TheSettingsLeadHomeToTheCalendarWithoutALifeAfterAMove) {
+  StartWithTickets(1);
+  const int lives = User::data->heart;
+  PlayToday();
+  const BoardView board = BoardView::Read();
+  const auto tray = std::ranges::find_if(board.trays, &TrayView::tappable);
+  ASSERT_NE(tray, board.trays.end());
+  TapTray(tray->index);
+  Wait(1);
+  ASSERT_FALSE(BoardView::Read().bar.empty()) << "a tray went to the bar";
+  Tap("Settings");
+  UntilScreen("Settings");
+  EXPECT_FALSE(CanTap("Quit"));
+  Tap("Home");
+  UntilScene("Home");
+  Wait(2);
+  EXPECT_TRUE(Scenes::Find<DailyChallengeController>()->node.IsActive()) << "the calendar is shown";
+  EXPECT_EQ(User::data->heart, lives);
+  EXPECT_FALSE(User::isGoChallenge);
+}
+
+TEST_F(DailyChallengeTest, ATappedDaySaysWhenItOpensAndShowsItsReward) {
+  StartWithTickets(1);
+  Tap("Day13");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("NextChallenge")) << "tomorrow counts down";
+  EXPECT_FALSE(CanTap("Play"));
+  Tap("Day20");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("UnlockAt"));
+  EXPECT_TRUE(Shows("March 20"));
+  Tap("Day1");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("Play")) << "a past day can be caught up";
+  EXPECT_TRUE(Shows("x50")) << "its reward's bubble";
 }
 
 TEST_F(DailyChallengeTest, ADayWonWhenTheGameWasKilledIsPaidOnceAtTheNextStart) {

@@ -104,7 +104,9 @@ TEST_F(HomeOffersTest, TheThematicOfferShowsHalvesAndGrantsTheWholeOnceInAWindow
 
   Skip(7 * 86400);
   ComeHomeAgain();
-  EXPECT_EQ(TopScreen(), "ThematicOffer");
+  // A new date's login reward greets first.
+  if (TopScreen() == "DailyLogin") Back();
+  UntilScreen("ThematicOffer");
   EXPECT_TRUE(CanTap("Buy"));
 }
 

@@ -1,5 +1,13 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collect_token/live_ops_collect_token_offer.h"
+#include "collection/collect_token/live_ops_collect_token_ver2.h"
+#include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+#include "competitions/battle_royale/live_ops_battle_royale_controller.h"
+#include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
 #include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
@@ -85,6 +93,76 @@ void Race(Visit& visit, int levelsWon, double hoursAway) {
   visit.Skip(hoursAway * 3600);
   if (levelsWon >= kRaceLevels) User::data->SetLevelToShow(kRaceStart + levelsWon);
   visit.OpenScreen<LiveOpsRacingController>();
+}
+
+// A player in the barista cup, on the Sunday after the gallery's day, who last saw the 30th place. With `endsSoon`
+// the cup ends as the board is looked at.
+void BaristaCup(Visit& visit, bool endsSoon) {
+  visit.Skip(4 * 86400);
+  visit.StartAtHome(kLevel, [&](UserData& record) {
+    record.in_barista_cup = true;
+    record.baristaCup_first_show = true;
+    record.baristaCup_showStartedReward = true;
+    record.baristaCup_showTop1Reward = true;
+    record.barista_score = 9;
+    record.barista_last_rank = 30;
+    record.baristaCup_started_event_time = Clock::Today().AddDays(-1);
+    record.baristaCup_ended_event_time = endsSoon ? Clock::Now().AddSeconds(2) : Clock::Today().AddDays(3);
+    record.baristaCup_join_time = Clock::Today().AddDays(-1);
+  });
+  visit.OpenScreen<LiveOpsBaristaCupController>();
+}
+
+// A player in a Gold Rush on the Thursday after the gallery's day, who has won `won` levels and last saw `shown`.
+void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
+  constexpr int kStart = 30;
+  visit.Skip(86400);
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(kStart + won, [&](UserData& record) {
+    record.in_battle_royale = true;
+    record.battle_failed = failed;
+    record.battleRoyale_level_start = kStart;
+    record.battleRoyale_remainOp = won == 0 ? 100 : 100 - 30 * std::min(won, 3);
+    record.winnerNumber = 8;
+    record.battle_lastProgress = shown;
+    record.last_battle_time = Clock::Now().AddHours(-2);
+    record.battle_timeFinished = Clock::Now().AddHours(22);
+    record.battle_first_show = true;
+    record.battle_first_showTutorial = true;
+    record.battle_started_event_time = Clock::Today();
+    record.battle_ended_event_time = Clock::Today().AddDays(3);
+  });
+  // Home opens the stones by itself when a battle has news.
+  visit.UntilScreen(LiveOpsBattleRoyaleController::NAME);
+}
+
+// A player in a bomb-bridge duel on the Sunday after the gallery's day, whose cups have pushed the bomb to `offset`.
+void BombBridge(Visit& visit, int offset, int pending, int rivalPending, bool isOver = false) {
+  visit.Skip(4 * 86400);
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(24, [&](UserData& record) {
+    record.in_bomb_time = true;
+    record.bombBridge_id = 3;
+    record.bomb_offset = offset;
+    record.last_bomb_score = 400;
+    record.bomb_score = 400 + pending;
+    LiveOpsBombBridgeUserData rival;
+    rival.userName = "Marisol";
+    rival.avatarId = 4;
+    rival.frameId = 2;
+    rival.badgeId = -1;
+    rival.lastScore = 400 - offset;
+    rival.score = rival.lastScore + rivalPending;
+    record.bomb_op_data = rival;
+    record.last_bombTime = Clock::Now();
+    record.bome_endTime = isOver ? Clock::Now().AddSeconds(-5) : Clock::Now().AddHours(3);
+    record.bomb_first_show = true;
+    record.bomb_started_event_time = Clock::Today();
+    record.bomb_ended_event_time = Clock::Today().AddDays(3);
+  });
+  visit.UntilScene("Home");
+  ScreenManager::Load(LiveOpsBombBridgeController::NAME);
+  visit.UntilScene(LiveOpsBombBridgeController::NAME);
 }
 
 void Win(Visit& visit) {
@@ -300,6 +378,8 @@ Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
 
 void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
   visit.Reach({InGameEventType::SeasonPass});
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   visit.StartAtHome(kLevel, edit);
 }
 
@@ -311,8 +391,10 @@ void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
 
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Reach({InGameEventType::SeasonPass});
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
   visit.UntilScreen("SeasonPassTutorial");
   if (step < 2) return;
@@ -327,49 +409,147 @@ void SeasonPassTutorial(Visit& visit, int step) {
   visit.UntilScreen("SeasonPassOffer");
 }
 
-void AddSeasonPass(std::vector<Sight>& sights) {
+// A player in a streak run on its unlock level, whom the season pass does not greet.
+void StartInTheStreak(Visit& visit, const Visit::Edit& edit = {}) {
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
+      Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, edit);
+  visit.UntilScreen("LiveOpsWinStreak");
+}
+
+// The tower after wins and losses: `shown` is what it showed last, with `livesBefore` drones.
+void ReplayTheStreak(Visit& visit, int streak, int shown, int lives, int livesBefore) {
+  StartInTheStreak(visit);
+  visit.Back();
+  visit.UntilNoScreen();
+  UserData& user = *User::data;
+  user.win_streak = streak;
+  user.win_streak_reached_milestones = streak >= 3 ? 3 : streak >= 1 ? 2 : 1;
+  user.last_open_popup_win_streak_count = shown;
+  user.win_streak_current_lives = lives;
+  user.win_streak_last_lives = livesBefore;
+  visit.Tap("WinStreak");
+  visit.UntilScreen("LiveOpsWinStreak");
+}
+
+void AddWinStreak(std::vector<Sight>& sights) {
   sights.insert(sights.end(),
                 {
-                    {"SeasonPassTutorial", [](Visit& visit) { SeasonPassTutorial(visit, 1); }},
-                    {"SeasonPassTutorialFirstReward", [](Visit& visit) { SeasonPassTutorial(visit, 2); }},
-                    {"SeasonPassTutorialGoldPass", [](Visit& visit) { SeasonPassTutorial(visit, 3); }},
-                    {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
-                    {"SeasonPassIntro",
+                    {"LiveOpsWinStreak", [](Visit& visit) { StartInTheStreak(visit); }},
+                    {"LiveOpsWinStreakClimb", [](Visit& visit) { ReplayTheStreak(visit, 4, 0, 3, 3); }, 2.5f},
+                    {"LiveOpsWinStreakClimbed", [](Visit& visit) { ReplayTheStreak(visit, 4, 0, 3, 3); }, 7},
+                    {"LiveOpsWinStreakFall", [](Visit& visit) { ReplayTheStreak(visit, 4, 4, 1, 2); }, 1.2f},
+                    {"HomeWinStreak",
                      [](Visit& visit) {
-                       visit.Reach({InGameEventType::SeasonPass});
-                       visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
-                                   [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
-                       visit.UntilScreen("SeasonPassIntro");
+                       StartInTheStreak(visit);
+                       visit.Back();
+                       visit.UntilNoScreen();
+                       User::data->win_streak = 2;
+                       User::data->win_streak_current_lives = 2;
+                       // The home screen comes again, as after a level.
+                       ScreenManager::Load("Home");
+                       visit.UntilScene("Home");
+                       visit.Wait(3);
                      }},
-                    {"HomeSeasonPass", [](Visit& visit) { StartInTheSeason(visit, InTheSeason(9, 9)); }},
-                    // The replay of three wins that reach a checkpoint: the bar, then the rows.
-                    {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
-                    {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
-                    {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
-                    {"SeasonPassBank",
-                     [](Visit& visit) {
-                       OpenSeasonPass(visit, InTheSeason(150, 150, true));
-                       for (int swipe = 0; swipe < 10; ++swipe) visit.Swipe({360, 1300}, {360, 300});
-                     },
-                     2},
                 });
 }
 
-// At home in this week's collect-token run, with tokens banked and milestones claimed.
+// A player in the juice's first window, on its unlock level, after its introduction.
+void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+      Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
+  visit.UntilScreen("PopupIntro");
+  visit.Back();
+  visit.UntilNoScreen();
+  User::data->current_strawberry_juice_collected_item = User::data->precollect_strawberry_juice_collected_item =
+      collected;
+  User::data->current_strawberry_juice_milestone = milestone;
+}
+
+void AddStrawberryJuice(std::vector<Sight>& sights) {
+  sights.insert(sights.end(), {
+                                  {"StrawberryJuiceIntro",
+                                   [](Visit& visit) {
+                                     visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak,
+                                                  InGameEventType::StrawberryJuice});
+                                     Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS =
+                                         Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
+                                             Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+                                     visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
+                                     visit.UntilScreen("PopupIntro");
+                                   }},
+                                  {"StrawberryJuice",
+                                   [](Visit& visit) {
+                                     StartInTheJuice(visit, 7, 1);
+                                     visit.Tap("StrawberryJuice");
+                                     visit.UntilScreen("StrawberryJuice");
+                                   }},
+                                  {"HomeStrawberryJuice",
+                                   [](Visit& visit) {
+                                     StartInTheJuice(visit, 7, 1);
+                                     ScreenManager::Load("Home");
+                                     visit.UntilScene("Home");
+                                     visit.Wait(3);
+                                   }},
+                              });
+}
+
+void AddSeasonPass(std::vector<Sight>& sights) {
+  sights.insert(
+      sights.end(),
+      {
+          {"SeasonPassTutorial", [](Visit& visit) { SeasonPassTutorial(visit, 1); }},
+          {"SeasonPassTutorialFirstReward", [](Visit& visit) { SeasonPassTutorial(visit, 2); }},
+          {"SeasonPassTutorialGoldPass", [](Visit& visit) { SeasonPassTutorial(visit, 3); }},
+          {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
+          {"SeasonPassIntro",
+           [](Visit& visit) {
+             visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+             Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
+             visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+                         [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
+             visit.UntilScreen("SeasonPassIntro");
+           }},
+          {"HomeSeasonPass", [](Visit& visit) { StartInTheSeason(visit, InTheSeason(9, 9)); }},
+          // The replay of three wins that reach a checkpoint: the bar, then the rows.
+          {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
+          {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
+          {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
+          {"StoreGoldPassBanner",
+           [](Visit& visit) {
+             StartInTheSeason(visit, InTheSeason(9, 9));
+             visit.Tap("ShopTab");
+             visit.Wait(1);
+           }},
+          {"SeasonPassBank",
+           [](Visit& visit) {
+             OpenSeasonPass(visit, InTheSeason(150, 150, true));
+             for (int swipe = 0; swipe < 10; ++swipe) visit.Swipe({360, 1300}, {360, 300});
+           },
+           2},
+      });
+}
+
+// At home in this week's collect-token run, which greets the player first, with tokens banked and milestones claimed.
 void JoinTokenRun(Visit& visit, int tokens, int claimed) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Reach({InGameEventType::CollectXToken});
-  visit.StartAtHome(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT + 1, [=](UserData& record) {
-    const DateTime monday = Clock::Today().AddDays(-((int(Clock::Today().DayOfWeek()) + 6) % 7));
-    record.last_joined_collect_token_startedtime = monday;
-    record.last_joined_collect_token_endedtime = monday.AddDays(4);
-    record.last_joined_collect_token_event_name = "CoffeeSmash";
-    record.last_joined_collect_token_event_total_milestones = 3;
-    record.live_ops_token_join_time = monday;
-    record.live_ops_collect_token_first_appear = true;
-    record.inCollectTokenEventTime = true;
-    record.live_ops_token = record.live_ops_token_last_open_home = tokens;
-    record.last_index_collect_live_ops_reward = claimed;
-  });
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+  visit.UntilScreen("LiveOpsCollectToken");
+  visit.Back();
+  visit.UntilNoScreen();
+  User::data->live_ops_token = tokens;
+  User::data->last_index_collect_live_ops_reward = claimed;
+}
+
+// The cinema's first cup set, whose opening plays first.
+void OpenCinema(Visit& visit) {
+  visit.StartAtHome(kLevel, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });
+  visit.TapWhenShown("CoffeeCinema");
+  visit.UntilScreen("CoffeeCinema");
 }
 
 std::vector<Sight> MakeSights() {
@@ -554,7 +734,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"HomeLockedTab",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
+         visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
          visit.Tap("ChallengeTabLock");
        },
        0.8f},
@@ -792,6 +972,33 @@ std::vector<Sight> MakeSights() {
        [](Visit& visit) {
          OpenCalendar(visit, [](UserData& record) { record.last_time_open_DC = DateTime(2025, 4, 2, 9); });
        }},
+      {"DailyLogin",
+       [](Visit& visit) {
+         // The third day of the first week, the day after the second was claimed.
+         visit.Start(kLevel, [](UserData& record) {
+           record.daysReceived = {0, 1, 1, 0, 0, 0, 0, 0, 0};
+           record.currentLoginDay = 2;
+           record.lastReceiveDay = Clock::Now().AddDays(-1);
+         });
+         visit.UntilScreen("DailyLogin");
+       }},
+      {"DailyReward",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.Tap("DailyReward");
+         visit.UntilScreen("DailyReward");
+       }},
+      // The timed gift waits, and two videos of the chain are claimed.
+      {"DailyRewardWaiting",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel, [](UserData& record) {
+           record.reward_remain_time = 3 * 3600 + 20 * 60;
+           record.last_time_open_daily_reward = record.farest_time_open_daily_reward = Clock::Now();
+           record.last_ads_reward_index = 2;
+         });
+         visit.Tap("DailyReward");
+         visit.UntilScreen("DailyReward");
+       }},
       {"DCTutorial",
        [](Visit& visit) {
          visit.Reach({InGameEventType::DailyChallenge});
@@ -805,6 +1012,7 @@ std::vector<Sight> MakeSights() {
          OpenCalendar(visit, [](UserData& record) {
            record.daily_challenge_monthly_number = 3;
            record.challenge_medal = record.last_progress_bar = 4;
+           record.is_first_time_DC_v2 = false;
            for (int milestone = 0; milestone < 9; ++milestone)
              record.daily_challenge_reward[milestone] = milestone == 0;
          });
@@ -818,6 +1026,15 @@ std::vector<Sight> MakeSights() {
          PlayLevel(visit);
          visit.WaitUntil("the win panel", [&] { return visit.CanTap("Collect"); });
        }},
+      // Back on the calendar: the day stamped, and its medal on the way to the bar.
+      {"DailyChallengeDayWon",
+       [](Visit& visit) {
+         PlayChallenge(visit, 3);
+         PlayLevel(visit);
+         visit.TapWhenShown("Collect");
+         visit.UntilScene("Home");
+       },
+       2.2f},
       {"StackMinigameRetry", [](Visit& visit) { LoseChallenge(visit, 3); }},
       {"StackMinigameLose", [](Visit& visit) { LoseChallenge(visit, 1); }},
       {"Chest", OfferChest},
@@ -833,6 +1050,33 @@ std::vector<Sight> MakeSights() {
        }},
       {"LiveOpsRoastRush", [](Visit& visit) { Race(visit, 2, 4); }, 5},
       {"LiveOpsRoastRushFinish", [](Visit& visit) { Race(visit, 5, 1); }, 6},
+
+      // ---- The barista cup
+      {"LiveOpsBaristaCup", [](Visit& visit) { BaristaCup(visit, false); }, 4},
+      {"LiveOpsBaristaCupFinished", [](Visit& visit) { BaristaCup(visit, true); }, 5},
+
+      // ---- The Gold Rush
+      {"LiveopsGoldRushFinding",
+       [](Visit& visit) {
+         visit.Skip(86400);
+         visit.StartAtHome(30, [](UserData& record) { record.battle_ended_event_time = DateTime(2025, 1, 1); });
+         visit.OpenScreen<LiveopsBattleRoyaleFindingController>();
+       },
+       5},
+      {"LiveOpsGoldRush", [](Visit& visit) { GoldRush(visit, 2, 1); }, 4},
+      {"LiveOpsGoldRushLost", [](Visit& visit) { GoldRush(visit, 2, 2, true); }, 4},
+      {"LiveOpsGoldRushWon", [](Visit& visit) { GoldRush(visit, 7, 6); }, 8},
+
+      // ---- The bomb bridge
+      {"LiveOpsBombBridgeEventIntro",
+       [](Visit& visit) {
+         visit.Skip(4 * 86400);
+         visit.StartAtHome(24);
+         visit.OpenScreen<LiveOpsBombBridgeEventIntroController>();
+       }},
+      {"LiveOpsBombBridge", [](Visit& visit) { BombBridge(visit, 300, 120, 60); }, 4},
+      {"LiveOpsBombBridgeWon", [](Visit& visit) { BombBridge(visit, 800, 260, 20); }, 7},
+      {"LiveOpsBombBridgeLost", [](Visit& visit) { BombBridge(visit, -500, 0, 40, true); }, 5},
       {"ChestOpen",
        [](Visit& visit) {
          OfferChest(visit);
@@ -865,8 +1109,74 @@ std::vector<Sight> MakeSights() {
          visit.UntilScreen("LiveOpsCollectToken");
        },
        0.9f},
+      // A level of the run: the theme's tokens ride the belt among the cups.
+      {"LevelTokens",
+       [](Visit& visit) {
+         JoinTokenRun(visit, 12, -1);
+         visit.TapWhenShown("PlayButton");
+         visit.UntilReady();
+       }},
+      {"LiveOpsCollectTokenOffer",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         // The last day of a run.
+         User::data->live_ops_token_time_remain = 50000;
+         User::data->last_joined_collect_token_endedtime = Clock::Now().AddSeconds(50000);
+         visit.OpenScreen<LiveOpsCollectTokenOfferController>([](LiveOpsCollectTokenOfferController& screen) {
+           screen.Setup(*LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash), Const::TOKEN_PACK_ITEM);
+         });
+       }},
+      {"LiveOpsCollectTokenVer2",
+       [](Visit& visit) {
+         // A Wednesday of the Halloween run.
+         visit.Skip((DateTime(2025, 10, 22, 10, 0, 0) - Clock::Now()).TotalSeconds());
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectXToken});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.UntilScreen("LiveOpsCollectTokenVer2");
+       }},
+      {"LiveOpsCollectTokenVer2Finished",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.OpenScreen<LiveOpsCollectTokenVer2FinishedController>(
+             [](LiveOpsCollectTokenVer2FinishedController& screen) {
+               screen.Init(LiveOpsTokenEventData::Get().Find(EventName::Halloween)->eventAsset);
+             });
+       }},
+      {"LiveOpsCollectionEventIntro",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectionEvent});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+         visit.UntilScreen("LiveOpsCollectionEventIntro");
+       }},
+      {"LiveOpsCollectionEvent",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectionEvent});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+         visit.UntilScreen("LiveOpsCollectionEventIntro");
+         // Enough cups for the second milestone, so that the screen opens on a claim.
+         User::data->live_ops_collection_event_progress = 170;
+         User::data->last_index_collect_live_ops_collection_reward = 0;
+         visit.TapWhenShown("Play");
+         visit.UntilScreen("LiveOpsCollectionEvent");
+       },
+       0.8f},
+      {"CoffeeCinemaOpening", OpenCinema, 2.4f},
+      {"CoffeeCinema", OpenCinema, 8},
+      {"CoffeeCinemaCup",
+       [](Visit& visit) {
+         visit.Set("advertOutcome", R"("reward")");
+         OpenCinema(visit);
+         visit.TapWhenShown("WatchVideo");
+         visit.TapWhenShown("Cup 3");
+       },
+       1.2f},
   };
   AddSeasonPass(sights);
+  AddWinStreak(sights);
+  AddStrawberryJuice(sights);
   AddTutorials(sights);
   AddCoffeeMissions(sights);
   AddDigging(sights);

@@ -27,8 +27,12 @@ void Visit::Start(int level, const Edit& edit) {
     record.rateus_remain_time = 9999;
     record.wheel_unlocked = true;
     record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-    // The race has introduced itself in an earlier week.
-    record.race_ended_event_time = DateTime(2025, 1, 1);
+    // The competitions have introduced themselves in an earlier week.
+    record.race_ended_event_time = record.baristaCup_ended_event_time = record.battle_ended_event_time =
+        record.bomb_ended_event_time = DateTime(2025, 1, 1);
+    record.daysReceived[1] = 1;
+    record.lastReceiveDay = Clock::Now();
+    record.daily_reward_first_appear = true;
     record.CoinTransaction(1250 - record.money);
     for (const auto booster : {BoosterType::AddSlots, BoosterType::Sort, BoosterType::Undo, BoosterType::MagicWand}) {
       record.UnlockBooster(booster);

@@ -1,6 +1,7 @@
 #include "soak/player.h"
 
 #include "core/user.h"
+#include "daily/challenge/stack_minigame_controller.h"
 #include "drive/bot.h"
 #include "economy/lives/out_of_lives_controller.h"
 #include "engine/base/random.h"
@@ -21,9 +22,10 @@ constexpr std::array kGoingOn{"Claim", "Collect", "Continue", "Next", "TapToCont
 
 bool IsAtALevel() {
   const Handle<GameController>& game = GameController::instance;
-  return Scenes::Current() == "Game" && game && game->CurrentLevel() && !game->IsGameOver &&
-         ScreenManager::IsNoMoreScreen() && ScreenManager::PendingScreensCount() == 0 &&
-         !ScreenManager::IsChangingScene();
+  // A day of the daily challenge is a level too.
+  const bool isLevelScene = Scenes::Current() == "Game" || Scenes::Current() == StackMinigameController::NAME;
+  return isLevelScene && game && game->CurrentLevel() && !game->IsGameOver && ScreenManager::IsNoMoreScreen() &&
+         ScreenManager::PendingScreensCount() == 0 && !ScreenManager::IsChangingScene();
 }
 
 bool IsSettled() { return ScreenManager::TakesInput() && !ScreenManager::IsChangingScene(); }

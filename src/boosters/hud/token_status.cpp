@@ -25,9 +25,9 @@ void TokenStatus::Build(Node& root) {
 
 void TokenStatus::OnStart() {
   m_Text->SetText(std::to_string(User::data->live_ops_token));
-  const LiveOpsTokenEventRewardData* theme = TokenThemeForLevel();
+  const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
   if (theme && !theme->eventAsset.token.empty()) m_Icon->SetPicture(theme->eventAsset.token);
-  node.SetActive(theme != nullptr);
+  node.SetActive(User::data->inCollectTokenEventTime);
 }
 
 void TokenStatus::UpdateUI(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "collection/collect_token/collect_token_rules.h"
 #include "collection/collect_token/live_ops_collect_token_controller.h"
+#include "collection/collect_token/live_ops_collect_token_ver2.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/time_manager.h"
@@ -81,7 +82,11 @@ void LiveOpsCollectTokenButton::LiveOpsCollectTokenTap() {
 
 void LiveOpsCollectTokenButton::OpenScreen(const LiveOpsTokenEventRewardData& theme, bool isFinished,
                                            ScreenOptions options) {
-  LiveOpsCollectTokenController::Open(theme, isFinished, std::move(options));
+  if (theme.eventAsset.typeUI == TypeCollectTokenUI::ver1) {
+    return LiveOpsCollectTokenController::Open(theme, isFinished, std::move(options));
+  }
+  if (isFinished) return LiveOpsCollectTokenVer2FinishedController::Open(theme.eventAsset);
+  LiveOpsCollectTokenVer2Controller::Open(theme, std::move(options));
 }
 
 EventLifeCycle::RunFields LiveOpsCollectTokenButton::Fields() const {

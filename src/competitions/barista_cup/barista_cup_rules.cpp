@@ -103,14 +103,16 @@ BaristaCupUserData BaristaPlayerRow() {
 
 BaristaBoard BaristaRanking() {
   UpdateBaristaScore();
-  const UserData& record = *User::data;
-  BaristaBoard board;
-  if (!record.in_barista_cup || !Files::Exists(BaristaCupFilePath())) return board;
-  board.rows = BotTable::LoadData(BaristaCupFilePath());
+  if (!User::data->in_barista_cup || !Files::Exists(BaristaCupFilePath())) return {};
+  return SortBaristaBoard(BotTable::LoadData(BaristaCupFilePath()));
+}
+
+BaristaBoard SortBaristaBoard(std::vector<BaristaCupUserData> bots) {
+  BaristaBoard board{.rows = std::move(bots)};
   if (board.rows.empty()) return board;
   std::ranges::stable_sort(board.rows, ByScore);
   // Among equal scores the player keeps the place last shown.
-  const int at = std::clamp(record.barista_last_rank - 1, 0, int(board.rows.size()));
+  const int at = std::clamp(User::data->barista_last_rank - 1, 0, int(board.rows.size()));
   board.rows.insert(board.rows.begin() + at, BaristaPlayerRow());
   board.rows[at].id = -1;
   std::ranges::stable_sort(board.rows, ByScore);

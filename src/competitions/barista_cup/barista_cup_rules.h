@@ -49,7 +49,10 @@ struct BaristaBoard {
   std::vector<BaristaCupUserData> rows;
   int playerIndex = -1;
 };
+/// Lets the baristas play first.
 BaristaBoard BaristaRanking();
+/// Orders baristas as they are, and places the player among them.
+BaristaBoard SortBaristaBoard(std::vector<BaristaCupUserData> bots);
 
 /// At the cup's end: places the player and pays the place's prize, once per joined cup. Nothing for a player who has
 /// not joined.

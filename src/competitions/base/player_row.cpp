@@ -51,6 +51,11 @@ void PlayerRow::ShowPlace(std::string place, int index) {
   status->SetActive(false);
 }
 
+void PlayerRow::UnmarkAsPlayer() {
+  if (!m_IdImg->node.IsActiveSelf()) bg->SetPicture(SOManager::instance->m_LeagueRewardData->baseBgImg);
+  status->SetActive(false);
+}
+
 void PlayerRow::MarkAsPlayer() {
   if (!m_IdImg->node.IsActiveSelf()) bg->SetPicture(kMyBG);
   status->SetActive(true);

@@ -12,8 +12,9 @@ class PlayerRow : public Component {
   static constexpr Vec2 kSize{656, 122};
 
   Label& idText() const { return *m_IdText; }
-  /// Sets the row apart as the player's own, until it is filled again.
+  /// Sets the row apart as the player's own, until it is filled again or unmarked.
   void MarkAsPlayer();
+  void UnmarkAsPlayer();
 
  protected:
   /// `scoreIcon` says what the score counts.

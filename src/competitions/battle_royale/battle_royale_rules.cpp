@@ -72,6 +72,10 @@ void EnsureBattleWinners() {
 std::vector<LiveOpsBattleRoyaleUserData> DrawBattle() {
   if (Files::Exists(BattleRoyaleFilePath())) RivalTable::ClearFileData(BattleRoyaleFilePath());
   User::data->winnerNumber = DrawWinners();
+  return DrawBattleRivals();
+}
+
+std::vector<LiveOpsBattleRoyaleUserData> DrawBattleRivals() {
   const RivalLooks looks;
   std::vector<LiveOpsBattleRoyaleUserData> rivals(LiveOpsBattleRoyaleData::kPlayers - 1);
   for (LiveOpsBattleRoyaleUserData& rival : rivals) {
@@ -131,6 +135,8 @@ std::optional<BattleOutcome> EndBattle() {
       });
   return isWin ? BattleOutcome::Won : BattleOutcome::Lost;
 }
+
+int BattleRemainTime() { return EventManager::instance->GetRemainTime(InGameEventType::BattleRoyale); }
 
 int BattleWaitingTime() {
   return (User::data->last_battle_time.AddSeconds(Data().timeToNextBattle) - Clock::Now()).WholeSeconds();

@@ -34,6 +34,10 @@ void EnsureBattleWinners();
 
 /// The matchmaking: empties the rivals, draws the winners' number and 99 rivals, which BeginBattle stores.
 std::vector<LiveOpsBattleRoyaleUserData> DrawBattle();
+/// The looks of 99 rivals.
+std::vector<LiveOpsBattleRoyaleUserData> DrawBattleRivals();
+/// The seconds left to the player in the event; 0 or less once it is over.
+int BattleRemainTime();
 void BeginBattle(const std::vector<LiveOpsBattleRoyaleUserData>& rivals);
 
 /// The player's share of the pot among the players left.

@@ -104,26 +104,26 @@ void BeginDuel() {
   User::Save();
 }
 
-BombMoves ApplyBombMoves() {
+std::vector<BombMove> ApplyBombMoves() {
   UserData& record = *User::data;
   LiveOpsBombBridgeUserData& rival = Rival();
-  BombMoves moves;
+  std::vector<BombMove> moves;
   const int player = PlayerPending(), opponent = RivalPending();
-  moves.playerFirst = player > opponent;
   const auto movePlayer = [&] {
     if (player == 0) return;
     record.bomb_offset += player;
     record.last_bomb_score = record.bomb_score;
-    moves.offsets.push_back(record.bomb_offset);
+    moves.push_back({true, player, record.bomb_offset});
   };
   const auto moveRival = [&] {
     if (opponent == 0) return;
     record.bomb_offset -= opponent;
     rival.lastScore = rival.score;
-    moves.offsets.push_back(record.bomb_offset);
+    moves.push_back({false, opponent, record.bomb_offset});
   };
-  moves.playerFirst ? movePlayer() : moveRival();
-  if (std::abs(record.bomb_offset) < MAX_SCORE) moves.playerFirst ? moveRival() : movePlayer();
+  const bool playerFirst = player > opponent;
+  playerFirst ? movePlayer() : moveRival();
+  if (std::abs(record.bomb_offset) < MAX_SCORE) playerFirst ? moveRival() : movePlayer();
   User::Save();
   return moves;
 }

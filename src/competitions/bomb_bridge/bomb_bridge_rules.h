@@ -23,14 +23,16 @@ void ResetBombData();
 void DrawBombRival();
 void BeginDuel();
 
-/// Where the pending gains move the bomb, the larger first, and whether that decides the duel.
-struct BombMoves {
-  /// The bomb's position after each move, in their order; positive lies towards the rival.
-  std::vector<int> offsets;
-  bool playerFirst = false;
+/// One side's pending gain as it moves the bomb.
+struct BombMove {
+  bool isPlayer = false;
+  int gain = 0;
+  /// The bomb's position after it; positive lies towards the rival.
+  int offset = 0;
 };
-/// Applies the pending gains to the record, as the scene replays them.
-BombMoves ApplyBombMoves();
+/// Applies the pending gains to the record, the larger first (the rival's on a tie), and no further once one has
+/// decided the duel. The scene replays them.
+std::vector<BombMove> ApplyBombMoves();
 
 /// Settles a decided duel once: the reset and, for a winner, the reward land in one save. Answers whether the player
 /// won.

@@ -1,5 +1,6 @@
 #include "competitions/league/league_results.h"
 
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
 #include "competitions/league/player_info.h"
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
@@ -123,6 +124,10 @@ Routine LeagueResults::CoReAnim() {
 
 void LeagueResults::OnClickNextButton() {
   Tweener::KillAll();
+  // A decided duel is played out on its bridge before anything else.
+  if (User::data->level_to_show > kLastGuidedLevel && CheckEndBomb()) {
+    return ScreenManager::Load(LiveOpsBombBridgeController::NAME);
+  }
   if (ShouldGoHome()) return GoHome();
   ScreenManager::Load("Game");
 }

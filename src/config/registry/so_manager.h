@@ -85,6 +85,12 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
   DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
   DataObject<class CollectionCardData> m_CollectionCardData;
+  DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
+  DataObject<class DailyRVRewardData> m_DailyRVRewardData;
+  /// The live tower of the win streak, and the packaged one that fits the player's run.
+  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventData;
+  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventDataBackup;
+  DataObject<class StrawberryJuiceEventData> m_StrawberryJuiceEventData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

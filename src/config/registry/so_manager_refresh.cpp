@@ -17,7 +17,9 @@
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
 #include "daily/digging/digging_stage_data.h"
+#include "daily/login/daily_login_reward_data.h"
 #include "daily/missions/coffee_mission_data.h"
+#include "daily/reward/daily_rv_reward_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
@@ -25,6 +27,8 @@
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "liveops/win_streak/win_streak_data.h"
 
 namespace velmora {
 namespace {
@@ -132,9 +136,13 @@ void SOManager::RefreshTables() {
               RemoteManager::GetEconomyTable("collect_token_rewards"));
   FeedChecked("collection_event_rewards", *m_LiveOpsCollectionEventData,
               RemoteManager::GetEconomyTable("collection_event_rewards"));
-  FeedChecked("collection_card_rewards", *m_CollectionCardData, RemoteManager::GetCollectionCardRewards());
   Feed("joy_bundle_rewards", *m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed("meta_build_data", *m_MapListData, RemoteManager::GetMetaBuildRewards());
+  FeedChecked("collection_card_rewards", *m_CollectionCardData, RemoteManager::GetCollectionCardRewards());
+  FeedChecked("strawberry_juice_rewards", *m_StrawberryJuiceEventData,
+              RemoteManager::GetEconomyTable("strawberry_juice_rewards"));
+  FeedChecked("win_streak_rewards", *m_WinStreakEventData, RemoteManager::GetEconomyTable("win_streak_rewards"));
+  m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
 
   // The competitions: the barista cup, then the race, the bomb bridge and the battle royale.
   FeedChecked("barista_cup_rewards", *m_BaristaCupData, RemoteManager::GetEconomyTable("barista_cup_rewards"));
@@ -152,6 +160,8 @@ void SOManager::RefreshTables() {
   FeedChecked("digging_event_rewards", *m_DiggingStageData, RemoteManager::GetEconomyTable("digging_event_rewards"));
   // Daily features
   FeedChecked("daily_challenge_rewards", *m_DailyChallengeRewarData, RemoteManager::GetDailyChallengeRewards());
+  FeedChecked("daily_login_rewards", *m_DailyLoginRewardData, RemoteManager::GetDailyLoginRewards());
+  FeedChecked("daily_rv_rewards", *m_DailyRVRewardData, RemoteManager::GetDailyRVRewards());
 
   Read(RemoteManager::EASING_MECHANISM, RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });

@@ -16,6 +16,7 @@
 #include "daily/challenge/dc_tutorial_controller.h"
 #include "daily/challenge/stack_minigame_controller.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
+#include "economy/mini_stores/ticket_flight.h"
 #include "ui/rewards/flight.h"
 #include "ui/rewards/reward_balloon.h"
 #include "ui/screens/screen_manager.h"
@@ -23,7 +24,6 @@
 namespace velmora {
 namespace {
 
-constexpr float kTicketSize = 72;
 constexpr float kTicketInterval = 0.1f;
 constexpr float kTicketHold = 0.5f;
 constexpr float kPopScale = 3;
@@ -125,7 +125,7 @@ void DailyChallengeController::Setup() {
     if (today->dailyChallengeStatus() == DailyChallengeStatus::Complete) {
       m_SelectImage->SetActive(false);
     } else {
-      Select(*today);
+      SetSelectState(*today);
     }
   }
   if (m_DCLocker->IsActiveSelf()) {
@@ -169,7 +169,7 @@ void DailyChallengeController::OnASecondPassedOnForeground() {
   m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, ""));
 }
 
-void DailyChallengeController::Select(DayItem& cell) {
+void DailyChallengeController::SetSelectState(DayItem& cell) {
   m_SelectImage->SetActive(true);
   m_SelectImage->SetParent(cell.node);
   m_SelectImage->MoveToFirst();
@@ -179,11 +179,16 @@ void DailyChallengeController::Select(DayItem& cell) {
 
 void DailyChallengeController::OnDayItemTap(DayItem& cell) {
   if (cell.dailyChallengeStatus() == DailyChallengeStatus::Complete) return;
-  Select(cell);
+  SetSelectState(cell);
   SetPlayButtonState(cell.dailyChallengeStatus());
+  UpdateDayReward(cell, false);
+}
+
+// A day that the table has no reward for shows an empty bubble.
+void DailyChallengeController::UpdateDayReward(DayItem& cell, bool isClaimed) {
   const LiveOpsReward* reward = DailyChallengeRewardData::Get().DayReward(cell.Index());
   auto& bubble = cell.node.Child("Preview").At(0, kBubbleY).Build<RewardBalloon>();
-  bubble.Init(reward ? reward->inGameItemList : std::vector<InGameItem>{}, false);
+  bubble.Init(reward ? reward->inGameItemList : std::vector<InGameItem>{}, isClaimed);
   bubble.node.SetParent(ScreenManager::Top());
 }
 
@@ -196,10 +201,11 @@ void DailyChallengeController::SetPlayButtonState(DailyChallengeStatus status) {
     m_UnlockAtButton->node.SetActive(false);
     return;
   }
-  const bool isTomorrow = status == DailyChallengeStatus::Unready && Clock::Now().Day() != m_Index;
-  m_NextChallengeButton->node.SetActive(!isTomorrow);
-  m_UnlockAtButton->node.SetActive(isTomorrow);
-  if (isTomorrow) {
+  // A day after tomorrow says when it opens; tomorrow, like a won day, counts down to the next challenge.
+  const bool isLaterDay = status == DailyChallengeStatus::Unready && Clock::Now().Day() != m_Index;
+  m_NextChallengeButton->node.SetActive(!isLaterDay);
+  m_UnlockAtButton->node.SetActive(isLaterDay);
+  if (isLaterDay) {
     m_UnlockAtText->SetText(fmt::format("{} {}", EnglishMonthName(Clock::Now().Month()), m_Index + 1));
   }
 }
@@ -281,7 +287,7 @@ Routine DailyChallengeController::CoReceiveTicket(int amount, std::string source
   for (int index = 0; index < amount; ++index) {
     const float x = amount == 1 ? 0 : -width / 4 + width / 2 * float(index) / float(amount - 1);
     const Vec3 start = origin + Vec3(x, 0, 0);
-    const Handle<Node> ticket = Flight::CreateRewardObject(Flight::Icon("icons/ticket", kTicketSize), start,
+    const Handle<Node> ticket = Flight::CreateRewardObject(Flight::Icon("icons/ticket", kTicketFlightSize), start,
                                                            kNoRotation, kZero, ScreenManager::Top());
     const bool isLast = index == amount - 1;
     const auto land = [this] {
@@ -290,23 +296,15 @@ Routine DailyChallengeController::CoReceiveTicket(int amount, std::string source
       Flight::Aura(icon.Position(), icon);
       Tweens().PunchScale(icon, Vec3(kPunch), kPunchTime);
     };
-    m_TweenList.push_back(Tweens()
-                              .Chain()
-                              .Interval(kTicketHold)
-                              .Append(Tweens().Scale(ticket, kPopScale, kPopTime).Eased(Ease::OutBack))
-                              .Call([] { AudioManager::PlaySfx("PopTicket"); })
-                              .Interval(kHoverTime)
-                              .Append(Tweens().Move(ticket, target, kFlightTime).Eased(Ease::InQuad))
-                              .Join(Tweens().Scale(ticket, 1, kFlightTime).Eased(Ease::InQuad))
-                              .OnComplete(land)
-                              .OnKill([this, ticket, isLast] {
-                                if (ticket) ticket->Destroy();
-                                if (m_OwedTickets > 0) {
-                                  --m_OwedTickets;
-                                  TicketTransaction(1, m_OwedSource);
-                                }
-                                if (isLast) TurnOnShield(false);
-                              }));
+    m_TweenList.push_back(
+        FlyTicket(Tweens(), ticket, target, kTicketHold).OnComplete(land).OnKill([this, ticket, isLast] {
+          if (ticket) ticket->Destroy();
+          if (m_OwedTickets > 0) {
+            --m_OwedTickets;
+            TicketTransaction(1, m_OwedSource);
+          }
+          if (isLast) TurnOnShield(false);
+        }));
     co_await Seconds(kTicketInterval);
   }
 }
@@ -323,8 +321,8 @@ void DailyChallengeController::OnPlayButtonTap() {
   if (!UseATicket()) return OnShopTicketButtonTap();
   TurnOnShield(true);
   const Vec3 start = m_PlayButton->node.Position() + Vec3(0, kRewardRise, 0);
-  const Handle<Node> used = Flight::CreateRewardObject(Flight::Icon("icons/ticket", kTicketSize), start, kNoRotation,
-                                                       kOne, ScreenManager::Top());
+  const Handle<Node> used = Flight::CreateRewardObject(Flight::Icon("icons/ticket", kTicketFlightSize), start,
+                                                       kNoRotation, kOne, ScreenManager::Top());
   Tweens().Move(used, start + Vec3(0, kRewardRise / 2, 0), kLoadDelay).Eased(Ease::Linear);
   Tweens().Fade(used->GetOrAdd<Group>(), 0, kLoadDelay).Eased(Ease::InExpo).OnKill([used] {
     if (used) used->Destroy();
@@ -383,7 +381,7 @@ void DailyChallengeController::ChangeDailyItemToCompleteState(bool) {
     m_SelectImage->SetActive(false);
   } else {
     SetPlayButtonState(status);
-    Select(*m_DayItemList[today]);
+    SetSelectState(*m_DayItemList[today]);
   }
 }
 

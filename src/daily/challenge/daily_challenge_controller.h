@@ -34,6 +34,10 @@ class DailyChallengeController : public Component, public IKeyBack {
   void ChangeDailyItemToFailState();
 
   void OnDayItemTap(DayItem& cell);
+  /// Moves the selection ring onto the cell and makes its day the one that Play plays.
+  void SetSelectState(DayItem& cell);
+  /// A bubble over the cell with what its day pays.
+  void UpdateDayReward(DayItem& cell, bool isClaimed);
   void SetPlayButtonState(DailyChallengeStatus status);
   void UpdateChallengeTicketText(bool isTurnOnNotEnough);
   void InitProgressBar();
@@ -64,7 +68,6 @@ class DailyChallengeController : public Component, public IKeyBack {
   void OnASecondPassedOnForeground();
 
   void LayOutMonth(DateTime month);
-  void Select(DayItem& cell);
   void ShowNextChallenge();
   /// Pays at once every ticket whose flight has not ended.
   void CreditOwedTickets();
@@ -74,14 +77,12 @@ class DailyChallengeController : public Component, public IKeyBack {
   void FlyMedal(int dayIndex, LiveOpsReward reward);
   void FlyRewards(int dayIndex, const LiveOpsReward& reward);
 
-  bool m_IsPage = false;
   bool m_HasData = false;
   std::vector<int> m_CollectConditionList;
   std::map<std::string, std::string> m_LevelDataDic;
   Handles<DayItem> m_Cells;
   /// The cells that show a day of the month, in date order.
   Handles<DayItem> m_DayItemList;
-  std::vector<Handle<Label>> m_DayOfWeekTexts;
   int m_Index = 0;
   int m_TimeRemain = 0;
   int m_OwedTickets = 0;

@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, 7> kWeekdays{"S", "M", "T", "W", "T", "F"
 }  // namespace
 
 void DailyChallengeController::Build(Node& root, bool isPage) {
-  m_IsPage = isPage;
   const BuildScope scope;
   const kit::Page page(root, "EVENT_NAME_DAILY_CHALLENGE",
                        isPage ? kit::Action() : &DailyChallengeController::OnKeyBack,
@@ -41,9 +40,8 @@ void DailyChallengeController::Build(Node& root, bool isPage) {
   const kit::Box weekdays =
       calendar.Pinned(Anchor::Top, 0, -68).Sized(gridWidth, kWeekdayHeight).Row(kWeekdayHeight, kCellGap);
   for (const std::string_view day : kWeekdays) {
-    m_DayOfWeekTexts.emplace_back(
-        weekdays.Sized(kCellSize, kWeekdayHeight)
-            .Label(kit::Plain(std::string(day)), kit::Aligned(kit::Inked(30, kit::kSoftInk), TextAlign::Center)));
+    weekdays.Sized(kCellSize, kWeekdayHeight)
+        .Label(kit::Plain(std::string(day)), kit::Aligned(kit::Inked(30, kit::kSoftInk), TextAlign::Center));
   }
   const kit::Box grid =
       calendar.Pinned(Anchor::Top, 0, -116).Sized(gridWidth, 0).Grid(Vec2(kCellSize), kColumns, kCellGap);

@@ -102,6 +102,8 @@ void DCPassRow::OnChestTap() {
   auto& bubble = m_RewardZone->Child("Preview").At(0, 80).Build<RewardBalloon>();
   bubble.Init(m_Reward.inGameItemList);
   bubble.node.SetParent(ScreenManager::Top());
+  EventDispatcher::instance->PostEvent(EventID::DCRewardTooltipOpened,
+                                       std::pair<Handle<Node>, Handle<Node>>(m_RewardZone, bubble.node));
 }
 
 void DCPassRow::CollectReward() {
@@ -145,6 +147,41 @@ void DailyChallengeRewardController::InitDCRewardController(const std::vector<in
   StartRoutine(ScrollToCurrent());
 }
 
+void DailyChallengeRewardController::OnWake() {
+  EventDispatcher::instance->RegisterListener(this, EventID::DCRewardTooltipOpened, [this](const std::any& opened) {
+    const auto* pair = std::any_cast<std::pair<Handle<Node>, Handle<Node>>>(&opened);
+    if (!pair || !pair->first || !pair->second) return;
+    HideTooltip();
+    m_ReferenceItem = pair->first;
+    m_Tooltip = pair->second;
+    m_OriginalWorldOffset = m_Tooltip->Position() - m_ReferenceItem->Position();
+  });
+  m_ScrollRect->onScrolled.Add(this, &DailyChallengeRewardController::UpdateTooltipPosition);
+}
+
+void DailyChallengeRewardController::OnDestroy() {
+  if (EventDispatcher::instance) EventDispatcher::instance->RemoveListener(this, EventID::DCRewardTooltipOpened);
+  HideTooltip();
+}
+
+void DailyChallengeRewardController::HideTooltip() {
+  if (m_Tooltip) m_Tooltip->Destroy();
+  m_Tooltip = m_ReferenceItem = nullptr;
+}
+
+bool DailyChallengeRewardController::IsVisibleInViewport() const {
+  if (!m_ReferenceItem) return false;
+  const Rect zone = m_ReferenceItem->WorldRect();
+  const Rect view = m_ScrollRect->node.WorldRect();
+  return zone.min.x < view.max.x && zone.max.x > view.min.x && zone.min.y < view.max.y && zone.max.y > view.min.y;
+}
+
+void DailyChallengeRewardController::UpdateTooltipPosition(float) {
+  if (!m_Tooltip || !m_ReferenceItem) return;
+  if (!IsVisibleInViewport()) return HideTooltip();
+  m_Tooltip->SetPosition(m_ReferenceItem->Position() + m_OriginalWorldOffset);
+}
+
 Routine DailyChallengeRewardController::ScrollToCurrent() {
   co_await NextFrame();
   const auto& claims = User::data->daily_challenge_reward;
@@ -161,6 +198,7 @@ Routine DailyChallengeRewardController::ScrollToCurrent() {
 }
 
 void DailyChallengeRewardController::OnKeyBack() {
+  HideTooltip();
   if (const auto calendar = Scenes::Find<DailyChallengeController>()) calendar->TurnOnShield(false);
   ScreenManager::Close();
 }

@@ -40,10 +40,19 @@ class DailyChallengeRewardController : public Component, public IKeyBack {
 
   void Build(Node& root);
   void InitDCRewardController(const std::vector<int>& collectConditionList, int currentProgress);
+  /// Keeps an open bubble on its chest while the list scrolls, and lets it go once the chest leaves the view.
+  void UpdateTooltipPosition(float scrollPosition);
+  bool IsVisibleInViewport() const;
   void OnKeyBack() override;
 
  private:
+  void OnWake() override;
+  void OnDestroy() override;
   Routine ScrollToCurrent();
+  void HideTooltip();
+
+  Handle<Node> m_ReferenceItem, m_Tooltip;
+  Vec3 m_OriginalWorldOffset{0};
 
   Handle<ScrollView> m_ScrollRect;
   Handle<Node> DCPassRowParent;

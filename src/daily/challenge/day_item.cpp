@@ -37,6 +37,7 @@ void DayItem::Setup(int day) {
   m_IsDayInMonth = true;
   m_Index = day - 1;
   m_DateText->SetText(std::to_string(day));
+  m_Button->node.SetName(fmt::format("Day{}", day));
   SetupUI();
 }
 

@@ -1,8 +1,15 @@
 #include "economy/lose/warning_panels.h"
 
 #include "boosters/hud/token_status.h"
+#include "collection/collect_token/collect_token_rules.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "config/const.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -13,13 +20,26 @@ constexpr float kGoneX = 700;
 constexpr float kLeaveTime = 0.2f;
 constexpr float kArriveTime = 0.35f;
 
+/// "2/7": the levels won in a running battle of the Gold Rush, which a loss would end.
+std::optional<std::string> BattleAtStake() {
+  const UserData& record = *User::data;
+  const int required = SOManager::instance->m_BattleRoyaleData->levelRequired;
+  if (!record.in_battle_royale || record.battle_failed || BattleLevelsWon() >= required) return {};
+  return Format(Const::PROGRESS_FORMAT, BattleLevelsWon(), required);
+}
+
 }  // namespace
 
 void WarningDetail::Build(Node& root) {
   const kit::Box card = kit::Box(root).ListRow(root.Size().y, kit::Tone::Gold);
   m_TokenIcon = card.Icon({}, 84);
   m_Text = card.Label({}, kit::Outlined(40));
-  card.Flexible().Sized(0, 90).Label("WARNING_LOSE_ITEMS", kit::Wrapped(kit::Inked(28)));
+  m_Description = card.Flexible().Sized(0, 90).Label("WARNING_LOSE_ITEMS", kit::Wrapped(kit::Inked(28)));
+}
+
+Node& WarningDetail::TakeDescription() {
+  m_Description->SetEnabled(false);
+  return m_Description->node;
 }
 
 void WarningDetail::Setup(std::string str, Picture icon) {
@@ -31,19 +51,24 @@ void WarningPanels::Build(Node& root) { root.Hidden().Add<Mask>(); }
 
 void WarningPanels::Init(TokenEvent tokenEvent, std::string_view tokenFormat) {
   if (tokenEvent.collectToken > 0 && Scenes::Find<TokenStatus>()) {
-    Append(Format(tokenFormat, tokenEvent.collectToken), "icons/token");
+    const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+    Append(Format(tokenFormat, tokenEvent.collectToken), theme ? Picture(theme->eventAsset.token) : "icons/token");
   }
+  if (const int streak = WinStreakAtRisk(); streak > 0) Append(fmt::format("x{}", streak), "win_streak/drone");
+  if (const auto battle = BattleAtStake()) Append(*battle, "gold_rush/stone");
   if (tokenEvent.strawberryToken > 0 && User::data->in_strawberry_juice_time &&
       EventManager::instance->GetRemainTime(InGameEventType::StrawberryJuice) > 0) {
-    Append(fmt::format("x{}", tokenEvent.strawberryToken), "events/strawberry");
+    WarningDetail& panel = Append(fmt::format("x{}", tokenEvent.strawberryToken), "events/strawberry");
+    ShowStrawberryJuiceAtStake(panel.TakeDescription(), tokenEvent.strawberryToken);
   }
 }
 
-void WarningPanels::Append(std::string text, Picture icon) {
+WarningDetail& WarningPanels::Append(std::string text, Picture icon) {
   node.SetActive(true);
   auto& panel = node.Child("Warning").At(kWaitingX, 0).Sized(node.Size()).Build<WarningDetail>();
   panel.Setup(std::move(text), icon);
   m_listWarning.emplace_back(panel);
+  return panel;
 }
 
 bool WarningPanels::isShowWarning(bool isImmediately) {

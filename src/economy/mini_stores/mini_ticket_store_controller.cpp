@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/time_manager.h"
 #include "core/user.h"
+#include "economy/mini_stores/ticket_flight.h"
 #include "economy/mini_stores/ticket_pack.h"
 #include "economy/mini_stores/ticket_rules.h"
 #include "services/ads/ads_manager.h"
@@ -12,11 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr float kTicketSize = 72;
-constexpr float kPopScale = 3;
-constexpr float kPopTime = 0.2f;
-constexpr float kHoverTime = 0.3f;
-constexpr float kFlightTime = 0.5f;
 constexpr float kPunch = 0.2f;
 constexpr float kPunchTime = 0.25f;
 
@@ -66,10 +62,8 @@ void MiniTicketStoreController::OnAdsTicketButtonTap() {
 }
 
 void MiniTicketStoreController::ReceiveTicketAnim(Vec3 start) {
-  const Vec3 target = m_TicketStatus->Icon().node.Position();
-  const std::vector<Vec3> path{{start.x, (start.y + target.y) / 2, start.z}, target};
   const Handle<Node> ticket =
-      Flight::CreateRewardObject(Flight::Icon("icons/ticket", kTicketSize), start, kNoRotation, kZero);
+      Flight::CreateRewardObject(Flight::Icon("icons/ticket", kTicketFlightSize), start, kNoRotation, kZero);
   const auto arrive = [this] {
     Node& icon = m_TicketStatus->Icon().node;
     AudioManager::PlaySfx("Done");
@@ -78,17 +72,10 @@ void MiniTicketStoreController::ReceiveTicketAnim(Vec3 start) {
     Tweens().PunchScale(icon, Vec3(kPunch), kPunchTime);
   };
   std::erase_if(m_TweenList, [](const Tween& flight) { return !flight.IsActive(); });
-  m_TweenList.push_back(Tweens()
-                            .Chain()
-                            .Append(Tweens().Scale(ticket, kPopScale, kPopTime).Eased(Ease::OutBack))
-                            .Call([] { AudioManager::PlaySfx("PopTicket"); })
-                            .Interval(kHoverTime)
-                            .Append(Tweens().Path(ticket, path, kFlightTime, PathShape::CatmullRom).Eased(Ease::InQuad))
-                            .Join(Tweens().Scale(ticket, 1, kFlightTime).Eased(Ease::InQuad))
-                            .OnComplete(arrive)
-                            .OnKill([ticket] {
-                              if (ticket) ticket->Destroy();
-                            }));
+  m_TweenList.push_back(
+      FlyTicket(Tweens(), ticket, m_TicketStatus->Icon().node.Position()).OnComplete(arrive).OnKill([ticket] {
+        if (ticket) ticket->Destroy();
+      }));
 }
 
 }  // namespace velmora

@@ -172,6 +172,7 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   /// Adds what lets the wand take it.
   virtual void AddClearable();
   virtual Routine coPlayAnim();
+  void CountForCollectionEvent() const;
   /// The one of the three that has this tray's number of places.
   PackType ByPlaceCount(PackType four, PackType six, PackType eight) const;
   /// Paints every block in the colour of its first place.

@@ -1,4 +1,5 @@
 // A tray in play: the tap, the flight to a slot, filling, leaving and the way back.
+#include "collection/collection_event/collection_event_rules.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
@@ -212,6 +213,7 @@ bool PackCoffee::BeginLeaving() {
 Routine PackCoffee::MoveOut(bool isPickPackUp) {
   if (!BeginLeaving()) co_return;
   ReportCollectedCups();
+  CountForCollectionEvent();
   GameController::instance->OnPackComplete(*this);
   StartRoutine(coPlayAnim());
   FadeShadow(0, AnimSpeed::GetTimePackUp());
@@ -238,6 +240,13 @@ void PackCoffee::ReportCollectedCups() const {
   for (const auto& [color, count] : byColor) {
     CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, ColorName(color), count);
   }
+}
+
+// The collection event counts the cups, or the tray, of its colour.
+void PackCoffee::CountForCollectionEvent() const {
+  std::vector<ElementColor> cups;
+  for (const auto& cup : node.FindAllInChildren<CupCoffee>(Inactive::Include)) cups.push_back(cup->GetColor());
+  AddCollectionEventProgress(cups, m_PackColor, IsMultiColorInPack());
 }
 
 Routine PackCoffee::coPlayAnim() {

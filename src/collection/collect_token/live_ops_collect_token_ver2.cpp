@@ -1,0 +1,120 @@
+#include "collection/collect_token/live_ops_collect_token_ver2.h"
+
+#include "collection/collect_token/collect_token_rules.h"
+#include "collection/collect_token/live_ops_collect_token_button.h"
+#include "core/localizes.h"
+#include "core/refreshable_currency.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "liveops/event_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/information_controller.h"
+
+namespace velmora {
+namespace {
+
+Handle<LiveOpsCollectTokenButton> HomeButtonOfTokens() {
+  return Scenes::Find<LiveOpsCollectTokenButton>(Inactive::Include);
+}
+
+}  // namespace
+
+void LiveOpsCollectTokenVer2Controller::Open(const LiveOpsTokenEventRewardData& theme, ScreenOptions options) {
+  options.showAnimation = "ScaleShow";
+  options.hideAnimation = "ScaleHide";
+  ScreenManager::Add<LiveOpsCollectTokenVer2Controller>(
+      std::move(options), [theme](LiveOpsCollectTokenVer2Controller& screen) { screen.Init(theme); });
+}
+
+void LiveOpsCollectTokenVer2Controller::Init(const LiveOpsTokenEventRewardData& entry) {
+  m_Theme = entry;
+  m_RewardCount = entry.Count();
+  m_EndedEventTime = User::data->last_joined_collect_token_endedtime;
+  const LiveOpsTokenAsset& asset = entry.eventAsset;
+  SetupLooks(asset.title, asset.titleSprite, asset.token, asset.backgroundTheme);
+  SetupItems(entry.liveOpsReward, asset.token);
+}
+
+int LiveOpsCollectTokenVer2Controller::Progress() const { return User::data->live_ops_token; }
+int& LiveOpsCollectTokenVer2Controller::LastOpenScreen() const { return User::data->live_ops_token_last_open_screen; }
+int LiveOpsCollectTokenVer2Controller::LastClaimed() const { return User::data->last_index_collect_live_ops_reward; }
+
+void LiveOpsCollectTokenVer2Controller::ClaimMilestone(int index) {
+  if (index < m_Theme.Count()) ClaimTokenMilestone(m_Theme, index);
+}
+
+Callback LiveOpsCollectTokenVer2Controller::ClaimComplete() const {
+  return [] {
+    if (const auto button = HomeButtonOfTokens()) button->CheckAvailableReward();
+    RefreshableCurrency::RefreshAll();
+  };
+}
+
+void LiveOpsCollectTokenVer2Controller::SetupProgressingBar(int value, Handle<LiveOpsCollectionEventItem> item) {
+  LiveOpsCollectionEventController::SetupProgressingBar(value, item);
+  if (User::data->last_index_collect_live_ops_reward < m_RewardCount - 1) return;
+  m_EndedCloseButton->node.SetActive(true);
+  m_PlayButton->node.SetActive(false);
+}
+
+// A remaining 0 still counts as time.
+void LiveOpsCollectTokenVer2Controller::SetupTimeRemain() {
+  const int seconds = User::data->live_ops_token_time_remain;
+  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds));
+}
+
+void LiveOpsCollectTokenVer2Controller::SetupFinishedUI() {
+  m_TimeRemainText->SetText(Localizes::Get(LocalizedKey::ENDED));
+  m_EndedCloseButton->node.SetActive(true);
+  m_EndedCloseButton->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  m_PlayButton->node.SetActive(false);
+  m_IsFinished = true;
+}
+
+void LiveOpsCollectTokenVer2Controller::OnKeyBack() {
+  const auto button = HomeButtonOfTokens();
+  if (m_IsFinished) {
+    if (button) button->node.SetActive(false);
+    EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
+  }
+  if (button) button->CheckAvailableReward();
+  ScreenManager::Close(*this);
+}
+
+void LiveOpsCollectTokenVer2Controller::OnTutorialTap() {
+  ScreenManager::Add<InformationController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+      [](InformationController& popup) { popup.Init(InformationType::CoffeeSmashTutorial); });
+}
+
+void LiveOpsCollectTokenVer2FinishedController::Open(const LiveOpsTokenAsset& asset) {
+  ScreenManager::Add<LiveOpsCollectTokenVer2FinishedController>(
+      {}, [asset](LiveOpsCollectTokenVer2FinishedController& screen) { screen.Init(asset); });
+}
+
+void LiveOpsCollectTokenVer2FinishedController::Init(const LiveOpsTokenAsset& asset) {
+  m_TitleImage->SetPicture(asset.titleSprite);
+  m_TitleText->SetText(Localizes::Get(TextId(asset.title)));
+  if (asset.backgroundTheme.size() >= 2) {
+    m_Background->SetGradient(kit::ParseColor(asset.backgroundTheme[0], kWhite),
+                              kit::ParseColor(asset.backgroundTheme[1], kWhite));
+  }
+}
+
+void LiveOpsCollectTokenVer2FinishedController::OnKeyBack() {
+  if (const auto button = HomeButtonOfTokens()) button->node.SetActive(false);
+  EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
+  ScreenManager::Close(*this);
+}
+
+void LiveOpsCollectTokenVer2FinishedController::Build(Node& root) {
+  const kit::Popup popup(root, {}, &LiveOpsCollectTokenVer2FinishedController::OnKeyBack, {.ribbon = kit::Tone::Alert});
+  m_TitleText = popup.ribbon->Caption();
+  const kit::Box well = popup.Well(360);
+  m_Background = well.Stretched(8, 8, 8, 8).Child("Backdrop").Add<Image>(kWhite).SetRadius(28);
+  m_TitleImage = well.Hero({}, 260);
+  popup.Label(LocalizedKey::MESSAGE_FINISHED_COLLECT_TOKEN, kit::kBody);
+  popup.MainButton("BUTTON_CLOSE", &LiveOpsCollectTokenVer2FinishedController::OnKeyBack, kit::Tone::Video);
+}
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include "collection/collection_event/collection_event_rules.h"
+
+#include "core/user.h"
+#include "engine/host/clock.h"
+#include "liveops/claim.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+
+const LiveOpsCollectionEventRewardData* CurrentCollectionTheme() {
+  return EventManager::instance ? EventManager::instance->LiveOpsCollectionEventRewardData() : nullptr;
+}
+
+const LiveOpsCollectionEventRewardData* EndedCollectionTheme() {
+  const auto ended =
+      EventManager::instance ? EventManager::instance->GetPreEvent(InGameEventType::CollectionEvent) : std::nullopt;
+  return ended ? LiveOpsCollectionEventData::Get().Find(ended->eventName) : nullptr;
+}
+
+void AddCollectionEventProgress(const std::vector<ElementColor>& cups, ElementColor trayColor, bool isMultiColor) {
+  const LiveOpsCollectionEventRewardData* theme = CurrentCollectionTheme();
+  UserData& user = *User::data;
+  if (!theme || Clock::Now() >= user.last_joined_collection_event_endedtime) return;
+  if (theme->itemCodition == ItemCollectCondition::Cup) {
+    user.live_ops_collection_event_progress += int(std::ranges::count(cups, theme->color));
+  } else if (trayColor == theme->color && !isMultiColor) {
+    ++user.live_ops_collection_event_progress;
+  }
+}
+
+void RefreshDataLiveOpsCollectionEvent(UserData& user) {
+  const LiveOpsCollectionEventRewardData* theme = CurrentCollectionTheme();
+  const auto event = theme ? theme->eventData() : std::nullopt;
+  if (!event) return;
+  ++user.live_ops_collection_event_id;
+  user.last_joined_collection_event_endedtime = event->EndedTime();
+  user.live_ops_collection_event_progress = 0;
+  user.live_ops_collection_last_open_screen = 0;
+  user.live_ops_collection_last_open_home = 0;
+  user.last_index_collect_live_ops_collection_reward = -1;
+  user.live_ops_collection_event_first_appear = false;
+  user.last_joined_collection_event_name = EnumName(event->eventName);
+  user.last_joined_collection_event_total_milestones = theme->Count();
+  user.last_joined_collection_event_startedtime = event->StartedTime();
+  user.last_joined_collection_event_currency = EnumName(theme->itemCodition);
+  user.inCollectionEventTime = true;
+}
+
+void PushCollectionEventFinishedAnalytic(UserData& user) {
+  user.inCollectionEventTime = false;
+  VL_Analytics::LiveOpsFinish(
+      user.live_ops_collection_event_id, user.last_joined_collection_event_name,
+      user.last_joined_collection_event_total_milestones, user.last_index_collect_live_ops_collection_reward + 1,
+      user.last_joined_collection_event_currency,
+      (user.last_joined_collection_event_endedtime - user.last_joined_collection_event_startedtime).WholeSeconds(), -1,
+      ActionType::auto_, ActionType::auto_);
+}
+
+void ClaimCollectionMilestone(const LiveOpsCollectionEventRewardData& theme, int index) {
+  UserData& user = *User::data;
+  const LiveOpsReward milestone = theme.liveOpsReward.at(index);
+  const bool completes = index == theme.Count() - 1;
+  const auto mark = [&user, index, completes] {
+    user.last_index_collect_live_ops_collection_reward = index;
+    if (completes) user.inCollectionEventTime = false;
+  };
+  // The run's own name and start, which stay when its window has closed with the screen open.
+  const auto report = [&user, index, completes, name = milestone.name, count = theme.Count()] {
+    const int seconds = (Clock::Now() - user.last_joined_collection_event_startedtime).WholeSeconds();
+    VL_Analytics::LiveOpsMileStone(user.live_ops_collection_event_id, user.last_joined_collection_event_name, count,
+                                   index + 1, name, user.last_joined_collection_event_currency, seconds,
+                                   ActionType::auto_);
+    if (!completes) return;
+    VL_Analytics::LiveOpsFinish(user.live_ops_collection_event_id, user.last_joined_collection_event_name, count,
+                                index + 1, user.last_joined_collection_event_currency, seconds, -1, ActionType::auto_,
+                                ActionType::auto_);
+  };
+  ClaimReward(mark, milestone, user.last_joined_collection_event_name, report);
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+// The collection event's rules on the player record.
+
+#include "collection/collection_event/collection_event_data.h"
+
+namespace velmora {
+
+class UserData;
+
+/// The theme of the running occurrence, if it has art.
+const LiveOpsCollectionEventRewardData* CurrentCollectionTheme();
+/// The theme of a run that ended while the player was away, if it has art.
+const LiveOpsCollectionEventRewardData* EndedCollectionTheme();
+
+/// Counts a tray that leaves the board: its cups of the theme's colour, or itself if it is of that colour alone.
+void AddCollectionEventProgress(const std::vector<ElementColor>& cups, ElementColor trayColor, bool isMultiColor);
+/// Starts the player's run in the current occurrence. Saves nothing.
+void RefreshDataLiveOpsCollectionEvent(UserData& user);
+/// Reports the joined run as over.
+void PushCollectionEventFinishedAnalytic(UserData& user);
+
+/// Claims milestone `index`: marks it, grants it and saves, then reports; the last one completes the run.
+void ClaimCollectionMilestone(const LiveOpsCollectionEventRewardData& theme, int index);
+
+}  // namespace velmora

@@ -1,0 +1,128 @@
+#include "collection/collection_event/live_ops_collection_event_button.h"
+
+#include "collection/collect_token/collect_token_rules.h"
+#include "collection/collection_event/collection_event_rules.h"
+#include "collection/collection_event/live_ops_collection_event_controller.h"
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+
+void LiveOpsCollectionEventButton::RefreshEvent() {
+  Advance(*this, InGameEventType::CollectionEvent, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+}
+
+void LiveOpsCollectionEventButton::OnEnable() {
+  Init();
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectionEventButton::OnASecondPassedOnForeground);
+}
+
+void LiveOpsCollectionEventButton::OnDisable() {
+  ProgressHomeButton::OnDisable();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+  if (!m_LiveOpsCollectionEventRewardData) return;
+  User::data->live_ops_collection_last_open_home = User::data->live_ops_collection_event_progress;
+  User::Save();
+}
+
+void LiveOpsCollectionEventButton::Init() {
+  const bool hasEnded = EventManager::instance->GetPreEvent(InGameEventType::CollectionEvent).has_value();
+  const LiveOpsCollectionEventRewardData* theme = hasEnded ? EndedCollectionTheme() : CurrentCollectionTheme();
+  if (!theme) {
+    m_LiveOpsCollectionEventRewardData.reset();
+    return node.SetActive(false);
+  }
+  m_LiveOpsCollectionEventRewardData = *theme;
+  const auto event = theme->eventData();
+  timeLeft = hasEnded || !event ? 0 : (event->EndedTime() - Clock::Now()).WholeSeconds();
+  m_Button->Icon().SetPicture(theme->eventSkin.titleSprite);
+  SetTokenPicture(theme->eventSkin.itemConditionSprite);
+  UserData& user = *User::data;
+  const int shown = user.live_ops_collection_last_open_home;
+  const int now = user.live_ops_collection_event_progress;
+  const SegmentProgress progress = ComputeSegmentProgress(theme->liveOpsReward, shown, now);
+  Setup(progress.start, progress.target, progress.completeBars, now - shown);
+  user.live_ops_collection_last_open_home = now;
+  UpdateUI();
+}
+
+void LiveOpsCollectionEventButton::UpdateUI() {
+  if (timeLeft <= 0) return SetupFinishedState();
+  m_Button->SetText(TimeUtils::FormatTime(timeLeft));
+  CheckAvailableReward();
+}
+
+void LiveOpsCollectionEventButton::OnASecondPassedOnForeground() {
+  --timeLeft;
+  if (m_LiveOpsCollectionEventRewardData) UpdateUI();
+}
+
+void LiveOpsCollectionEventButton::SetupFinishedState() {
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  SetNotify(true);
+}
+
+void LiveOpsCollectionEventButton::CheckAvailableReward() {
+  if (!m_LiveOpsCollectionEventRewardData) return;
+  const auto& milestones = m_LiveOpsCollectionEventRewardData->liveOpsReward;
+  const int next = User::data->last_index_collect_live_ops_collection_reward + 1;
+  SetNotify(next >= 0 && next < int(milestones.size()) &&
+            User::data->live_ops_collection_event_progress >= milestones[next].collectCondition);
+}
+
+void LiveOpsCollectionEventButton::LiveOpsCollectionEventTap() {
+  if (!m_LiveOpsCollectionEventRewardData) return;
+  if (timeLeft <= 0)
+    return LiveOpsCollectionEventIntroController::Open(m_LiveOpsCollectionEventRewardData->eventSkin, true);
+  LiveOpsCollectionEventController::Open(*m_LiveOpsCollectionEventRewardData);
+}
+
+EventLifeCycle::RunFields LiveOpsCollectionEventButton::Fields() const {
+  UserData& user = *User::data;
+  return {user.last_joined_collection_event_endedtime, user.live_ops_collection_event_first_appear,
+          user.inCollectionEventTime};
+}
+
+void LiveOpsCollectionEventButton::ReportFinish() {
+  UserData& user = *User::data;
+  if (!user.inCollectionEventTime) return;
+  const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::CollectionEvent);
+  if (!event || event->EndedTime() != user.last_joined_collection_event_endedtime) {
+    PushCollectionEventFinishedAnalytic(user);
+  }
+}
+
+void LiveOpsCollectionEventButton::JoinRun(const EventData& /*run*/) {
+  RefreshDataLiveOpsCollectionEvent(*User::data);
+  User::Save();
+  if (node.IsActive()) Init();
+}
+
+void LiveOpsCollectionEventButton::Introduce() {
+  if (const LiveOpsCollectionEventRewardData* theme = CurrentCollectionTheme()) {
+    LiveOpsCollectionEventIntroController::Open(theme->eventSkin, false,
+                                                {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+  }
+}
+
+void LiveOpsCollectionEventButton::ReportStart() {
+  const UserData& user = *User::data;
+  VL_Analytics::LiveOpsStart(user.live_ops_collection_event_id, user.last_joined_collection_event_name,
+                             user.last_joined_collection_event_total_milestones,
+                             user.last_joined_collection_event_currency);
+}
+
+std::optional<EventData> LiveOpsCollectionEventButton::CurrentRun(InGameEventType /*kind*/) const {
+  const LiveOpsCollectionEventRewardData* theme = CurrentCollectionTheme();
+  const auto run = theme ? theme->eventData() : std::nullopt;
+  if (!run || User::data->last_joined_collection_event_endedtime > run->EndedTime()) return std::nullopt;
+  return run;
+}
+
+}  // namespace velmora

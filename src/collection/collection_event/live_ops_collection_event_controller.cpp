@@ -1,0 +1,233 @@
+#include "collection/collection_event/live_ops_collection_event_controller.h"
+
+#include "collection/collection_event/collection_event_rules.h"
+#include "collection/collection_event/live_ops_collection_event_button.h"
+#include "core/localizes.h"
+#include "core/refreshable_currency.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/static.h"
+#include "liveops/event_manager.h"
+#include "ui/kit/style.h"
+#include "ui/kit/widgets.h"
+#include "ui/popups/information_controller.h"
+#include "ui/rewards/pack_in_game_item.h"
+#include "ui/rewards/reward_manager_v2.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kBarDelay = 0.5f;
+constexpr float kBarTime = 1;
+constexpr float kClaimedFadeTime = 0.5f;
+constexpr float kPunchTime = 0.6f;
+
+Handle<LiveOpsCollectionEventButton> HomeButtonOfCollection() {
+  return Scenes::Find<LiveOpsCollectionEventButton>(Inactive::Include);
+}
+
+}  // namespace
+
+// ---- A milestone
+
+void LiveOpsCollectionEventItem::Setup(const LiveOpsReward& reward, int index, Handle<Node> point, Picture icon,
+                                       int lastClaimed) {
+  m_EventReward = reward;
+  m_IndexItem = index;
+  m_ProgressPoint = point;
+  SetupUI(icon, lastClaimed);
+}
+
+void LiveOpsCollectionEventItem::SetupUI(Picture icon, int lastClaimed) {
+  m_RewardContainer->Setup(m_EventReward.InGameItemListFillterPackCard());
+  m_ConditionText->SetText(std::to_string(m_EventReward.collectCondition));
+  m_Icon->SetPicture(icon);
+  const bool claimed = lastClaimed >= m_IndexItem;
+  m_ClaimedStatus->node.SetActive(claimed);
+  m_ClaimedStatus->SetAlpha(1);
+  if (m_ProgressPoint) m_ProgressPoint->FindChild("Reached")->SetActive(claimed);
+}
+
+void LiveOpsCollectionEventItem::SetClaimedStateUI() {
+  if (m_ProgressPoint) {
+    m_ProgressPoint->FindChild("Reached")->SetActive(true);
+    m_ProgressPoint->FindChild("Sparks")->Get<CanvasParticles>()->Emitter().Play();
+  }
+  m_ClaimedStatus->node.SetActive(true);
+  m_ClaimedStatus->SetAlpha(0);
+  Tweens().Fade(*m_ClaimedStatus, 1, kClaimedFadeTime);
+}
+
+void LiveOpsCollectionEventItem::ClaimReward() {
+  if (const auto screen = node.FindInParents<LiveOpsCollectionEventController>()) screen->ClaimMilestone(m_IndexItem);
+}
+
+void LiveOpsCollectionEventItem::OpenClaimPopup() {
+  if (const auto screen = node.FindInParents<LiveOpsCollectionEventController>()) screen->OpenClaimPopup(m_EventReward);
+}
+
+// ---- The screen
+
+void LiveOpsCollectionEventController::Open(const LiveOpsCollectionEventRewardData& entry) {
+  ScreenManager::Add<LiveOpsCollectionEventController>(
+      {}, [entry](LiveOpsCollectionEventController& screen) { screen.Init(entry); });
+}
+
+void LiveOpsCollectionEventController::Init(const LiveOpsCollectionEventRewardData& entry) {
+  m_EventRewardData = entry;
+  const auto event = entry.eventData();
+  m_EndedEventTime = event ? event->EndedTime() : User::data->last_joined_collection_event_endedtime;
+  const LiveOpsCollectionEventSkin& skin = entry.eventSkin;
+  SetupLooks(skin.title, skin.titleSprite, skin.itemConditionSprite, skin.background);
+  SetupItems(entry.liveOpsReward, skin.itemConditionSprite);
+}
+
+void LiveOpsCollectionEventController::SetupItems(const std::vector<LiveOpsReward>& milestones, Picture icon) {
+  maxConditionValue = milestones.empty() ? 1 : milestones.back().collectCondition;
+  Handle<LiveOpsCollectionEventItem> reachable;
+  for (int i = 0; i < int(m_ItemList.size()); ++i) {
+    const Handle<LiveOpsCollectionEventItem> item = m_ItemList[i];
+    const Handle<Node> point = m_ProgressPointList[i];
+    const bool isShown = i < int(milestones.size());
+    item->node.SetActive(isShown);
+    point->SetActive(isShown);
+    if (!isShown) continue;
+    point->Anchored(Vec2(float(milestones[i].collectCondition) / float(maxConditionValue), 0.5f));
+    item->Setup(milestones[i], i, point, icon, LastClaimed());
+    if (!reachable && Progress() >= milestones[i].collectCondition && i == LastClaimed() + 1) reachable = item;
+  }
+  m_ProgressText->SetText(Format(PROCESSING_FORMAT, Progress(), maxConditionValue));
+  SetupProgressingBar(reachable ? reachable->EventReward().collectCondition : Progress(), reachable);
+  SetupTimeRemain();
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectionEventController::SetupTimeRemain);
+}
+
+void LiveOpsCollectionEventController::SetupLooks(const std::string& title, Picture titleSprite, Picture itemSprite,
+                                                  const std::vector<std::string>& background) {
+  m_Title->SetPicture(titleSprite);
+  m_TitleText->SetText(Localizes::Get(TextId(title)));
+  m_CupImage->SetPicture(itemSprite);
+  if (background.size() >= 2) {
+    m_Background->SetGradient(kit::ParseColor(background[0], kWhite), kit::ParseColor(background[1], kWhite));
+  }
+}
+
+int LiveOpsCollectionEventController::Progress() const { return User::data->live_ops_collection_event_progress; }
+
+int& LiveOpsCollectionEventController::LastOpenScreen() const {
+  return User::data->live_ops_collection_last_open_screen;
+}
+
+int LiveOpsCollectionEventController::LastClaimed() const {
+  return User::data->last_index_collect_live_ops_collection_reward;
+}
+
+void LiveOpsCollectionEventController::SetupProgressingBar(int value, Handle<LiveOpsCollectionEventItem> item) {
+  const auto fill = [this](int count) { return std::clamp(float(count) / float(maxConditionValue), 0.f, 1.f); };
+  m_FilledProgress->SetFill(fill(LastOpenScreen()));
+  if (LastOpenScreen() >= Progress()) return HandleButtonWhenAnim(true);
+  HandleButtonWhenAnim(false);
+  Tweens().Fill(*m_FilledProgress, fill(value), kBarTime).Delayed(kBarDelay).OnComplete([this, item, value] {
+    if (!item) {
+      LastOpenScreen() = Progress();
+      return HandleButtonWhenAnim(true);
+    }
+    item->SetClaimedStateUI();
+    Tweens().PunchScale(*item->ProgressPoint(), Vec3(0.3f), kPunchTime).OnComplete([this, item, value] {
+      LastOpenScreen() = value;
+      item->ClaimReward();
+      item->OpenClaimPopup();
+    });
+  });
+}
+
+void LiveOpsCollectionEventController::HandleButtonWhenAnim(bool notAnimating) {
+  m_ExitButton->node.SetActive(notAnimating);
+  m_TutorialButton->node.SetActive(notAnimating);
+  m_PlayButton->SetInteractable(notAnimating);
+  m_PlayButton->SetTone(notAnimating ? kit::Tone::Video : kit::Tone::Neutral);
+}
+
+void LiveOpsCollectionEventController::SetupTimeRemain() {
+  const int seconds = (m_EndedEventTime - Clock::Now()).WholeSeconds();
+  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds));
+}
+
+// The reward screen takes this screen's place, so what is left to do after a claim is the home screen's.
+void LiveOpsCollectionEventController::OpenClaimPopup(const LiveOpsReward& reward) {
+  RewardManagerV2::instance->ClaimMultiReward(
+      reward, {.onClaimComplete = ClaimComplete(), .useAnim = true, .destroyTopScreen = true});
+}
+
+void LiveOpsCollectionEventController::ClaimMilestone(int index) {
+  if (index < m_EventRewardData.Count()) ClaimCollectionMilestone(m_EventRewardData, index);
+}
+
+Callback LiveOpsCollectionEventController::ClaimComplete() const {
+  return [] {
+    if (const auto button = HomeButtonOfCollection()) button->CheckAvailableReward();
+    RefreshableCurrency::RefreshAll();
+  };
+}
+
+void LiveOpsCollectionEventController::OnKeyBack() { ScreenManager::Close(*this); }
+
+void LiveOpsCollectionEventController::OnTutorialTap() {
+  const Picture title = m_EventRewardData.eventSkin.titleSprite;
+  ScreenManager::Add<InformationController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+      [title](InformationController& popup) {
+        popup.Init(InformationType::LiveOpsCollectionEventTutorial, {.customTitleSprite = title});
+      });
+}
+
+void LiveOpsCollectionEventController::GoToGame() { Static::GoToGame(); }
+
+void LiveOpsCollectionEventController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+
+// ---- The intro
+
+void LiveOpsCollectionEventIntroController::Open(const LiveOpsCollectionEventSkin& skin, bool isFinished,
+                                                 ScreenOptions options) {
+  options.showAnimation = "ScaleShow";
+  options.hideAnimation = "ScaleHide";
+  ScreenManager::Add<LiveOpsCollectionEventIntroController>(
+      std::move(options), [skin, isFinished](LiveOpsCollectionEventIntroController& intro) {
+        isFinished ? intro.SetupFinishedUI(skin) : intro.Setup(skin);
+      });
+}
+
+void LiveOpsCollectionEventIntroController::Setup(const LiveOpsCollectionEventSkin& skin) {
+  m_TitleImage->SetPicture(skin.titleSprite);
+  m_TitleText->SetText(Localizes::Get(TextId(skin.title)));
+  m_ItemImage->SetPicture(skin.itemConditionSprite);
+  m_DesciptionText->SetText(Localizes::GetString(TextId(skin.introDescriptionKeyId)));
+  m_DesciptionText->SetStyle(kit::Wrapped(kit::Outlined(40, kWhite, kit::ParseColor(skin.descripTextMat, kit::kInk))));
+  if (skin.introBackground.size() >= 2) {
+    m_Background->SetGradient(kit::ParseColor(skin.introBackground[0], kWhite),
+                              kit::ParseColor(skin.introBackground[1], kWhite));
+  }
+}
+
+void LiveOpsCollectionEventIntroController::SetupFinishedUI(const LiveOpsCollectionEventSkin& skin) {
+  Setup(skin);
+  m_DesciptionText->SetText(Localizes::Get(LocalizedKey::MESSAGE_FINISHED_COLLECTION_EVENT));
+  m_PlayButton->node.SetActive(false);
+  isFinished = true;
+}
+
+void LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent() {
+  if (const auto button = HomeButtonOfCollection()) button->LiveOpsCollectionEventTap();
+  ScreenManager::Close(*this);
+}
+
+void LiveOpsCollectionEventIntroController::OnKeyBack() {
+  if (isFinished) {
+    if (const auto button = HomeButtonOfCollection()) button->node.SetActive(false);
+    EventManager::instance->RemoveEventFromLists(InGameEventType::CollectionEvent);
+  }
+  ScreenManager::Close(*this);
+}
+
+}  // namespace velmora

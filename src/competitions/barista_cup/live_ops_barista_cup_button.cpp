@@ -1,0 +1,195 @@
+#include "competitions/barista_cup/live_ops_barista_cup_button.h"
+
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/sqlite_service.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/main_panel.h"
+#include "liveops/claim.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_intro_controller.h"
+#include "ui/rewards/reward_manager_v2.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+using enum InGameEventType;
+
+constexpr int kJoinLives = 1800;
+constexpr char kJoinSource[] = "Barista Cup Join";
+
+bool IsJoined() { return User::data->in_barista_cup; }
+
+}  // namespace
+
+void LiveOpsBaristaCupButton::Build(Node& root) {
+  BuildProgressButton(root, "icons/trophy", "icons/cup", &LiveOpsBaristaCupButton::OnClickButton);
+  m_RankText =
+      kit::Box(m_Button->Face()).Named("Rank").Hidden().At(Anchor::TopLeft, 18, -16).Badge({}, kit::Tone::Video);
+}
+
+void LiveOpsBaristaCupButton::OnStart() {
+  if (User::data->level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP) return node.SetActive(false);
+  Setup(0, 0, 0, User::data->barista_score - User::data->barista_lastscoreInHome);
+}
+
+void LiveOpsBaristaCupButton::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBaristaCupButton::OnTick);
+  if (m_IsReady) Refresh();
+}
+
+void LiveOpsBaristaCupButton::OnDisable() {
+  ProgressHomeButton::OnDisable();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+}
+
+void LiveOpsBaristaCupButton::SetRankText(int rank) {
+  m_RankText->node.SetActive(rank > 0);
+  if (rank > 0) m_RankText->SetText(std::to_string(rank));
+}
+
+void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
+  m_Button->SetText(TimeUtils::FormatTime(std::max(m_RemainTime, 0), " "));
+  SetNotify(isNotify && !inEvent && !User::data->baristaCup_hideNotify);
+  if (!inEvent) m_RankText->node.SetActive(false);
+}
+
+void LiveOpsBaristaCupButton::Refresh() {
+  // Showing the button refreshes it again.
+  if (std::exchange(m_IsRefreshing, true)) return;
+  UserData& record = *User::data;
+  const EventManager& events = *EventManager::instance;
+  const auto done = [this] { m_IsRefreshing = false; };
+  if (record.level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP || !events.CheckActiveEvent(BaristaCup)) {
+    node.SetActive(false);
+    ResetBaristaCup();
+    return done();
+  }
+  SetRankText(IsJoined() ? GetBaristaRank() : 0);
+  if (events.GetPreEvent(BaristaCup)) {
+    node.SetActive(true);
+    SetFinishState();
+    record.baristaCup_first_show = false;
+    m_RemainTime = 0;
+    return done();
+  }
+  const auto run = events.GetCurrentEvent(BaristaCup);
+  if (!run) {
+    ResetBaristaCup();
+    node.SetActive(false);
+    return done();
+  }
+  if (events.IsExistedFinishedEvent() && !record.baristaCup_first_show) {
+    node.SetActive(false);
+    return done();
+  }
+  node.SetActive(true);
+  m_IsReady = true;
+  m_RemainTime = events.GetRemainTime(BaristaCup);
+  InBaristaCup(false, true);
+  if (m_RemainTime <= 0) {
+    SetFinishState();
+    return done();
+  }
+  if (IsJoined()) InBaristaCup(true, false);
+  if (!record.baristaCup_first_show) {
+    record.baristaCup_first_show = true;
+    // A new cup starts from a new board.
+    SQLiteService<BaristaCupUserData>::ClearFileData(BaristaCupFilePath());
+    if (!IsDateSet(record.baristaCup_ended_event_time)) {
+      record.baristaCup_hideNotify = true;
+      SetNotify(false);
+      QueueIntro(true);
+    }
+    record.baristaCup_ended_event_time = run->EndedTime();
+    record.baristaCup_started_event_time = run->StartedTime();
+    record.baristaCup_join_time = Clock::Now();
+  }
+  User::Save();
+  done();
+}
+
+void LiveOpsBaristaCupButton::SetFinishState() {
+  User::data->baristaCup_hideNotify = false;
+  InBaristaCup(true, false);
+  SetNotify(true);
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  OpenCup(true);
+}
+
+void LiveOpsBaristaCupButton::OnTick() {
+  if (!IsJoined() || m_RemainTime <= 0) return;
+  if (--m_RemainTime <= 0) return SetFinishState();
+  InBaristaCup(true, false);
+}
+
+void LiveOpsBaristaCupButton::OnClickButton() {
+  SetNotify(false);
+  if (IsJoined()) return OpenCup(false);
+  User::data->baristaCup_hideNotify = true;
+  QueueIntro(false);
+}
+
+void LiveOpsBaristaCupButton::QueueIntro(bool isAutomatic) {
+  ScreenOptions options;
+  if (isAutomatic) {
+    options.addCondition = MainPanel::Gate();
+    options.waitUntilNoScreen = true;
+  }
+  const int remain = m_RemainTime;
+  ScreenManager::Add<PopupIntroController>(
+      options, Bind([this, remain, isAutomatic](PopupIntroController& intro) {
+        intro.Init(IntroType::BaristaCup, remain,
+                   {.onClick = Bind(&LiveOpsBaristaCupButton::OnClickPlayButton), .hideQuitButton = isAutomatic});
+      }));
+}
+
+void LiveOpsBaristaCupButton::OpenCup(bool onTheGate) {
+  // One board at a time.
+  if (Scenes::Find<LiveOpsBaristaCupController>()) return;
+  ScreenOptions options;
+  if (onTheGate) {
+    options.addCondition = MainPanel::Gate();
+    options.waitUntilNoScreen = true;
+  }
+  ScreenManager::Add<LiveOpsBaristaCupController>(options);
+}
+
+void LiveOpsBaristaCupButton::OnClickPlayButton() {
+  UserData& record = *User::data;
+  if (IsJoined()) return;
+  record.in_barista_cup = true;
+  ++record.baristaCup_id;
+  VL_Analytics::LiveOpsStart(record.baristaCup_id, Const::BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
+                             ActionType::requiredClick);
+  InBaristaCup(true, false);
+  if (record.baristaCup_showStartedReward) {
+    User::Save();
+    ScreenManager::Close();
+    return OpenCup(false);
+  }
+  const InGameItemData lives(kJoinSource, {{InGameItemType::infinityLives, kJoinLives}});
+  ClaimReward([&] { record.baristaCup_showStartedReward = true; }, lives, Const::BARISTA_CUP_NAME);
+  RewardManagerV2::instance->ClaimMultiReward(lives, {.onClaimComplete = [] { OpenCup(false); },
+                                                      .useAnim = true,
+                                                      .sourceTitle = Localizes::Get(LocalizedKey::BARISTA_CUP_START)});
+}
+
+bool LiveOpsBaristaCupButton::CheckIfRunProgress() const {
+  return IsJoined() && User::data->barista_lastscoreInHome < User::data->barista_score;
+}
+
+void LiveOpsBaristaCupButton::GainProgress() {
+  ProgressHomeButton::GainProgress();
+  User::data->barista_lastscoreInHome = User::data->barista_score;
+  User::Save();
+}
+
+}  // namespace velmora

@@ -1,0 +1,219 @@
+#include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/barista_cup/live_ops_barista_cup_button.h"
+#include "competitions/barista_cup/live_ops_barista_cup_user.h"
+#include "config/registry/so_manager.h"
+#include "core/localizes.h"
+#include "core/rect_transform_extensions.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/static.h"
+#include "liveops/event_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_intro_controller.h"
+#include "ui/rewards/chest.h"
+#include "ui/rewards/reward_manager_v2.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+using RectTransformExtensions::ScrollToCenter;
+
+constexpr float kScrollDelay = 0.6f, kScrollTime = 0.3f;
+constexpr float kAnimDone = 0.9f, kPlayDelay = 0.5f;
+constexpr float kCountDelay = 0.3f, kCountTime = 0.5f, kClimbWait = 1.4f;
+constexpr float kVisibleMargin = 10;
+constexpr float kGiftSize = 300;
+
+const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
+
+void HideHomeButton() {
+  if (const auto button = Scenes::Find<LiveOpsBaristaCupButton>(Inactive::Include)) button->node.SetActive(false);
+}
+
+}  // namespace
+
+void LiveOpsBaristaCupController::OnWake() {
+  saveFilePath = BaristaCupFilePath();
+  myData = BaristaPlayerRow();
+}
+
+void LiveOpsBaristaCupController::OnEnable() {
+  LeaderBoardBase::OnEnable();
+  m_RemainTime = (User::data->baristaCup_ended_event_time - Clock::Now()).WholeSeconds();
+  if (!m_Data.empty()) UpdateTimeText();
+  if (m_Player) {
+    m_Player->node.Scaled(1);
+    ShowPlayButton();
+    m_AnimCompleted = true;
+  }
+}
+
+void LiveOpsBaristaCupController::OnStart() {
+  try {
+    LoadData();
+    if (m_Data.empty() && User::data->in_barista_cup) {
+      m_Data = CreateBaristaBots();
+      SaveData(m_Data);
+    }
+  } catch (const std::exception& error) {
+    Log::Error("VL: the baristas could not be read: {}", EscapedForLog(error.what()));
+    m_Data.clear();
+  }
+  CreateDataBoard();
+  UpdateTimeText();
+}
+
+void LiveOpsBaristaCupController::CreateDataBoard() {
+  const BaristaBoard board = User::data->in_barista_cup ? SortBaristaBoard(m_Data) : BaristaBoard();
+  m_Place = board.playerIndex + 1;
+  m_ScrollRect->node.SetActive(!board.rows.empty());
+  for (size_t index = 0; index < m_UserList.size(); ++index) {
+    LiveOpsBaristaCupUser& row = *m_UserList[index];
+    row.node.SetActive(index < board.rows.size());
+    if (index >= board.rows.size()) continue;
+    row.SetUp(board.rows[index], int(index));
+    if (int(index) != board.playerIndex) continue;
+    m_PlayerSticky->SetUp(board.rows[index], int(index));
+    m_PlayerSticky->MarkAsPlayer();
+    row.MarkAsPlayer();
+    m_Player = row;
+  }
+  if (!m_Player) return;
+  const int lastRank = User::data->barista_last_rank;
+  if (lastRank == 0) {
+    if (const auto button = Scenes::Find<LiveOpsBaristaCupButton>(Inactive::Include)) button->SetRankText(m_Place);
+  }
+  if (lastRank <= 0 || lastRank == m_Place) {
+    StartRoutine(CoScrollToPlayer());
+  } else {
+    StartRoutine(CoInitAnim(lastRank, m_Place));
+  }
+}
+
+Routine LiveOpsBaristaCupController::CoScrollToPlayer() {
+  co_await NextFrame();
+  ScrollToCenter(*m_ScrollRect, m_Player->node, kScrollDelay, kScrollTime);
+  co_await Seconds(kAnimDone);
+  m_AnimCompleted = true;
+  OnVerticalScrollValueChanged();
+  co_await Seconds(kPlayDelay);
+  ShowPlayButton();
+}
+
+// The player's number counts from the last place shown to the new one while the board follows it.
+Routine LiveOpsBaristaCupController::CoInitAnim(int lastRank, int newRank) {
+  User::data->barista_last_rank = newRank;
+  co_await NextFrame();
+  const int from = std::clamp(lastRank, 1, int(m_UserList.size())) - 1;
+  ScrollToCenter(*m_ScrollRect, m_UserList[from]->node);
+  Handle<Label> number = m_Player->idText();
+  number->SetText(std::to_string(lastRank));
+  co_await NextFrame();
+  Tweens()
+      .Count(lastRank, newRank, kCountTime,
+             [number](int place) {
+               if (number) number->SetText(std::to_string(place));
+             })
+      .Delayed(kCountDelay);
+  ScrollToCenter(*m_ScrollRect, m_Player->node, kCountDelay, kCountTime);
+  co_await Seconds(kClimbWait);
+  m_AnimCompleted = true;
+  OnVerticalScrollValueChanged();
+  if (!User::data->baristaCup_showTop1Reward && newRank < 6) {
+    User::data->baristaCup_showTop1Reward = true;
+    ScrollToCenter(*m_ScrollRect, m_UserList.front()->node, kCountDelay, kScrollTime);
+    co_await Seconds(kPlayDelay);
+  }
+  ShowPlayButton();
+}
+
+void LiveOpsBaristaCupController::ShowPlayButton() {
+  if (!m_IsFinished) m_PlayButton->SetActive(true);
+}
+
+void LiveOpsBaristaCupController::OnVerticalScrollValueChanged() {
+  if (!m_AnimCompleted || !m_Player) return;
+  const Rect row = m_Player->node.WorldRect();
+  const Rect view = m_ScrollRect->node.WorldRect();
+  // Only the bottom edge counts: the board scrolls the player up into view.
+  const bool isVisible = row.min.y > view.min.y - kVisibleMargin;
+  if (isVisible == m_CheckVisible) return;
+  m_CheckVisible = isVisible;
+  m_PlayerSticky->node.SetActive(!isVisible);
+  isVisible ? m_Player->MarkAsPlayer() : m_Player->UnmarkAsPlayer();
+}
+
+void LiveOpsBaristaCupController::OnASecondPassedOnForeground() {
+  if (m_RemainTime > 0) --m_RemainTime;
+  UpdateTimeText();
+}
+
+void LiveOpsBaristaCupController::UpdateTimeText() {
+  if (m_RemainTime > 0) return void(m_RemainTimeText->SetText(TimeUtils::FormatTime(m_RemainTime, " ")));
+  m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
+  if (!m_IsFinished) SetFinishState();
+}
+
+void LiveOpsBaristaCupController::SetFinishState() {
+  m_IsFinished = true;
+  // The place and the prize are taken before the cup leaves the lists.
+  m_PaidPlace = FinishBaristaCup();
+  EventManager::instance->RemoveEventFromLists(InGameEventType::BaristaCup);
+  m_PlayButton->SetActive(false);
+  m_CloseButton->SetActive(false);
+  m_GiftBoxHolder->SetActive(true);
+  const int place = m_PaidPlace.value_or(0);
+  m_FinalRank->SetText(place > 0 ? Format("#{0}", place) : "");
+  const InGameItemData* prize = Data().PrizeOf(place);
+  if (prize) {
+    m_FinalText->SetText(Localizes::Get(LocalizedKey::CONGRATULATIONS_TEXT));
+    const std::string& picture = Data().giftBoxes.at(std::min<size_t>(place - 1, kBaristaPrizes - 1));
+    m_GiftBox = kit::Box(*m_GiftBoxHolder).At(0, 40).Chest(picture, kGiftSize);
+    m_GiftBox->SetReadyState();
+    m_ClaimButton->SetActive(true);
+  } else {
+    m_FinalText->SetText(Localizes::Get(LocalizedKey::MESSAGE_EVENT_ENDED));
+    m_ContinueButton->SetActive(true);
+  }
+}
+
+void LiveOpsBaristaCupController::OnClickClaimButton() {
+  const InGameItemData* prize = Data().PrizeOf(m_PaidPlace.value_or(0));
+  if (!prize || !m_GiftBox) return;
+  m_ClaimButton->SetActive(false);
+  // The prize was paid as the end was shown: this only presents it.
+  RewardManagerV2::instance->ClaimMultiReward(
+      {prize->name, prize->InGameItemListFillterPackCard()},
+      {.chest = m_GiftBox, .isAutoOpen = true, .onClaimComplete = [] { HideHomeButton(); }, .useAnim = true});
+}
+
+void LiveOpsBaristaCupController::OnClickPlayButton() { Static::GoToGame(); }
+
+void LiveOpsBaristaCupController::OnClickTutorial() {
+  const int remain = m_RemainTime;
+  ScreenManager::Add<PopupIntroController>({}, [remain](PopupIntroController& intro) {
+    intro.Init(IntroType::BaristaCup, remain, {.onClick = [] { Static::GoToGame(); }});
+    intro.SetCustomContentKey(LocalizedKey::BARISTA_CUP_INTRO);
+    intro.SetCustomButtonKey(LocalizedKey::PLAY);
+  });
+}
+
+void LiveOpsBaristaCupController::OnKeyBack() {
+  if (m_IsFinished) {
+    ResetBaristaCup();
+    User::Save();
+    HideHomeButton();
+  }
+  ScreenManager::Close(*this);
+}
+
+void LiveOpsBaristaCupController::OnDestroy() {
+  if (!m_IsFinished && User::data->barista_last_rank == 0 && m_Place > 0) User::data->barista_last_rank = m_Place;
+  if (m_IsFinished) ResetBaristaCup();
+  User::Save();
+}
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+#include "competitions/battle_royale/battle_royale_templates.h"
+
+#include "competitions/battle_royale/live_ops_battle_royale_button.h"
+#include "competitions/battle_royale/live_ops_battle_royale_controller.h"
+#include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
+#include "home/buttons/home_slots.h"
+
+namespace velmora {
+
+void RegisterBattleRoyaleTemplates() {
+  Templates::Register<LiveOpsBattleRoyaleController>();
+  Templates::Register<LiveopsBattleRoyaleFindingController>();
+  HomeSlots::Fill(HomeSlot::BattleRoyale, [](Node& button) { button.Build<LiveOpsBattleRoyaleButton>(); });
+}
+
+}  // namespace velmora

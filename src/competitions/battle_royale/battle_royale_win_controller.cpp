@@ -1,0 +1,69 @@
+#include "competitions/battle_royale/battle_royale_win_controller.h"
+
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/live_ops_battle_royale_user.h"
+#include "config/registry/so_manager.h"
+#include "core/localizes.h"
+#include "core/string_extensions.h"
+#include "core/user.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kFadeTime = 0.3f, kFirstPop = 0.4f, kPopInterval = 0.5f;
+constexpr float kPopScale = 1.1f, kGrowTime = 0.25f, kSettleTime = 0.08f;
+constexpr float kCountTime = 1, kPunch = -0.3f, kPunchTime = 0.25f;
+
+std::string Coins(int amount) { return Format("x{0}", StringExtensions::FormatCoin(amount)); }
+
+}  // namespace
+
+void BattleRoyaleWinController::OnEnable() {
+  const auto pot = SOManager::instance->m_BattleRoyaleData->battleReward.coins();
+  m_CoinAmount = PotShare();
+  m_PotText->SetText(Coins(pot ? pot->amount : 0));
+  m_ShareText->SetText(Coins(0));
+  StartRoutine(CoShow());
+}
+
+void BattleRoyaleWinController::Init(const std::vector<std::optional<LiveOpsBattleRoyaleUserData>>& winners) {
+  for (size_t i = 0; i < m_WinnerPositions.size(); ++i) {
+    Node& spot = *m_WinnerPositions[i];
+    spot.SetActive(i < winners.size());
+    if (i >= winners.size() || spot.FindInChildren<LiveOpsBattleRoyaleUser>()) continue;
+    auto& avatar = spot.Child("Avatar").Build<LiveOpsBattleRoyaleUser>();
+    winners[i] ? avatar.SetUp(*winners[i]) : avatar.ShowPlayer();
+  }
+  const int remain = User::data->battleRoyale_remainOp;
+  m_SharedWith->SetText(remain < 2 ? Localizes::Get(LocalizedKey::BARISTA_ONLY_WIN)
+                                   : Localizes::Get(LocalizedKey::BATTLE_SHARED, std::to_string(remain - 1)));
+}
+
+Routine BattleRoyaleWinController::CoShow() {
+  m_CanvasGroup->SetAlpha(0);
+  Tweens().Fade(m_CanvasGroup, 1, kFadeTime);
+  co_await Seconds(kFirstPop);
+  for (const auto& part : m_PopObjects) {
+    Tweens()
+        .Chain()
+        .Append(Tweens().Scale(part, kPopScale, kGrowTime))
+        .Append(Tweens().Scale(part, 1, kSettleTime).Eased(Ease::Linear));
+    co_await Seconds(kPopInterval);
+  }
+  Handle<Label> share = m_ShareText;
+  co_await Tweens()
+      .Count(0, m_CoinAmount, kCountTime,
+             [share](int coins) {
+               if (share) share->SetText(Coins(coins));
+             })
+      .Eased(Ease::Linear);
+  Tweens().PunchScale(m_ShareFrame, Vec3(kPunch), kPunchTime);
+  m_ContinueButton->SetActive(true);
+}
+
+void BattleRoyaleWinController::OnClickTapToContinue() {
+  m_ContinueButton->SetActive(false);
+  Tweens().Fade(m_CanvasGroup, 0, kFadeTime).OnComplete(Bind([this] { node.SetActive(false); }));
+}
+
+}  // namespace velmora

@@ -1,0 +1,235 @@
+#include "competitions/battle_royale/live_ops_battle_royale_button.h"
+
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/battle_royale/live_ops_battle_royale_controller.h"
+#include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
+#include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "ui/popups/popup_intro_controller.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+using enum InGameEventType;
+
+const LiveOpsBattleRoyaleData& Data() { return *SOManager::instance->m_BattleRoyaleData; }
+bool InABattle() { return User::data->in_battle_royale; }
+bool IsComplete() { return BattleLevelsWon() >= Data().levelRequired; }
+
+}  // namespace
+
+void LiveOpsBattleRoyaleButton::Build(Node& root) {
+  BuildProgressButton(root, "gold_rush/stone", "icons/coin", &LiveOpsBattleRoyaleButton::OnClickBattleRoyaleButton);
+}
+
+void LiveOpsBattleRoyaleButton::OnStart() {
+  const UserData& record = *User::data;
+  if (record.level_to_show < Const::LEVEL_UNLOCK_BATTLEROYALE) return node.SetActive(false);
+  const float stones = float(std::max(Data().levelRequired, 1));
+  Setup(float(record.battle_lastProgress) / stones, float(BattleLevelsWon()) / stones, 0, 0);
+  m_IsResetData = EventManager::instance->GetPreEvent(BattleRoyale).has_value();
+}
+
+void LiveOpsBattleRoyaleButton::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBattleRoyaleButton::OnTick);
+  if (m_IsReady) Refresh();
+}
+
+void LiveOpsBattleRoyaleButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+
+void LiveOpsBattleRoyaleButton::OnDestroy() {
+  if (m_IsResetData) ResetBattleRoyale();
+}
+
+void LiveOpsBattleRoyaleButton::ShowTime(int seconds) {
+  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
+}
+
+void LiveOpsBattleRoyaleButton::InBattle(bool inBattle, bool isNotify) {
+  SetNotify(isNotify && !User::data->battle_hideNotify);
+  if (!inBattle) m_Button->SetText(Localizes::Get("BUTTON_JOIN"));
+}
+
+void LiveOpsBattleRoyaleButton::SetFinishState() {
+  User::data->battle_hideNotify = false;
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  SetNotify(true);
+}
+
+void LiveOpsBattleRoyaleButton::Refresh() {
+  // Showing the button refreshes it again.
+  if (std::exchange(m_IsRefreshing, true)) return;
+  UserData& record = *User::data;
+  const EventManager& events = *EventManager::instance;
+  const auto run = events.GetCurrentEvent(BattleRoyale);
+  if (record.level_to_show < Const::LEVEL_UNLOCK_BATTLEROYALE || !events.CheckActiveEvent(BattleRoyale)) {
+    node.SetActive(false);
+    if (record.level_to_show >= Const::LEVEL_UNLOCK_BATTLEROYALE) ResetBattleRoyale();
+  } else if (events.GetPreEvent(BattleRoyale)) {
+    node.SetActive(true);
+    SetFinishState();
+    remainTime = 0;
+    record.battle_first_show = false;
+  } else if (remainTime = events.GetRemainTime(BattleRoyale);
+             !run || (events.IsExistedFinishedEvent() && !record.battle_first_show)) {
+    node.SetActive(false);
+  } else {
+    node.SetActive(true);
+    InBattle(false, true);
+    m_IsReady = true;
+    if (remainTime <= 0 || record.battle_done) {
+      SetFinishState();
+    } else if (InABattle()) {
+      InBattle(true, false);
+      if (record.battle_failed || IsComplete()) {
+        m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+        SetNotify(true);
+      } else {
+        ShowTime(remainTime);
+      }
+    } else if (record.battle_first_showTutorial) {
+      waitingTime = std::min(remainTime, BattleWaitingTime());
+      if (waitingTime <= 0) {
+        SetNotify(true);
+      } else {
+        InBattle(true, false);
+        ShowTime(waitingTime);
+      }
+    }
+    if (remainTime > 0 && !record.battle_done && !record.battle_first_show) {
+      record.battle_first_show = true;
+      if (!IsDateSet(record.battle_ended_event_time)) {
+        record.battle_hideNotify = true;
+        SetNotify(false);
+        OpenIntro(remainTime, true, false, true);
+      }
+      record.battle_ended_event_time = run->EndedTime();
+      record.battle_started_event_time = run->StartedTime();
+    }
+    User::Save();
+  }
+  m_IsRefreshing = false;
+}
+
+void LiveOpsBattleRoyaleButton::OnHomeEntered() {
+  const UserData& record = *User::data;
+  // A battle with news shows it as home opens.
+  if (!InABattle() || !EventManager::instance->GetCurrentEvent(BattleRoyale)) return;
+  if (record.battle_lastProgress >= BattleLevelsWon() && !record.battle_failed) return;
+  ScreenManager::Add<LiveOpsBattleRoyaleController>({.showAnimation = "FadeShow",
+                                                     .hideAnimation = "FadeHide",
+                                                     .addCondition = MainPanel::Gate(),
+                                                     .waitUntilNoScreen = true});
+}
+
+void LiveOpsBattleRoyaleButton::OpenIntro(int remain, bool isJoin, bool isWaiting, bool onTheGate) {
+  ScreenOptions options;
+  if (onTheGate) {
+    options.addCondition = MainPanel::Gate();
+    options.waitUntilNoScreen = true;
+  }
+  const int levels = Data().levelRequired;
+  ScreenManager::Add<PopupIntroController>(options,
+                                           Bind([this, remain, isJoin, isWaiting, levels](PopupIntroController& intro) {
+                                             IntroOptions form{.waitingNextEvent = isWaiting};
+                                             if (isJoin) {
+                                               form.onClick = Bind(&LiveOpsBattleRoyaleButton::OnClickJoinButton);
+                                               form.contentArg = std::to_string(levels);
+                                             }
+                                             if (!isWaiting)
+                                               form.onFinish = Bind(&LiveOpsBattleRoyaleButton::OnFinishBattle);
+                                             intro.Init(IntroType::GoldRush, remain, std::move(form));
+                                           }));
+}
+
+void LiveOpsBattleRoyaleButton::OnClickBattleRoyaleButton() {
+  SetNotify(false);
+  if (InABattle()) {
+    return ScreenManager::Add<LiveOpsBattleRoyaleController>(
+        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide"});
+  }
+  if (User::data->battle_done) return OpenIntro(0, false, false);
+  if (waitingTime > 0) return OpenIntro(waitingTime, false, true);
+  if (remainTime > 0) User::data->battle_hideNotify = true;
+  OpenIntro(remainTime, true, false);
+}
+
+void LiveOpsBattleRoyaleButton::OnClickJoinButton() {
+  UserData& record = *User::data;
+  if (Clock::Now() > record.battle_timeFinished) record.battle_timeFinished = Clock::Now().AddDays(1);
+  record.battle_hideNotify = false;
+  ScreenManager::Add<LiveopsBattleRoyaleFindingController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .destroyTopScreen = true});
+}
+
+void LiveOpsBattleRoyaleButton::OnFinishBattle() {
+  User::data->battle_first_show = false;
+  EventManager::instance->RemoveEventFromLists(BattleRoyale);
+  node.SetActive(false);
+}
+
+void LiveOpsBattleRoyaleButton::StartBattle() {
+  InBattle(true, false);
+  remainTime = EventManager::instance->GetRemainTime(BattleRoyale);
+  ShowTime(remainTime);
+}
+
+void LiveOpsBattleRoyaleButton::FinishBattle() {
+  UserData& record = *User::data;
+  if (remainTime <= 0) return node.SetActive(false);
+  if (record.battle_done) return SetFinishState();
+  InBattle(true, false);
+  SetStartProgress(0);
+  waitingTime = BattleWaitingTime();
+  if (remainTime < waitingTime) {
+    // The event ends before the next battle could.
+    remainTime = waitingTime = 0;
+    record.battle_timeFinished = Clock::Now();
+    SetFinishState();
+    record.battle_first_show = false;
+    ResetBattleRoyale();
+    return;
+  }
+  ShowTime(waitingTime);
+}
+
+void LiveOpsBattleRoyaleButton::OnTick() {
+  UserData& record = *User::data;
+  if (record.battle_done || !node.IsActiveSelf()) return;
+  if (Clock::Now() > record.battle_timeFinished && InABattle()) {
+    SetFinishState();
+    remainTime = waitingTime = 0;
+    m_IsResetData = true;
+    return;
+  }
+  if (remainTime < 1 || record.battle_failed) return;
+  --remainTime;
+  --waitingTime;
+  if (remainTime <= 0) return SetFinishState();
+  if (InABattle()) return ShowTime(remainTime);
+  if (waitingTime <= 0) return InBattle(false, true);
+  ShowTime(waitingTime);
+}
+
+bool LiveOpsBattleRoyaleButton::CheckIfRunProgress() const {
+  const UserData& record = *User::data;
+  return (InABattle() && !record.battle_failed && BattleLevelsWon() > record.battle_lastProgress) || record.battle_done;
+}
+
+void LiveOpsBattleRoyaleButton::GainProgress() {
+  if (CanRunProgress()) {
+    GainProgressBar(0);
+  } else {
+    SetStartProgress(0);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "home/buttons/progress_home_button.h"
+
+namespace velmora {
+
+/// The Gold Rush's button at home: whether the player can join, how long the battle or the wait for the next lasts,
+/// the step won since the last visit, and the result that waits to be seen.
+class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
+ public:
+  /// Shared with the stones screen: the seconds of the player's event, and of the wait for the next battle.
+  static inline int remainTime = 0;
+  static inline int waitingTime = 0;
+
+  void Build(Node& root);
+
+  void RefreshEvent() override { Refresh(); }
+  void OnHomeEntered() override;
+  void Refresh();
+  void OnClickBattleRoyaleButton();
+  void OnClickJoinButton();
+  void OnFinishBattle();
+  void StartBattle();
+  /// After the stones screen has closed outside a battle.
+  void FinishBattle();
+  void GainProgress() override;
+
+ protected:
+  bool CheckIfRunProgress() const override;
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void InBattle(bool inBattle, bool isNotify);
+  void SetFinishState();
+  void OnTick();
+  void ShowTime(int seconds);
+  void OpenIntro(int remain, bool isJoin, bool isWaiting, bool onTheGate = false);
+
+  bool m_IsResetData = false;
+  bool m_IsReady = false;
+  bool m_IsRefreshing = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#include "competitions/bomb_bridge/bomb_bridge_templates.h"
+
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_button.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
+#include "home/buttons/home_slots.h"
+
+namespace velmora {
+
+void RegisterBombBridgeTemplates() {
+  Templates::Register<LiveOpsBombBridgeEventIntroController>();
+  HomeSlots::Fill(HomeSlot::BombBridge, [](Node& button) { button.Build<LiveOpsBombBridgeButton>(); });
+}
+
+void BuildBombBridgeScene() { Node::Create(LiveOpsBombBridgeController::NAME).Build<LiveOpsBombBridgeController>(); }
+
+}  // namespace velmora

@@ -1,0 +1,163 @@
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_button.h"
+
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kBombBridge = InGameEventType::BombBridge;
+
+bool InADuel() { return User::data->in_bomb_time; }
+
+}  // namespace
+
+void LiveOpsBombBridgeButton::Build(Node& root) {
+  BuildProgressButton(root, "emoji:\xf0\x9f\x92\xa3", "icons/cup", &LiveOpsBombBridgeButton::OnClickBombBridge);
+}
+
+void LiveOpsBombBridgeButton::OnStart() {
+  if (User::data->level_to_show < Const::LEVEL_UNLOCK_BOMBBRIDGE) return node.SetActive(false);
+  Setup(0, 0, 0, 1);
+  m_ProgressText->SetText(Format("+{0}", User::data->bomb_score - User::data->last_bombScore_inHome));
+  m_IsResetData = EventManager::instance->GetPreEvent(kBombBridge).has_value();
+}
+
+void LiveOpsBombBridgeButton::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBombBridgeButton::OnTick);
+  if (m_IsReady) Refresh();
+}
+
+void LiveOpsBombBridgeButton::OnDisable() {
+  ProgressHomeButton::OnDisable();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+}
+
+void LiveOpsBombBridgeButton::OnDestroy() {
+  if (m_IsResetData && !m_IsClickBomb) ResetBombData();
+}
+
+void LiveOpsBombBridgeButton::ShowTime(int seconds) {
+  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
+}
+
+void LiveOpsBombBridgeButton::InBombEvent(bool inEvent, bool isNotify) {
+  if (!inEvent) m_Button->SetText(Localizes::Get("PLAY"));
+  SetNotify(isNotify && !User::data->bomb_hideNotify);
+}
+
+void LiveOpsBombBridgeButton::SetFinishState() {
+  User::data->bomb_hideNotify = false;
+  InBombEvent(true, true);
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+}
+
+void LiveOpsBombBridgeButton::Refresh() {
+  // Showing the button refreshes it again.
+  if (std::exchange(m_IsRefreshing, true)) return;
+  UserData& record = *User::data;
+  const EventManager& events = *EventManager::instance;
+  const auto run = events.GetCurrentEvent(kBombBridge);
+  if (record.level_to_show < Const::LEVEL_UNLOCK_BOMBBRIDGE) {
+    node.SetActive(false);
+  } else if (!events.CheckActiveEvent(kBombBridge)) {
+    node.SetActive(false);
+    ResetBombData();
+  } else if (events.GetPreEvent(kBombBridge)) {
+    node.SetActive(true);
+    SetFinishState();
+    waitingTime = 0;
+    record.bomb_first_show = false;
+  } else if (!run) {
+    ResetBombData();
+    node.SetActive(false);
+  } else if (events.IsExistedFinishedEvent() && !record.bomb_first_show) {
+    node.SetActive(false);
+  } else {
+    node.SetActive(true);
+    InBombEvent(false, true);
+    if (InADuel() && !record.bomb_finished) UpdateBombOpScore();
+    m_IsReady = true;
+    m_BombRemainTime = events.GetRemainTime(kBombBridge);
+    if (m_BombRemainTime <= 0) {
+      SetFinishState();
+    } else {
+      if (InADuel()) {
+        m_RemainTime = (record.bome_endTime - Clock::Now()).WholeSeconds();
+        InBombEvent(true, false);
+        if (m_RemainTime < 0 || CheckEndBomb()) {
+          m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+          record.bomb_finished = true;
+          SetNotify(!record.bomb_hideNotify);
+        } else {
+          ShowTime(m_RemainTime);
+        }
+      } else {
+        waitingTime = BombCooldown();
+        if (waitingTime <= 0) {
+          SetNotify(!record.bomb_hideNotify);
+        } else {
+          InBombEvent(true, false);
+          ShowTime(waitingTime);
+        }
+      }
+      if (!record.bomb_first_show) {
+        record.bomb_first_show = true;
+        if (!IsDateSet(record.bomb_ended_event_time)) {
+          SetNotify(false);
+          ScreenManager::Add<LiveOpsBombBridgeEventIntroController>(
+              {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+        }
+        record.bomb_ended_event_time = run->EndedTime();
+        record.bomb_started_event_time = run->StartedTime();
+      }
+      User::Save();
+    }
+  }
+  m_IsRefreshing = false;
+}
+
+void LiveOpsBombBridgeButton::OnTick() {
+  UserData& record = *User::data;
+  if (!node.IsActiveSelf() || !m_IsReady) return;
+  if (--m_BombRemainTime <= 0) return SetFinishState();
+  if (InADuel() && m_RemainTime > 0 && !record.bomb_finished) {
+    ShowTime(--m_RemainTime);
+    if (m_RemainTime <= 0) {
+      SetFinishState();
+      record.bomb_finished = true;
+    }
+  }
+  if (waitingTime > 0) {
+    ShowTime(--waitingTime);
+    if (waitingTime <= 0) InBombEvent(false, true);
+  }
+}
+
+void LiveOpsBombBridgeButton::OnClickBombBridge() {
+  m_IsClickBomb = true;
+  if (InADuel()) return ScreenManager::Load(LiveOpsBombBridgeController::NAME);
+  SetNotify(false);
+  ScreenManager::Add<LiveOpsBombBridgeEventIntroController>();
+}
+
+bool LiveOpsBombBridgeButton::CheckIfRunProgress() const {
+  return InADuel() && User::data->last_bombScore_inHome != User::data->bomb_score;
+}
+
+void LiveOpsBombBridgeButton::GainProgress() {
+  ProgressHomeButton::GainProgress();
+  User::data->last_bombScore_inHome = User::data->bomb_score;
+  User::Save();
+}
+
+}  // namespace velmora

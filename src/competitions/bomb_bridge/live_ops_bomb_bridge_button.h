@@ -1,0 +1,44 @@
+#pragma once
+
+#include "home/buttons/progress_home_button.h"
+
+namespace velmora {
+
+/// The bomb bridge's button at home: the running duel's countdown, the wait for the next one, the points won since the
+/// last visit, and the finish of a decided duel.
+class LiveOpsBombBridgeButton : public ProgressHomeButton {
+ public:
+  /// Seconds until the next duel may begin; shared with the intro popup.
+  static inline int waitingTime = 0;
+
+  void Build(Node& root);
+
+  void RefreshEvent() override { Refresh(); }
+  void Refresh();
+  void OnClickBombBridge();
+  void GainProgress() override;
+
+ protected:
+  bool CheckIfRunProgress() const override;
+  void GainProgressBar(int) override {}
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void InBombEvent(bool inEvent, bool isNotify);
+  void SetFinishState();
+  void ShowTime(int seconds);
+  void OnTick();
+
+  int m_BombRemainTime = 0;
+  int m_RemainTime = 0;
+  bool m_IsResetData = false;
+  bool m_IsClickBomb = false;
+  bool m_IsReady = false;
+  bool m_IsRefreshing = false;
+};
+
+}  // namespace velmora

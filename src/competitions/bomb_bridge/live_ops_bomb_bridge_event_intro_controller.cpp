@@ -1,0 +1,119 @@
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
+
+#include "competitions/bomb_bridge/bomb_bridge_data.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_button.h"
+#include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
+#include "config/registry/so_manager.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "liveops/event_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/information_controller.h"
+#include "ui/rewards/chest.h"
+#include "ui/rewards/reward_balloon.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kBombBridge = InGameEventType::BombBridge;
+
+bool IsOver() { return EventManager::instance->GetPreEvent(kBombBridge).has_value(); }
+
+}  // namespace
+
+void LiveOpsBombBridgeEventIntroController::Build(Node& root) {
+  auto popup = kit::Popup(root, "EVENT_NAME_BOMB_BRIDGE", &LiveOpsBombBridgeEventIntroController::OnKeyBack);
+  m_CloseButton = popup.close->node;
+  const kit::Box well = popup.Well(300);
+  well.At(-150, 0).Icon("emoji:\xf0\x9f\x92\xa3", 150);
+  const kit::Box chest = well.At(120, -10).Child("Chest", Vec2(170));
+  m_Chest = chest.Stretched().Chest("icons/chest_red", 170);
+  chest.Named("Prize").Stretched().TapArea(&LiveOpsBombBridgeEventIntroController::OnChestTap);
+  m_Balloons = chest.At(Anchor::Top, 30, -20).Child("Previews");
+  m_Timer = well.At(Anchor::Bottom, 0, -6).TimerTag().node;
+  m_TimeText = m_Timer->Get<kit::Plate>()->Caption();
+  m_Info = well.Named("Info")
+               .At(Anchor::TopLeft, 44, -44)
+               .RoundButton("icons/info", &LiveOpsBombBridgeEventIntroController::OnClickTutorial, kit::Tone::Video, 72)
+               .node;
+  m_SubTittle = popup.Sized(0, 110).Label("STEP_PUSH_THE_BOMB");
+  const kit::Box waiting = popup.Hidden().Row(60, 10);
+  waiting.Icon("icons/clock", 48);
+  m_TimeWaitingText = waiting.Label({}, kit::Inked(36));
+  m_PlayButton = popup.Named("Join").MainButton("PLAY", &LiveOpsBombBridgeEventIntroController::OnClickJoinButton);
+}
+
+void LiveOpsBombBridgeEventIntroController::OnStart() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBombBridgeEventIntroController::OnTick);
+  if (IsOver()) return ShowEndState();
+  m_RemainTime = EventManager::instance->GetRemainTime(kBombBridge);
+  if (LiveOpsBombBridgeButton::waitingTime <= 0) {
+    User::data->bomb_hideNotify = true;
+  } else {
+    m_Timer->SetActive(false);
+    m_Chest->node.Parent()->SetActive(false);
+  }
+  Redraw();
+}
+
+void LiveOpsBombBridgeEventIntroController::OnTick() {
+  if (!m_IsEnded) Redraw();
+}
+
+void LiveOpsBombBridgeEventIntroController::Redraw() {
+  Node& waiting = *m_TimeWaitingText->node.Parent();
+  if (m_RemainTime <= 0) {
+    waiting.SetActive(false);
+    m_PlayButton->node.SetActive(true);
+    return ShowEndState();
+  }
+  m_TimeText->SetText(TimeUtils::FormatTime(m_RemainTime, " "));
+  --m_RemainTime;
+  const bool isReady = LiveOpsBombBridgeButton::waitingTime <= 0;
+  waiting.SetActive(!isReady);
+  m_PlayButton->node.SetActive(isReady);
+  m_Timer->SetActive(isReady);
+  m_Chest->node.Parent()->SetActive(isReady);
+  if (!isReady) m_TimeWaitingText->SetText(TimeUtils::FormatTime(LiveOpsBombBridgeButton::waitingTime, " "));
+}
+
+void LiveOpsBombBridgeEventIntroController::ShowEndState() {
+  m_IsEnded = true;
+  User::data->bomb_first_show = false;
+  m_Timer->SetActive(true);
+  m_Info->SetActive(false);
+  m_CloseButton->SetActive(false);
+  m_Chest->node.Parent()->SetActive(false);
+  m_SubTittle->SetText(Localizes::Get(LocalizedKey::MESSAGE_FINISHED_BOMB_BRIDGE));
+  m_PlayButton->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
+  m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
+  if (const auto button = Scenes::Find<LiveOpsBombBridgeButton>(Inactive::Include)) button->node.SetActive(false);
+}
+
+void LiveOpsBombBridgeEventIntroController::OnClickJoinButton() {
+  if (IsOver() || m_IsEnded) {
+    EventManager::instance->RemoveEventFromLists(kBombBridge);
+    return ScreenManager::Close(*this);
+  }
+  User::data->bomb_hideNotify = false;
+  ScreenManager::Load(LiveOpsBombBridgeController::NAME);
+}
+
+void LiveOpsBombBridgeEventIntroController::OnChestTap() {
+  m_Balloons->DestroyChildren();
+  auto& balloon = m_Balloons->Child("Preview").Build<RewardBalloon>();
+  balloon.Init(SOManager::instance->m_BombBridgeData->bombReward.InGameItemListFillterPackCard());
+}
+
+void LiveOpsBombBridgeEventIntroController::OnClickTutorial() {
+  ScreenManager::Add<InformationController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+      [](InformationController& info) { info.Init(InformationType::BombBridgeTutorial); });
+}
+
+void LiveOpsBombBridgeEventIntroController::OnKeyBack() { ScreenManager::Close(*this); }
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+#pragma once
+
+// The weeks of the daily login: seven rewards each, one for each day that the player comes back. Week 0 is also the
+// week of any number that the table lacks.
+
+#include <map>
+
+#include "config/items/in_game_item.h"
+
+namespace velmora {
+
+enum class DailyLoginItemState { Claimed, Claimable, NotClaimable };
+
+/// One day of a week.
+class DailyLoginItemData : public InGameItemData {
+ public:
+  /// From 1 to 7.
+  int day = 1;
+
+  bool received() const;
+  bool claimable() const;
+  DailyLoginItemState State() const;
+  /// Grants the day, marked as received in the same save; nothing unless it is claimable.
+  void ConsumeInGameItem(const std::string& sourceCategory) const override;
+};
+
+struct DailyLoginWeekData {
+  std::vector<DailyLoginItemData> weekLoginItemDatas;
+
+  bool HasUnclaimedReward() const;
+};
+
+/// A row of the table "daily_login_rewards".
+struct RemoteDailyLoginItemData : RemoteEconomyData {
+  int weekId = 0;
+  int day = 0;
+  std::string name;
+
+  DailyLoginItemData ToDailyLoginItemData() const;
+
+  STORED_FIELDS_AFTER(RemoteEconomyData, weekId, day, name)
+};
+
+class DailyLoginRewardData {
+ public:
+  static constexpr int kDaysInWeek = 7;
+
+  /// Loads the shipped table.
+  DailyLoginRewardData();
+  static DailyLoginRewardData& Get();
+
+  std::map<int, DailyLoginWeekData> weekRewardDictionary;
+
+  const DailyLoginWeekData& GetDailyLoginWeekData(int week) const;
+  /// Rebuilds the weeks, in the table's order.
+  void UpdateFromJson(std::string_view json);
+  /// Throws, naming the week, when week 0 is missing or a week lacks its seven days in order.
+  void Check() const;
+};
+
+/// Opens the next day of the week once the date has moved on and every day so far has been claimed; after day 7 the
+/// next week begins.
+void SetupDailyLogin();
+void PastCurrentDay();
+void PastCurrentWeek();
+
+}  // namespace velmora

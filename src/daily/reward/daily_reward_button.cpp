@@ -1,0 +1,84 @@
+#include "daily/reward/daily_reward_button.h"
+
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "daily/reward/daily_reward_controller.h"
+#include "daily/reward/daily_reward_rules.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "services/publisher/publisher.h"
+#include "ui/kit/kit.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+
+void DailyRewardButton::Build(Node& root) {
+  BuildButton(root, "icons/gift_red", {}, &DailyRewardButton::DailyRewardButtonTap);
+  m_AmountStatus = kit::Box(m_Button->Face()).Named("Count").Hidden().At(Anchor::TopRight, -18, -16).Badge();
+}
+
+void DailyRewardButton::Redraw() {
+  node.SetActive(User::data->level_to_show >= Const::LEVEL_UNLOCK_DAILY_REWARD && EventManager::instance &&
+                 EventManager::instance->CheckActiveEvent(InGameEventType::DailyReward));
+}
+
+void DailyRewardButton::OnHomeEntered() {
+  UserData& user = *User::data;
+  if (!node.IsActiveSelf() || user.level_to_show != Const::LEVEL_UNLOCK_DAILY_REWARD || user.daily_reward_first_appear)
+    return;
+  user.daily_reward_first_appear = true;
+  User::Save();
+  Offer(true);
+}
+
+void DailyRewardButton::Offer(bool byItself) {
+  ScreenManager::Add<DailyRewardController>(
+      {.addCondition = byItself ? MainPanel::Gate() : std::function<bool()>(), .waitUntilNoScreen = true});
+}
+
+void DailyRewardButton::DailyRewardButtonTap() { Offer(false); }
+
+void DailyRewardButton::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &DailyRewardButton::OnASecondPassedOnForeground);
+  timeRemain = StoredTimeRemain();
+  UpdateButtonStatus();
+}
+
+void DailyRewardButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+
+void DailyRewardButton::OnPause() { PauseTime = Clock::Now(); }
+
+void DailyRewardButton::OnResume() {
+  timeRemain -= (Clock::Now() - PauseTime).WholeSeconds();
+  UpdateButtonStatus();
+  if (IsNewRewardDay()) UpdateAvailableRewardUI(kNewDayBadge);
+}
+
+void DailyRewardButton::OnASecondPassedOnForeground() {
+  --timeRemain;
+  if (IsNewRewardDay()) return UpdateAvailableRewardUI(PRPRewardedAds::IsReady() ? kNewDayBadge : 1);
+  UpdateButtonStatus();
+}
+
+void DailyRewardButton::UpdateButtonStatus() {
+  const int count = BadgeCount(timeRemain);
+  count > 0 ? UpdateAvailableRewardUI(count) : UpdateNotAvailableRewardUI();
+}
+
+void DailyRewardButton::UpdateAvailableRewardUI(int count) {
+  m_AmountStatus->SetText(std::to_string(count));
+  m_AmountStatus->node.SetActive(true);
+  m_Button->SetText(Localizes::Get(LocalizedKey::BUTTON_FREE));
+  m_Button->Background().SetPicture("kit/disc_go");
+}
+
+void DailyRewardButton::UpdateNotAvailableRewardUI() {
+  m_AmountStatus->node.SetActive(false);
+  m_Button->SetText(TimeUtils::FormatTime(std::max(0, timeRemain), ""));
+  m_Button->Background().SetPicture("kit/disc_neutral");
+}
+
+}  // namespace velmora

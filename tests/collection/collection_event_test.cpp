@@ -1,0 +1,93 @@
+#include "collection/collection_event/collection_event_data.h"
+#include "config/const.h"
+#include "home/home_controller.h"
+#include "support/level_test.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kLevel = 7;
+
+// A player who reaches the event in March, when the clover theme counts green cups.
+class CollectionEventTest : public LevelTest {
+ protected:
+  CollectionEventTest() { Reach({InGameEventType::CollectionEvent}); }
+
+  void StartAtHome() {
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+    Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
+    Start([](UserData& record) {
+      record.level = kLevel;
+      record.SetLevelToShow(kLevel);
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.heart = 5;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+    });
+    UntilScene("Home");
+  }
+
+  // Wins a level of green and red trays of six cups each.
+  void WinALevel(int greenTrays) {
+    Trays trays;
+    for (int i = 0; i < greenTrays; ++i) trays.push_back(Tray(Green, i, 6));
+    trays.push_back(Tray(Red, greenTrays, 6));
+    Play(Layers({trays}));
+    for (int i = 0; i <= greenTrays; ++i) Send(i);
+    UntilScreen("GameWin");
+  }
+
+  static int Progress() { return User::data->live_ops_collection_event_progress; }
+};
+
+TEST_F(CollectionEventTest, ARunOpensWithItsIntroCountsItsColourAndPaysItsMilestonesInOrder) {
+  StartAtHome();
+  UntilScreen("LiveOpsCollectionEventIntro");
+  EXPECT_TRUE(Shows("Lucky Clover Café"));
+  EXPECT_THAT(Sent("LiveOps_Start"), ElementsAre(AllOf(HasSubstr(R"("PatrickDay")"), HasSubstr(R"("Cup")"))));
+  EXPECT_TRUE(User::data->inCollectionEventTime);
+  Tap("Play");
+  UntilScreen("LiveOpsCollectionEvent");
+  EXPECT_TRUE(Shows("0 / 800"));
+  Back();
+
+  WinALevel(1);
+  EXPECT_EQ(Progress(), 6) << "the green cups count, the red ones do not";
+  while (Progress() < 150) WinALevel(3);
+  const int coins = User::data->money;
+  ScreenManager::Load("Home");
+  UntilScene("Home");
+  WaitUntil("the button", [this] { return CanTap("CollectionEvent"); });
+  Tap("CollectionEvent");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, 0) << "the first milestone, and only it";
+  EXPECT_EQ(Saved()->money, coins + 100);
+  EXPECT_THAT(Sent("LiveOps_Milestone"), ElementsAre(HasSubstr(R"("reachedMilestones":1)")));
+  Wait(2);
+  Tap("Continue");
+  UntilNoScreen();
+  Tap("CollectionEvent");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, 1);
+  EXPECT_EQ(Saved()->money, coins + 250);
+}
+
+TEST_F(CollectionEventTest, AValentineRunCountsWholePinkTrays) {
+  options.now = DateTime::ParseIso("2025-02-12T10:00:00");
+  StartAtHome();
+  UntilScreen("LiveOpsCollectionEventIntro");
+  Back();
+  UntilNoScreen();
+  Play(Layers({{Tray(Pink, 0), Tray(Pink, 1), Tray(Blue, 2)}}));
+  for (int i = 0; i < 3; ++i) Send(i);
+  UntilScreen("GameWin");
+  EXPECT_EQ(Progress(), 2);
+}
+
+}  // namespace
+}  // namespace velmora

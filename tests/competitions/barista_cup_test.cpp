@@ -1,0 +1,120 @@
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/competition_test.h"
+#include "config/registry/checked_table.h"
+#include "config/registry/so_manager.h"
+#include "core/sqlite_service.h"
+
+namespace velmora {
+namespace {
+
+using BotTable = SQLiteService<BaristaCupUserData>;
+
+constexpr int kLevel = 14;
+constexpr int kHour = 3600;
+
+class BaristaCupTest : public CompetitionTest {
+ protected:
+  // A Sunday morning, in the cup that runs from Saturday to Tuesday.
+  BaristaCupTest() { options.now = DateTime::ParseIso("2025-03-16T10:00:00"); }
+
+  void StartAtHome() {
+    CompetitionTest::StartAtHome(kLevel, [](UserData& record) {
+      // The race has been shown in an earlier week.
+      record.race_ended_event_time = DateTime(2025, 1, 1);
+    });
+  }
+
+  // From a new record: the intro opens by itself, and its play joins, pays the lives and opens the board.
+  void JoinTheCup() {
+    StartAtHome();
+    UntilScreen("PopupIntro");
+    Tap("Start");
+    LeaveTheRewards();
+    UntilScreen("LiveOpsBaristaCup");
+  }
+
+  static std::vector<BaristaCupUserData> Bots() { return BotTable::LoadData(BaristaCupFilePath()); }
+  static int TotalCups() {
+    int cups = 0;
+    for (const auto& bot : Bots()) cups += bot.score;
+    return cups;
+  }
+};
+
+TEST_F(BaristaCupTest, JoiningPaysItsLivesOnceAndMeetsFortyNineBaristas) {
+  JoinTheCup();
+  EXPECT_TRUE(User::data->in_barista_cup);
+  EXPECT_NEAR(User::data->heart_unlimited_remain_time, 1800, 10) << "Half an hour of lives for joining.";
+  EXPECT_TRUE(Saved()->baristaCup_showStartedReward);
+  const auto bots = Bots();
+  ASSERT_EQ(bots.size(), kBaristaBots);
+  for (const auto& bot : bots) {
+    EXPECT_GT(bot.countryId, 0);
+    EXPECT_LT(bot.badgeId, 0);
+    EXPECT_GE(bot.timeActiveEnd, 15);
+    EXPECT_LE(bot.timeActiveEnd, 23);
+    EXPECT_GT(bot.cdTime, 0);
+  }
+  EXPECT_THAT(Sent("LiveOps_Start"), testing::ElementsAre(testing::HasSubstr("Barista Cup")));
+}
+
+TEST_F(BaristaCupTest, AWonLevelAddsCupsAndTheBaristasPlayOnlyInTheirHours) {
+  JoinTheCup();
+  Back();
+  WinALevel();
+  UntilScene("Home");
+  EXPECT_EQ(User::data->barista_score, 1);
+  // At 10:00 no barista's window has begun; by 23:00 every one has run, and each has played its day and no more.
+  const int before = TotalCups();
+  Skip(13 * kHour);
+  GetBaristaRank();
+  const int atNight = TotalCups();
+  EXPECT_GT(atNight, before);
+  for (const auto& bot : Bots()) EXPECT_EQ(bot.timeRemain, 0);
+  GetBaristaRank();
+  EXPECT_EQ(TotalCups(), atNight) << "A second look in the same hour plays nothing again.";
+  Skip(11 * kHour);
+  GetBaristaRank();
+  EXPECT_EQ(TotalCups(), atNight) << "The next morning is before every window.";
+  for (const auto& bot : Bots()) EXPECT_EQ(bot.timeRemain, bot.timeActivePerDay * kHour);
+}
+
+TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMore) {
+  JoinTheCup();
+  EXPECT_EQ(User::data->booster_add_slot, 0);
+  User::data->barista_score = 100;
+  User::data->baristaCup_ended_event_time = Clock::Now().AddSeconds(3);
+  Back();
+  Wait(0.5f);
+  Tap("BaristaCup");
+  UntilScreen("LiveOpsBaristaCup");
+  WaitUntil("the cup's end", [&] { return CanTap("Claim"); }, 10);
+  EXPECT_EQ(User::data->booster_add_slot, 1) << "The first place's gift holds a slot.";
+  EXPECT_EQ(Saved()->booster_add_slot, 1);
+  EXPECT_FALSE(User::data->in_barista_cup);
+  EXPECT_THAT(Sent("LiveOps_Finish"), testing::ElementsAre(testing::HasSubstr("\"leaderboardPosition\":1")));
+  Tap("Claim");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(User::data->booster_add_slot, 1);
+  EXPECT_EQ(FinishBaristaCup(), std::nullopt) << "Once paid, the cup is no longer joined.";
+}
+
+TEST_F(BaristaCupTest, ABadTableIsRefusedWhole) {
+  StartAtHome();
+  LiveOpsBaristaCupData& cup = *SOManager::instance->m_BaristaCupData;
+  const size_t profiles = cup.botDataList.size();
+  const std::string tables[] = {
+      R"([{"baristaCupId": 1, "botGroupId": 1, "botGroupCount": 49}, {"baristaCupId": 1, "botGroupId": 1, "botGroupCount": 1}])",
+      R"([{"baristaCupId": 1, "botGroupId": 7}])",
+      R"([{"baristaCupId": 1, "botId": 1, "groupId": 1, "cdTimeMin": 5}])",
+      R"([{"baristaCupId": 1, "botGroupId": 1, "botGroupCount": 49, "botId": 1, "groupId": 1, "cdTimeMin": 0,
+           "cdTimeMax": 0, "winRate": 50, "startCupMin": 0, "startCupMax": 0, "TimeActivePerDay": 2}])",
+      R"([{"baristaCupId": 1, "botGroupId": 1, "botGroupCount": 10}])",
+  };
+  for (const std::string& table : tables) EXPECT_FALSE(FeedChecked("barista_cup_rewards", cup, table)) << table;
+  EXPECT_EQ(cup.botDataList.size(), profiles);
+}
+
+}  // namespace
+}  // namespace velmora

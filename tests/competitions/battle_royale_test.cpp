@@ -1,0 +1,132 @@
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/competition_test.h"
+#include "config/registry/checked_table.h"
+#include "config/registry/so_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLevel = 30;
+// The shipped battle: seven levels, a pot of 10,000 coins.
+constexpr int kStones = 7;
+constexpr int kPot = 10000;
+
+class BattleRoyaleTest : public CompetitionTest {
+ protected:
+  // A Thursday morning, in the battle's days from Thursday to Saturday.
+  BattleRoyaleTest() { options.now = DateTime::ParseIso("2025-03-13T10:00:00"); }
+
+  void StartAtHome() {
+    CompetitionTest::StartAtHome(kLevel, [](UserData& record) {
+      record.battle_first_showTutorial = true;
+      record.race_ended_event_time = DateTime(2025, 1, 1);
+    });
+  }
+
+  // From a new record: the join intro opens by itself, and the matchmaking leads to the stones.
+  void JoinTheBattle() {
+    StartAtHome();
+    UntilScreen("PopupIntro");
+    Tap("Start");
+    UntilScreen("LiveopsGoldRushFinding");
+    WaitUntil("the count", [&] { return Shows("100/100"); }, 10);
+    Tap("Continue");
+    UntilScreen("LiveOpsGoldRush");
+    Back();
+    UntilScene("Home");
+  }
+};
+
+TEST_F(BattleRoyaleTest, AJoinedBattleDropsPlayersAtEachWinAndShowsTheStepOnce) {
+  JoinTheBattle();
+  EXPECT_TRUE(User::data->in_battle_royale);
+  EXPECT_EQ(User::data->battleRoyale_remainOp, 100);
+  EXPECT_GE(User::data->winnerNumber, 5);
+  EXPECT_LE(User::data->winnerNumber, 12);
+  EXPECT_EQ(User::data->battle_timeFinished.Date(), Clock::Today().AddDays(1)) << "A day to win the battle in.";
+
+  WinALevel();
+  UntilScene("Home");
+  const int left = User::data->battleRoyale_remainOp;
+  const int above = 100 - User::data->winnerNumber;
+  EXPECT_GE(100 - left, int(0.2f * float(above)));
+  EXPECT_LE(100 - left, int(0.6f * float(above)));
+  UntilScreen("LiveOpsGoldRush");
+  EXPECT_TRUE(Shows(fmt::format("{}/100", left)));
+  EXPECT_EQ(User::data->battle_lastProgress, 1);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::SizeIs(1));
+}
+
+TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {
+  InEarlierRun([&] {
+    JoinTheBattle();
+    for (int level = 0; level < kStones; ++level) {
+      WinALevel();
+      UntilScene("Home");
+      UntilScreen("LiveOpsGoldRush");
+      if (level + 1 < kStones) Back();
+    }
+    EXPECT_EQ(User::data->battleRoyale_remainOp, User::data->winnerNumber);
+    // Killed as the last step plays, before the battle has ended.
+    Kill();
+  });
+  options.now = options.now->AddMinutes(10);
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  const int coins = User::data->money;
+  const int share = kPot / User::data->winnerNumber;
+  WaitUntil("the button", [&] { return CanTap("BattleRoyale"); });
+  Tap("BattleRoyale");
+  UntilScreen("LiveOpsGoldRush");
+  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
+  EXPECT_EQ(User::data->money, coins + share);
+  EXPECT_EQ(Saved()->money, coins + share);
+  EXPECT_TRUE(User::data->battle_done);
+  EXPECT_FALSE(User::data->in_battle_royale);
+  EXPECT_EQ(EndBattle(), std::nullopt) << "A battle ends once.";
+  EXPECT_EQ(User::data->money, coins + share);
+}
+
+TEST_F(BattleRoyaleTest, GivingUpWarnsOfTheBattleAndALostLevelFailsIt) {
+  JoinTheBattle();
+  WinALevel();
+  UntilScene("Home");
+  Back();
+  Play(Layers({{Tray(Red, 0)}}));
+  Game().LoseWarning(FailureType::OutOfSpace, 0, false);
+  UntilScreen("LoseWarning");
+  WaitUntil("the battle's progress at stake", [&] { return Shows("1/7"); }, 3);
+  Game().Lose(true);
+  EXPECT_TRUE(User::data->battle_failed);
+  EXPECT_TRUE(Saved()->battle_failed);
+}
+
+TEST_F(BattleRoyaleTest, ALossFailsTheBattleButNotOneAfterTheGoal) {
+  StartAtHome();
+  User::data->in_battle_royale = true;
+  User::data->battleRoyale_level_start = kLevel - kStones;
+  FinishBattleRoyale();
+  EXPECT_FALSE(User::data->battle_failed) << "Every level had been won.";
+  User::data->battleRoyale_level_start = kLevel - 1;
+  FinishBattleRoyale();
+  EXPECT_TRUE(User::data->battle_failed);
+}
+
+TEST_F(BattleRoyaleTest, ABattleTableOutsideItsLimitsIsRefused) {
+  StartAtHome();
+  LiveOpsBattleRoyaleData& battle = *SOManager::instance->m_BattleRoyaleData;
+  const std::string tables[] = {
+      R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 0, "minWinners": 1, "maxWinners": 5, "coins": 9}])",
+      R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 3, "minWinners": 0, "maxWinners": 5, "coins": 9}])",
+      R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 3, "minWinners": 6, "maxWinners": 101, "coins": 9}])",
+      R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 3}])",
+      R"([])",
+  };
+  for (const std::string& table : tables) EXPECT_FALSE(FeedChecked("battle_royale_data", battle, table)) << table;
+  EXPECT_EQ(battle.levelRequired, kStones);
+}
+
+}  // namespace
+}  // namespace velmora

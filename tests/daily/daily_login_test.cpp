@@ -1,0 +1,95 @@
+#include "config/registry/checked_table.h"
+#include "daily/login/daily_login_reward_data.h"
+#include "home/home_test.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+class DailyLoginTest : public HomeTest {
+ protected:
+  // A player of the login's unlock level whose login is as the edit leaves it.
+  void StartAtLogin(const Edit& edit) {
+    Start([&](UserData& record) {
+      record.level = Const::LEVEL_UNLOCK_DAILY_LOGIN;
+      record.SetLevelToShow(Const::LEVEL_UNLOCK_DAILY_LOGIN);
+      record.tutorial_completed = true;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      record.daily_reward_first_appear = true;
+      if (edit) edit(record);
+    });
+    UntilScene("Home");
+  }
+
+  void ComeBackTomorrow() {
+    Skip(86400);
+    ScreenManager::Load("Home");
+    UntilScene("Home");
+  }
+
+  void ClaimToday() {
+    UntilScreen("DailyLogin");
+    Tap(fmt::format("ClaimDay{}", User::data->currentLoginDay));
+    UntilNoScreen();
+  }
+};
+
+TEST_F(DailyLoginTest, EachNewDateOpensTheNextDayAndAWeekEndsAfterTheSeventh) {
+  StartAtLogin({});
+  const int coins = User::data->money;
+  ClaimToday();
+  const auto saved = Saved();
+  EXPECT_EQ(saved->money, coins + 50);
+  EXPECT_EQ(saved->daysReceived[1], 1) << "marked in the same save as the coins";
+  EXPECT_EQ(saved->lastReceiveDay.Date(), Clock::Today());
+
+  ScreenManager::Load("Home");
+  UntilScene("Home");
+  Wait(3);
+  EXPECT_THAT(Screens(), testing::Not(testing::Contains("DailyLogin"))) << "once a date";
+
+  for (int day = 2; day <= 7; ++day) {
+    ComeBackTomorrow();
+    EXPECT_EQ(User::data->currentLoginDay, day);
+    ClaimToday();
+  }
+  EXPECT_EQ(Saved()->currentLoginWeek, 0);
+  ComeBackTomorrow();
+  EXPECT_EQ(User::data->currentLoginWeek, 1);
+  EXPECT_EQ(User::data->currentLoginDay, 1);
+  EXPECT_EQ(std::ranges::count(User::data->daysReceived, 1), 0);
+  EXPECT_TRUE(Shows("x60")) << "the second week's first day";
+}
+
+TEST_F(DailyLoginTest, MissedDatesSkipNoDayAndTheBackKeyClaimsNothing) {
+  StartAtLogin([](UserData& record) {
+    record.daysReceived[1] = record.daysReceived[2] = 1;
+    record.currentLoginDay = 2;
+    record.lastReceiveDay = Clock::Now().AddDays(-4);
+  });
+  UntilScreen("DailyLogin");
+  EXPECT_EQ(User::data->currentLoginDay, 3);
+  EXPECT_TRUE(CanTap("ClaimDay3"));
+  EXPECT_FALSE(CanTap("ClaimDay4"));
+  Back();
+  UntilNoScreen();
+  EXPECT_EQ(Saved()->daysReceived[3], 0);
+}
+
+TEST_F(DailyLoginTest, ARemoteTableWithoutWholeWeeksLeavesTheShippedOne) {
+  Prepare();
+  DailyLoginRewardData table;
+  ASSERT_EQ(table.weekRewardDictionary.size(), 4u);
+  std::string sixDays = "[";
+  for (int day = 1; day <= 6; ++day) sixDays += fmt::format(R"({{"weekId":0,"day":{},"coins":5}},)", day);
+  sixDays.back() = ']';
+  for (const std::string& bad : {sixDays, std::string(R"([{"weekId":1,"day":1,"coins":5}])")}) {
+    EXPECT_FALSE(FeedChecked("daily_login_rewards", table, bad)) << bad;
+    EXPECT_EQ(table.weekRewardDictionary.size(), 4u);
+  }
+  EXPECT_EQ(table.GetDailyLoginWeekData(9).weekLoginItemDatas.front().name, "DailyLogin RewardWeek0Day1")
+      << "a week that the table lacks is week 0";
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,121 @@
+#include "config/registry/checked_table.h"
+#include "core/localizes.h"
+#include "daily/reward/daily_rv_reward_data.h"
+#include "home/home_test.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+// The shipped gifts: 100 coins every four hours, and videos of 150 coins, an undo, 300 coins and an extra slot.
+constexpr int kWait = 4 * 3600;
+
+class DailyRewardTest : public HomeTest {
+ protected:
+  void OpenDailyReward() {
+    Settle();
+    Tap("DailyReward");
+    UntilScreen("DailyReward");
+  }
+
+  void Close() {
+    Back();
+    UntilNoScreen();
+  }
+};
+
+TEST_F(DailyRewardTest, OpensByItselfOnceAtItsLevel) {
+  Start([](UserData& record) {
+    record.level = Const::LEVEL_UNLOCK_DAILY_REWARD;
+    record.SetLevelToShow(Const::LEVEL_UNLOCK_DAILY_REWARD);
+    record.tutorial_completed = true;
+    record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+    record.daysReceived[1] = 1;
+    record.lastReceiveDay = Clock::Now();
+  });
+  UntilScreen("DailyReward");
+  EXPECT_TRUE(Saved()->daily_reward_first_appear);
+  Close();
+  ScreenManager::Load("Home");
+  UntilScene("Home");
+  Wait(3);
+  EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(DailyRewardTest, TheTimedGiftWaitsItsDurationAcrossClosingsAndTheButtonCountsDown) {
+  StartAtHome(12);
+  OpenDailyReward();
+  const int coins = User::data->money;
+  Tap("TimedReward");
+  const auto saved = Saved();
+  EXPECT_EQ(saved->money, coins + 100);
+  EXPECT_EQ(saved->reward_remain_time, kWait) << "the wait is saved with the gift";
+  Wait(2);
+  EXPECT_FALSE(CanTap("TimedReward"));
+  Close();
+
+  // With no video to watch, only the timed gift counts.
+  Set("advertsReady", "false");
+  Pause();
+  Skip(3600);
+  Resume();
+  Wait(1.5f);
+  EXPECT_TRUE(Shows("2h59m")) << "the home button counts down";
+  OpenDailyReward();
+  EXPECT_TRUE(Shows("2h59m"));
+  Close();
+  Skip(3 * 3600);
+  OpenDailyReward();
+  Tap("TimedReward");
+  Wait(1);
+  EXPECT_EQ(Saved()->money, coins + 200);
+}
+
+TEST_F(DailyRewardTest, TheVideosPayInOrderAndStartAgainAtMidnight) {
+  StartAtHome(12);
+  Set("advertOutcome", R"("reward")");
+  OpenDailyReward();
+  const int coins = User::data->money;
+  EXPECT_FALSE(CanTap("Video1")) << "the second waits for the first";
+  Tap("Video0");
+  Wait(2);
+  EXPECT_EQ(Saved()->money, coins + 150);
+  EXPECT_EQ(Saved()->last_ads_reward_index, 1);
+  const int undos = User::data->GetUsageCountBooster(BoosterType::Undo);
+  Tap("Video1");
+  Wait(2);
+  EXPECT_EQ(Saved()->GetUsageCountBooster(BoosterType::Undo), undos + 1);
+  EXPECT_EQ(Saved()->last_ads_reward_index, 2);
+
+  Set("advertOutcome", R"("skip")");
+  Tap("Video2");
+  Wait(1);
+  EXPECT_EQ(Saved()->last_ads_reward_index, 2) << "a skipped video pays nothing";
+
+  // Left open over midnight.
+  Skip(14 * 3600);
+  Wait(1.5f);
+  EXPECT_EQ(User::data->last_ads_reward_index, 0);
+  EXPECT_TRUE(CanTap("Video0"));
+  EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::BUTTON_COLLECT)));
+}
+
+TEST_F(DailyRewardTest, ARemoteTableThatBreaksALimitLeavesTheShippedOne) {
+  Prepare();
+  DailyRVRewardData table;
+  ASSERT_EQ(table.dailyRVRewardItems.size(), 5u);
+  for (const char* bad : {R"([{"index":0,"requirementType":"WAITING_TIME","duration":60}])",
+                          R"([{"index":0,"requirementType":"SOON","coins":5}])",
+                          R"([{"index":0,"requirementType":"REWARD_VIDEO","coins":5}])",
+                          R"([{},{},{},{},{},{"index":5,"requirementType":"REWARD_VIDEO","coins":5}])"}) {
+    EXPECT_FALSE(FeedChecked("daily_rv_rewards", table, bad)) << bad;
+    EXPECT_EQ(table.dailyRVRewardItems.front().dailyRewardType, DailyRVRewardType::WAITING_TIME);
+    EXPECT_EQ(table.dailyRVRewardItems.front().amount, 100);
+  }
+  EXPECT_TRUE(FeedChecked("daily_rv_rewards", table, R"([{"index":0,"requirementType":"WAITING_TIME","coins":7}])"));
+  EXPECT_EQ(table.dailyRVRewardItems.front().amount, 7);
+  EXPECT_EQ(table.dailyRVRewardItems.size(), 5u) << "the rows write in place";
+}
+
+}  // namespace
+}  // namespace velmora
