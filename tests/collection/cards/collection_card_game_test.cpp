@@ -16,6 +16,7 @@ class CollectionCardGameTest : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
+    Reach({InGameEventType::CollectionCard});
     CollectionCardReward::packOpenList.clear();
   }
 
