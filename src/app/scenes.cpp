@@ -16,6 +16,8 @@
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "daily/daily_templates.h"
+#include "daily/missions/coffee_mission_manager.h"
+#include "devtools/debug/fps.h"
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
@@ -63,6 +65,10 @@ void BuildMainScene() {
   AddManager<LeaderboardService>("LeaderboardService");
   AddManager<RewardManager>("RewardManager");
   AddManager<RewardManagerV2>("RewardManagerV2");
+  AddManager<CoffeeMissionManager>("CoffeeMissionManager");
+
+  // Hidden until the debug screen shows it.
+  AddManager<Fps>("Fps");
 
   BuildTitleCard(Node::Create("TitleCard"));
   Node::Create("MainController").Add<MainController>();

@@ -1,14 +1,18 @@
 #include "app/templates.h"
 
 #include "boosters/boosters_templates.h"
+#include "collection/collection_templates.h"
 #include "competitions/competitions_templates.h"
 #include "daily/daily_templates.h"
+#include "daily/missions/coffee_mission_templates.h"
+#include "devtools/devtools_templates.h"
 #include "economy/economy_templates.h"
 #include "economy/store_templates.h"
 #include "home/maps/maps_templates.h"
 #include "home/profile/profile_templates.h"
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
+#include "liveops/season_pass/season_pass_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/services_templates.h"
@@ -31,7 +35,11 @@ void RegisterTemplates() {
   RegisterObstacleTemplates();
   RegisterBoosterTemplates();
   RegisterCompetitionsTemplates();
+  RegisterCoffeeMissionTemplates();
+  RegisterSeasonPassTemplates();
   RegisterDailyTemplates();
+  RegisterDevtoolsTemplates();
+  RegisterCollectionTemplates();
 }
 
 }  // namespace velmora

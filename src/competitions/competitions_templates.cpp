@@ -5,6 +5,7 @@
 #include "competitions/league/league.h"
 #include "competitions/league/league_tutorial_controller.h"
 #include "competitions/league/promoted_pop_up.h"
+#include "competitions/race/race_templates.h"
 #include "home/navigation/home_navigation_bar.h"
 #include "ui/kit/kit.h"
 
@@ -13,6 +14,7 @@ namespace velmora {
 void RegisterCompetitionsTemplates() {
   Templates::Register<LeagueTutorialController>();
   Templates::Register<PromotedPopUp>();
+  RegisterRaceTemplates();
 }
 
 void BuildLeaderboardPage(Node& root) {

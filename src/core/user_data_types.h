@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,8 +19,45 @@ using ByName = std::map<std::string, T>;
 template <class T>
 using ByIndex = std::map<int, T>;
 
+/// A map by name that keeps its entries in the order in which they were added, through saving and loading too.
+template <class T>
+class ByNameInOrder {
+ public:
+  using key_type = std::string;
+  using mapped_type = T;
+  using value_type = std::pair<std::string, T>;
+
+  /// Adds a default entry at the end for a new name.
+  T& operator[](const std::string& name) {
+    if (T* found = Find(name)) return *found;
+    return m_Entries.emplace_back(name, T{}).second;
+  }
+  T* Find(std::string_view name) {
+    const auto found = std::ranges::find(m_Entries, name, &value_type::first);
+    return found == m_Entries.end() ? nullptr : &found->second;
+  }
+  const T* Find(std::string_view name) const { return const_cast<ByNameInOrder*>(this)->Find(name); }
+  bool contains(std::string_view name) const { return Find(name) != nullptr; }
+  /// The entries that `drop` picks, in place. Answers how many went.
+  size_t EraseIf(const std::function<bool(const value_type&)>& drop) { return std::erase_if(m_Entries, drop); }
+  void clear() { m_Entries.clear(); }
+  size_t size() const { return m_Entries.size(); }
+  bool empty() const { return m_Entries.empty(); }
+  auto begin() { return m_Entries.begin(); }
+  auto end() { return m_Entries.end(); }
+  auto begin() const { return m_Entries.begin(); }
+  auto end() const { return m_Entries.end(); }
+
+  bool operator==(const ByNameInOrder&) const = default;
+
+ private:
+  std::vector<value_type> m_Entries;
+};
+
 enum class DCPassType { None, Free, Adventure, Commander };
 enum class RewardStatus { Locked, Unlocked, Claimed };
+/// Whether a milestone or chest has been claimed, may be claimed now, or not yet.
+enum class RewardState { Opened, Openable, Unopenable };
 
 struct WeeklyProgress {
   int progress = 0;

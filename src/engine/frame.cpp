@@ -25,6 +25,7 @@ struct Timing {
 
 bool g_Paused = false;
 bool g_Focused = true;
+bool g_QuitRequested = false;
 
 struct Mailbox {
   std::mutex mutex;
@@ -85,6 +86,8 @@ void Frame::SetFocused(bool focused) {
 }
 
 void Frame::Quit() { Lifecycle::NotifyQuit(); }
+void Frame::RequestQuit() { g_QuitRequested = true; }
+bool Frame::IsQuitRequested() { return g_QuitRequested; }
 
 float Time::Delta() { return g_Timing.delta; }
 float Time::RealDelta() { return g_Timing.realDelta; }

@@ -19,6 +19,9 @@ bool IsPaused();
 void SetFocused(bool focused);
 // Runs the quit hooks. No frame follows.
 void Quit();
+// The game asks to end: whoever turns the frames quits after this one.
+void RequestQuit();
+bool IsQuitRequested();
 
 }  // namespace engine::Frame
 

@@ -43,12 +43,14 @@ void ContainMapPanel::TweenFieldOfView(float degrees) {
 }
 
 void ContainMapPanel::SlideIn() {
+  m_SlideOutEnd.Kill();
   for (const auto& element : node.FindAllInChildren<MoveUI>(Inactive::Include)) element->MoveBackPosition();
 }
 
 void ContainMapPanel::SlideOut(Callback onGone) {
   for (const auto& element : node.FindAllInChildren<MoveUI>(Inactive::Include)) element->MoveToPosition();
-  Tweens().After(MoveUI::kMoveTime, std::move(onGone));
+  m_SlideOutEnd.Kill();
+  m_SlideOutEnd = Tweens().After(MoveUI::kMoveTime, std::move(onGone));
 }
 
 }  // namespace velmora

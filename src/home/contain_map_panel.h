@@ -29,7 +29,8 @@ class ContainMapPanel : public Component {
   /// Call it first in Build. The panel lies somewhere below the home controller.
   void BuildPanelRoot(Node& root);
   void SetTakesInput(bool takesInput) { m_Input->SetInteractable(takesInput); }
-  /// These two move every MoveUI under the panel.
+  bool TakesInput() const { return m_Input->IsInteractable(); }
+  /// These two move every MoveUI under the panel. A slide in drops the end of a slide out still under way.
   void SlideIn();
   void SlideOut(Callback onGone);
   void TweenFieldOfView(float degrees);
@@ -39,6 +40,7 @@ class ContainMapPanel : public Component {
 
  private:
   Handle<Group> m_Input;
+  Tween m_SlideOutEnd;
   Vec3 originalEulerAngles{0};
 };
 

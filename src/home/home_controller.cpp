@@ -17,6 +17,7 @@
 #include "home/maps/build_rules.h"
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
+#include "home/maps/view_panel.h"
 #include "home/scenery/theme_list_data.h"
 #include "liveops/event_manager.h"
 #include "platform/billing.h"
@@ -156,10 +157,21 @@ Routine HomeController::CoShowLeaderboard() {
 }
 
 void HomeController::HideHomeActionBar(float time) {
-  Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, kHiddenBarY, time);
+  m_BarMove.Kill();
+  m_BarMove = Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, kHiddenBarY, time);
 }
 
-void HomeController::ShowHomeActionBar() { Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, 0, kBarReturnTime); }
+void HomeController::ShowHomeActionBar() {
+  m_BarMove.Kill();
+  m_BarMove = Tweens().MoveAnchored(m_HomeNavigationBar, Axis::Y, 0, kBarReturnTime);
+}
+
+void HomeController::OnHomeTabLeft() {
+  if (m_MainPanel->IsResting()) return;
+  m_ViewPanel->CloseAtOnce();
+  m_BuildPanel->node.SetActive(false);
+  m_MainPanel->Setup();
+}
 
 void HomeController::InteractableAllButtons(bool isActive) {
   m_HomeNavigationBar->SetInteractable(isActive);

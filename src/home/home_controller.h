@@ -39,6 +39,8 @@ class HomeController : public Component {
   void ShowHomeActionBar();
   /// The unlocked tabs and the main panel's buttons.
   void InteractableAllButtons(bool isActive);
+  /// Another tab takes the screen: what a panel over the map hid comes back, also while it was on its way.
+  void OnHomeTabLeft();
   /// The sky behind the map.
   void SetBackgroundColor(Color top, Color bottom) { m_Camera->SetBackground(top, bottom); }
 
@@ -73,6 +75,8 @@ class HomeController : public Component {
   Handle<ViewPanel> m_ViewPanel;
   Handle<MapHolderController> m_MapHolderController;
   Handle<HomeNavigationBar> m_HomeNavigationBar;
+  /// The bar's slide away or back: the later one takes over.
+  Tween m_BarMove;
   Handle<Node> m_LeaderboardNotify;
   Handle<DailyChallengeController> m_DailyChallenge;
   Handle<Node> m_DailyChallengeNotify;

@@ -5,6 +5,7 @@
 #include "core/refreshable_currency.h"
 #include "core/time_manager.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "home/buttons/no_ads_button.h"
 #include "home/buttons/piggy_bank_button.h"
 #include "home/buttons/play_button.h"
@@ -32,6 +33,9 @@ constexpr float kSequenceDelay = 0.3f;
 constexpr float kChallengeReturnDelay = 0.35f;
 constexpr float kGainInterval = 0.15f;
 constexpr float kGainTime = 1.5f;
+// The coffee missions' toasts follow the gains, one for each reached task.
+constexpr float kMissionNoticeDelay = 0.5f;
+constexpr float kMissionNoticeInterval = 3;
 // The island under a map, in the map's own units, and the least that it keeps of its size for crowded columns.
 constexpr float kIslandHalfWidth = 3.5f;
 constexpr float kIslandDepth = 2;
@@ -58,7 +62,9 @@ void MainPanel::Setup() {
   SetupPlayAndBuildButtons();
   SlideIn();
   const UserData& record = *User::data;
-  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD && record.token > 0 && !record.build_feature_first_appear) {
+  const bool isOnHomeTab = m_HomeController->HomeNavigationBarComponent().LastIndex() == int(TopView::HOME);
+  if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD && record.token > 0 && !record.build_feature_first_appear &&
+      isOnHomeTab) {
     ShowBuildPanel();
   }
 }
@@ -219,6 +225,10 @@ Routine MainPanel::CoProgressSequence() {
     co_await Seconds(kGainInterval);
   }
   if (hasPlayedGain) co_await Seconds(kGainTime);
+  if (CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission()) {
+    co_await Seconds(kMissionNoticeDelay);
+    CoffeeMissionManager::instance->NotifyMission(node, kMissionNoticeInterval);
+  }
   EndProgressSequence();
 }
 

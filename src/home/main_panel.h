@@ -25,6 +25,8 @@ class MainPanel : public ContainMapPanel {
   static std::function<bool()> Gate();
   bool CheckShowCondition() const;
   bool IsDoneButtonProgressAnim() const { return isDoneButtonProgressAnim; }
+  /// Shown and taking input: no panel over the map is open or on its way.
+  bool IsResting() const { return node.IsActiveSelf() && TakesInput(); }
 
   /// Shows the panel and slides its controls and the navigation bar in.
   void Setup();

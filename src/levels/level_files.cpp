@@ -15,14 +15,6 @@ namespace {
 constexpr std::string_view kShippedFolder = "JsonLevelData";
 constexpr std::string_view LINK_LEVEL_DOWLOAD = "/velmora/levels/{0}.jld";
 
-bool IsLevelName(std::string_view name) {
-  const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
-  if (!name.empty() && name.find("..") == std::string_view::npos && std::ranges::none_of(name, isForbidden))
-    return true;
-  Log::Warning("{} cannot be the name of a level", Json(name).Dump());
-  return false;
-}
-
 Files::Path FileIn(const Files::Path& folder, std::string_view name) {
   return folder / fmt::format("{}{}", name, kLevelExtension);
 }
@@ -72,11 +64,11 @@ std::optional<DataLevel> KeepDownload(std::string_view body, const Files::Path& 
 }  // namespace
 
 std::optional<DataLevel> ReadShippedLevel(std::string_view name) {
-  return IsLevelName(name) ? ReadLevel(ShippedFile(name)) : std::nullopt;
+  return Tools::IsLevelName(name) ? ReadLevel(ShippedFile(name)) : std::nullopt;
 }
 
 Async<std::optional<DataLevel>> RequestLevel(std::string name) {
-  if (!IsLevelName(name)) co_return std::nullopt;
+  if (!Tools::IsLevelName(name)) co_return std::nullopt;
   const Files::Path cache = FileIn(Files::DataFolder(), name);
   if (Files::Exists(cache)) {
     if (std::optional<DataLevel> cached = ReadLevel(cache)) co_return cached;
@@ -92,6 +84,14 @@ Async<std::optional<DataLevel>> RequestLevel(std::string name) {
     co_return std::nullopt;
   }
   co_return KeepDownload(response.body, cache);
+}
+
+bool Tools::IsLevelName(std::string_view name) {
+  const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
+  if (!name.empty() && name.find("..") == std::string_view::npos && std::ranges::none_of(name, isForbidden))
+    return true;
+  Log::Warning("{} cannot be the name of a level", Json(name).Dump());
+  return false;
 }
 
 bool Tools::IsLevelExist(std::string_view levelName) {

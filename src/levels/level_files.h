@@ -19,6 +19,9 @@ std::optional<DataLevel> ReadShippedLevel(std::string_view name);
 Async<std::optional<DataLevel>> RequestLevel(std::string name);
 
 namespace Tools {
+/// Whether a name stays inside a level folder: not empty, and without separators, ".." or control characters. A
+/// refused name is logged.
+bool IsLevelName(std::string_view name);
 /// Whether a level of that name is shipped.
 bool IsLevelExist(std::string_view levelName);
 }  // namespace Tools

@@ -1,8 +1,11 @@
 #include "liveops/event_manager.h"
 
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collection_event/collection_event_data.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "engine/base/strings.h"
 #include "engine/host/clock.h"
 #include "liveops/event_schedule.h"
@@ -33,6 +36,8 @@ bool HasUnseenProgress(const EventData& event) {
     case Racing: return user.inRacingTime;
     case BattleRoyale: return user.in_battle_royale && !user.battle_failed;
     case BaristaCup: return user.in_barista_cup;
+    case CoffeeMission:
+      return CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission();
     default: return false;
   }
 }
@@ -111,11 +116,38 @@ bool EventManager::IsIntroEvent() const {
   }
   for (const EventData& event : m_CurrentEventList) {
     const InGameEventType kind = event.inGameEventType;
+    if (kind == CollectXToken || kind == CollectionEvent) {
+      if (IsNewCollectionRun(kind)) return true;
+      continue;
+    }
     if (kind == SeasonPass) return !user.season_pass_first_appear;
     if (kind != WinStreak && kind != CoffeeMission) continue;
     if (FindWeeklyEvent(kind)->Joined(user).end != GetCurrentEvent(kind)->EndedTime()) return true;
   }
   return false;
+}
+
+// A current occurrence without a theme of its own is no news.
+bool EventManager::IsNewCollectionRun(InGameEventType kind) const {
+  const UserData& user = *User::data;
+  if (kind == CollectXToken) {
+    const auto* theme = LiveOpsTokenEventRewardData();
+    const auto run = theme ? theme->eventData() : std::nullopt;
+    return run && user.last_joined_collect_token_endedtime != run->EndedTime();
+  }
+  const auto* theme = LiveOpsCollectionEventRewardData();
+  const auto run = theme ? theme->eventData() : std::nullopt;
+  return run && user.last_joined_collection_event_endedtime < run->EndedTime() && user.last_play_time < Clock::Now();
+}
+
+const struct LiveOpsTokenEventRewardData* EventManager::LiveOpsTokenEventRewardData() const {
+  const auto event = GetCurrentEvent(CollectXToken);
+  return event ? LiveOpsTokenEventData::Get().Find(event->eventName) : nullptr;
+}
+
+const struct LiveOpsCollectionEventRewardData* EventManager::LiveOpsCollectionEventRewardData() const {
+  const auto event = GetCurrentEvent(CollectionEvent);
+  return event ? LiveOpsCollectionEventData::Get().Find(event->eventName) : nullptr;
 }
 
 std::optional<EventData> EventManager::GetPreEvent(InGameEventType kind) const {

@@ -24,6 +24,11 @@ class EventManager : public Singleton<EventManager> {
   /// Whether an event is new to the player.
   bool IsIntroEvent() const;
 
+  /// The theme of the running collect-token occurrence, if it has art; null otherwise.
+  const struct LiveOpsTokenEventRewardData* LiveOpsTokenEventRewardData() const;
+  /// The theme of the running collection event, if it has art; null otherwise.
+  const struct LiveOpsCollectionEventRewardData* LiveOpsCollectionEventRewardData() const;
+
   std::optional<EventData> GetPreEvent(InGameEventType kind) const;
   bool IsExistedFinishedEvent() const;
   void RemoveEventFromCurrentList(InGameEventType kind);
@@ -36,6 +41,8 @@ class EventManager : public Singleton<EventManager> {
 
   /// Applies the remote schedule "setup_events". Throws JsonError, and changes nothing, for a bad text.
   void UpdateFromJson(std::string_view json);
+  /// What UpdateFromJson does with each record: the weekly rule and the unlock level. The list it keeps is unchanged.
+  static void ApplySetupRecord(const EventRV& record);
   /// An unlock level may always fall, but rises only for a player who has never joined the event.
   static bool CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked, DateTime eventEndedTime);
 
@@ -53,6 +60,7 @@ class EventManager : public Singleton<EventManager> {
   void OnSceneLoaded();
 
   bool KeepCurrentAsFinished();
+  bool IsNewCollectionRun(InGameEventType kind) const;
   void RemoveActiveEventFromFinishedEventList();
   void NoteActiveKinds();
 

@@ -1,5 +1,9 @@
 // What the remote schedule "setup_events" does to the events.
 
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/bomb_bridge/bomb_bridge_data.h"
+#include "competitions/race/race_data.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "engine/base/json_binding.h"
@@ -49,9 +53,12 @@ void UpdateUnlockedLevelFromJson(InGameEventType kind, int level, const UserData
     if (allowed && level > 0) unlockLevel = level;
   };
   using namespace Const;
+  SOManager& data = *SOManager::instance;
   switch (kind) {
-    case BombBridge: return move(LEVEL_UNLOCK_BOMBBRIDGE, user.bome_endTime);
-    case BattleRoyale: return move(LEVEL_UNLOCK_BATTLEROYALE, user.last_battle_time);
+    case BombBridge: return data.m_BombBridgeData->UpdateUnlockedLevelFromJson(level);
+    case BattleRoyale: return data.m_BattleRoyaleData->UpdateUnlockedLevelFromJson(level);
+    case Racing: return data.m_RacingData->UpdateUnlockedLevelFromJson(level);
+    case BaristaCup: return data.m_BaristaCupData->UpdateUnlockedLevelFromJson(level);
     case CollectionEvent:
       return move(LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT, user.last_joined_collection_event_endedtime);
     case SeasonPass: return move(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, user.last_joined_season_pass_event_endedtime);
@@ -83,12 +90,14 @@ bool EventManager::CheckActiveEvent(InGameEventType kind) const {
 
 void EventManager::UpdateFromJson(std::string_view json) {
   m_EventRvList = ParseJson<std::optional<std::vector<EventRV>>>(json).value_or(std::vector<EventRV>());
-  for (const EventRV& record : m_EventRvList) {
-    const auto kind = record.Kind();
-    if (!kind) continue;
-    if (FindWeeklyEvent(*kind)) SOManager::instance->m_EventListData->eventTime[*kind].UpdateTimeEventFromJson(record);
-    UpdateUnlockedLevelFromJson(*kind, record.unlockedLevel.value_or(0), *User::data);
-  }
+  for (const EventRV& record : m_EventRvList) ApplySetupRecord(record);
+}
+
+void EventManager::ApplySetupRecord(const EventRV& record) {
+  const auto kind = record.Kind();
+  if (!kind) return;
+  if (FindWeeklyEvent(*kind)) SOManager::instance->m_EventListData->eventTime[*kind].UpdateTimeEventFromJson(record);
+  UpdateUnlockedLevelFromJson(*kind, record.unlockedLevel.value_or(0), *User::data);
 }
 
 bool EventManager::CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked,

@@ -280,6 +280,7 @@ TEST_F(BoostersTest, TheCoinCounterEndsAtTheBalance) {
 }
 
 TEST_F(BoostersTest, TheGoldPassSlotTellsItsTimeInTheTwoLargestUnits) {
+  Reach({InGameEventType::SeasonPass});
   SetRemote("gold_pass_extra_slot", "true");
   Begin(Plain(), [](UserData& record) {
     record.SetLevelToShow(100);

@@ -39,6 +39,7 @@ TEST_F(ItemsTest, EveryKindIsGrantedAndSaved) {
 }
 
 TEST_F(ItemsTest, PacksAreCoinsOutsideTheCardSeason) {
+  Reach({InGameEventType::CollectionCard});
   StartAtLevel(Const::LEVEL_UNLOCK_COLLECTION_CARD);
   const InGameItemData bundle("", {{brownPack, 1}, {boosterSort, 1}, {redPack, 2}});
   EXPECT_EQ(bundle.InGameItemListFillterPackCard(), (Items{{boosterSort, 1}, {coins, 2100}}));

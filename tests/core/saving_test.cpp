@@ -69,6 +69,14 @@ TEST_F(SavingTest, AFailingSaveIsToldOnceAndTheGameGoesOn) {
   EXPECT_EQ(LevelOnDisk(), 8);
 }
 
+TEST_F(SavingTest, ADiskFullBeforeTheStartIsToldOnceTheScreensCanShowIt) {
+  SetDiskFull(true);
+  Start();
+  UntilScreen("Popup");
+  EXPECT_TRUE(Shows("Your progress can't be saved: the disk is full or the folder is read-only."));
+  EXPECT_EQ(ErrorsLogged(), 1);
+}
+
 TEST_F(SavingTest, ThePopupSaysWhyInThePlayersLanguage) {
   const std::pair<const char*, const char*> cases[] = {
       {"English", "Your progress can't be saved: the disk is full or the folder is read-only."},

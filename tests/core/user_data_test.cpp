@@ -22,7 +22,8 @@ TEST(UserData, TheStateOfEveryFeatureSurvivesALoadAndASave) {
   const Json stored = Json::Parse(R"j({
     "money": 70, "level_to_show": 9, "last_play_time": "2999-01-01T00:00:00Z", "level_colors": [3, 0],
     "weekly_progress": {"LOGIN": {"progress": 2}}, "pass_unlocked": [1, 3], "DiggingRewardStatus": {"0": 2},
-    "coffee_mission_progress": {"a": {"progress": 1, "missionQuestProgress": [true], "missionNotify": [false]}},
+    "coffee_mission_progress": {"b": {"progress": 1, "missionQuestProgress": [true], "missionNotify": [false]},
+                                "a": {"progress": 0, "missionQuestProgress": [], "missionNotify": []}},
     "collection_card_progress": {"set": {"card": {"quantity": 2, "isNew": true}}},
     "CurrentDiggingData": {"StageIndex": 1, "BlockBrokenSet": [{"Item1": 0, "Item2": 2}], "ItemReceivedSet": [4],
                            "ItemPosDict": {}, "ItemBlockDict": {}, "BlockItemDict": {"(0,2)": 4}}})j");

@@ -20,6 +20,8 @@ constexpr float kFlightsTime = 3;
 
 class DailyChallengeTest : public HomeTest {
  protected:
+  DailyChallengeTest() { Reach({InGameEventType::DailyChallenge}); }
+
   // A player who has seen the tutorial and had today's free ticket.
   void StartWithTickets(int tickets, const Edit& edit = {}) {
     StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {

@@ -47,6 +47,7 @@ TEST_F(LivesTest, TimeAwayIsCredited) {
 }
 
 TEST_F(LivesTest, TheTickBringsALifeBackAndTakesThoseOfAnEndedGoldPass) {
+  Reach({InGameEventType::SeasonPass});
   StartAt(2);
   HeartManager::LoseHeart("lose");
   EXPECT_EQ(Player().heart_remain_time, 600);

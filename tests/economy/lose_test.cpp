@@ -40,6 +40,7 @@ TEST_F(LoseTest, PlayingOnCostsTheAttemptsPriceOrAVideo) {
 }
 
 TEST_F(LoseTest, GivingUpShowsEachLossAndThenCostsOneLife) {
+  Reach({InGameEventType::CollectXToken});
   StartAt(2, [](UserData& record) { record.inCollectTokenEventTime = true; });
   PlayOneTray();
   Game().OnCollectTokenEvent();

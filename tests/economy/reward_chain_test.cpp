@@ -27,6 +27,9 @@ constexpr char kChainOfFour[] = R"([
 
 class RewardChainTest : public HomeTest {
  protected:
+  // The coffee missions open in the same window, and would greet over the chain.
+  RewardChainTest() { Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000; }
+
   // Delivers the chain's table in place of the shipped one. Before the start.
   void UseChain(std::string_view rows) {
     Prepare();
@@ -169,7 +172,7 @@ TEST_P(RewardChainWindowTest, TheButtonShowsOnlyInTheChainsWindow) {
   Settle();
   EXPECT_EQ(CanTap("JoyBundle"), runs);
   if (!runs) {
-    EXPECT_THAT(Sent("LiveOps_Start"), testing::Each(testing::Not(HasSubstr(Const::JOY_BUNDLE_NAME))));
+    EXPECT_THAT(Sent("LiveOps_Start"), IsEmpty());
     return;
   }
 

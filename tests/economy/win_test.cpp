@@ -36,6 +36,16 @@ TEST_F(WinTest, ThePiggyFillsToItsBrimAndAFullOneStillLetsTheScreenGoOn) {
   EXPECT_EQ(fullDates[1], fullDates[0]);
 }
 
+TEST_F(WinTest, DoubleRewardTimeDoublesTheTokensSavedWithTheWin) {
+  StartAt(5);
+  ActivateDoubleReward();
+  PlayOneTray();
+  Send(0);
+  WaitUntil("the win", [] { return GameController::instance->IsGameOver; });
+  EXPECT_EQ(Saved()->token, 2 * Game().NumToken());
+  EXPECT_EQ(Saved()->level_to_show, 6);
+}
+
 TEST_F(WinTest, AVideoMultipliesTheDoubledRewardsOnce) {
   StartAt(5);
   ActivateDoubleReward();

@@ -48,6 +48,8 @@ class StreakButton : public ProgressHomeButton, public EventLifeCycle {
 
 class EventButtonTest : public HomeTest {
  protected:
+  EventButtonTest() { ReachEveryEvent(); }
+
   static StreakButton& AddButton(std::string_view column = "LeftColumn") {
     return Column(column).Child("Streak").Build<StreakButton>();
   }

@@ -43,6 +43,7 @@ TEST_F(HomeTest, ThePlayButtonWearsItsX2OnlyWhileRewardsAreDoubled) {
 }
 
 TEST_F(HomeTest, ALockedTabSaysWhyAndLeavesHomeSelected) {
+  Reach({InGameEventType::DailyChallenge, InGameEventType::CollectionCard});
   StartAtHome(2);
   Settle();
   const std::pair<const char*, std::string> cases[] = {

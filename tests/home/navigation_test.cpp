@@ -48,5 +48,43 @@ TEST_F(HomeTest, AnEndedWeekLeadsToTheLeagueWithTheButtonsHeld) {
   EXPECT_FALSE(CanTap("HomeTab"));
 }
 
+// Two controls pressed together: whatever the first one hid comes back with the second's page, or after it.
+class TwoTapsTest : public HomeTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(TwoTapsTest, LeaveAWayBackToALevel) {
+  const auto [first, second] = GetParam();
+  StartAtHome(6);
+  Settle();
+  const Json look = Look();
+  const auto where = [&](std::string_view name) {
+    for (const Json& button : look["buttons"].Items()) {
+      if (button["name"].AsString() == name) return Vec2(button["x"].AsFloat(), button["y"].AsFloat());
+    }
+    ADD_FAILURE() << "no control " << name;
+    return Vec2();
+  };
+  Tap(where(first));
+  Tap(where(second));
+  Wait(2);
+  for (int move = 0; move < 6 && !CanTap("PlayButton"); ++move) {
+    if (CanTap("HomeTab")) {
+      Tap("HomeTab");
+    } else if (CanTap("Back")) {
+      Tap("Back");
+    } else if (!TopScreen().empty()) {
+      Back();
+    }
+    Wait(2);
+  }
+  ASSERT_TRUE(CanTap("PlayButton")) << Look().Dump();
+  Tap("PlayButton");
+  UntilScene("Game");
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, TwoTapsTest,
+                         testing::Values(std::pair{"ViewMap", "LeagueTab"}, std::pair{"ViewMap", "ShopTab"},
+                                         std::pair{"ViewMap", "HomeTab"}, std::pair{"LeagueTab", "ViewMap"},
+                                         std::pair{"ShopTab", "ViewMap"}));
+
 }  // namespace
 }  // namespace velmora

@@ -19,6 +19,8 @@ using enum InGameEventType;
 
 class SchedulerTest : public BootedTest {
  protected:
+  SchedulerTest() { ReachEveryEvent(); }
+
   static EventManager& Manager() { return *EventManager::instance; }
 
   static void RebuildAt(DateTime now) {

@@ -37,6 +37,7 @@ TEST_F(NotificationsTest, PausingSchedulesTheRemindersAndResumingClearsThem) {
 }
 
 TEST_F(NotificationsTest, EachLaterDayKeepsTheReminderNearestToThePlayersHour) {
+  ReachEveryEvent();
   SetRemote("setup_events", R"([{"eventType":"DailyChallenge","isActive":false}])");
   StartAtLevel(30, [](UserData& record) { record.username = "Mo"; });
   Pause();

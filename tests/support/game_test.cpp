@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/event_reach.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -43,6 +44,7 @@ void GameTest::Prepare() {
 void GameTest::Start() {
   Prepare();
   m_Started = true;
+  KeepEventsOutOfReach(m_Reached);
   Boot();
 }
 

@@ -5,6 +5,7 @@
 #include "core/user.h"
 #include "drive/driver.h"
 #include "engine/host/prefs.h"
+#include "liveops/event_types.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {
@@ -31,6 +32,13 @@ class GameTest : public testing::Test, public Driver {
   // Boots with a saved record: a new one, edited.
   void Start(const Edit& edit);
   bool HasStarted() const { return m_Started; }
+  // The live events that this test meets, before Start. The others stay out of reach, so that no other event's
+  // popups greet the player; the league, the wheels, the offers and the reward chain are always there.
+  void Reach(std::initializer_list<InGameEventType> kinds) { m_Reached.insert(kinds.begin(), kinds.end()); }
+  // For a test of what every event shares: the scheduler, the buttons' life, the items.
+  void ReachEveryEvent() {
+    for (const InGameEventType kind : EnumValues<InGameEventType>()) m_Reached.insert(kind);
+  }
   // Changes a setting for this run: Set("advertOutcome", R"("reward")").
   void Set(std::string_view member, std::string_view json);
   // Sets one key of the remote configuration; before Start.
@@ -66,6 +74,7 @@ class GameTest : public testing::Test, public Driver {
 
   ScratchFolder m_Folder;
   std::vector<std::string> m_ExpectedErrors;
+  std::set<InGameEventType> m_Reached;
   bool m_Prepared = false;
   bool m_Started = false;
 };

@@ -113,6 +113,21 @@ TEST_F(ScreenManagerTest, ASceneLoadAtAnyMomentLeavesNothingBehind) {
   }
 }
 
+TEST_F(ScreenManagerTest, ASceneLoadWarnsOnlyOfTheOpeningsThatItCutsShort) {
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
+  Add("A");
+  Back();
+  Add("B");
+  Add("C", {.addCondition = [] { return false; }});
+  Wait(2);
+  ScreenManager::Load("Next");
+  Wait(2);
+  EXPECT_THAT(*warnings, ElementsAre(testing::HasSubstr("stopped the opening of C")));
+}
+
 TEST_F(ScreenManagerTest, OverlaysAreMadeOnceAndObeyTheLatestRequest) {
   Add("A");
   ScreenManager::Loading(true);

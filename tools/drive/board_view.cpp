@@ -123,7 +123,7 @@ void Driver::LoadNamedLevel(const std::string& name, int seed) {
   });
   const Completion<> loaded;
   ScreenManager::Load(std::string(GameController::GAME_SCENE_NAME), [loaded, name, seed] {
-    GameController::instance->GetLevelController()->levelNameDebug = name;
+    GameController::instance->DebugLevel(name);
     GameController::instance->GetLevelController()->seed = seed;
     loaded(true);
   });

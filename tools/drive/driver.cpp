@@ -67,7 +67,8 @@ void Driver::Quit() {
 }
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
+  // A game that has asked to end turns no further frame.
+  for (int i = 0; i < frames && !Frame::IsQuitRequested(); ++i) {
     if (m_ClockFollowsFrames) Clock::Advance(kFrameTime);
     Frame::Step(kFrameTime);
   }

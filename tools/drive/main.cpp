@@ -3,6 +3,7 @@
 
 #include "drive/commands.h"
 #include "engine/base/strings.h"
+#include "engine/frame.h"
 
 namespace velmora {
 namespace {
@@ -31,7 +32,8 @@ void Drive(const DriverOptions& options) {
   driver.Boot();
   for (std::string line; std::getline(std::cin, line);) {
     std::cout << RunCommand(driver, line).Dump() << std::endl;
-    if (Trim(line) == "quit") break;
+    // The game may end itself, as the debug screen's clear-data button does.
+    if (Trim(line) == "quit" || engine::Frame::IsQuitRequested()) break;
   }
   driver.Quit();
 }

@@ -1,8 +1,10 @@
 // The gallery's pictures. A new screen takes one entry: its name, and how a new player's data folder reaches it.
 
+#include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "devtools/debug/level_name_pointer_handle.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
@@ -28,6 +30,17 @@ constexpr int kLevel = 12;
 constexpr int kMysteryLevel = 8;
 constexpr int kHardLevel = 11;
 
+// Holds the level label long, twice, as a developer does.
+void OpenDebug(Visit& visit) {
+  visit.StartLevel(kLevel);
+  for (int press = 0; press < 2; ++press) {
+    visit.PressWhenShown("Level");
+    visit.Wait(LevelNamePointerHandle::SHOW_DEBUG_TIME + 0.1f);
+    visit.Release();
+  }
+  visit.UntilScreen("Debug");
+}
+
 // Fills the bar with the trays that the belt needs last, until the lose warning comes.
 void Jam(Visit& visit, std::string_view until = "LoseWarning") {
   ClosePopups(visit);
@@ -46,6 +59,31 @@ void Jam(Visit& visit, std::string_view until = "LoseWarning") {
     visit.Wait(1);
   }
   visit.UntilScreen(until);
+}
+
+// A player in a race of five levels, who has won some and comes back hours later, or has just reached the finish.
+void Race(Visit& visit, int levelsWon, double hoursAway) {
+  constexpr int kRaceStart = 20, kRaceLevels = 5;
+  visit.Reach({InGameEventType::Racing});
+  visit.StartAtHome(kRaceStart + std::min(levelsWon, kRaceLevels - 1), [&](UserData& record) {
+    record.inRacingTime = true;
+    record.racelevel_start = kRaceStart;
+    record.racelevel_end = kRaceStart + kRaceLevels;
+    record.racing_lastProgress = kRaceStart + std::min(levelsWon, kRaceLevels - 1);
+    record.race_endTime = Clock::Today().AddDays(1);
+    record.last_racing_time = Clock::Now();
+    record.racing_first_show = true;
+    record.racing_first_show_tutorial = true;
+    record.race_started_event_time = Clock::Today().AddDays(-2);
+    record.race_ended_event_time = Clock::Today().AddDays(1);
+  });
+  // The riders are made at the first look, and ride while the player is away.
+  visit.OpenScreen<LiveOpsRacingController>();
+  visit.Back();
+  visit.WaitUntil("the race screen to close", [&] { return !Scenes::Find<LiveOpsRacingController>(); });
+  visit.Skip(hoursAway * 3600);
+  if (levelsWon >= kRaceLevels) User::data->SetLevelToShow(kRaceStart + levelsWon);
+  visit.OpenScreen<LiveOpsRacingController>();
 }
 
 void Win(Visit& visit) {
@@ -126,9 +164,9 @@ void OpenEditProfile(Visit& visit) {
   visit.UntilScreen("EditProfile");
 }
 
-// Home on map `map`, with `part` parts built, `progress` bricks of the next one laid, and `tokens` to spend.
 // The calendar of the daily challenge, for a player who has seen its tutorial and had the day's free ticket.
 void OpenCalendar(Visit& visit, const Visit::Edit& edit = {}) {
+  visit.Reach({InGameEventType::DailyChallenge});
   visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
     record.is_DC_tutorial_completed = true;
     record.last_time_receive_free_ticket = Clock::Now();
@@ -152,6 +190,7 @@ void LoseChallenge(Visit& visit, int tickets) {
   GameController::instance->LoseWarning(FailureType::OutOfSpace, 0, /*forceGameOver=*/true);
 }
 
+// Home on map `map`, with `part` parts built, `progress` bricks of the next one laid, and `tokens` to spend.
 void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
   visit.StartAtHome(kLevel, [=](UserData& record) {
     record.current_map = map;
@@ -179,6 +218,94 @@ void AddTutorials(std::vector<Sight>& sights) {
                       },
                       3});
   }
+}
+
+// A player of this season who has met the pass, with `points` won and `shown` of them shown at home.
+Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
+  return [=](UserData& record) {
+    const DateTime now = Clock::Now();
+    record.season_pass_first_ever_unlocked = record.season_pass_first_appear = record.inSeasonPassEventTime = true;
+    record.last_joined_season_pass_event_startedtime = DateTime(now.Year(), now.Month(), 1);
+    record.last_joined_season_pass_event_endedtime = DateTime(now.Year(), now.Month(), 25);
+    record.season_pass_points = points;
+    record.season_pass_points_to_show = shown;
+    record.season_pass_gold_pass_unlocked = hasGoldPass;
+    record.season_pass_check_points_received = {1, 1};
+  };
+}
+
+void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
+  visit.Reach({InGameEventType::SeasonPass});
+  visit.StartAtHome(kLevel, edit);
+}
+
+void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
+  StartInTheSeason(visit, edit);
+  visit.Tap("SeasonPass");
+  visit.UntilScreen("SeasonPass");
+}
+
+// The first season's tutorial, at the step that it has reached.
+void SeasonPassTutorial(Visit& visit, int step) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Reach({InGameEventType::SeasonPass});
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
+  visit.UntilScreen("SeasonPassTutorial");
+  if (step < 2) return;
+  visit.TapWhenShown("SeasonPass");
+  visit.UntilScreen("SeasonPass");
+  visit.UntilScreen("SeasonPassTutorial");
+  if (step < 3) return;
+  visit.TapWhenShown("FreeCell");
+  visit.Wait(1);
+  if (step < 4) return;
+  visit.TapWhenShown("GoldCell");
+  visit.UntilScreen("SeasonPassOffer");
+}
+
+void AddSeasonPass(std::vector<Sight>& sights) {
+  sights.insert(sights.end(),
+                {
+                    {"SeasonPassTutorial", [](Visit& visit) { SeasonPassTutorial(visit, 1); }},
+                    {"SeasonPassTutorialFirstReward", [](Visit& visit) { SeasonPassTutorial(visit, 2); }},
+                    {"SeasonPassTutorialGoldPass", [](Visit& visit) { SeasonPassTutorial(visit, 3); }},
+                    {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
+                    {"SeasonPassIntro",
+                     [](Visit& visit) {
+                       visit.Reach({InGameEventType::SeasonPass});
+                       visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+                                   [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
+                       visit.UntilScreen("SeasonPassIntro");
+                     }},
+                    {"HomeSeasonPass", [](Visit& visit) { StartInTheSeason(visit, InTheSeason(9, 9)); }},
+                    // The replay of three wins that reach a checkpoint: the bar, then the rows.
+                    {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
+                    {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
+                    {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
+                    {"SeasonPassBank",
+                     [](Visit& visit) {
+                       OpenSeasonPass(visit, InTheSeason(150, 150, true));
+                       for (int swipe = 0; swipe < 10; ++swipe) visit.Swipe({360, 1300}, {360, 300});
+                     },
+                     2},
+                });
+}
+
+// At home in this week's collect-token run, with tokens banked and milestones claimed.
+void JoinTokenRun(Visit& visit, int tokens, int claimed) {
+  visit.Reach({InGameEventType::CollectXToken});
+  visit.StartAtHome(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT + 1, [=](UserData& record) {
+    const DateTime monday = Clock::Today().AddDays(-((int(Clock::Today().DayOfWeek()) + 6) % 7));
+    record.last_joined_collect_token_startedtime = monday;
+    record.last_joined_collect_token_endedtime = monday.AddDays(4);
+    record.last_joined_collect_token_event_name = "CoffeeSmash";
+    record.last_joined_collect_token_event_total_milestones = 3;
+    record.live_ops_token_join_time = monday;
+    record.live_ops_collect_token_first_appear = true;
+    record.inCollectTokenEventTime = true;
+    record.live_ops_token = record.live_ops_token_last_open_home = tokens;
+    record.last_index_collect_live_ops_reward = claimed;
+  });
 }
 
 std::vector<Sight> MakeSights() {
@@ -595,6 +722,7 @@ std::vector<Sight> MakeSights() {
       {"DailyLogin",
        [](Visit& visit) {
          // The third day of the first week, the day after the second was claimed.
+         visit.Reach({InGameEventType::DailyLogin});
          visit.Start(kLevel, [](UserData& record) {
            record.daysReceived = {0, 1, 1, 0, 0, 0, 0, 0, 0};
            record.currentLoginDay = 2;
@@ -604,6 +732,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"DailyReward",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyReward});
          visit.StartAtHome(kLevel);
          visit.Tap("DailyReward");
          visit.UntilScreen("DailyReward");
@@ -611,6 +740,7 @@ std::vector<Sight> MakeSights() {
       // The timed gift waits, and two videos of the chain are claimed.
       {"DailyRewardWaiting",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyReward});
          visit.StartAtHome(kLevel, [](UserData& record) {
            record.reward_remain_time = 3 * 3600 + 20 * 60;
            record.last_time_open_daily_reward = record.farest_time_open_daily_reward = Clock::Now();
@@ -621,6 +751,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"DCTutorial",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyChallenge});
          visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
          visit.Tap("ChallengeTab");
          visit.UntilScreen("DCTutorial");
@@ -657,6 +788,18 @@ std::vector<Sight> MakeSights() {
       {"StackMinigameRetry", [](Visit& visit) { LoseChallenge(visit, 3); }},
       {"StackMinigameLose", [](Visit& visit) { LoseChallenge(visit, 1); }},
       {"Chest", OfferChest},
+
+      // ---- The race
+      {"RaceIntro",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
+             kLevel + 1000;
+         visit.Reach({InGameEventType::Racing});
+         visit.Start(kLevel, [](UserData& record) { record.race_ended_event_time = DateTime::Min(); });
+         visit.UntilScreen("PopupIntro");
+       }},
+      {"LiveOpsRoastRush", [](Visit& visit) { Race(visit, 2, 4); }, 5},
+      {"LiveOpsRoastRushFinish", [](Visit& visit) { Race(visit, 5, 1); }, 6},
       {"ChestOpen",
        [](Visit& visit) {
          OfferChest(visit);
@@ -665,7 +808,32 @@ std::vector<Sight> MakeSights() {
          visit.Tap("Continue");
        },
        3},
+      // The developers' screens, reached by the hidden pattern on the level label.
+      {"Debug", OpenDebug},
+      {"DebugRemote",
+       [](Visit& visit) {
+         OpenDebug(visit);
+         visit.Tap("OnRemoteButtonTap");
+         visit.UntilScreen("DebugRemote");
+         // The second shipped group, whose values differ from the built-in ones.
+         visit.Tap("1");
+       }},
+      {"LiveOpsCollectToken",
+       [](Visit& visit) {
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+         visit.Reach({InGameEventType::CollectXToken});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.UntilScreen("LiveOpsCollectToken");
+       }},
+      {"LiveOpsCollectTokenClaim",
+       [](Visit& visit) {
+         JoinTokenRun(visit, 95, 0);
+         visit.TapWhenShown("CollectToken");
+         visit.UntilScreen("LiveOpsCollectToken");
+       },
+       0.9f},
   };
+  AddSeasonPass(sights);
   AddTutorials(sights);
   return sights;
 }

@@ -13,6 +13,8 @@
 namespace velmora {
 
 void Visit::Start(int level, const Edit& edit) {
+  // Each event greets only in its own pictures.
+  KeepEventsOutOfReach(m_Reached);
   SaveRecord([&](UserData& record) {
     record.user_language = m_Language;
     record.level = level;
@@ -25,9 +27,8 @@ void Visit::Start(int level, const Edit& edit) {
     record.rateus_remain_time = 9999;
     record.wheel_unlocked = true;
     record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-    record.daysReceived[1] = 1;
-    record.lastReceiveDay = Clock::Now();
-    record.daily_reward_first_appear = true;
+    // The race has introduced itself in an earlier week.
+    record.race_ended_event_time = DateTime(2025, 1, 1);
     record.CoinTransaction(1250 - record.money);
     for (const auto booster : {BoosterType::AddSlots, BoosterType::Sort, BoosterType::Undo, BoosterType::MagicWand}) {
       record.UnlockBooster(booster);
@@ -46,6 +47,7 @@ void Visit::Start(int level, const Edit& edit) {
 void Visit::StartAtHome(int level, const Edit& edit) {
   // The offers that announce themselves wait until their own pictures.
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = level + 1000;
+  Const::LEVEL_UNLOCK_COFFEE_MISSION = level + 1000;
   Start(level, edit);
   UntilScene("Home");
   WaitUntil("the home buttons", [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "drive/event_reach.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -20,6 +21,9 @@ class Visit : public Driver {
   void StartAtHome(int level, const Edit& edit = {});
   // The same, then Play, until the level takes taps.
   void StartLevel(int level, const Edit& edit = {});
+  // The live events that this picture meets, before Start; the others stay out of reach (see KeepEventsOutOfReach).
+  void Reach(std::initializer_list<InGameEventType> kinds) { m_Reached.insert(kinds.begin(), kinds.end()); }
+
   // Changes a setting before Start: Set("advertOutcome", R"("ask")"). SetRemote sets a remote value.
   void Set(std::string_view member, std::string_view json) const;
 
@@ -35,6 +39,7 @@ class Visit : public Driver {
   void PressWhenShown(std::string_view name);
 
  private:
+  std::set<InGameEventType> m_Reached;
   std::string m_Language;
 };
 

@@ -1,6 +1,7 @@
 #include "boosters/hud/token_status.h"
 
 #include "boosters/hud/counter_flourish.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "core/user.h"
 #include "ui/kit/kit.h"
 
@@ -18,12 +19,15 @@ void TokenStatus::Build(Node& root) {
   m_Slider = root.Child("Slider").At(kOffScreenX, 0);
   const kit::Plate& pill = kit::Box(*m_Slider).Pill("icons/token");
   m_Text = pill.Caption();
+  m_Icon = pill.Icon();
   m_Flourish = pill.Icon().node.Build<CounterFlourish>();
 }
 
 void TokenStatus::OnStart() {
   m_Text->SetText(std::to_string(User::data->live_ops_token));
-  node.SetActive(User::data->inCollectTokenEventTime);
+  const LiveOpsTokenEventRewardData* theme = TokenThemeForLevel();
+  if (theme && !theme->eventAsset.token.empty()) m_Icon->SetPicture(theme->eventAsset.token);
+  node.SetActive(theme != nullptr);
 }
 
 void TokenStatus::UpdateUI(const std::string& text) {

@@ -26,6 +26,7 @@ class TokenStatus final : public Component {
   void Slide(float x, float delay);
 
   Handle<Label> m_Text;
+  Handle<Image> m_Icon;
   Handle<Node> m_Slider;
   Handle<CounterFlourish> m_Flourish;
   Tween m_Slide;

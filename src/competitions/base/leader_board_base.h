@@ -18,6 +18,9 @@ class LeaderBoardBase : public Component {
 
   void LoadData() { m_Data = SQLiteService<T>::LoadData(saveFilePath); }
   void UpdateFileData() const { SQLiteService<T>::UpdateFileData(m_Data, saveFilePath); }
+  /// Appends the rows.
+  void SaveData(const std::vector<T>& rows) const { SQLiteService<T>::SaveData(rows, saveFilePath); }
+  void ClearFileData() const { SQLiteService<T>::ClearFileData(saveFilePath); }
 
   Files::Path saveFilePath;
   std::vector<T> m_Data;

@@ -1,7 +1,5 @@
+#include "competitions/base/rival_looks.h"
 #include "competitions/league/league_rules.h"
-#include "config/registry/data_files.h"
-#include "core/countries.h"
-#include "home/profile/profile_customize_data.h"
 
 namespace velmora {
 namespace {
@@ -11,17 +9,16 @@ constexpr int kScoringRivals = 900;
 constexpr int kRivalsPerPoint = 4;
 
 std::vector<LeagueUserData> RivalsLedBy(int score) {
-  const auto names = ReadDataFile<std::vector<std::string>>("NameData.json");
-  const auto& looks = ProfileCustomizeListData::Get();
+  const RivalLooks looks;
   std::vector<LeagueUserData> rivals;
   for (int place = 1; place <= kLeagueRivals; ++place) {
     rivals.push_back({.id = place,
-                      .userName = Random::Pick(names),
+                      .userName = looks.Name(),
                       .score = score,
-                      .avatarId = Random::Range(0, int(looks.m_Avatars.size())),
-                      .frameId = Random::Range(0, int(looks.m_Coffees.size())),
-                      .countryId = Random::Range(Countries::kUnknown + 1, int(Countries::AllFlags().size())),
-                      .badgeId = Random::Range(-int(looks.m_Badges.size()), 0)});
+                      .avatarId = looks.Avatar(),
+                      .frameId = looks.Frame(),
+                      .countryId = looks.Country(),
+                      .badgeId = looks.Badge()});
     if (Random::Range(0, kRivalsPerPoint) == kRivalsPerPoint - 1) --score;
     if (score < 0 || place > kScoringRivals) score = 0;
   }

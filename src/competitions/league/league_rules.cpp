@@ -6,6 +6,7 @@
 #include "core/sqlite_service.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -112,6 +113,7 @@ LeagueWeekResult SettleLeagueWeek(int place) {
     record.CoinTransaction(result.coins, Const::LEAGUE_SOURCE, Const::LEAGUE_SOURCE_CATEGORY);
   }
   if (place <= kLastPromotedPlace) rewards.ClaimReward(league);
+  if (place <= kLastPromotedPlace) CoffeeMissionManager::IncreaseProgress(MissionAction::PROMOTED_LEAGUE);
   User::Save();
   Guarded("the league's table", [&] { RivalTable::UpdateFileData(CreateRivals(result.nextLeague), LeagueFilePath()); });
   return result;

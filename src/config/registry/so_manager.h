@@ -72,9 +72,20 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
+  DataObject<class CoffeeMissionData> m_MissionStageData;
+  DataObject<class DiggingStageData> m_DiggingStageData;
+  DataObject<class SeasonPassListData> m_SeasonPassListData;
+  DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
   DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
   DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
   DataObject<class DailyRVRewardData> m_DailyRVRewardData;
+  DataObject<class LiveOpsRacingData> m_RacingData;
+  DataObject<class LiveOpsBombBridgeData> m_BombBridgeData;
+  DataObject<class LiveOpsBattleRoyaleData> m_BattleRoyaleData;
+  DataObject<class LiveOpsBaristaCupData> m_BaristaCupData;
+  DataObject<class LiveOpsTokenEventData> m_LiveOpsTokenEventData;
+  DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
+  DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -1,4 +1,11 @@
+#include "collection/cinema/coffee_cinema_data.h"
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collection_event/collection_event_data.h"
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "competitions/league/league_reward_data.h"
+#include "competitions/race/race_data.h"
 #include "config/items/iap_item_list_data.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
@@ -8,7 +15,9 @@
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
+#include "daily/digging/digging_stage_data.h"
 #include "daily/login/daily_login_reward_data.h"
+#include "daily/missions/coffee_mission_data.h"
 #include "daily/reward/daily_rv_reward_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
@@ -16,6 +25,7 @@
 #include "home/maps/map_list_data.h"
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
+#include "liveops/season_pass/season_pass_data.h"
 
 namespace velmora {
 namespace {
@@ -104,14 +114,28 @@ void SOManager::RefreshTables() {
   Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
   Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
   Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
+  FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
+  FeedChecked("collect_token_rewards", *m_LiveOpsTokenEventData,
+              RemoteManager::GetEconomyTable("collect_token_rewards"));
+  FeedChecked("collection_event_rewards", *m_LiveOpsCollectionEventData,
+              RemoteManager::GetEconomyTable("collection_event_rewards"));
   Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
   Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
+
+  // The competitions: the barista cup, then the race, the bomb bridge and the battle royale.
+  FeedChecked("barista_cup_rewards", *m_BaristaCupData, RemoteManager::GetEconomyTable("barista_cup_rewards"));
+  FeedChecked("race_data", *m_RacingData, RemoteManager::GetEconomyTable("race_data"));
+  FeedChecked("bomb_bridge_data", *m_BombBridgeData, RemoteManager::GetEconomyTable("bomb_bridge_data"));
+  FeedChecked("battle_royale_data", *m_BattleRoyaleData, RemoteManager::GetEconomyTable("battle_royale_data"));
 
   ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();
   Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
+  FeedChecked("coffee_cinema_rewards", *m_CoffeeCinemaData, RemoteManager::GetEconomyTable("coffee_cinema_rewards"));
   Feed(*m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
 
+  FeedChecked("coffee_mission_rewards", *m_MissionStageData, RemoteManager::GetEconomyTable("coffee_mission_rewards"));
+  FeedChecked("digging_event_rewards", *m_DiggingStageData, RemoteManager::GetEconomyTable("digging_event_rewards"));
   // Daily features
   FeedChecked("daily_challenge_rewards", *m_DailyChallengeRewarData, RemoteManager::GetDailyChallengeRewards());
   FeedChecked("daily_login_rewards", *m_DailyLoginRewardData, RemoteManager::GetDailyLoginRewards());

@@ -52,8 +52,10 @@ Routine CoTellTheSaveFailed() {
   PopupController::Open("TITLE_CANNOT_SAVE", "MESSAGE_CANNOT_SAVE");
 }
 
+// The boot saves before the screens can show a popup; a failure that began then is told now.
 void TellWhenSavesFail() {
   Prefs::onSaveFailed.Add(&App(), [] { App().StartTask(CoTellTheSaveFailed()); });
+  if (Prefs::IsFailing()) App().StartTask(CoTellTheSaveFailed());
 }
 
 void UpdateEventData() {

@@ -1,5 +1,6 @@
 #include "core/boot/migration.h"
 
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "core/user.h"
 #include "engine/host/prefs.h"
 
@@ -61,6 +62,7 @@ void MigrationData() {
                 record.bomb_first_show);
   MigrateWindow(record.in_battle_royale, record.last_battle_time, record.battle_started_event_time,
                 record.battle_ended_event_time, record.battle_first_show);
+  EnsureBattleWinners();
   User::Save();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/user_data_types.h"
 #include "liveops/live_ops_reward.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_controller.h"
@@ -8,8 +9,6 @@ namespace velmora {
 
 class Chest;
 class DCProgressBar;
-
-enum class RewardState { Opened, Openable, Unopenable };
 
 /// One milestone of the pass: its number, its reward as an item or a chest, and the claim.
 class DCPassRow : public Component {

@@ -4,6 +4,7 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
 #include "economy/lucky_wheel/prize_wheel.h"
@@ -130,6 +131,7 @@ void LuckyWheelController::OnSpinStart(const WheelPiece& piece) {
 }
 
 Routine LuckyWheelController::CoSpinEnd(WheelPiece piece) {
+  CoffeeMissionManager::IncreaseProgress(MissionAction::USE_SPIN_WHEEL);
   co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
   RewardManagerV2::instance->ClaimMultiReward(
       {"", {InGameItem{piece.type, piece.amount}}},

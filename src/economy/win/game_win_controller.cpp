@@ -1,5 +1,6 @@
 #include "economy/win/game_win_controller.h"
 
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/league/league_results.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/items/currencies.h"
@@ -9,6 +10,7 @@
 #include "core/localizes.h"
 #include "core/time_manager.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/double_reward.h"
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/reward.h"
@@ -79,6 +81,7 @@ void GameWinController::RefreshDoubleRewardTime() {
 }
 
 Routine GameWinController::CoPresent() {
+  CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL);
   co_await CoShowRewards();
 
   Completion saved;
@@ -172,9 +175,14 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   const int extra = shown - m_Factor;
   const std::string source = fmt::format("RVx{} in GameWin", xReward);
   User::data->CoinTransaction(m_Data.num_coin * extra, source, "level_reward");
+  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS,
+                                         m_Data.num_coin * extra);
   coinReward->Setup(m_Data.num_coin * shown);
+  AddBaristaScore(m_Data.isHardLevel, xReward - 1);
   if (m_Data.num_token > 0) {
     TokenTransaction(m_Data.num_token * extra, source, "level_reward");
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
+                                           m_Data.num_token * extra);
     tokenReward->Setup(m_Data.num_token * shown);
   }
   if (m_Data.num_trophy > 0) {

@@ -32,7 +32,7 @@ class Loop {
 
   void Run() {
     m_LastFrame = Steady::now();
-    while (TakeEvents()) {
+    while (TakeEvents() && !Frame::IsQuitRequested()) {
       if (Frame::IsPaused()) {
         SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
         Desktop::whileMinimised();

@@ -89,6 +89,8 @@ void Save() {
   }
 }
 
+bool IsFailing() { return TheStore().failing; }
+
 bool HasKey(std::string_view key) { return TheStore().values.contains(key); }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

@@ -20,6 +20,8 @@ void Save();
 
 /// Raised when a save fails after one that worked, or the first save fails.
 inline Signal<> onSaveFailed;
+/// The last save failed: whoever listens to `onSaveFailed` late has missed the start of this run of failures.
+bool IsFailing();
 
 bool HasKey(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = "");

@@ -13,12 +13,12 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
   ReportFinish();
 
   const RunFields fields = Fields();
-  if (events.GetPreEvent(kind)) {
+  if (events.GetPreEvent(kind) && HasRewardLeft()) {
     fields.inEvent = false;
     button.node.SetActive(true);
     return SetupFinishedState();
   }
-  const auto run = events.GetCurrentEvent(kind);
+  const auto run = CurrentRun(kind);
   if (!run) return;
   if (fields.joinedEnd != run->EndedTime()) {
     m_IsFirstEver = !IsDateSet(fields.joinedEnd);
@@ -29,10 +29,14 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
 
   button.node.SetActive(true);
   if (fields.firstAppear) return;
-  m_IsFirstEver ? Introduce() : button.SetNotify(true);
+  m_IsFirstEver || IsIntroducedEveryRun() ? Introduce() : button.SetNotify(true);
   ReportStart();
   fields.firstAppear = true;
   fields.inEvent = true;
+}
+
+std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const {
+  return EventManager::instance->GetCurrentEvent(kind);
 }
 
 }  // namespace velmora

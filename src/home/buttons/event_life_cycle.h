@@ -33,6 +33,13 @@ class EventLifeCycle {
   /// Queues the popup, behind MainPanel::Gate(), that explains the event to a player who has never been in it.
   virtual void Introduce() = 0;
   virtual void ReportStart() = 0;
+  /// Whether an ended run still has something to claim, and so is shown as finished.
+  virtual bool HasRewardLeft() const { return true; }
+  /// The occurrence that the player can join now. By default the kind's current one; an event whose runs need more
+  /// (a theme with art, say) narrows it.
+  virtual std::optional<EventData> CurrentRun(InGameEventType kind) const;
+  /// Whether every run opens with the introduction, and not only the first that the player joins.
+  virtual bool IsIntroducedEveryRun() const { return false; }
 
  private:
   /// Kept from joining the run until its introduction, which may have to wait for ended events.

@@ -47,6 +47,11 @@ void ProgressHomeButton::BuildProgressButton(Node& root, Picture icon, Picture t
   m_ProgressText->node.Scaled(0);
 }
 
+void ProgressHomeButton::SetTokenPicture(Picture token) {
+  m_TokenPicture = token;
+  m_Token->Get<Image>()->SetPicture(token);
+}
+
 Node& ProgressHomeButton::AddToken(Vec2 position) {
   return kit::Box(node).Named("Token").At(position.x, position.y).Icon(m_TokenPicture, 60).node;
 }

@@ -19,6 +19,8 @@ class ProgressHomeButton : public HomeButton {
 
  protected:
   void BuildProgressButton(Node& root, Picture icon, Picture token, const kit::Action& onTap);
+  /// For a button whose event changes its looks from run to run.
+  void SetTokenPicture(Picture token);
 
   virtual void SetStartProgress(float startProgress);
   virtual void SetBonusTokenCount(int bonusToken);

@@ -149,6 +149,23 @@ Routine ViewPanel::CoMoveBackToCurrentMap() {
   });
 }
 
+void ViewPanel::CloseAtOnce() {
+  if (!node.IsActiveSelf()) return;
+  StopAllRoutines();
+  m_IsMoveComplete = true;
+  m_IsClosingPanel = false;
+  m_CurrentViewIndex = User::data->current_map;
+  m_MapHolderController->ShowMap(m_CurrentViewIndex);
+  if (const Handle<Map> map = m_MapHolderController->CurrentMap()) {
+    Tweener::KillTarget(m_MapHolderController->MapHolder());
+    m_MapHolderController->MapHolder().SetPosition(MapHolderController::CentreOf(*map));
+    m_MapHolderController->DestroyLastMap();
+    ShowSky(*map);
+    SetupRibbon(*map);
+  }
+  node.SetActive(false);
+}
+
 void ViewPanel::ShowBuildReward() {
   m_RewardParents->DestroyChildren();
   const MapListData& list = MapListData::Get();

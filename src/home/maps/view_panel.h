@@ -22,6 +22,8 @@ class ViewPanel : public ContainMapPanel {
   void Setup(const TextId& backButtonText);
   void MoveMapHolder(int incrementValue);
   void MoveBackToCurrentMap();
+  /// Gone at once, with the current map back in its place; nothing when it is not open.
+  void CloseAtOnce();
   void SetupRibbon(const Map& map);
   void SetupProgressBar();
   void ShowBuildReward();

@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_rules.h"
+#include "home/home_controller.h"
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
 #include "liveops/event_manager.h"
@@ -63,7 +64,10 @@ void HomeNavigationBar::ActiveItem(HomeItemTransition& transition, int index) {
     m_LastTransition->Hide();
   }
   m_LastTransition = transition;
-  m_LastIndex = index;
+  const int left = std::exchange(m_LastIndex, index);
+  if (left == int(TopView::HOME) && index != left) {
+    if (const auto home = node.FindInParents<HomeController>()) home->OnHomeTabLeft();
+  }
 }
 
 }  // namespace velmora

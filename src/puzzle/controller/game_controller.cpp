@@ -4,9 +4,11 @@
 #include "boosters/booster.h"
 #include "boosters/hud/fever_controller.h"
 #include "boosters/hud/token_status.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "engine/host/clock.h"
 #include "levels/easing_mechanism.h"
@@ -207,6 +209,7 @@ void GameController::OnPackComplete(const PackCoffee& pack) {
   feverController->CheckFever();
   ++CoinRewardClearPack;
   Tweens().After(kCoinDelay, [origin = Tools::ScreenPoint(pack.node.Position())] {
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, 1);
     RewardManager::instance->ClaimCoin(origin, kNoRotation, 1, {.isFade = false, .isPlayAudio = false});
   });
 }
@@ -229,6 +232,9 @@ void GameController::AnalyticsMatchingSpaceAvaliable(bool hasCollection) {
 }
 
 void GameController::DebugSeed(int seed) { Queue().m_SeedDebug = seed; }
+void GameController::DebugLevel(const std::string& levelNameDebug) {
+  m_LevelController->levelNameDebug = levelNameDebug;
+}
 
 void GameController::StartHint() {
   if (!IsGameReady || IsGameOver) return;
@@ -246,7 +252,12 @@ void GameController::StopHint() {
 }
 
 void GameController::OnCollectTokenEvent() {
-  m_TokenStatus->UpdateUI(std::to_string(User::data->live_ops_token + ++eventToken));
+  ++eventToken;
+  if (m_IsEventTokenBanked) {
+    AddEventToken(*User::data, 1);
+    User::Save();
+  }
+  m_TokenStatus->UpdateUI(std::to_string(User::data->live_ops_token + (m_IsEventTokenBanked ? 0 : eventToken)));
 }
 
 void GameController::OnCollectStrawberryJuiceEvent(int amount) { sbjEventCollectedAmount += amount; }

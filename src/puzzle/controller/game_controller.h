@@ -91,6 +91,8 @@ class GameController : public Component {
   void CoinEventTransaction(std::string_view source);
   void AnalyticsMatchingSpaceAvaliable(bool hasCollection);
   void DebugSeed(int seed);
+  /// Before the level loads: plays the level file of that name in place of the player's level.
+  void DebugLevel(const std::string& levelNameDebug);
   void StartHint();
   void StopHint();
   TokenStatus& tokenStatus() const { return *m_TokenStatus; }
@@ -183,6 +185,8 @@ class GameController : public Component {
   int interactedPackCount = 0;
   std::string matching_Space_Available = "4";
   int eventToken = 0, sbjEventCollectedAmount = 0;
+  /// The win has banked the event's tokens.
+  bool m_IsEventTokenBanked = false;
   /// Lose warnings shown so far.
   int attemp = 0;
   /// The one revive that needs no support slot has been offered.

@@ -3,11 +3,19 @@
 #include "boosters/popups/booster_recommendation_controller.h"
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
+#include "collection/collect_token/collect_token_rules.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/league/league_rules.h"
+#include "competitions/race/race_rules.h"
 #include "config/const.h"
+#include "config/items/currencies.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "daily/digging/digging_rules.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/double_reward.h"
 #include "economy/lose/game_lose_controller.h"
 #include "economy/lose/lose_warning_controller.h"
@@ -70,6 +78,7 @@ Routine GameController::Win(bool isImmediately) {
   CoinEventTransaction("ClearPackInTheWinGame");
   const int coinBefore = User::data->money;
   User::data->CoinTransaction(Credited(m_NumCoin), "Win Game", "InGame", false);
+  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, Credited(m_NumCoin));
   User::Save();
   GameWinController::Open(
       {.level = wonLevel,
@@ -90,13 +99,28 @@ void GameController::CountWin() {
   ++record.win_count;
   User::lossCount = 0;
   ++User::winCount;
+  // The competitions count the level before its number moves on.
+  AddBombScore(CupCount());
+  RefreshBattleRoyale();
+  AddBaristaScore(m_CurrentLevel->m_IsHardLevel, 1);
+  TrySendRaceAnalytic();
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
+  // The collect-token event's tokens; those still flying are banked as they land.
+  AddEventToken(record, eventToken);
+  m_IsEventTokenBanked = true;
+  // Any win pays pickaxes while a digging run lasts.
+  CreditWinPickaxes();
   record.level_colors.clear();
 }
 
 void GameController::GetReward() {
+  if (EarnsTokens()) {
+    TokenTransaction(Credited(m_NumToken), "Win Game", "InGame");
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
+                                           Credited(m_NumToken));
+  }
   if (EarnsTrophies() && !User::data->league_ended) User::data->league_score += Credited(m_NumTrophy);
   User::Save();
 }
@@ -159,6 +183,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   record.SetAchieveWinStreakCount(0);
   record.is_lose_first_try = true;
   ++record.lose_count;
+  FinishBattleRoyale();
   IsGameOver = true;
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();

@@ -4,6 +4,7 @@
 #include "boosters/hud/floating_effect.h"
 #include "boosters/hud/token_status.h"
 #include "core/localize_elements.h"
+#include "devtools/debug/level_name_pointer_handle.h"
 #include "home/settings/btn_settings.h"
 #include "levels/vl_level_controller.h"
 #include "puzzle/controller/game_controller.h"
@@ -69,6 +70,7 @@ void GameController::BuildTopBar(Node& ui) {
 
   const kit::Box plaque = bar.Named("Level").Sized(212, 68).At(0, 0).Area();
   plaque.node.Add<Image>(kit::kInk).SetRadius(34);
+  plaque.node.Add<LevelNamePointerHandle>();
   m_TextLevel = plaque.Stretched(16, 6, 16, 6).Label({}, kit::Inked(36, kWhite));
   m_LevelController->showLevelNumber = [text = Handle(m_TextLevel->node.Add<LocalizedKeyText>())](int level) {
     text->SetText(LocalizedKey::LEVEL_NUMBER_FORMAT, level);

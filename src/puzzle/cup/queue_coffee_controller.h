@@ -74,6 +74,7 @@ class QueueCoffeeController final : public Component {
   Handles<ConveyorItem> MakeGroup(const GroupLayer& group, bool shuffle, int seed);
   void SetupExpressDelivery(const Level& level, const Handles<ConveyorItem>& order);
   void InsertCollectibles(Handles<ConveyorItem>& order, const ItemCollectionData& data);
+  void InsertEventTokens(Handles<ConveyorItem>& order);
 
   void Refill();
   void PlaceItem(ConveyorItem& item, int index, float time);

@@ -1,4 +1,5 @@
 // How the order of a level's cups comes about. Level designs depend on every step of it.
+#include "collection/collect_token/collect_token_rules.h"
 #include "core/collection_extension.h"
 #include "engine/base/random.h"
 #include "levels/level.h"
@@ -10,6 +11,7 @@
 #include "puzzle/cup/cup_order.h"
 #include "puzzle/cup/ed_cup.h"
 #include "puzzle/cup/queue_coffee_controller.h"
+#include "puzzle/items/item_collection.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +43,7 @@ int QueueCoffeeController::Setup(Level& level) {
   totalCupCoffee = static_cast<int>(order.size());
 
   for (const ItemCollectionData& data : level.ItemCollectionDatas) InsertCollectibles(order, data);
+  InsertEventTokens(order);
   allItemInCoffeeMachine.assign(order.begin(), order.end());
   return totalCupCoffee;
 }
@@ -97,6 +100,21 @@ void QueueCoffeeController::InsertCollectibles(Order& order, const ItemCollectio
   const int position = std::min(std::max(getIndexItemAppear(data.item) * length / 100, 1), length);
   const int amount = data.amount == 0 ? migreateDataAmount(data.item) : data.amount;
   for (int i = 0; i < amount; ++i) order.emplace(order.begin() + position, MakeItem(name));
+}
+
+// The collect-token event's tokens, spread evenly along the queue.
+void QueueCoffeeController::InsertEventTokens(Order& order) {
+  const LiveOpsTokenEventRewardData* theme = TokenThemeForLevel();
+  if (!theme) return;
+  const int count = Random::Range(4, 6);
+  const int step = 100 / (count + 1);
+  for (int k = 1; k <= count; ++k) {
+    const auto length = static_cast<int>(order.size());
+    const int position = std::clamp(k * step * length / 100, 1, std::max(length, 1));
+    auto& token = static_cast<ItemTokenEvent&>(MakeItem(theme->eventAsset.tokenObject));
+    if (!theme->eventAsset.token.empty()) token.SetTokenPicture(theme->eventAsset.token);
+    order.emplace(order.begin() + std::min(position, length), token);
+  }
 }
 
 }  // namespace velmora

@@ -75,6 +75,11 @@ Callback ItemCoin::OnClaimItemComplete() const {
   };
 }
 
+void ItemTokenEvent::SetTokenPicture(Picture picture) {
+  m_Picture = picture;
+  node.FindChild("Face")->Get<WorldSprite>()->picture = picture;
+}
+
 Node& ItemTokenEvent::GetUITarget() const { return GameController::instance->tokenStatus().ParentContainer(); }
 
 void ItemTokenEvent::ClaimItem(float time) {

@@ -22,6 +22,7 @@ class ItemCollection : public ConveyorItem {
  private:
   Routine Jump(Vec3 target, float time, bool isFirstItem);
 
+  friend class ItemTokenEvent;
   Picture m_Picture;
 };
 
@@ -43,6 +44,8 @@ class ItemTokenEvent final : public ItemCollection {
   static constexpr std::string_view NAME = "ItemCollection/Token";
 
   void Build(Node& /*root*/) { BuildFace("icons/star"); }
+  /// Takes the picture of the event's theme.
+  void SetTokenPicture(Picture picture);
 
  private:
   Node& GetUITarget() const override;

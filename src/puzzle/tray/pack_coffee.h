@@ -178,6 +178,8 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   void PaintBlocks();
   /// Tells the key, the glue and the board that the tray is leaving. False, with a warning, the second time.
   bool BeginLeaving();
+  /// Tells the coffee missions of its cups: all of them, then each colour.
+  void ReportCollectedCups() const;
   /// The burst of the slot that it stood in, if any.
   void PlaySlotEffect();
 

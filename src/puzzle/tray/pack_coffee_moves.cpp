@@ -2,6 +2,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "obstacles/keys/key_element.h"
 #include "obstacles/keys/lock_element.h"
 #include "obstacles/pack_glue.h"
@@ -139,6 +140,9 @@ void PackCoffee::OnArriveInSlot() {
 
   if (m_KeyObj) m_KeyObj->Fly();
   puzzle.CreateSnapshot(*this);
+  if (puzzle.IsComplete3TrayAtOnce(*this)) {
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_3_TRAYS_AT_ONCE);
+  }
   --game.m_TotalObjIsFlying;
   IsMoving = false;
   puzzle.CheckWarning();
@@ -207,6 +211,7 @@ bool PackCoffee::BeginLeaving() {
 
 Routine PackCoffee::MoveOut(bool isPickPackUp) {
   if (!BeginLeaving()) co_return;
+  ReportCollectedCups();
   GameController::instance->OnPackComplete(*this);
   StartRoutine(coPlayAnim());
   FadeShadow(0, AnimSpeed::GetTimePackUp());
@@ -216,6 +221,23 @@ Routine PackCoffee::MoveOut(bool isPickPackUp) {
   co_await Seconds(isPickPackUp ? step : 2.5f * step);
   co_await Seconds(step);
   TweenMoveOut();
+}
+
+void PackCoffee::ReportCollectedCups() const {
+  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, countSlot);
+  // Each colour once, in the order in which the tray holds them.
+  std::vector<std::pair<ElementColor, int>> byColor;
+  for (const auto& cup : node.FindAllInChildren<CupCoffee>(Inactive::Include)) {
+    const auto found = std::ranges::find(byColor, cup->GetColor(), &std::pair<ElementColor, int>::first);
+    if (found == byColor.end()) {
+      byColor.emplace_back(cup->GetColor(), 1);
+    } else {
+      ++found->second;
+    }
+  }
+  for (const auto& [color, count] : byColor) {
+    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, ColorName(color), count);
+  }
 }
 
 Routine PackCoffee::coPlayAnim() {

@@ -88,7 +88,8 @@ void ScreenManager::Enqueue(Request request) {
   ++m_PendingToLoadScreens;
   std::string screenName = request.screenName;
   const RoutineHandle routine = StartRoutine(CoOpen(std::move(request)));
-  m_ScreenRoutines.push_back({routine, std::move(screenName)});
+  std::erase_if(m_ScreenRoutines, [](const ScreenRoutine& earlier) { return !earlier.routine.IsRunning(); });
+  if (routine.IsRunning()) m_ScreenRoutines.push_back({routine, std::move(screenName)});
 }
 
 Routine ScreenManager::CoOpen(Request request) {

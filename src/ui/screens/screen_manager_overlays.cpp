@@ -22,7 +22,9 @@ void ScreenManager::Load(std::string sceneName, Callback onSceneLoaded) {
   Log::Info("Going to the scene {}", sceneName);
   Log::Flush();
   ScreenManager& self = Instance();
+  // Most requests have long been met; only one still under way is cut short.
   for (const ScreenRoutine& request : std::exchange(self.m_ScreenRoutines, {})) {
+    if (!request.routine.IsRunning()) continue;
     request.routine.Stop();
     Log::Warning("VL: stopped the opening of {}", request.screenName);
   }

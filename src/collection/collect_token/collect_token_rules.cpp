@@ -1,0 +1,168 @@
+#include "collection/collect_token/collect_token_rules.h"
+
+#include "config/const.h"
+#include "core/user.h"
+#include "engine/host/clock.h"
+#include "liveops/claim.h"
+#include "liveops/event_manager.h"
+#include "liveops/event_time.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kOfferHours = 24;
+
+int SecondsSince(DateTime start) { return (Clock::Now() - start).WholeSeconds(); }
+
+/// Each milestone that a rise from `before` to `after` passes.
+void SendMilestones(const UserData& user, int before, int after) {
+  const LiveOpsTokenEventRewardData& theme = JoinedTokenTheme();
+  for (const LiveOpsReward& milestone : theme.liveOpsReward) {
+    if (milestone.collectCondition <= before || milestone.collectCondition > after) continue;
+    VL_Analytics::LiveOpsMileStone(user.live_ops_token_id, user.last_joined_collect_token_event_name,
+                                   user.last_joined_collect_token_event_total_milestones,
+                                   user.last_index_collect_live_ops_reward + 1, milestone.name,
+                                   user.last_joined_collect_token_event_currency,
+                                   SecondsSince(user.live_ops_token_join_time), ActionType::auto_);
+  }
+}
+
+void SendFinish(const UserData& user, int timeToComplete) {
+  VL_Analytics::LiveOpsFinish(
+      user.live_ops_token_id, user.last_joined_collect_token_event_name,
+      user.last_joined_collect_token_event_total_milestones, user.last_index_collect_live_ops_reward + 1,
+      user.last_joined_collect_token_event_currency, timeToComplete, -1, ActionType::auto_, ActionType::auto_);
+}
+
+}  // namespace
+
+SegmentProgress ComputeSegmentProgress(const std::vector<LiveOpsReward>& milestones, int shown, int now) {
+  SegmentProgress progress;
+  int base = 0;
+  bool started = false;
+  for (size_t i = 0; i < milestones.size(); ++i) {
+    const int condition = milestones[i].collectCondition;
+    if (condition <= shown) {
+      base = condition;
+      continue;
+    }
+    const auto fraction = [&](int count) { return float(count - base) / float(condition - base); };
+    if (!started) progress.start = fraction(shown);
+    if (now < condition) {
+      progress.target = fraction(now);
+      return progress;
+    }
+    if (i + 1 < milestones.size()) ++progress.completeBars;
+    base = condition;
+    started = true;
+  }
+  progress.target = 1;
+  return progress;
+}
+
+const LiveOpsTokenEventRewardData* CurrentTokenTheme() {
+  return EventManager::instance ? EventManager::instance->LiveOpsTokenEventRewardData() : nullptr;
+}
+
+const LiveOpsTokenEventRewardData* EndedTokenTheme() {
+  const auto ended =
+      EventManager::instance ? EventManager::instance->GetPreEvent(InGameEventType::CollectXToken) : std::nullopt;
+  return ended ? LiveOpsTokenEventData::Get().Find(ended->eventName) : nullptr;
+}
+
+const LiveOpsTokenEventRewardData& JoinedTokenTheme() {
+  const auto& themes = LiveOpsTokenEventData::Get().eventRewardList;
+  const auto theme = ParseEnum<EventName>(User::data->last_joined_collect_token_event_name);
+  const auto found = std::ranges::find(themes, theme, [](const auto& entry) { return entry.eventAsset.eventName; });
+  return found == themes.end() ? themes.front() : *found;
+}
+
+const LiveOpsTokenEventRewardData* TokenThemeForLevel() {
+  const UserData& user = *User::data;
+  if (user.level_to_show < Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT || !user.inCollectTokenEventTime) {
+    return nullptr;
+  }
+  const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+  if (!theme || theme->eventAsset.tokenObject.empty() || user.last_play_time >= Clock::Now()) return nullptr;
+  return user.last_index_collect_live_ops_reward < theme->Count() - 1 ? theme : nullptr;
+}
+
+void AddEventToken(UserData& user, int amount) {
+  if (amount <= 0) return;
+  const int before = user.live_ops_token;
+  user.live_ops_token += amount;
+  SendMilestones(user, before, user.live_ops_token);
+  VL_Analytics::LiveOpsCurrencyTransaction(user.live_ops_token_id, user.last_joined_collect_token_event_name,
+                                           user.last_joined_collect_token_event_currency, amount, "InGame",
+                                           user.live_ops_token, ActionType::auto_);
+}
+
+void RefreshDataLiveOpsCollectToken(UserData& user) {
+  PushCollectTokenFinishedAnalytic(user);
+  const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+  const auto event = theme ? theme->eventData() : std::nullopt;
+  if (!event) return;
+  user.live_ops_token = 0;
+  user.live_ops_token_last_open_screen = 0;
+  user.live_ops_token_last_open_home = 0;
+  user.last_index_collect_live_ops_reward = -1;
+  ++user.live_ops_token_id;
+  user.live_ops_collect_token_first_appear = false;
+  user.last_joined_collect_token_event_name = EnumName(event->eventName);
+  user.last_joined_collect_token_event_total_milestones = theme->Count();
+  user.last_joined_collect_token_event_currency = theme->eventAsset.eventItemName;
+  user.last_joined_collect_token_startedtime = event->StartedTime();
+  user.last_joined_collect_token_endedtime = event->EndedTime();
+  user.inCollectTokenEventTime = false;
+  user.live_ops_token_buy_pack_offer = false;
+  user.live_ops_token_buy_pack_offer_first_appear = false;
+  user.live_ops_token_join_time = Clock::Now();
+}
+
+void PushCollectTokenFinishedAnalytic(UserData& user) {
+  if (!std::exchange(user.inCollectTokenEventTime, false)) return;
+  SendFinish(user, (user.last_joined_collect_token_endedtime - user.live_ops_token_join_time).WholeSeconds());
+}
+
+const LiveOpsReward* NextClaimableToken(const LiveOpsTokenEventRewardData& theme) {
+  const int next = User::data->last_index_collect_live_ops_reward + 1;
+  if (next < 0 || next >= theme.Count()) return nullptr;
+  const LiveOpsReward& milestone = theme.liveOpsReward[next];
+  return User::data->live_ops_token >= milestone.collectCondition ? &milestone : nullptr;
+}
+
+void ClaimTokenMilestone(const LiveOpsTokenEventRewardData& theme, int index) {
+  UserData& user = *User::data;
+  const LiveOpsReward milestone = theme.liveOpsReward.at(index);
+  const bool completes = index == theme.Count() - 1;
+  const auto mark = [&user, index, completes] {
+    user.last_index_collect_live_ops_reward = index;
+    if (completes) {
+      user.inCollectTokenEventTime = false;
+      ++user.coffee_smash_won;
+    }
+  };
+  const auto report = [&user, index, completes, name = milestone.name] {
+    const int seconds = SecondsSince(user.live_ops_token_join_time);
+    VL_Analytics::LiveOpsMilestoneClaimed(user.live_ops_token_id, user.last_joined_collect_token_event_name,
+                                          user.last_joined_collect_token_event_total_milestones, index + 1, name,
+                                          user.last_joined_collect_token_event_currency, seconds, ActionType::auto_);
+    if (completes) SendFinish(user, seconds);
+  };
+  ClaimReward(mark, milestone, user.last_joined_collect_token_event_name, report);
+}
+
+bool IsTokenRunOver() {
+  const UserData& user = *User::data;
+  return Clock::Now() > user.last_joined_collect_token_endedtime || user.live_ops_token_time_remain <= 0;
+}
+
+bool IsTokenOfferDue(const LiveOpsTokenEventRewardData& theme) {
+  const UserData& user = *User::data;
+  const int remain = user.live_ops_token_time_remain;
+  return theme.tokenOfferButton && remain > 0 && remain <= kOfferHours * 3600 && !user.live_ops_token_buy_pack_offer &&
+         user.live_ops_token < theme.MaxCondition();
+}
+
+}  // namespace velmora

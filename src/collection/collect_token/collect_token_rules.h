@@ -1,0 +1,48 @@
+#pragma once
+
+// The collect-token event's rules on the player record.
+
+#include "collection/collect_token/collect_token_data.h"
+
+namespace velmora {
+
+class UserData;
+
+/// Where a home button's ring starts and ends, and how many milestones it passes on the way.
+struct SegmentProgress {
+  float start = 1;
+  float target = 1;
+  int completeBars = 0;
+};
+
+/// From the count that the button showed last to the count now, over ascending milestone conditions.
+SegmentProgress ComputeSegmentProgress(const std::vector<LiveOpsReward>& milestones, int shown, int now);
+
+/// The theme of the running occurrence, if it has art.
+const LiveOpsTokenEventRewardData* CurrentTokenTheme();
+/// The theme of a run that ended while the player was away, if it has art.
+const LiveOpsTokenEventRewardData* EndedTokenTheme();
+/// The theme that the run was joined in; the first theme if none has its name.
+const LiveOpsTokenEventRewardData& JoinedTokenTheme();
+
+/// The theme whose tokens ride the belt of the level that is being set up, or null when the level carries none.
+const LiveOpsTokenEventRewardData* TokenThemeForLevel();
+
+/// Banks the tokens of a won level. Saves nothing.
+void AddEventToken(UserData& user, int amount);
+/// Starts the player's run in the current occurrence. Saves nothing.
+void RefreshDataLiveOpsCollectToken(UserData& user);
+/// Reports the joined run as over, once.
+void PushCollectTokenFinishedAnalytic(UserData& user);
+
+/// The milestone that the player can claim next, or null.
+const LiveOpsReward* NextClaimableToken(const LiveOpsTokenEventRewardData& theme);
+/// Claims milestone `index` of the theme: marks it, grants it and saves, then reports; the last one completes the run.
+void ClaimTokenMilestone(const LiveOpsTokenEventRewardData& theme, int index);
+
+/// The run's window is over.
+bool IsTokenRunOver();
+/// The token offer may be shown: the last day, not bought, and tokens still wanted.
+bool IsTokenOfferDue(const LiveOpsTokenEventRewardData& theme);
+
+}  // namespace velmora

@@ -1,0 +1,127 @@
+#include "collection/collect_token/live_ops_collect_token_button.h"
+
+#include "collection/collect_token/collect_token_rules.h"
+#include "collection/collect_token/live_ops_collect_token_controller.h"
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+
+void LiveOpsCollectTokenButton::RefreshEvent() {
+  Advance(*this, InGameEventType::CollectXToken, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+}
+
+void LiveOpsCollectTokenButton::OnEnable() {
+  Init();
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectTokenButton::OnASecondPassedOnForeground);
+}
+
+void LiveOpsCollectTokenButton::OnDisable() {
+  ProgressHomeButton::OnDisable();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+  if (!m_Theme) return;
+  User::data->live_ops_token_last_open_home = User::data->live_ops_token;
+  User::Save();
+}
+
+void LiveOpsCollectTokenButton::Init() {
+  const bool hasEnded = EventManager::instance->GetPreEvent(InGameEventType::CollectXToken).has_value();
+  const LiveOpsTokenEventRewardData* theme = hasEnded ? EndedTokenTheme() : CurrentTokenTheme();
+  if (!theme) {
+    m_Theme.reset();
+    return node.SetActive(false);
+  }
+  m_Theme = *theme;
+  m_Button->Icon().SetPicture(theme->eventAsset.titleSprite);
+  SetTokenPicture(theme->eventAsset.token);
+  UserData& user = *User::data;
+  const int shown = user.live_ops_token_last_open_home;
+  const SegmentProgress progress = ComputeSegmentProgress(theme->liveOpsReward, shown, user.live_ops_token);
+  Setup(progress.start, progress.target, progress.completeBars, user.live_ops_token - shown);
+  user.live_ops_token_last_open_home = user.live_ops_token;
+  UpdateUI();
+}
+
+bool LiveOpsCollectTokenButton::IsOver() const {
+  return IsVer2() ? Clock::Now() > User::data->last_joined_collect_token_endedtime : IsTokenRunOver();
+}
+
+void LiveOpsCollectTokenButton::UpdateUI() {
+  if (IsOver()) return SetupFinishedState();
+  m_Button->SetText(TimeUtils::FormatTime(User::data->live_ops_token_time_remain));
+  CheckAvailableReward();
+}
+
+void LiveOpsCollectTokenButton::OnASecondPassedOnForeground() {
+  --User::data->live_ops_token_time_remain;
+  if (m_Theme) UpdateUI();
+}
+
+void LiveOpsCollectTokenButton::SetupFinishedState() {
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  SetNotify(true);
+}
+
+void LiveOpsCollectTokenButton::CheckAvailableReward() {
+  if (!m_Theme) return;
+  const UserData& user = *User::data;
+  const bool isOfferNews = !IsVer2() && IsTokenOfferDue(*m_Theme) && !user.live_ops_token_buy_pack_offer_first_appear;
+  SetNotify(NextClaimableToken(*m_Theme) || isOfferNews);
+}
+
+void LiveOpsCollectTokenButton::LiveOpsCollectTokenTap() {
+  if (m_Theme) OpenScreen(*m_Theme, IsOver());
+}
+
+void LiveOpsCollectTokenButton::OpenScreen(const LiveOpsTokenEventRewardData& theme, bool isFinished,
+                                           ScreenOptions options) {
+  LiveOpsCollectTokenController::Open(theme, isFinished, std::move(options));
+}
+
+EventLifeCycle::RunFields LiveOpsCollectTokenButton::Fields() const {
+  UserData& user = *User::data;
+  return {user.last_joined_collect_token_endedtime, user.live_ops_collect_token_first_appear,
+          user.inCollectTokenEventTime};
+}
+
+void LiveOpsCollectTokenButton::ReportFinish() {
+  UserData& user = *User::data;
+  if (user.last_joined_collect_token_event_name == EnumName(EventName::None)) {
+    user.last_joined_collect_token_event_name = EnumName(EventName::CoffeeSmash);
+  }
+  if (!IsDateSet(user.live_ops_token_join_time))
+    user.live_ops_token_join_time = user.last_joined_collect_token_startedtime;
+  if (user.live_ops_token_time_remain <= 0) PushCollectTokenFinishedAnalytic(user);
+}
+
+void LiveOpsCollectTokenButton::JoinRun(const EventData& /*run*/) {
+  RefreshDataLiveOpsCollectToken(*User::data);
+  User::Save();
+  if (node.IsActive()) Init();
+}
+
+void LiveOpsCollectTokenButton::Introduce() {
+  if (const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme()) {
+    OpenScreen(*theme, false, {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+  }
+}
+
+void LiveOpsCollectTokenButton::ReportStart() {
+  const UserData& user = *User::data;
+  VL_Analytics::LiveOpsStart(user.live_ops_token_id, user.last_joined_collect_token_event_name,
+                             user.last_joined_collect_token_event_total_milestones,
+                             user.last_joined_collect_token_event_currency);
+}
+
+std::optional<EventData> LiveOpsCollectTokenButton::CurrentRun(InGameEventType /*kind*/) const {
+  const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+  return theme ? theme->eventData() : std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,275 @@
+#include "collection/collect_token/live_ops_collect_token_controller.h"
+
+#include "collection/collect_token/collect_token_rules.h"
+#include "collection/collect_token/live_ops_collect_token_button.h"
+#include "collection/collect_token/live_ops_collect_token_offer.h"
+#include "core/audio_manager.h"
+#include "core/haptic_manager.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/static.h"
+#include "liveops/event_manager.h"
+#include "ui/kit/style.h"
+#include "ui/kit/widgets.h"
+#include "ui/popups/information_controller.h"
+#include "ui/rewards/reward_balloon.h"
+#include "ui/rewards/reward_manager_v2.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kBarDelay = 0.5f;
+constexpr float kBarTime = 1;
+constexpr Vec2 kBalloonLift{0, 110};
+constexpr float kLastBalloonShift = -130;
+constexpr int kBalloonItemsBeforeShift = 3;
+constexpr float kSpawnTime = 0.6f;
+constexpr float kClaimTime = 0.9f;
+constexpr float kWaitingAlpha = 0.35f;
+
+Handle<LiveOpsCollectTokenButton> HomeButtonOfTokens() {
+  return Scenes::Find<LiveOpsCollectTokenButton>(Inactive::Include);
+}
+
+}  // namespace
+
+// ---- A milestone row
+
+void LiveOpsCollectTokenItem::Setup(const LiveOpsReward& reward, int index, Picture icon) {
+  m_Reward = reward;
+  m_RewardIndex = index;
+  m_Icon->SetPicture(icon);
+  m_Condition->SetText(std::to_string(reward.collectCondition));
+  if (User::data->last_index_collect_live_ops_reward >= index) ShowClaimed();
+}
+
+void LiveOpsCollectTokenItem::ShowClaimed() {
+  m_Icon->SetAlpha(0.5f);
+  m_Checkmark->SetActive(true);
+}
+
+void LiveOpsCollectTokenItem::OnClickRewardButton() {
+  AudioManager::PlayButtonTapSfx();
+  const auto items = m_Reward.InGameItemListFillterPackCard();
+  const auto controller = node.FindInParents<LiveOpsCollectTokenController>();
+  const bool isLast = controller && m_RewardIndex == controller->Theme().Count() - 1;
+  Vec2 lift = kBalloonLift;
+  if (isLast && int(items.size()) > kBalloonItemsBeforeShift) lift.x += kLastBalloonShift;
+  Node& spot = m_Icon->node.Child("Preview").At(lift);
+  spot.Build<RewardBalloon>().Init(items);
+  spot.SetParent(ScreenManager::Top());
+}
+
+void LiveOpsCollectTokenItem::AnimWhenRewardClaimed() {
+  Tweens().Fade(*m_Icon, 0.5f, 0.25f);
+  m_Checkmark->SetActive(true);
+  Tweens().PunchScale(*m_Checkmark, Vec3(0.5f), 0.25f, {.vibrato = 10, .elasticity = 1});
+}
+
+// ---- The themed object
+
+void ThumbObject::Init() {
+  if (m_LiveOpsCollectTokenItem) m_LiveOpsCollectTokenItem->AnimWhenRewardClaimed();
+  const int claimed = User::data->last_index_collect_live_ops_reward + 1;
+  const int parts = int(m_ThumbObjectList.size());
+  for (const auto& other : m_OtherObjectList) other->SetActive(claimed < parts);
+  m_LiveOpsCollectTokenItem = {};
+  m_LiveOpsCollectTokenController = node.FindInParents<LiveOpsCollectTokenController>();
+  for (int i = 0; i < parts; ++i) {
+    Image& part = *m_ThumbObjectList[i];
+    // Parts already earned stand whole; the one being collected for waits, faint, on top of them.
+    part.node.SetActive(i <= claimed);
+    part.SetAlpha(i < claimed ? 1 : kWaitingAlpha);
+    if (i == claimed && m_LiveOpsCollectTokenController &&
+        i < int(m_LiveOpsCollectTokenController->RewardList().size())) {
+      m_LiveOpsCollectTokenItem = m_LiveOpsCollectTokenController->RewardList()[i];
+    }
+  }
+  if (m_LiveOpsCollectTokenItem) m_Spawn = StartRoutine(CoSpawn());
+}
+
+Routine ThumbObject::CoSpawn() {
+  Image& part = *m_ThumbObjectList[m_LiveOpsCollectTokenItem->RewardIndex()];
+  part.node.SetLocalScale(0);
+  co_await Tweens().Scale(part.node, 1, kSpawnTime).Eased(Ease::OutBack);
+  const UserData& user = *User::data;
+  // Idles once the second milestone is claimed, as the art of three parts has nothing further to show.
+  if (user.live_ops_token < m_LiveOpsCollectTokenItem->Reward().collectCondition ||
+      user.last_index_collect_live_ops_reward > 1) {
+    co_return;
+  }
+  ClaimReward();
+  if (m_LiveOpsCollectTokenController) m_LiveOpsCollectTokenController->HandleButtonWhenAnim(false);
+  HapticManager::Vibrate();
+  AudioManager::PlaySfx("Ding2");
+  Tweens().Fade(part, 1, kClaimTime / 2);
+  co_await Tweens().PunchScale(part.node, Vec3(0.25f), kClaimTime, {.vibrato = 6, .elasticity = 1});
+  m_Sparks->Play();
+  OpenClaimPopup();
+}
+
+void ThumbObject::ClaimReward() {
+  const auto controller = m_LiveOpsCollectTokenController;
+  ClaimTokenMilestone(controller->Theme(), m_LiveOpsCollectTokenItem->RewardIndex());
+}
+
+void ThumbObject::OpenClaimPopup() {
+  if (!m_LiveOpsCollectTokenItem) return;
+  RewardManagerV2::instance->ClaimMultiReward(m_LiveOpsCollectTokenItem->Reward(),
+                                              {.useAnim = true, .destroyTopScreen = true});
+}
+
+void ThumbObject::OnDisable() { m_Spawn.Stop(); }
+
+// ---- The screen
+
+void LiveOpsCollectTokenController::Open(const LiveOpsTokenEventRewardData& theme, bool isFinished,
+                                         ScreenOptions options) {
+  options.showAnimation = "ScaleShow";
+  options.hideAnimation = "ScaleHide";
+  ScreenManager::Add<LiveOpsCollectTokenController>(std::move(options),
+                                                    [theme, isFinished](LiveOpsCollectTokenController& screen) {
+                                                      screen.Init(theme);
+                                                      if (isFinished) screen.SetupFinishedUI();
+                                                    });
+}
+
+void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entry) {
+  m_LiveOpsTokenEventRewardData = entry;
+  const LiveOpsTokenAsset& asset = entry.eventAsset;
+  const UserData& user = *User::data;
+  maxConditionValue = entry.MaxCondition();
+  rewardCount = int(asset.rewardSprite.size());
+  SetupPackOfferButton(entry);
+
+  bool hasInstruction = false;
+  Handle<LiveOpsCollectTokenItem> reachable;
+  for (int i = 0; i < rewardCount && i < entry.Count(); ++i) {
+    const LiveOpsReward& milestone = entry.liveOpsReward[i];
+    const Handle<LiveOpsCollectTokenItem> row = m_RewardList.at(i);
+    row->node.SetActive(true);
+    row->Setup(milestone, i, asset.rewardSprite[i]);
+    row->node.Anchored(Vec2(float(milestone.collectCondition) / float(maxConditionValue), 0.5f));
+    if (!hasInstruction && milestone.collectCondition > user.live_ops_token) {
+      SetupTextProgressing(milestone.collectCondition - user.live_ops_token, asset);
+      hasInstruction = true;
+    }
+    if (i == user.last_index_collect_live_ops_reward + 1 && user.live_ops_token >= milestone.collectCondition) {
+      reachable = row;
+    }
+  }
+  for (int i = rewardCount; i < int(m_RewardList.size()); ++i) m_RewardList[i]->node.SetActive(false);
+  if (!hasInstruction) SetupTextProgressing(0, asset);
+  SetupProgressingBar(reachable ? reachable->Reward().collectCondition : user.live_ops_token, maxConditionValue,
+                      reachable);
+  SetupTheme(asset);
+  SetupTimeRemain();
+}
+
+void LiveOpsCollectTokenController::SetupTextProgressing(int missing, const LiveOpsTokenAsset& asset) {
+  const bool isAllClaimed = User::data->last_index_collect_live_ops_reward >= rewardCount - 1;
+  m_ProgressTextMidleBar->node.SetActive(!isAllClaimed);
+  m_PlayButton->node.SetActive(!isAllClaimed);
+  m_EndedCloseButton->node.SetActive(isAllClaimed);
+  if (isAllClaimed) {
+    m_ProcessingText->SetText(Localizes::Get(LocalizedKey::MESSAGE_CONGRATULATION_COLLECTION_EVENT));
+    return;
+  }
+  m_ProcessingText->SetText(Localizes::Get(LocalizedKey::MESSAGE_COLLECT_TOKEN, missing,
+                                           Localizes::Get(asset.LocalizeItemName()),
+                                           Localizes::Get(asset.LocalizeThumbObjectName())));
+  m_ProgressTextMidleBar->SetText(Format("{0}/{1}", User::data->live_ops_token, maxConditionValue));
+}
+
+void LiveOpsCollectTokenController::SetupProgressingBar(int value, int max, Handle<LiveOpsCollectTokenItem> row) {
+  UserData& user = *User::data;
+  const auto fill = [max](int count) { return std::clamp(float(count) / float(std::max(max, 1)), 0.f, 1.f); };
+  m_FilledProgress->SetFill(fill(user.live_ops_token_last_open_screen));
+  if (user.live_ops_token_last_open_screen >= user.live_ops_token) return;
+  if (!row) {
+    HandleButtonWhenAnim(true);
+    user.live_ops_token_last_open_screen = user.live_ops_token;
+  } else {
+    HandleButtonWhenAnim(false);
+  }
+  Tweens().Fill(*m_FilledProgress, fill(value), kBarTime).Delayed(kBarDelay).OnComplete([this, row] {
+    if (!row) return;
+    row->ClaimParticle().Play();
+    Tweens().PunchScale(row->Icon().node, Vec3(0.2f), 0.6f, {.vibrato = 10, .elasticity = 1});
+    User::data->live_ops_token_last_open_screen = row->Reward().collectCondition;
+  });
+}
+
+void LiveOpsCollectTokenController::HandleButtonWhenAnim(bool notAnimating) {
+  m_ExitButton->node.SetActive(notAnimating);
+  m_TutorialButton->node.SetActive(notAnimating);
+  m_PlayButton->SetInteractable(notAnimating);
+  m_PlayButton->SetTone(notAnimating ? kit::Tone::Go : kit::Tone::Neutral);
+  m_EndedCloseButton->SetInteractable(notAnimating);
+  if (m_TokenOfferButton) m_TokenOfferButton->ActiveButton(notAnimating);
+}
+
+void LiveOpsCollectTokenController::SetupTheme(const LiveOpsTokenAsset& asset) {
+  m_TitleImage->SetPicture(asset.titleSprite);
+  m_Title->SetText(Localizes::Get(TextId(asset.title)));
+  if (asset.backgroundTheme.size() >= 2) {
+    m_BackgroundTheme->SetGradient(kit::ParseColor(asset.backgroundTheme[0], kWhite),
+                                   kit::ParseColor(asset.backgroundTheme[1], kWhite));
+  }
+  m_ForegroundTheme->SetPicture(asset.foregroundTheme);
+  m_Token->SetPicture(asset.token);
+  m_TokenInPlayButton->SetPicture(asset.token);
+  m_ThumbObject->SetupParts(asset.thumbObject);
+  m_ThumbObject->Init();
+}
+
+void LiveOpsCollectTokenController::SetupTimeRemain() {
+  const UserData& user = *User::data;
+  if (user.live_ops_token_time_remain > 0 && Clock::Now() < user.last_joined_collect_token_endedtime) {
+    m_TimeRemainText->SetText(TimeUtils::FormatTime(user.live_ops_token_time_remain));
+    return;
+  }
+  m_TimeRemainText->SetText(Localizes::Get(LocalizedKey::ENDED));
+  if (m_TokenOfferButton) m_TokenOfferButton->node.SetActive(false);
+}
+
+void LiveOpsCollectTokenController::SetupPackOfferButton(const LiveOpsTokenEventRewardData& entry) {
+  if (!IsTokenOfferDue(entry)) return;
+  m_TokenOfferButton = m_PackOfferButtonContainer->Child("TokenOffer").Build<LiveOpsCollectTokenOfferButton>();
+  m_TokenOfferButton->Setup(entry);
+}
+
+void LiveOpsCollectTokenController::SetupFinishedUI() {
+  m_ProcessingText->SetText(Localizes::Get(LocalizedKey::MESSAGE_FINISHED_COLLECT_TOKEN));
+  m_PlayButton->node.SetActive(false);
+  m_EndedCloseButton->node.SetActive(true);
+  isFinished = true;
+}
+
+void LiveOpsCollectTokenController::OnKeyBack() {
+  ScreenManager::Close();
+  if (!isFinished) return;
+  if (const auto button = HomeButtonOfTokens()) button->node.SetActive(false);
+  EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
+}
+
+void LiveOpsCollectTokenController::OnTutorialTap() {
+  ScreenManager::Add<InformationController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+      [](InformationController& popup) { popup.Init(InformationType::CoffeeSmashTutorial); });
+}
+
+void LiveOpsCollectTokenController::GoToGame() { Static::GoToGame(); }
+
+void LiveOpsCollectTokenController::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectTokenController::SetupTimeRemain);
+}
+
+void LiveOpsCollectTokenController::OnDisable() {
+  if (const auto button = HomeButtonOfTokens()) button->CheckAvailableReward();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+}
+
+}  // namespace velmora

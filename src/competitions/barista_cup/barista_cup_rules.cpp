@@ -1,0 +1,186 @@
+#include "competitions/barista_cup/barista_cup_rules.h"
+
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/base/rival_looks.h"
+#include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "core/collection_extension.h"
+#include "core/refreshable_currency.h"
+#include "core/sqlite_service.h"
+#include "core/user.h"
+#include "liveops/claim.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+namespace {
+
+using BotTable = SQLiteService<BaristaCupUserData>;
+
+constexpr int kPercent = 100;
+constexpr int kHardFactor = 3;
+constexpr int kSecondsPerHour = 3600;
+// Every bot's day ends between 15:00 and 23:00.
+constexpr int kEarliestEnd = 15, kLatestEnd = 23;
+constexpr char kCategory[] = "LiveOpsBaristaCup";
+
+const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
+
+int64_t UnixSeconds(DateTime time) { return int64_t((time - DateTime::Epoch()).TotalSeconds()); }
+
+bool ByScore(const BaristaCupUserData& left, const BaristaCupUserData& right) { return left.score > right.score; }
+
+}  // namespace
+
+void BaristaCupUserData::UpdateScore(int subtime) {
+  cdTime -= subtime;
+  while (cdTime <= 0) {
+    if (Random::Range(0, kPercent) < winRate) ++score;
+    // At least a second, so that the loop ends whatever the table says.
+    cdTime += std::max(1, Random::Range(cdTimeMin, cdTimeMax + 1));
+  }
+}
+
+Files::Path BaristaCupFilePath() { return Files::DataFolder() / Const::BARISTA_CUP_FILE; }
+
+void AddBaristaScore(bool isHardLevel, int multi) {
+  UserData& record = *User::data;
+  if (!record.in_barista_cup) return;
+  const int gain = record.is_in_double_reward_time ? multi * 2 : multi;
+  record.barista_score += isHardLevel ? gain * kHardFactor : gain;
+  VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, Const::BARISTA_CUP_NAME, Const::BARISTA_CUP_CURRENCY,
+                                           gain, Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
+}
+
+void ResetBaristaCup() {
+  UserData& record = *User::data;
+  record.barista_score = 0;
+  record.barista_lastscoreInHome = 0;
+  record.barista_last_rank = 0;
+  record.in_barista_cup = false;
+  record.baristaCup_first_show = false;
+  record.baristaCup_showTop1Reward = false;
+  record.baristaCup_showStartedReward = false;
+  record.baristaCup_hideNotify = false;
+}
+
+void UpdateBaristaScore() {
+  UserData& record = *User::data;
+  if (!record.in_barista_cup || !Files::Exists(BaristaCupFilePath())) return;
+  auto bots = BotTable::LoadData(BaristaCupFilePath());
+  if (bots.empty()) return;
+  const DateTime now = Clock::Now();
+  const int64_t nowSeconds = UnixSeconds(now);
+  if (now.Date() > record.barista_last_time.Date()) {
+    for (BaristaCupUserData& bot : bots) {
+      if (bot.timeRemain > 0) bot.UpdateScore(bot.timeRemain);
+      bot.timeRemain = bot.timeActivePerDay * kSecondsPerHour;
+      bot.lastActiveTime = UnixSeconds(now.Date().AddHours(bot.timeActiveEnd - bot.timeActivePerDay));
+    }
+  }
+  for (BaristaCupUserData& bot : bots) {
+    if (bot.winRate == 0 || now.Hour() < bot.timeActiveEnd - bot.timeActivePerDay || bot.timeRemain < 1) continue;
+    const int elapsed = int(std::max<int64_t>(0, nowSeconds - bot.lastActiveTime));
+    const int played = std::min(elapsed, bot.timeRemain);
+    bot.timeRemain -= played;
+    bot.UpdateScore(played);
+    bot.lastActiveTime = nowSeconds;
+  }
+  BotTable::UpdateFileData(bots, BaristaCupFilePath());
+  record.barista_last_time = now;
+}
+
+BaristaCupUserData BaristaPlayerRow() {
+  const UserData& record = *User::data;
+  BaristaCupUserData row;
+  row.userName = record.username;
+  row.score = record.barista_score;
+  row.avatarId = record.current_avatar_id;
+  row.frameId = record.current_coffee_id;
+  row.countryId = record.country_id;
+  row.badgeId = record.current_badge_id;
+  return row;
+}
+
+BaristaBoard BaristaRanking() {
+  UpdateBaristaScore();
+  const UserData& record = *User::data;
+  BaristaBoard board;
+  if (!record.in_barista_cup || !Files::Exists(BaristaCupFilePath())) return board;
+  board.rows = BotTable::LoadData(BaristaCupFilePath());
+  if (board.rows.empty()) return board;
+  std::ranges::stable_sort(board.rows, ByScore);
+  // Among equal scores the player keeps the place last shown.
+  const int at = std::clamp(record.barista_last_rank - 1, 0, int(board.rows.size()));
+  board.rows.insert(board.rows.begin() + at, BaristaPlayerRow());
+  board.rows[at].id = -1;
+  std::ranges::stable_sort(board.rows, ByScore);
+  for (size_t index = 0; index < board.rows.size(); ++index) {
+    if (board.rows[index].id == -1) board.playerIndex = int(index);
+    board.rows[index].id = int(index) + 1;
+  }
+  return board;
+}
+
+int GetBaristaRank() { return BaristaRanking().playerIndex + 1; }
+
+std::vector<BaristaCupUserData> CreateBaristaBots() {
+  std::vector<BaristaCupBotData> profiles;
+  for (const RacingBotGroup& group : Data().botDataGroups) {
+    std::vector<BaristaCupBotData> ofGroup;
+    std::ranges::copy_if(Data().botDataList, std::back_inserter(ofGroup),
+                         [&](const auto& bot) { return bot.groupId == group.groupId; });
+    if (ofGroup.empty()) continue;
+    for (int pick = 0; pick < group.count; ++pick) profiles.push_back(CollectionExtension::Randomvalue(ofGroup));
+  }
+  const RivalLooks looks;
+  std::vector<BaristaCupUserData> bots;
+  for (const BaristaCupBotData& profile : profiles) {
+    if (bots.size() == kBaristaBots) break;
+    BaristaCupUserData bot;
+    bot.id = int(bots.size()) + 1;
+    bot.userName = looks.Name();
+    bot.score = Random::Range(profile.startCupMin, profile.startCupMax + 1);
+    bot.avatarId = looks.Avatar();
+    bot.frameId = looks.Frame();
+    bot.countryId = looks.Country();
+    bot.badgeId = looks.Badge();
+    bot.cdTime = Random::Range(profile.cdTimeMin, profile.cdTimeMax + 1);
+    bot.timeActiveEnd = Random::Range(kEarliestEnd, kLatestEnd + 1);
+    bot.winRate = profile.winRate;
+    bot.cdTimeMin = profile.cdTimeMin;
+    bot.cdTimeMax = profile.cdTimeMax;
+    bot.timeActivePerDay = profile.TimeActivePerDay;
+    bots.push_back(std::move(bot));
+  }
+  return bots;
+}
+
+std::optional<int> FinishBaristaCup() {
+  UserData& record = *User::data;
+  if (!record.in_barista_cup) return {};
+  const int place = GetBaristaRank();
+  const InGameItemData* prize = Data().PrizeOf(place);
+  const int time = (record.baristaCup_ended_event_time - record.baristaCup_join_time).WholeSeconds();
+  ClaimReward(
+      [&] {
+        record.in_barista_cup = false;
+        record.barista_last_rank = place;
+      },
+      prize ? *prize : InGameItemData(), kCategory,
+      [&] {
+        using namespace VL_Analytics;
+        const int id = record.baristaCup_id;
+        if (prize) {
+          LiveOpsMileStone(id, Const::BARISTA_CUP_NAME, 1, 1, Const::LEVEL_CURRENCY, prize->name, time,
+                           ActionType::requiredClick);
+          LiveOpsMilestoneClaimed(id, Const::BARISTA_CUP_NAME, 1, 1, Const::LEVEL_CURRENCY, prize->name, time,
+                                  ActionType::requiredClick);
+          RefreshableCurrency::RefreshAll();
+        }
+        LiveOpsFinish(id, Const::BARISTA_CUP_NAME, 1, prize ? 1 : 0, Const::LEVEL_CURRENCY, time, place,
+                      ActionType::requiredClick, ActionType::auto_);
+      });
+  return place;
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+// The barista cup on the player's record: the player's cups, the 49 baristas who play only in their daily hours, the
+// player's place among them and the prize of the cup's end.
+
+#include "competitions/base/league_user_data.h"
+#include "engine/host/files.h"
+
+namespace velmora {
+
+/// A simulated barista, and a row of its table.
+struct BaristaCupUserData : LeagueUserData {
+  static constexpr char kTableName[] = "BaristaCupUserData";
+
+  int winRate = 0;
+  int cdTime = 0;
+  int cdTimeMin = 0;
+  int cdTimeMax = 0;
+  int timeActivePerDay = 0;
+  /// The local hour at which its daily play ends; it begins timeActivePerDay hours before.
+  int timeActiveEnd = 0;
+  /// Seconds of today's play still to spend.
+  int timeRemain = 0;
+  /// Unix seconds from which the next play is counted.
+  int64_t lastActiveTime = 0;
+
+  /// Plays `subtime` seconds of attempts.
+  void UpdateScore(int subtime);
+
+  STORED_FIELDS_AFTER(LeagueUserData, winRate, cdTime, cdTimeMin, cdTimeMax, timeActivePerDay, timeActiveEnd,
+                      timeRemain, lastActiveTime)
+};
+
+engine::Files::Path BaristaCupFilePath();
+
+/// For each won level, and again for a video's extra gains.
+void AddBaristaScore(bool isHardLevel, int multi);
+/// Clears the cup's state, without saving.
+void ResetBaristaCup();
+/// Lets the baristas play the time that has passed in their hours.
+void UpdateBaristaScore();
+/// The player's place from 1, or 0 outside a cup or without baristas.
+int GetBaristaRank();
+
+std::vector<BaristaCupUserData> CreateBaristaBots();
+BaristaCupUserData BaristaPlayerRow();
+/// The board, best first, with the player among the baristas; the player's index.
+struct BaristaBoard {
+  std::vector<BaristaCupUserData> rows;
+  int playerIndex = -1;
+};
+BaristaBoard BaristaRanking();
+
+/// At the cup's end: places the player and pays the place's prize, once per joined cup. Nothing for a player who has
+/// not joined.
+std::optional<int> FinishBaristaCup();
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#include "competitions/battle_royale/battle_royale_data.h"
+
+#include "config/const.h"
+#include "config/registry/data_files.h"
+#include "core/user.h"
+#include "liveops/event_manager.h"
+
+namespace velmora {
+namespace {
+
+struct RemoteLiveOpsBattleRoyaleReward : RemoteEconomyData {
+  int battleRoyale_id = 0;
+  std::optional<int> timeWaiting;
+  std::optional<int> levelRequired;
+  std::optional<int> minWinners;
+  std::optional<int> maxWinners;
+
+  STORED_FIELDS_AFTER(RemoteEconomyData, battleRoyale_id, timeWaiting, levelRequired, minWinners, maxWinners)
+};
+
+}  // namespace
+
+LiveOpsBattleRoyaleData::LiveOpsBattleRoyaleData() {
+  static_cast<BattleRoyaleContent&>(*this) = ReadDataFile<BattleRoyaleContent>("battle_royale.json");
+  UpdateFromJson(ReadDataText("economy/battle_royale_data.json"));
+}
+
+void LiveOpsBattleRoyaleData::UpdateFromJson(std::string_view json) {
+  const auto rows = ParseJson<std::vector<RemoteLiveOpsBattleRoyaleReward>>(json);
+  if (rows.empty()) throw std::runtime_error("it has no row");
+  const RemoteLiveOpsBattleRoyaleReward& row = rows.front();
+  if (!row.timeWaiting || !row.levelRequired || !row.minWinners || !row.maxWinners) {
+    throw std::runtime_error("its first row lacks a value");
+  }
+  timeToNextBattle = *row.timeWaiting;
+  levelRequired = *row.levelRequired;
+  minWinners = *row.minWinners;
+  maxWinners = *row.maxWinners;
+  battleReward.inGameItemList = row.ToInGameItemList();
+}
+
+void LiveOpsBattleRoyaleData::Check() const {
+  if (levelRequired < 1) throw std::runtime_error("a battle needs a level to win");
+  if (minWinners < 1 || minWinners > maxWinners || maxWinners > kPlayers) {
+    throw std::runtime_error(fmt::format("the winners must lie within 1 to {}", kPlayers));
+  }
+  if (timeToNextBattle < 0) throw std::runtime_error("the wait between battles is negative");
+  if (!battleReward.coins()) throw std::runtime_error("the pot has no coins");
+}
+
+void LiveOpsBattleRoyaleData::UpdateUnlockedLevelFromJson(int level) const {
+  int& unlock = Const::LEVEL_UNLOCK_BATTLEROYALE;
+  if (EventManager::CheckCanUpdateUnlockedLevel(level, unlock, User::data->last_battle_time)) unlock = level;
+}
+
+}  // namespace velmora

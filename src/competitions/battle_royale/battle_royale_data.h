@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config/items/in_game_item.h"
+
+namespace velmora {
+
+/// What LiveOpsBattleRoyaleData ships with, in data/.
+struct BattleRoyaleContent {
+  /// Seconds from the end of a battle to the next.
+  int timeToNextBattle = 0;
+  /// Levels to win in a row; also the stones to climb.
+  int levelRequired = 1;
+  // The winners, the player among them.
+  int minWinners = 1;
+  int maxWinners = 1;
+  /// Its coins are shared by the winners.
+  InGameItemData battleReward;
+
+  STORED_FIELDS(timeToNextBattle, levelRequired, minWinners, maxWinners, battleReward)
+};
+
+/// Gold Rush: a battle of a hundred players, of whom the winners share the pot. The shipped values are
+/// data/battle_royale.json, and the table "battle_royale_data" replaces the numbers and the pot's items.
+class LiveOpsBattleRoyaleData : public BattleRoyaleContent {
+ public:
+  static constexpr int kPlayers = 100;
+
+  LiveOpsBattleRoyaleData();
+
+  /// The first row of the table's first battle id is the one used.
+  void UpdateFromJson(std::string_view json);
+  void Check() const;
+  void UpdateUnlockedLevelFromJson(int level) const;
+};
+
+}  // namespace velmora

@@ -1,0 +1,139 @@
+#include "competitions/battle_royale/battle_royale_rules.h"
+
+#include "competitions/base/rival_looks.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "core/refreshable_currency.h"
+#include "core/sqlite_service.h"
+#include "core/user.h"
+#include "liveops/claim.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+namespace {
+
+using RivalTable = SQLiteService<LiveOpsBattleRoyaleUserData>;
+
+// Each won level drops this part of the players above the winners.
+constexpr float kLowestDrop = 0.2f, kHighestDrop = 0.6f;
+constexpr char kShareSource[] = "Barista Treasure";
+constexpr char kCategory[] = "LiveOpsGoldRush";
+
+const LiveOpsBattleRoyaleData& Data() { return *SOManager::instance->m_BattleRoyaleData; }
+
+int DrawWinners() { return Random::Range(Data().minWinners, Data().maxWinners + 1); }
+
+}  // namespace
+
+Files::Path BattleRoyaleFilePath() { return Files::DataFolder() / Const::BARISTA_TREASURE_FILE; }
+
+int BattleLevelsWon() { return User::data->level_to_show - User::data->battleRoyale_level_start; }
+
+void RefreshBattleRoyale() {
+  UserData& record = *User::data;
+  if (!record.in_battle_royale) return;
+  const int won = BattleLevelsWon();
+  if (won < Data().levelRequired - 1) {
+    const float drop =
+        Random::Range(kLowestDrop, kHighestDrop) * float(record.battleRoyale_remainOp - record.winnerNumber);
+    record.battleRoyale_remainOp -= int(drop);
+  } else {
+    record.battleRoyale_remainOp = record.winnerNumber;
+  }
+  using namespace VL_Analytics;
+  const int id = record.goldRush_id;
+  LiveOpsCurrencyTransaction(id, Const::BATTLE_ROYALE_NAME, Const::LEVEL_CURRENCY, 1, Const::SOURCE_INGAME, won + 1,
+                             ActionType::requiredClick);
+  LiveOpsMileStone(id, Const::BATTLE_ROYALE_NAME, Data().levelRequired, won + 1, Const::LEVEL_CURRENCY,
+                   Data().battleReward.name, (Clock::Now() - record.last_battle_time).WholeSeconds(),
+                   ActionType::requiredClick);
+}
+
+void FinishBattleRoyale() {
+  UserData& record = *User::data;
+  if (record.in_battle_royale && BattleLevelsWon() < Data().levelRequired) record.battle_failed = true;
+}
+
+void ResetBattleRoyale() {
+  UserData& record = *User::data;
+  record.in_battle_royale = false;
+  record.battle_failed = false;
+  record.battle_lastProgress = 0;
+  User::Save();
+}
+
+void EnsureBattleWinners() {
+  UserData& record = *User::data;
+  if (record.in_battle_royale && record.winnerNumber == 0) record.winnerNumber = DrawWinners();
+}
+
+std::vector<LiveOpsBattleRoyaleUserData> DrawBattle() {
+  if (Files::Exists(BattleRoyaleFilePath())) RivalTable::ClearFileData(BattleRoyaleFilePath());
+  User::data->winnerNumber = DrawWinners();
+  const RivalLooks looks;
+  std::vector<LiveOpsBattleRoyaleUserData> rivals(LiveOpsBattleRoyaleData::kPlayers - 1);
+  for (LiveOpsBattleRoyaleUserData& rival : rivals) {
+    rival.avatarId = looks.Avatar();
+    rival.frameId = looks.Frame();
+    rival.countryId = looks.Country();
+  }
+  return rivals;
+}
+
+void BeginBattle(const std::vector<LiveOpsBattleRoyaleUserData>& rivals) {
+  RivalTable::SaveData(rivals, BattleRoyaleFilePath());
+  UserData& record = *User::data;
+  record.in_battle_royale = true;
+  record.battle_failed = false;
+  record.battleRoyale_level_start = record.level_to_show;
+  record.battleRoyale_remainOp = LiveOpsBattleRoyaleData::kPlayers;
+  record.last_battle_time = Clock::Now();
+  ++record.goldRush_id;
+  VL_Analytics::LiveOpsStart(record.goldRush_id, Const::BATTLE_ROYALE_NAME, 1, Const::LEVEL_CURRENCY,
+                             ActionType::requiredClick);
+  User::Save();
+}
+
+int PotShare() {
+  const int players = User::data->battleRoyale_remainOp;
+  const auto coins = Data().battleReward.coins();
+  return players > 0 && coins ? coins->amount / players : 0;
+}
+
+std::optional<BattleOutcome> EndBattle() {
+  UserData& record = *User::data;
+  if (!record.in_battle_royale) return {};
+  const DateTime now = Clock::Now();
+  const DateTime end = now > record.battle_timeFinished ? record.battle_timeFinished : now;
+  const int time = (end - record.last_battle_time).WholeSeconds();
+  const int reached = std::min(BattleLevelsWon(), Data().levelRequired);
+  const bool isWin = reached >= Data().levelRequired && !record.battle_failed;
+  const InGameItemData share =
+      isWin ? InGameItemData(kShareSource, {{InGameItemType::coins, PotShare()}}) : InGameItemData();
+  const bool waitsForNext = EventManager::instance->GetRemainTime(InGameEventType::BattleRoyale) > 0;
+  ClaimReward(
+      [&] {
+        record.in_battle_royale = false;
+        record.battle_lastProgress = 0;
+        if (isWin) {
+          record.battle_done = true;
+          record.battle_timeFinished = now.Date().AddDays(1);
+        }
+        if (waitsForNext) record.last_battle_time = now;
+      },
+      share, kCategory,
+      [&] {
+        RefreshableCurrency::RefreshAll();
+        VL_Analytics::LiveOpsFinish(record.goldRush_id, Const::BATTLE_ROYALE_NAME, Data().levelRequired, reached,
+                                    Const::LEVEL_CURRENCY, time, -1, ActionType::requiredClick, ActionType::auto_);
+      });
+  return isWin ? BattleOutcome::Won : BattleOutcome::Lost;
+}
+
+int BattleWaitingTime() {
+  return (User::data->last_battle_time.AddSeconds(Data().timeToNextBattle) - Clock::Now()).WholeSeconds();
+}
+
+}  // namespace velmora

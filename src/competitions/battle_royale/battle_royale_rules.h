@@ -1,0 +1,48 @@
+#pragma once
+
+// Gold Rush on the player's record: the battle's start, the players that drop out at each won level, the loss, and
+// the battle's one end with the winner's share of the pot.
+
+#include "engine/base/fields.h"
+#include "engine/host/files.h"
+
+namespace velmora {
+
+/// A rival in the battle, who has only looks.
+struct LiveOpsBattleRoyaleUserData {
+  static constexpr char kTableName[] = "LiveOpsBattleRoyaleUserData";
+
+  int avatarId = 0;
+  int frameId = 0;
+  int countryId = 0;
+
+  STORED_FIELDS(avatarId, frameId, countryId)
+};
+
+engine::Files::Path BattleRoyaleFilePath();
+/// The levels won in the running battle.
+int BattleLevelsWon();
+
+/// For each won level, before the level number moves on.
+void RefreshBattleRoyale();
+/// For each lost level.
+void FinishBattleRoyale();
+/// Leaves the battle, and saves.
+void ResetBattleRoyale();
+/// Draws the battle's winners, when a battle of an older version has none.
+void EnsureBattleWinners();
+
+/// The matchmaking: empties the rivals, draws the winners' number and 99 rivals, which BeginBattle stores.
+std::vector<LiveOpsBattleRoyaleUserData> DrawBattle();
+void BeginBattle(const std::vector<LiveOpsBattleRoyaleUserData>& rivals);
+
+/// The player's share of the pot among the players left.
+int PotShare();
+
+enum class BattleOutcome { Won, Lost };
+/// Ends the running battle, once: a win pays the share in the same save. Nothing when no battle runs.
+std::optional<BattleOutcome> EndBattle();
+/// Seconds until the next battle may begin.
+int BattleWaitingTime();
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include "competitions/bomb_bridge/bomb_bridge_data.h"
+
+#include "config/const.h"
+#include "config/registry/data_files.h"
+#include "core/user.h"
+#include "liveops/event_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 3600;
+
+struct RemoteLiveOpsBombBridgeReward : RemoteEconomyData {
+  int bomb_id = 0;
+  std::optional<int> timeWaiting;
+  std::optional<int> battleTime;
+
+  STORED_FIELDS_AFTER(RemoteEconomyData, bomb_id, timeWaiting, battleTime)
+};
+
+}  // namespace
+
+LiveOpsBombBridgeData::LiveOpsBombBridgeData() {
+  static_cast<BombBridgeContent&>(*this) = ReadDataFile<BombBridgeContent>("bomb_bridge.json");
+  UpdateFromJson(ReadDataText("economy/bomb_bridge_data.json"));
+}
+
+void LiveOpsBombBridgeData::UpdateFromJson(std::string_view json) {
+  const auto rows = ParseJson<std::vector<RemoteLiveOpsBombBridgeReward>>(json);
+  if (rows.empty()) throw std::runtime_error("it has no row");
+  const RemoteLiveOpsBombBridgeReward& row = rows.front();
+  if (!row.timeWaiting || !row.battleTime) throw std::runtime_error("its first row has no times");
+  timeToNextBombBridge = *row.timeWaiting;
+  battleTime = *row.battleTime;
+  bombReward.inGameItemList = row.ToInGameItemList();
+}
+
+void LiveOpsBombBridgeData::Check() const {
+  if (battleTime < 1 || battleTime >= kSecondsPerDay) throw std::runtime_error("a duel must last under a day");
+  if (timeToNextBombBridge < 0) throw std::runtime_error("the wait between duels is negative");
+  if (bombReward.inGameItemList.empty()) throw std::runtime_error("the winner would take nothing");
+}
+
+void LiveOpsBombBridgeData::UpdateUnlockedLevelFromJson(int level) const {
+  int& unlock = Const::LEVEL_UNLOCK_BOMBBRIDGE;
+  if (EventManager::CheckCanUpdateUnlockedLevel(level, unlock, User::data->bome_endTime)) unlock = level;
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "config/items/in_game_item.h"
+
+namespace velmora {
+
+/// What LiveOpsBombBridgeData ships with, in data/.
+struct BombBridgeContent {
+  /// Seconds from a shown result to the next duel.
+  int timeToNextBombBridge = 0;
+  /// Seconds of one duel.
+  int battleTime = 0;
+  InGameItemData bombReward;
+
+  STORED_FIELDS(timeToNextBombBridge, battleTime, bombReward)
+};
+
+/// The bomb-bridge duels: how long one lasts, the wait between two, and what the winner takes. The shipped values are
+/// data/bomb_bridge.json, and the table "bomb_bridge_data" replaces the numbers and items.
+class LiveOpsBombBridgeData : public BombBridgeContent {
+ public:
+  LiveOpsBombBridgeData();
+
+  /// The first row of the table "bomb_bridge_data" is the one used.
+  void UpdateFromJson(std::string_view json);
+  void Check() const;
+  void UpdateUnlockedLevelFromJson(int level) const;
+};
+
+}  // namespace velmora

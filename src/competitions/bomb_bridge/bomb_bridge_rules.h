@@ -1,0 +1,41 @@
+#pragma once
+
+// The bomb-bridge duel on the player's record: the player's cups, the rival's simulated gains, when a duel is decided,
+// and how it starts and ends.
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+/// How far the bomb travels from the middle to either end, in points.
+inline constexpr int MAX_SCORE = 1000;
+
+/// For each won level, with the cups of its queue.
+void AddBombScore(int cupCount);
+/// Adds the rival's gains for the whole steps of three minutes since its last one, up to the duel's end.
+void UpdateBombOpScore();
+/// Whether the running duel is decided: the bomb would reach an end, or the time is up. It moves no one.
+bool CheckEndBomb();
+/// Ends the duel's bookkeeping, and saves; the rival, the duel's number and its times stay.
+void ResetBombData();
+
+/// Draws a new rival and saves it; the duel itself begins with BeginDuel, after the search.
+void DrawBombRival();
+void BeginDuel();
+
+/// Where the pending gains move the bomb, the larger first, and whether that decides the duel.
+struct BombMoves {
+  /// The bomb's position after each move, in their order; positive lies towards the rival.
+  std::vector<int> offsets;
+  bool playerFirst = false;
+};
+/// Applies the pending gains to the record, as the scene replays them.
+BombMoves ApplyBombMoves();
+
+/// Settles a decided duel once: the reset and, for a winner, the reward land in one save. Answers whether the player
+/// won.
+bool SettleDuel();
+/// Seconds until the next duel may begin; 0 or less when it may.
+int BombCooldown();
+
+}  // namespace velmora

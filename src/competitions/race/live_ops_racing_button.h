@@ -1,0 +1,49 @@
+#pragma once
+
+#include "home/buttons/progress_home_button.h"
+
+namespace velmora {
+
+/// The race's button at home: the countdown of the event or of the player's race, the race's intro, the race screen,
+/// the levels won since the last visit, and the finish, which opens the race screen by itself.
+class LiveOpsRacingButton : public ProgressHomeButton {
+ public:
+  void Build(Node& root);
+
+  void RefreshEvent() override { Refresh(); }
+  void Refresh();
+  void OnClickRacing();
+  /// After the race screen has ended a race.
+  void ResetButton();
+  void HideRacingNotify();
+  void GainProgress() override;
+
+ protected:
+  bool CheckIfRunProgress() const override;
+
+ private:
+  void OnWake() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void InRace(bool inRace, bool isNotify);
+  void SetFinishState();
+  void RefreshRacing();
+  void OnTick();
+  void ShowCountdown(int seconds);
+  void QueueIntro(bool isAutomatic);
+  void QueueRaceScreen(bool isAutomatic);
+  void OnClickPlayButton();
+  void FinishRace();
+
+  /// Seconds left in the event.
+  int m_CdTime = 0;
+  /// The event ended while the player was away.
+  bool m_IsResetData = false;
+  bool m_IsReady = false;
+  bool m_IsRefreshing = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+// Roast Rush on the player's record: the race's start and end, its riders, and the place that the player takes.
+
+#include "core/user_data_types.h"
+#include "engine/host/files.h"
+
+namespace velmora {
+
+struct LiveOpsRacingEvent;
+
+engine::Files::Path RacingFilePath();
+/// The race that the player rides, or would ride next.
+const LiveOpsRacingEvent& CurrentRace();
+/// Seconds left in the player's race; 0 or less once its time is over, and 0 outside a race.
+int RaceRemainTime();
+/// The player's levels in the race, on a bar of the race's length.
+int RaceLevelsWon();
+
+/// Joins the race `race_id`, with `eventRemainSeconds` left in the event; clears the riders of the last one.
+void SetupRace(int eventRemainSeconds);
+/// Clears the race, whatever its state, and saves.
+void EndRacing();
+/// For each won level, before the level number moves on.
+void TrySendRaceAnalytic();
+
+/// The four riders of a new race.
+std::vector<LiveOpsRacingUserData> CreateRiders();
+/// Spends on the riders every attempt that fits in the time since the last look, and restarts that clock.
+void UpdateScore(std::vector<LiveOpsRacingUserData>& riders);
+LiveOpsRacingUserData RacePlayerRow();
+
+/// The race as one opening of its screen sees it: the player's row first, then the riders in table order.
+struct RaceStanding {
+  std::vector<LiveOpsRacingUserData> rows;
+  /// Which rows took their place at this opening.
+  std::vector<bool> placedNow;
+};
+
+/// Makes or moves the riders, places those at the finish, pays the player's place once, and stores the riders. In
+/// `isFinish` (the time is over) the player takes no new place.
+RaceStanding OpenRace(bool isFinish);
+
+}  // namespace velmora

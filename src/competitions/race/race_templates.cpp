@@ -1,0 +1,14 @@
+#include "competitions/race/race_templates.h"
+
+#include "competitions/race/live_ops_racing_button.h"
+#include "competitions/race/live_ops_racing_controller.h"
+#include "home/buttons/home_slots.h"
+
+namespace velmora {
+
+void RegisterRaceTemplates() {
+  Templates::Register<LiveOpsRacingController>();
+  HomeSlots::Fill(HomeSlot::Racing, [](Node& button) { button.Build<LiveOpsRacingButton>(); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora {
+
+void RegisterRaceTemplates();
+
+}  // namespace velmora

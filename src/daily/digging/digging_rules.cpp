@@ -1,0 +1,141 @@
+#include "daily/digging/digging_rules.h"
+
+#include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "core/event_dispatcher.h"
+#include "core/user.h"
+#include "daily/digging/digging_stage_data.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kCurrency[] = "shovel";
+
+const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
+
+/// A stage that is not there has no blocks.
+int BlocksOf(int stageIndex) {
+  const DiggingStageMasterData* stage = Stages().GetDiggingStageMasterData(stageIndex);
+  return stage ? stage->BlockCount() : 0;
+}
+
+int BlocksLeftInCurrent(const DiggingData& current) {
+  return std::max(0, BlocksOf(current.StageIndex) - int(current.BlockBrokenSet.size()));
+}
+
+int BlocksFrom(int firstStage) {
+  int blocks = 0;
+  for (int stage = firstStage; stage <= Stages().GetLastStageIndex(); ++stage) blocks += BlocksOf(stage);
+  return blocks;
+}
+
+template <class Test>
+bool AllChests(Test test) {
+  return std::ranges::all_of(User::data->DiggingRewardStatus, [&](const auto& entry) { return test(entry.second); });
+}
+
+}  // namespace
+
+bool GetAPickaxe() {
+  UserData& record = *User::data;
+  if (record.PickaxeQuantity <= 0) return false;
+  PickaxeTransaction(-1, "Use a shovel");
+  record.PickaxeLastInHome = record.PickaxeQuantity;
+  return true;
+}
+
+void PickaxeTransaction(int amount, const std::string& source) {
+  UserData& record = *User::data;
+  record.PickaxeQuantity += amount;
+  if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::PickaxeTransaction);
+  User::Save();
+  VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, Const::DIGGING_EVENT_NAME, kCurrency,
+                                           amount, source, record.PickaxeQuantity, ActionType::auto_);
+}
+
+void CreditWinPickaxes() {
+  if (User::data->IsDiggingEventFinished || IsPickaxeMax()) return;
+  PickaxeTransaction(Stages().pickaxePerGame, "win game");
+}
+
+void RefreshDiggingEventData() {
+  UserData& record = *User::data;
+  record.CurrentDiggingData.reset();
+  record.PickaxeQuantity = 1;
+  record.PickaxeLastInHome = 1;
+  record.IsDiggingEventFinished = false;
+  record.CanNotiByEnoughPickaxe = true;
+  record.DiggingRewardStatus.clear();
+  for (const auto& chest : Stages().stageRewardList)
+    record.DiggingRewardStatus[chest.stageIndex] = RewardStatus::Locked;
+  if (const auto window = EventManager::instance->GetCurrentEvent(InGameEventType::DiggingEvent)) {
+    record.last_digging_event_started_event_time = window->StartedTime();
+    record.last_digging_event_ended_event_time = window->EndedTime();
+  }
+  record.in_digging_event_time = false;
+  record.digging_event_first_appear = false;
+}
+
+void RefreshDiggingRewardStatus() {
+  UserData& record = *User::data;
+  if (!record.CurrentDiggingData) return;
+  const int current = record.CurrentDiggingData->StageIndex;
+  for (auto& [stage, status] : record.DiggingRewardStatus) {
+    const bool isDue = stage < current || (stage == current && record.IsDiggingEventFinished);
+    if (status == RewardStatus::Locked && isDue) status = RewardStatus::Unlocked;
+  }
+}
+
+bool IsAnyRewardDiggingCanClaim() {
+  return !AllChests([](RewardStatus status) { return status != RewardStatus::Unlocked; });
+}
+
+bool IsAllRewardDiggingClaimed() {
+  return AllChests([](RewardStatus status) { return status == RewardStatus::Claimed; });
+}
+
+bool IsClearAllStage() {
+  return AllChests([](RewardStatus status) { return status != RewardStatus::Locked; });
+}
+
+bool IsPickaxeMax() {
+  const UserData& record = *User::data;
+  const auto& current = record.CurrentDiggingData;
+  int blocks = 0;
+  if (current) {
+    if (!current->ItemBlockDict.empty()) blocks += BlocksLeftInCurrent(*current);
+    blocks += BlocksFrom(current->StageIndex + 1);
+  } else {
+    blocks = BlocksFrom(Stages().GetFirstStageIndex());
+  }
+  return record.PickaxeQuantity >= blocks;
+}
+
+bool IsEnoughPickaxe() {
+  const UserData& record = *User::data;
+  const auto& current = record.CurrentDiggingData;
+  if (!current) return record.PickaxeQuantity >= BlocksOf(Stages().GetFirstStageIndex());
+  if (!current->ItemBlockDict.empty()) return record.PickaxeQuantity >= BlocksLeftInCurrent(*current);
+  const int next = current->StageIndex + 1;
+  return next > Stages().GetLastStageIndex() || record.PickaxeQuantity >= BlocksOf(next);
+}
+
+int DiggingEventSeconds() {
+  const UserData& record = *User::data;
+  const DateTime end = std::min(Clock::Now(), record.last_digging_event_ended_event_time);
+  return (end - record.digging_event_started_event_time).WholeSeconds();
+}
+
+void PushDiggingEventFinishedAnalytic() {
+  UserData& record = *User::data;
+  if (!std::exchange(record.in_digging_event_time, false)) return;
+  const int total = int(record.DiggingRewardStatus.size());
+  const int passed = int(std::ranges::count_if(record.DiggingRewardStatus,
+                                               [](const auto& entry) { return entry.second != RewardStatus::Locked; }));
+  VL_Analytics::LiveOpsFinish(record.digging_participation_count, Const::DIGGING_EVENT_NAME, total, passed, kCurrency,
+                              DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+// What a digging run keeps in the player record: the pickaxes, the stage being dug and the chests of the stages.
+
+#include <string>
+
+namespace velmora {
+
+/// Spends one pickaxe, if there is one. A spent pickaxe never shows as a gain on the home button.
+bool GetAPickaxe();
+/// Adds a signed amount, saves and reports it.
+void PickaxeTransaction(int amount, const std::string& source);
+/// A won level's pickaxes, while the run lasts and there is still something to dig with them.
+void CreditWinPickaxes();
+
+/// Starts a new run: one pickaxe, no stage yet, every chest locked.
+void RefreshDiggingEventData();
+/// Unlocks the chests of the stages that are done, and the current one's once the run is over.
+void RefreshDiggingRewardStatus();
+bool IsAnyRewardDiggingCanClaim();
+bool IsAllRewardDiggingClaimed();
+bool IsClearAllStage();
+/// The pickaxes would break every block that is left, in this stage and the next ones.
+bool IsPickaxeMax();
+/// The pickaxes would break what is left of the current stage, or all of the next one.
+bool IsEnoughPickaxe();
+/// Reports the run as finished, once.
+void PushDiggingEventFinishedAnalytic();
+/// Whole seconds from the run's first appearance to now, or to the window's end if that came first.
+int DiggingEventSeconds();
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+#include "daily/missions/coffee_mission_button.h"
+
+#include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "core/localizes.h"
+#include "core/user.h"
+#include "daily/missions/coffee_mission_controller.h"
+#include "daily/missions/coffee_mission_data.h"
+#include "daily/missions/coffee_mission_manager.h"
+#include "daily/missions/coffee_mission_notify.h"
+#include "daily/missions/coffee_mission_rules.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+
+void CoffeeMissionButton::Build(Node& root) {
+  BuildButton(root, MissionStamp(0), {}, &CoffeeMissionButton::OnMissionStageButtonTap);
+}
+
+void CoffeeMissionButton::RefreshEvent() {
+  // Keys that the master list has lost would leave rows without a mission.
+  if (CoffeeMissionManager::instance) CoffeeMissionManager::instance->DropUnknownMissions();
+  Advance(*this, InGameEventType::CoffeeMission, Const::LEVEL_UNLOCK_COFFEE_MISSION);
+  if (!User::data->in_coffee_mission_time && !EventManager::instance->GetPreEvent(InGameEventType::CoffeeMission)) {
+    node.SetActive(false);
+  }
+}
+
+void CoffeeMissionButton::Redraw() {
+  if (node.IsActiveSelf()) CheckAvailableQuest();
+}
+
+void CoffeeMissionButton::OnEnable() {
+  SetupTimeRemain();
+  CheckAvailableQuest();
+}
+
+void CoffeeMissionButton::SetupTimeRemain() {
+  const UserData& record = *User::data;
+  const bool isLive = Clock::Now() <= record.last_coffee_mission_ended_event_time && record.in_coffee_mission_time;
+  if (isLive && !IsOpenAllChest()) return CountDownTo(record.last_coffee_mission_ended_event_time);
+  SetupFinishedState();
+}
+
+void CoffeeMissionButton::CheckAvailableQuest() {
+  SetupIconButton();
+  if (IsOpenAllChest()) return SetupFinishedState();
+  const int stages = SOManager::instance->m_MissionStageData->StageCount();
+  bool canClaim = false;
+  for (int stage = 0; stage < stages && !canClaim; ++stage) canClaim = IsHasMissionNotClaim(stage);
+  SetNotify(canClaim || IsOpenAllStageChest());
+}
+
+void CoffeeMissionButton::SetupIconButton() {
+  m_Index = CurrentMissionStage();
+  m_Button->Icon().SetPicture(MissionStamp(m_Index));
+}
+
+void CoffeeMissionButton::SetupFinishedState() {
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  SetNotify(true);
+}
+
+int CoffeeMissionButton::StageToOpen() const {
+  return std::min(m_Index, std::max(0, SOManager::instance->m_MissionStageData->StageCount() - 1));
+}
+
+void CoffeeMissionButton::OnMissionStageButtonTap() {
+  ScreenManager::Add<CoffeeMissionController>(
+      {}, [stage = StageToOpen()](CoffeeMissionController& screen) { screen.Setup(stage, false); });
+}
+
+EventLifeCycle::RunFields CoffeeMissionButton::Fields() const {
+  UserData& record = *User::data;
+  return {record.last_coffee_mission_ended_event_time, record.coffee_mission_first_appear,
+          record.in_coffee_mission_time};
+}
+
+void CoffeeMissionButton::ReportFinish() {
+  UserData& record = *User::data;
+  if (record.coffee_mission_join_time < record.last_coffee_mission_started_event_time) {
+    record.coffee_mission_join_time = record.last_coffee_mission_started_event_time;
+  }
+  if (Clock::Now() > record.last_coffee_mission_ended_event_time) PushCoffeeMissionFinishedAnalytic();
+}
+
+void CoffeeMissionButton::JoinRun(const EventData& /*run*/) {
+  if (CoffeeMissionManager::instance) CoffeeMissionManager::instance->ClearMissionNotifyList();
+  RefreshDataCoffeeMission();
+}
+
+void CoffeeMissionButton::Introduce() {
+  ScreenManager::Add<CoffeeMissionController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true},
+                                              [](CoffeeMissionController& screen) { screen.Setup(0, true); });
+}
+
+void CoffeeMissionButton::ReportStart() {
+  VL_Analytics::LiveOpsStart(User::data->coffee_mission_id, "CoffeeMission",
+                             int(User::data->coffee_mission_rewards.size()), kCoffeeMissionCurrency);
+}
+
+bool CoffeeMissionButton::HasRewardLeft() const { return !IsOpenAllChest(); }
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "daily/missions/coffee_mission_templates.h"
+
+#include "daily/missions/coffee_mission_button.h"
+#include "daily/missions/coffee_mission_controller.h"
+#include "home/buttons/home_slots.h"
+
+namespace velmora {
+
+void RegisterCoffeeMissionTemplates() {
+  Templates::Register<CoffeeMissionController>();
+  HomeSlots::Fill(HomeSlot::CoffeeMission, [](Node& button) { button.Build<CoffeeMissionButton>(); });
+}
+
+}  // namespace velmora

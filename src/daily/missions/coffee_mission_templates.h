@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora {
+
+void RegisterCoffeeMissionTemplates();
+
+}  // namespace velmora

@@ -1,0 +1,115 @@
+#include "liveops/season_pass/season_pass_button.h"
+
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "liveops/season_pass/season_pass_controller.h"
+#include "liveops/season_pass/season_pass_data.h"
+#include "liveops/season_pass/season_pass_intro_controller.h"
+#include "liveops/season_pass/season_pass_rules.h"
+#include "liveops/season_pass/season_pass_tutorial_controller.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kSeasonPass = InGameEventType::SeasonPass;
+
+int RemainTime() { return EventManager::instance->GetRemainTime(kSeasonPass); }
+
+}  // namespace
+
+void SeasonPassButton::RefreshEvent() {
+  if (SeasonPassData::eventData()) SeasonPassListData::Get().UpdateSeasonPassDataOnCurrentEvent();
+  Advance(*this, kSeasonPass, Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
+}
+
+EventLifeCycle::RunFields SeasonPassButton::Fields() const {
+  UserData& user = *User::data;
+  return {user.last_joined_season_pass_event_endedtime, user.season_pass_first_appear, user.inSeasonPassEventTime};
+}
+
+// A season that ended while the player was away is reported too, before the flag that the report needs is cleared.
+void SeasonPassButton::ReportFinish() {
+  if (RemainTime() <= 0 || EventManager::instance->GetPreEvent(kSeasonPass)) PushSeasonPassFinishedAnalytic(false);
+}
+
+void SeasonPassButton::JoinRun(const EventData&) { RefreshDataSeasonPassEvent(); }
+
+void SeasonPassButton::Introduce() {
+  const ScreenOptions greeting{.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true};
+  if (User::data->season_pass_first_ever_unlocked) return SeasonPassIntroController::Open(greeting);
+  SeasonPassTutorialController::Open(SeasonPassTutorialType::FirstEverUnlocked, m_Button->node, greeting);
+}
+
+void SeasonPassButton::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &SeasonPassButton::OnASecondPassedOnForeground);
+  Init();
+}
+
+void SeasonPassButton::OnDisable() {
+  ProgressHomeButton::OnDisable();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+}
+
+void SeasonPassButton::Init() {
+  const SeasonPassData& pass = SeasonPassListData::Pass();
+  m_RemainTime = RemainTime();
+  if (pass.CheckPointCount() == 0 || m_RemainTime <= 0) return SetupFinishedState();
+  m_IsFinish = false;
+  UserData& user = *User::data;
+  const int shownIndex = pass.GetCheckPointIndex(user.season_pass_points_to_show);
+  const int currentIndex = pass.GetCheckPointIndex(user.season_pass_points);
+  user.season_pass_current_checkpoint_index_to_show = shownIndex;
+  user.season_pass_current_checkpoint_index = currentIndex;
+  UpdateCheckPointReceivedWithCurrentCheckpoint();
+  Setup(pass.ProgressFraction(user.season_pass_points_to_show), pass.ProgressFraction(user.season_pass_points),
+        currentIndex - shownIndex, user.season_pass_points - user.season_pass_points_to_show);
+  // A later enabling with nothing new keeps the pair, so that the pass still replays this visit's gain.
+  if (m_To_Show_Points < 0 || user.season_pass_points_to_show != user.season_pass_points) {
+    m_To_Show_Points = user.season_pass_points_to_show;
+    m_Points = user.season_pass_points;
+  }
+  for (int i = shownIndex + 1; i <= currentIndex; ++i) PushSeasonPassMilestoneAnalytic(i);
+  if (shownIndex < currentIndex && currentIndex + 1 >= pass.CheckPointCount()) PushSeasonPassFinishedAnalytic(true);
+  user.season_pass_current_checkpoint_index_to_show = currentIndex;
+  user.season_pass_points_to_show = user.season_pass_points;
+  UpdateUI();
+}
+
+void SeasonPassButton::UpdateUI() {
+  m_Button->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
+  const SeasonPassData& pass = SeasonPassListData::Pass();
+  m_NotifyIcon->node.SetActive(pass.hasUnreceivedReward());
+  m_NotifyIcon->SetText(std::to_string(pass.numOfUnReceivedReward()));
+}
+
+void SeasonPassButton::OnASecondPassedOnForeground() {
+  if (m_IsFinish) return;
+  --m_RemainTime;
+  if (m_RemainTime > 0 && User::data->inSeasonPassEventTime) return UpdateUI();
+  SetupFinishedState();
+}
+
+void SeasonPassButton::SetupFinishedState() {
+  m_IsFinish = true;
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  m_NotifyIcon->node.SetActive(false);
+  m_ProgressImage->SetFill(0);
+}
+
+bool SeasonPassButton::CheckIfRunProgress() const {
+  return !m_TokenJumpDone && ProgressHomeButton::CheckIfRunProgress();
+}
+
+void SeasonPassButton::OpenSeasonPass() {
+  if (m_IsFinish) return SeasonPassIntroController::Open({.hideTopScreen = true});
+  SeasonPassController::Open(false, m_To_Show_Points, m_Points, true);
+  m_To_Show_Points = User::data->season_pass_points;
+}
+
+}  // namespace velmora

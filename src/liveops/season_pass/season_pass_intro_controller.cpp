@@ -1,0 +1,67 @@
+#include "liveops/season_pass/season_pass_intro_controller.h"
+
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/buttons/home_slots.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "liveops/season_pass/season_pass_controller.h"
+#include "liveops/season_pass/season_pass_data.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+
+void SeasonPassIntroController::Open(ScreenOptions options) {
+  ScreenManager::Add<SeasonPassIntroController>(std::move(options));
+}
+
+void SeasonPassIntroController::OnWake() {
+  const std::string& title = SeasonPassListData::Pass().eventSkin.titleSprite;
+  if (!title.empty()) m_TitleImage->SetPicture(title);
+  User::data->season_pass_first_appear = true;
+}
+
+void SeasonPassIntroController::OnEnable() {
+  m_RemainTime = EventManager::instance->GetRemainTime(InGameEventType::SeasonPass);
+  UpdateUI();
+  TimeManager::onASecondPassedOnForeground.Add(this, &SeasonPassIntroController::OnASecondPassedOnForeground);
+}
+
+void SeasonPassIntroController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+
+void SeasonPassIntroController::UpdateUI() {
+  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
+}
+
+void SeasonPassIntroController::OnASecondPassedOnForeground() {
+  --m_RemainTime;
+  if (m_RemainTime > 0 && User::data->inSeasonPassEventTime) return UpdateUI();
+  SetupFinishedState();
+}
+
+void SeasonPassIntroController::SetupFinishedState() {
+  m_IsFinish = true;
+  m_TimerText->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  m_DescriptionText->SetText(Localizes::Get(LocalizedKey::MESSAGE_EVENT_ENDED));
+  m_PlayButton->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
+}
+
+void SeasonPassIntroController::OpenSeasonPass() {
+  if (!m_IsFinish) SeasonPassController::Open(false, -1, -1, false);
+  OnKeyBack();
+}
+
+void SeasonPassIntroController::OnKeyBack() {
+  if (m_IsFinish) {
+    if (const auto panel = Scenes::Find<MainPanel>(Inactive::Include)) {
+      if (const auto button = panel->node.FindDescendant(HomeSlots::Name(HomeSlot::SeasonPass)))
+        button->SetActive(false);
+    }
+    EventManager::instance->RemoveEventFromLists(InGameEventType::SeasonPass);
+  }
+  ScreenManager::Close(*this);
+}
+
+}  // namespace velmora

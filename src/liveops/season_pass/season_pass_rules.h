@@ -1,0 +1,33 @@
+#pragma once
+
+// What the season pass keeps in the player record: the season that the player has joined, its points, the marks of the
+// rewards received, the bank and the gold pass, with the season's analytics.
+
+namespace velmora {
+
+/// Clears a season's progress, marks, bank and gold pass. The first-ever tutorial stays done.
+void ResetSeasonPassData();
+/// Sizes both arrays of marks to the pass, keeping the marks that there are.
+void UpdateNumberOfSeasonPassCheckPoints(int numOfCheckPoints);
+/// Clears the marks above the checkpoint that the home screen has shown, so none outlives a table that shrank.
+void UpdateCheckPointReceivedWithCurrentCheckpoint();
+/// Marks a reward received, growing the arrays to the pass first.
+void MarkSeasonPassReward(int checkPointIndex, bool isGold);
+void ClampSeasonPassEnteredTime();
+/// Joins the running season: reports the one before, and starts afresh.
+void RefreshDataSeasonPassEvent();
+
+/// Unlocks the gold pass for this season, with three lives and every gold reward reached so far, each marked and
+/// reported. Runs as part of the purchase, before its thank-you.
+void UnlockGoldPass();
+/// Pays the bank, if it can pay: the base moves up to the last multiple of 20 points, then the coins are granted.
+/// Answers what it paid.
+int ClaimSeasonPassBankBonus();
+
+/// Only while the player is inside the joined season. The `false` form times the report to the season's end, and
+/// takes the player out of it.
+void PushSeasonPassFinishedAnalytic(bool isFinishedWhenAllRewardClaimed);
+void PushSeasonPassMilestoneAnalytic(int milestoneIndex);
+void PushSeasonPassMilestoneClaimedAnalytic(int milestoneIndex, bool isGoldReward);
+
+}  // namespace velmora

@@ -1,0 +1,220 @@
+#include "competitions/race/race_data.h"
+#include "competitions/race/race_rules.h"
+#include "config/registry/checked_table.h"
+#include "config/registry/so_manager.h"
+#include "core/sqlite_service.h"
+#include "home/home_controller.h"
+#include "support/level_test.h"
+
+namespace velmora {
+namespace {
+
+using RiderTable = SQLiteService<LiveOpsRacingUserData>;
+
+// The tests' Wednesday lies in the race event, which ends at Thursday's midnight. The first race is five levels.
+constexpr int kLevel = 12;
+constexpr int kFirstRace = 5;
+constexpr int kHour = 3600;
+
+class RaceTest : public LevelTest {
+ protected:
+  RaceTest() { Reach({InGameEventType::Racing}); }
+
+  // The offers that announce themselves stay away.
+  static void HoldOffers() { Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = kLevel + 1000; }
+
+  void StartAtHome(const Edit& edit = {}) {
+    HoldOffers();
+    Start([&](UserData& record) {
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      record.level = kLevel;
+      record.SetLevelToShow(kLevel);
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.rateus_remain_time = kHour;
+      record.racing_first_show_tutorial = true;
+      if (edit) edit(record);
+    });
+    UntilScene("Home");
+  }
+
+  // From a new record at home to the race screen of a new race.
+  void JoinTheRace() {
+    StartAtHome();
+    UntilScreen("PopupIntro");
+    Tap("Start");
+    UntilScreen("LiveOpsRoastRush");
+  }
+
+  void WinALevel() {
+    Play(Layers({{Tray(Red, 0)}}));
+    TapTray(0);
+    WaitUntil("the win screen", [&] { return CanTap("Next"); });
+    Tap("Next");
+    UntilScene("Home");
+  }
+
+  // Joins, leaves the race screen, and wins every level of the race; home then opens the race screen by itself.
+  void ReachTheFinish() {
+    JoinTheRace();
+    Back();
+    for (int level = 0; level < kFirstRace; ++level) WinALevel();
+    UntilScreen("LiveOpsRoastRush");
+  }
+
+  void Claim() {
+    WaitUntil("the won chest", [&] { return CanTap("Claim"); }, 10);
+    Tap("Claim");
+    UntilScreen("RewardScreen");
+    WaitUntil("the rewards", [&] { return Shows("Tap to continue"); });
+    Tap("Continue");
+  }
+
+  static std::vector<LiveOpsRacingUserData> Riders() { return RiderTable::LoadData(RacingFilePath()); }
+};
+
+TEST_F(RaceTest, TheFirstRaceIsIntroducedByItselfAndJoinedFromItsIntro) {
+  JoinTheRace();
+  EXPECT_TRUE(User::data->inRacingTime);
+  EXPECT_EQ(User::data->racelevel_end, kLevel + kFirstRace);
+  EXPECT_EQ(User::data->race_endTime, Clock::Today().AddDays(1)) << "The event ends before a day of racing would.";
+  const auto riders = Riders();
+  ASSERT_EQ(riders.size(), kRaceRiders);
+  for (const auto& rider : riders) {
+    EXPECT_EQ(rider.score, kLevel);
+    EXPECT_EQ(rider.rankId, -1);
+    EXPECT_GE(rider.motorId, 1) << "The player's scooter is the player's alone.";
+    EXPECT_LT(rider.badgeId, 0);
+    // The first pause is a factor from the profile's bounds times the race's 24 hours.
+    EXPECT_EQ(rider.cdTime % 24, 0);
+    EXPECT_GE(rider.cdTime, rider.cdTimeMin * 24);
+  }
+  EXPECT_THAT(Sent("LiveOps_Start"), testing::ElementsAre(testing::HasSubstr("Roast Rush")));
+}
+
+TEST_F(RaceTest, RidersRideWhileThePlayerIsAwayAndNeverPastTheFinish) {
+  JoinTheRace();
+  Back();
+  Skip(13 * kHour);
+  WaitUntil("the race button", [&] { return CanTap("Racing"); });
+  Tap("Racing");
+  UntilScreen("LiveOpsRoastRush");
+  const auto riders = Riders();
+  ASSERT_EQ(riders.size(), kRaceRiders);
+  EXPECT_TRUE(std::ranges::any_of(riders, [](const auto& rider) { return rider.score > kLevel; }));
+  for (const auto& rider : riders) {
+    EXPECT_LE(rider.score, kLevel + kFirstRace);
+    EXPECT_EQ(rider.rankId >= 0, rider.score == kLevel + kFirstRace) << "A rider at the finish has its place.";
+  }
+  EXPECT_GT(User::data->last_racing_time, Clock::Now().AddMinutes(-1))
+      << "The next look spends only the time after this one.";
+}
+
+TEST_F(RaceTest, TheFinishOpensTheRaceByItselfAndPaysItsChestOnce) {
+  ReachTheFinish();
+  EXPECT_EQ(User::data->racing_finalRank, 0);
+  EXPECT_EQ(User::data->booster_undo, 1) << "The gold chest holds an undo.";
+  EXPECT_EQ(Saved()->booster_undo, 1);
+  EXPECT_EQ(User::data->race_id, 1) << "The next race is the second.";
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::SizeIs(1));
+
+  Claim();
+  EXPECT_EQ(User::data->races_won, 1);
+  EXPECT_FALSE(User::data->inRacingTime);
+  EXPECT_EQ(User::data->booster_undo, 1) << "The claim only shows what was paid.";
+  UntilScreen("PopupIntro");
+  EXPECT_TRUE(Shows("Beat 8 levels before your rivals to win!"));
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::IsEmpty());
+}
+
+TEST_F(RaceTest, AKillAtTheFinishKeepsThePrizeAndTheRestartPaysNothingMore) {
+  InEarlierRun([&] {
+    ReachTheFinish();
+    Kill();
+  });
+  options.now = options.now->AddMinutes(5);
+  HoldOffers();
+  Start();
+  UntilScreen("LiveOpsRoastRush");
+  EXPECT_EQ(User::data->booster_undo, 1);
+  Claim();
+  EXPECT_EQ(User::data->booster_undo, 1);
+  EXPECT_EQ(User::data->races_won, 1);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::IsEmpty());
+}
+
+TEST_F(RaceTest, ARaceOverByTimePlacesNobodyAndEndsWhenLeft) {
+  StartAtHome([](UserData& record) {
+    record.inRacingTime = true;
+    record.racelevel_start = kLevel - 2;
+    record.racelevel_end = kLevel + 3;
+    record.race_endTime = Clock::Now().AddHours(-1);
+    record.last_racing_time = Clock::Now().AddHours(-2);
+    record.race_started_event_time = Clock::Today().AddDays(-2);
+    record.race_ended_event_time = Clock::Today().AddDays(1);
+    record.racing_first_show = true;
+  });
+  WaitUntil("the race button", [&] { return CanTap("Racing"); });
+  EXPECT_TRUE(Shows("Finished"));
+  Tap("Racing");
+  UntilScreen("LiveOpsRoastRush");
+  EXPECT_TRUE(Shows("The race is over. See you on the next grid!"));
+  EXPECT_EQ(User::data->racing_finalRank, -1);
+  EXPECT_FALSE(CanTap("Play"));
+  Back();
+  Wait(1);
+  EXPECT_FALSE(User::data->inRacingTime);
+  EXPECT_THAT(Sent("LiveOps_Finish"), testing::ElementsAre(testing::HasSubstr("\"leaderboardPosition\":-1")));
+}
+
+// The riders' rule, on a record of its own: each case is a rider, the time away and what it may reach.
+struct Ride {
+  int cdTimeMin, cdTimeMax, winRate;
+  int secondsAway;
+  int lowestScore, highestScore;
+};
+
+TEST_F(RaceTest, ARiderSpendsEveryAttemptThatFitsInTheTimeAway) {
+  StartAtHome();
+  const Ride rides[] = {
+      // 300 x 24 h: an attempt every 7200 s, each a level.
+      {300, 300, 100, 3 * 7200, 3, 3},
+      {300, 300, 0, 100 * 7200, 0, 0},
+      // A pause of nothing still lasts a second.
+      {0, 0, 100, 10, 5, 5},
+      {300, 300, 100, 100 * 7200, 5, 5},
+  };
+  for (const Ride& ride : rides) {
+    User::data->racelevel_start = 0;
+    User::data->racelevel_end = 5;
+    User::data->race_id = 0;
+    User::data->last_racing_time = Clock::Now().AddSeconds(-ride.secondsAway);
+    std::vector<LiveOpsRacingUserData> riders{
+        {.rankId = -1, .cdTime = 0, .cdTimeMin = ride.cdTimeMin, .cdTimeMax = ride.cdTimeMax, .winRate = ride.winRate}};
+    riders[0].cdTime = ride.cdTimeMin * 24;
+    UpdateScore(riders);
+    EXPECT_GE(riders[0].score, ride.lowestScore) << ride.secondsAway;
+    EXPECT_LE(riders[0].score, ride.highestScore) << ride.secondsAway;
+  }
+}
+
+TEST_F(RaceTest, ABadRaceTableIsRefusedWholeAndTheShippedRacesStay) {
+  StartAtHome();
+  LiveOpsRacingData& races = *SOManager::instance->m_RacingData;
+  const int levels = races.racingEvent[0].level_pass;
+  const std::string tables[] = {
+      R"([{"raceId": 1, "levelRequired": 0, "raceTime_hours": 24}])",
+      R"([{"raceId": 1, "levelRequired": 4, "raceTime_hours": 24}, {"raceId": 2, "levelRequired": 4, "raceTime_hours": 24},
+          {"raceId": 3, "levelRequired": 4, "raceTime_hours": 24}, {"raceId": 4, "levelRequired": 4, "raceTime_hours": 24}])",
+      R"([{"raceId": 1, "requirementType": "TOP_1", "coins": 5}])",
+      R"({"raceId": 1})",
+  };
+  for (const std::string& table : tables) EXPECT_FALSE(FeedChecked("race_data", races, table)) << table;
+  EXPECT_EQ(races.racingEvent[0].level_pass, levels);
+  EXPECT_TRUE(FeedChecked("race_data", races, R"([{"raceId": 9, "levelRequired": 3, "raceTime_hours": 12}])"));
+  EXPECT_EQ(races.racingEvent[0].level_pass, 3);
+  EXPECT_EQ(races.racingEvent[0].racingReward[0].name, "Roast Rush Gold Chest");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,208 @@
+#include "config/const.h"
+#include "economy/level_end_fixture.h"
+#include "engine/host/files.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "liveops/season_pass/season_pass_data.h"
+
+namespace velmora {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class SeasonPassTest : public LevelEndFixture {
+ protected:
+  SeasonPassTest() { Reach({InGameEventType::SeasonPass}); }
+
+  // A season runs from the 1st to the 25th.
+  void SetUp() override {
+    options.now = DateTime::ParseIso("2025-03-03T10:00:00");
+    LevelEndFixture::SetUp();
+  }
+
+  // Delivers the pass's table in place of the shipped one. Before the start.
+  void UsePass(std::string_view rows) {
+    Prepare();
+    Files::Write(Files::DataFolder() / "remote" / "season_pass_rewards", rows);
+    SetRemote("fileConfig_economy", R"({"season_pass_rewards":"season_pass_rewards"})");
+  }
+
+  // From the league's panel on the win screen back to the home screen, where the season's points have yet to show,
+  // until its gains have played.
+  void BackHome() {
+    // Now and then the advert between levels brings the no-ads offer.
+    WaitUntil("the league's panel", [this] { return CanTap("Next") || TopScreen() == "NoAds"; });
+    if (TopScreen() == "NoAds") Back();
+    TapWhenShown("Next");
+    UntilScene("Home");
+    WaitUntil("the main panel", [] {
+      const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
+      return panel && panel->IsDoneButtonProgressAnim();
+    });
+  }
+
+  // At home, with nothing else to greet the player.
+  void StartInSeason(int level = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
+    StartAt(level, [&](UserData& record) {
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      if (edit) edit(record);
+    });
+  }
+
+  void ContinueFromRewards() {
+    UntilScreen("RewardScreen");
+    Wait(2);
+    TapWhenShown("Continue");
+  }
+
+  static int Coins() { return User::data->money; }
+};
+
+TEST_F(SeasonPassTest, TheFirstSeasonLeadsFromTheButtonToTheFreeRewardAndTheGoldPass) {
+  StartInSeason();
+  UntilScreen("SeasonPassTutorial");
+  Tap("SeasonPass");
+  UntilScreen("SeasonPass");
+  UntilScreen("SeasonPassTutorial");
+  const int coins = Coins();
+  Tap("FreeCell");
+  Wait(0.2f);
+  EXPECT_EQ(Coins(), coins + 50);
+  EXPECT_EQ(Saved()->season_pass_check_points_received.front(), 1) << "the mark is saved with the coins";
+  Wait(1);
+  TapWhenShown("GoldCell");
+  UntilScreen("SeasonPassOffer");
+  Wait(1);
+  Player().heart = 5;
+  Tap("Buy seasonal.pass");
+  UntilScreen("RewardPopup");
+  EXPECT_TRUE(Player().season_pass_gold_pass_unlocked);
+  EXPECT_EQ(Player().heart, 8);
+  Tap("Ok");
+  UntilScreen("RewardScreen");
+  Wait(2);
+  TapWhenShown("Continue");
+  UntilScreen("SeasonPass");
+  EXPECT_EQ(Coins(), coins + 50 + 300 + 500);
+}
+
+// Four checkpoints: the first at once, then one point, one more, and two more.
+constexpr char kShortPass[] = R"([
+  {"passId": 3, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 10},
+  {"passId": 3, "checkPointId": 0, "requirementType": "GOLD_PASS", "requirement": 0, "coins": 100},
+  {"passId": 3, "checkPointId": 1, "requirementType": "NORMAL", "requirement": 1, "coins": 20},
+  {"passId": 3, "checkPointId": 1, "requirementType": "GOLD_PASS", "requirement": 1, "boosterUndo": 2},
+  {"passId": 3, "checkPointId": 2, "requirementType": "NORMAL", "requirement": 1, "coins": 30},
+  {"passId": 3, "checkPointId": 2, "requirementType": "GOLD_PASS", "requirement": 1, "coins": 300, "boosterSort": 1},
+  {"passId": 3, "checkPointId": 3, "requirementType": "NORMAL", "requirement": 2, "coins": 40},
+  {"passId": 3, "checkPointId": 3, "requirementType": "GOLD_PASS", "requirement": 2, "coins": 400},
+  {"passId": 4, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 99999}
+])";
+
+// A player who has had the tutorial meets the season's introduction.
+void PastTheTutorial(UserData& record) { record.season_pass_first_ever_unlocked = true; }
+
+TEST_F(SeasonPassTest, WinsReachCheckpointsThatTheHomeButtonReportsAndThePassReplaysAndClaimsAtOnce) {
+  UsePass(kShortPass);
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  UntilScreen("SeasonPassIntro");
+  Back();
+  UntilNoScreen();
+  EXPECT_EQ(SeasonPassListData::Pass().CheckPointCount(), 4) << "only the first pass id counts";
+  Events();
+
+  for (int win = 0; win < 2; ++win) {
+    WinALevel();
+    BackHome();
+  }
+  EXPECT_EQ(Player().season_pass_points, 2);
+  EXPECT_EQ(Player().season_pass_points_to_show, 2) << "the button has shown the gain";
+  EXPECT_THAT(Sent("LiveOps_Milestone"),
+              ElementsAre(HasSubstr(R"("reachedMilestones":1)"), HasSubstr(R"("reachedMilestones":2)")));
+
+  TapWhenShown("SeasonPass");
+  UntilScreen("SeasonPass");
+  Wait(8);
+  const int coins = Coins();
+  TapWhenShown("ClaimAll");
+  EXPECT_EQ(Coins(), coins + 10 + 20 + 30);
+  EXPECT_EQ(Saved()->season_pass_check_points_received, std::vector<int>({1, 1, 1, 0}));
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), SizeIs(3));
+  ContinueFromRewards();
+  UntilNoScreen();
+  EXPECT_EQ(Coins(), coins + 60) << "the reward screen only shows what was paid";
+}
+
+TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsOnce) {
+  UsePass(kShortPass);
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  UntilScreen("SeasonPassIntro");
+  TapWhenShown("Play");
+  UntilScreen("SeasonPass");
+  TapWhenShown("GoldPass");
+  UntilScreen("SeasonPassOffer");
+  Tap("Buy seasonal.pass");
+  TapWhenShown("Ok");
+  ContinueFromRewards();
+  UntilScreen("SeasonPass");
+  Back();
+  UntilNoScreen();
+
+  for (int win = 0; win < 24; ++win) {
+    WinALevel();
+    BackHome();
+  }
+  TapWhenShown("SeasonPass");
+  UntilScreen("SeasonPass");
+  Wait(10);
+  for (int swipe = 0; swipe < 3; ++swipe) Swipe({360, 1300}, {360, 400});
+  Wait(1);
+  const int coins = Coins();
+  TapWhenShown("ClaimBank");
+  EXPECT_EQ(Coins(), coins + 1000);
+  EXPECT_EQ(Saved()->season_pass_last_claim_bank_bonus_points, 20) << "4 points stay in the bank";
+  EXPECT_FALSE(CanTap("ClaimBank"));
+  ContinueFromRewards();
+  UntilScreen("SeasonPass");
+  EXPECT_EQ(Coins(), coins + 1000);
+}
+
+TEST_F(SeasonPassTest, ATableThatBreaksItsLimitsIsLoggedAndTheShippedPassStays) {
+  UsePass(R"([
+    {"passId": 1, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 10},
+    {"passId": 1, "checkPointId": 0, "requirementType": "GOLD_PASS", "requirement": 0, "coins": 10},
+    {"passId": 1, "checkPointId": 2, "requirementType": "NORMAL", "requirement": 1, "coins": 10},
+    {"passId": 1, "checkPointId": 2, "requirementType": "GOLD_PASS", "requirement": 1, "coins": 10}
+  ])");
+  StartInSeason();
+  const auto& checkpoints = SeasonPassListData::Pass().seasonPassCheckPointList;
+  EXPECT_THAT(checkpoints, SizeIs(30));
+  EXPECT_EQ(checkpoints.front().freeReward.name, "Season Pass NORMAL 0");
+}
+
+TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesIt) {
+  options.now = DateTime::ParseIso("2025-03-24T23:59:00");
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  UntilScreen("SeasonPassIntro");
+  Back();
+  UntilNoScreen();
+  Events();
+  Wait(65);
+  EXPECT_TRUE(Shows("Finished")) << "the button says so";
+  TapWhenShown("SeasonPass");
+  UntilScreen("SeasonPassIntro");
+  Wait(1.5f);
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("SeasonPass"));
+}
+
+}  // namespace
+}  // namespace velmora
