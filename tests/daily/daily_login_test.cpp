@@ -8,6 +8,8 @@ namespace {
 
 class DailyLoginTest : public HomeTest {
  protected:
+  DailyLoginTest() { Reach({InGameEventType::DailyLogin}); }
+
   // A player of the login's unlock level whose login is as the edit leaves it.
   void StartAtLogin(const Edit& edit) {
     Start([&](UserData& record) {

@@ -12,6 +12,8 @@ constexpr int kWait = 4 * 3600;
 
 class DailyRewardTest : public HomeTest {
  protected:
+  DailyRewardTest() { Reach({InGameEventType::DailyReward}); }
+
   void OpenDailyReward() {
     Settle();
     Tap("DailyReward");

@@ -104,9 +104,7 @@ TEST_F(HomeOffersTest, TheThematicOfferShowsHalvesAndGrantsTheWholeOnceInAWindow
 
   Skip(7 * 86400);
   ComeHomeAgain();
-  // A new date's login reward greets first.
-  if (TopScreen() == "DailyLogin") Back();
-  UntilScreen("ThematicOffer");
+  EXPECT_EQ(TopScreen(), "ThematicOffer");
   EXPECT_TRUE(CanTap("Buy"));
 }
 

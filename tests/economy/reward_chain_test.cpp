@@ -169,7 +169,7 @@ TEST_P(RewardChainWindowTest, TheButtonShowsOnlyInTheChainsWindow) {
   Settle();
   EXPECT_EQ(CanTap("JoyBundle"), runs);
   if (!runs) {
-    EXPECT_THAT(Sent("LiveOps_Start"), testing::Each(testing::Not(HasSubstr(Const::JOY_BUNDLE_NAME))));
+    EXPECT_THAT(Sent("LiveOps_Start"), IsEmpty());
     return;
   }
 

@@ -262,7 +262,6 @@ void OpenEditProfile(Visit& visit) {
   visit.UntilScreen("EditProfile");
 }
 
-// Home on map `map`, with `part` parts built, `progress` bricks of the next one laid, and `tokens` to spend.
 // The calendar of the daily challenge, for a player who has seen its tutorial and had the day's free ticket.
 void OpenCalendar(Visit& visit, const Visit::Edit& edit = {}) {
   visit.Reach({InGameEventType::DailyChallenge});
@@ -289,6 +288,7 @@ void LoseChallenge(Visit& visit, int tickets) {
   GameController::instance->LoseWarning(FailureType::OutOfSpace, 0, /*forceGameOver=*/true);
 }
 
+// Home on map `map`, with `part` parts built, `progress` bricks of the next one laid, and `tokens` to spend.
 void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
   visit.StartAtHome(kLevel, [=](UserData& record) {
     record.current_map = map;
@@ -1002,6 +1002,7 @@ std::vector<Sight> MakeSights() {
       {"DailyLogin",
        [](Visit& visit) {
          // The third day of the first week, the day after the second was claimed.
+         visit.Reach({InGameEventType::DailyLogin});
          visit.Start(kLevel, [](UserData& record) {
            record.daysReceived = {0, 1, 1, 0, 0, 0, 0, 0, 0};
            record.currentLoginDay = 2;
@@ -1011,6 +1012,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"DailyReward",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyReward});
          visit.StartAtHome(kLevel);
          visit.Tap("DailyReward");
          visit.UntilScreen("DailyReward");
@@ -1018,6 +1020,7 @@ std::vector<Sight> MakeSights() {
       // The timed gift waits, and two videos of the chain are claimed.
       {"DailyRewardWaiting",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyReward});
          visit.StartAtHome(kLevel, [](UserData& record) {
            record.reward_remain_time = 3 * 3600 + 20 * 60;
            record.last_time_open_daily_reward = record.farest_time_open_daily_reward = Clock::Now();

@@ -51,6 +51,7 @@ void StackMinigameController::ShowTickets() {
 Routine StackMinigameController::Win(bool) {
   if (IsGameOver) co_return;
   VL_Analytics::NexaMinigameMissionComplete();
+  if (EventToken() > 0) BankEventTokens();
   if (DailyChallengeProgress* day = DayEntry(User::currentChallengeIndex)) day->isComplete = true;
   User::data->level_colors.clear();
   IsGameOver = true;

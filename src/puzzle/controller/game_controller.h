@@ -132,6 +132,8 @@ class GameController : public Component {
   void OnPause() override;
   void ShowUI();
   void HideUI();
+  /// Banks the collect-token event's tokens of a won level. Saves nothing.
+  void BankEventTokens();
   /// The plaque at the top that names the level.
   Label& LevelLabel() const { return *m_TextLevel; }
 

@@ -112,13 +112,17 @@ void GameController::CountWin() {
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
     ++record.season_pass_points;
   }
-  // The collect-token event's tokens; those still flying are banked as they land.
-  AddEventToken(record, eventToken);
-  m_IsEventTokenBanked = true;
+  BankEventTokens();
   // Any win pays pickaxes while a digging run lasts.
   CreditWinPickaxes();
   AddStrawberryJuiceCollectedItem(std::exchange(sbjEventCollectedAmount, 0));
   record.level_colors.clear();
+}
+
+// The collect-token event's tokens; those still flying are banked as they land.
+void GameController::BankEventTokens() {
+  AddEventToken(*User::data, eventToken);
+  m_IsEventTokenBanked = true;
 }
 
 void GameController::GetReward() {
