@@ -23,26 +23,30 @@ class BombBridgeTest : public CompetitionTest {
     });
     ASSERT_TRUE(FeedChecked("bomb_bridge_data", *SOManager::instance->m_BombBridgeData, kShortDuels));
   }
+
+  // Joins from the intro, wins a level of four cups, and lets the duel's time run out: the next win's "Next" opens the
+  // bridge.
+  void PlayADuelToItsBridge() {
+    UntilScreen("LiveOpsBombBridgeEventIntro");
+    Tap("Join");
+    UntilScene("LiveOpsBombBridge");
+    WaitUntil("the rival", [] { return User::data->in_bomb_time; }, 5);
+    EXPECT_THAT(Sent("LiveOps_Start"), testing::ElementsAre(testing::HasSubstr("Bomb Bridge")));
+    Tap("Close");
+    UntilScene("Home");
+    WinALevel();
+    EXPECT_EQ(User::data->bomb_score, 4) << "The level's four cups.";
+    UntilScene("Home");
+    Skip(200);
+    WinALevel();
+    EXPECT_EQ(User::data->bomb_score, 4) << "Nothing counts after the end.";
+    UntilScene("LiveOpsBombBridge");
+  }
 };
 
 TEST_F(BombBridgeTest, AWonDuelIsPlayedOutOnItsBridgeAndPaysOnce) {
   StartAtHome();
-  UntilScreen("LiveOpsBombBridgeEventIntro");
-  Tap("Join");
-  UntilScene("LiveOpsBombBridge");
-  WaitUntil("the rival", [] { return User::data->in_bomb_time; }, 5);
-  EXPECT_THAT(Sent("LiveOps_Start"), testing::ElementsAre(testing::HasSubstr("Bomb Bridge")));
-  Tap("Close");
-  UntilScene("Home");
-
-  WinALevel();
-  EXPECT_EQ(User::data->bomb_score, 4) << "The level's four cups.";
-  UntilScene("Home");
-  // The duel's time runs out, and the next win's "Next" opens the bridge.
-  Skip(200);
-  WinALevel();
-  EXPECT_EQ(User::data->bomb_score, 4) << "Nothing counts after the end.";
-  UntilScene("LiveOpsBombBridge");
+  PlayADuelToItsBridge();
   WaitUntil("the chest", [&] { return CanTap("Claim"); }, 10);
   EXPECT_FALSE(User::data->in_bomb_time);
   EXPECT_EQ(User::data->booster_undo, 1);
@@ -52,6 +56,24 @@ TEST_F(BombBridgeTest, AWonDuelIsPlayedOutOnItsBridgeAndPaysOnce) {
   LeaveTheRewards();
   UntilScene("Home");
   EXPECT_EQ(User::data->booster_undo, 1);
+}
+
+TEST_F(BombBridgeTest, AKillDuringTheBurstKeepsTheWinAndPaysNothingMore) {
+  InEarlierRun([&] {
+    StartAtHome();
+    PlayADuelToItsBridge();
+    WaitUntil("the result", [] { return !User::data->in_bomb_time; }, 5);
+    Kill();
+  });
+  options.now = options.now->AddMinutes(10);
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  EXPECT_EQ(User::data->booster_undo, 1);
+  EXPECT_FALSE(User::data->in_bomb_time);
+  Wait(2);
+  EXPECT_EQ(User::data->booster_undo, 1);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::IsEmpty());
 }
 
 TEST_F(BombBridgeTest, TheRivalGainsInStepsOfThreeMinutesUpToTheDuelsEnd) {
