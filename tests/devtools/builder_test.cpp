@@ -170,6 +170,11 @@ TEST_F(BuilderTest, LayersStackBelowEachOtherAndTheChosenOneComesUp) {
     EXPECT_EQ(layers[3]->IsActive(), active);
   }
   EXPECT_EQ(row.type, LayerDetailType::Auto);
+
+  Tap("ShowBoard");
+  EXPECT_FALSE(Scenes::FindNode("Board"));
+  Tap("ShowBoard");
+  EXPECT_TRUE(Scenes::FindNode("Board"));
 }
 
 TEST_F(BuilderTest, ASelectedTrayIsRepaintedAndMovedToAnotherLayer) {

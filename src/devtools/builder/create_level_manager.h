@@ -41,6 +41,8 @@ class CreateLevelManager final : public Component {
   void CreateLevel();
   /// Takes the layers of the opened level into the builder.
   void ImportLevel();
+  /// Shows or hides the board under the tiles.
+  void ShowBoard();
   void CreateNewLayer();
   void DeleteLayer();
   void ChangeLayer(Node& layer);
