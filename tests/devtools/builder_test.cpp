@@ -170,6 +170,11 @@ TEST_F(BuilderTest, LayersStackBelowEachOtherAndTheChosenOneComesUp) {
     EXPECT_EQ(layers[3]->IsActive(), active);
   }
   EXPECT_EQ(row.type, LayerDetailType::Auto);
+
+  Tap("ShowBoard");
+  EXPECT_FALSE(Scenes::FindNode("Board"));
+  Tap("ShowBoard");
+  EXPECT_TRUE(Scenes::FindNode("Board"));
 }
 
 TEST_F(BuilderTest, ASelectedTrayIsRepaintedAndMovedToAnotherLayer) {
@@ -220,6 +225,20 @@ TEST_F(BuilderTest, TraysAreDraggedOntoTilesTurnedAndErased) {
   Key("R");
   Step();
   EXPECT_NEAR(std::fmod(tray->node.LocalEuler().y - turn + 360, 360.f), 15, 0.01f);
+
+  // The right button turns it to face the pointer, for as long as it is held.
+  Move(PointOf(*tray));
+  KeyDown(Input::kRightButton);
+  Step();
+  Move(PointOf(*tray) + Vec2(200, 0));
+  Step(2);
+  KeyUp(Input::kRightButton);
+  Step();
+  const Vec3 facing = tray->node.Forward();
+  EXPECT_GT(facing.x, 0.99f);
+  Move(PointOf(*tray) + Vec2(0, -200));
+  Step(2);
+  EXPECT_NEAR(glm::dot(tray->node.Forward(), facing), 1, 1e-4f);
 
   Tap("OnToggleEraseValueChange");
   Tap(PointOf(*tray));

@@ -67,6 +67,8 @@ bool Act(Driver& driver, std::string_view name, Arguments& arguments) {
       {"release", [&] { driver.Release(); }},
       {"type", [&] { driver.Type(arguments.Rest()); }},
       {"key", [&] { driver.Key(arguments.Rest()); }},
+      {"keydown", [&] { driver.KeyDown(arguments.Rest()); }},
+      {"keyup", [&] { driver.KeyUp(arguments.Rest()); }},
       {"back", [&] { driver.Back(); }},
       {"pause", [&] { driver.Pause(); }},
       {"resume", [&] { driver.Resume(); }},

@@ -165,6 +165,16 @@ void Driver::Key(std::string_view name) {
   }
 }
 
+void Driver::KeyDown(std::string_view name) {
+  Input::QueueKey(name, true);
+  DeliverInput();
+}
+
+void Driver::KeyUp(std::string_view name) {
+  Input::QueueKey(name, false);
+  DeliverInput();
+}
+
 std::vector<std::string> Driver::Screens() const {
   std::vector<std::string> names;
   for (const auto& screen : ScreenManager::Screens())

@@ -71,6 +71,9 @@ class Driver {
   void Swipe(Vec2 from, Vec2 to);
   void Type(std::string_view text);
   void Key(std::string_view name);
+  // Holds a key, or the right mouse button as Input::kRightButton, until KeyUp.
+  void KeyDown(std::string_view name);
+  void KeyUp(std::string_view name);
   void Back() { Key(Input::kBackKey); }
   // Random taps, drags, back keys, waits, pauses and clock jumps. Answers the screens that it saw.
   std::set<std::string> Monkey(int actions);

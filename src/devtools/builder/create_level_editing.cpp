@@ -71,6 +71,9 @@ void CreateLevelManager::OnUpdate() {
   if (Input::PointerDown()) BeginDrag(point);
   if (m_IsDragging && Input::PointerHeld()) Drag(point);
   if (m_IsDragging && Input::PointerUp()) EndDrag();
+  if (!m_IsRotating && Input::KeyDown(Input::kRightButton)) BeginTurn(point);
+  if (m_IsRotating && !Input::KeyHeld(Input::kRightButton)) m_IsRotating = false;
+  if (m_IsRotating) Turn(point);
   if (m_PackSelected && !TextInput::AnyIsEditing() && Input::KeyDown("R")) {
     // The layers stand unturned, so a turn about the local vertical is one about the world's.
     m_PackSelected->SetLocalEuler(m_PackSelected->LocalEuler() + Vec3(0, kTurnStep, 0));
@@ -138,6 +141,23 @@ void CreateLevelManager::Drag(Vec2 point) {
   if (distance <= 0) return;
   const Vec3 at = ray.At(distance);
   m_PackSelected->SetPosition({at.x, m_PackSelected->Position().y, at.z});
+}
+
+void CreateLevelManager::BeginTurn(Vec2 point) {
+  const Handle<Node> element = ElementUnder(point);
+  if (!element) return;
+  m_PackSelected = element;
+  m_IsRotating = true;
+}
+
+// The element faces where the pointer's ray meets what lies under it, taken at the element's own height.
+void CreateLevelManager::Turn(Vec2 point) {
+  const std::optional<Hit> hit = HitUnder(point);
+  if (!m_PackSelected || !hit) return;
+  const Vec3 at = m_PackSelected->Position();
+  const Vec3 toward{hit->point.x - at.x, 0, hit->point.z - at.z};
+  if (glm::length(toward) < 0.01f) return;
+  m_PackSelected->SetRotation(LookRotation(toward));
 }
 
 void CreateLevelManager::EndDrag() {

@@ -96,6 +96,7 @@ void CreateLevelManager::Build(Node& root) {
   const kit::Box layers = top.Row(kRowHeight, 10);
   AddButton(layers, "CreateNewLayer", "New layer", &CreateLevelManager::CreateNewLayer, Tone::Teal);
   AddButton(layers, "DeleteLayer", "Delete layer", &CreateLevelManager::DeleteLayer, Tone::Alert);
+  AddButton(layers, "ShowBoard", "Board", &CreateLevelManager::ShowBoard, Tone::Neutral, 150);
 
   const kit::Box modes = top.Row(kRowHeight, 10);
   const auto mode = [&](const char* name, const char* label, void (CreateLevelManager::*set)(bool),

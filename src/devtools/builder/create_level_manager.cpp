@@ -99,6 +99,8 @@ void CreateLevelManager::SetCurrentLayer(Node& layer) {
   layer.SetActive(true);
 }
 
+void CreateLevelManager::ShowBoard() { m_Board->SetActive(!m_Board->IsActive()); }
+
 void CreateLevelManager::CreateNewLayer() {
   Node& layer = m_AllLayer->Child(fmt::format("Layer {0}", m_listLayer.size() + 1));
   layer.Add<Layer>();

@@ -41,6 +41,8 @@ class CreateLevelManager final : public Component {
   void CreateLevel();
   /// Takes the layers of the opened level into the builder.
   void ImportLevel();
+  /// Shows or hides the board under the tiles.
+  void ShowBoard();
   void CreateNewLayer();
   void DeleteLayer();
   void ChangeLayer(Node& layer);
@@ -80,6 +82,8 @@ class CreateLevelManager final : public Component {
   void BeginDrag(Vec2 point);
   void Drag(Vec2 point);
   void EndDrag();
+  void BeginTurn(Vec2 point);
+  void Turn(Vec2 point);
   void EraseAt(Vec2 point);
   void SetMode(bool& mode, bool isOn);
   void RefreshModeButtons();
@@ -95,7 +99,8 @@ class CreateLevelManager final : public Component {
   Handle<Level> m_ImportedLevel;
   double m_OpenedAt = -1;
 
-  bool m_IsErasing = false, m_IsSelectMode = false, m_IsEdit = false, m_CustomEdit = false, m_IsDragging = false;
+  bool m_IsErasing = false, m_IsSelectMode = false, m_IsEdit = false, m_CustomEdit = false, m_IsDragging = false,
+       m_IsRotating = false;
   /// The horizontal plane of the drag under way, by its height.
   float dragPlane = 0;
   Handle<Node> m_PackSelected;

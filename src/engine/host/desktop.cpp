@@ -79,6 +79,8 @@ class Loop {
   }
 
   void OnButton(const SDL_MouseButtonEvent& event) {
+    // The right button, which no phone has, reads as a key for the developers' tools.
+    if (event.button == SDL_BUTTON_RIGHT) return Input::QueueKey(Input::kRightButton, event.state == SDL_PRESSED);
     if (event.button != SDL_BUTTON_LEFT) return;
     const Vec2 point = m_Window.ToView({event.x, event.y});
     if (event.state == SDL_RELEASED) {

@@ -12,6 +12,8 @@ namespace engine {
 class Input {
  public:
   static constexpr std::string_view kBackKey = "Escape";
+  // The mouse's right button, as a key; the pointer's position is the left one's.
+  static constexpr std::string_view kRightButton = "MouseRight";
 
   static Vec2 PointerPosition();
   static bool PointerDown();  // Went down in this frame.
