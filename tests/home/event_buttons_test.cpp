@@ -50,7 +50,6 @@ class StreakButton : public ProgressHomeButton, public EventLifeCycle {
 
 class EventButtonTest : public HomeTest {
  protected:
-  EventButtonTest() { ReachEveryEvent(); }
   // The game's own streak button makes way for the test's, and only then does the scheduler list the streak.
   static void TakeTheStreaksPlace() {
     if (const Handle<Node> own = Column("LeftColumn").FindDescendant(HomeSlots::Name(HomeSlot::WinStreak))) {

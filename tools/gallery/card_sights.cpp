@@ -31,6 +31,7 @@ void HoldOffersBack() {
 
 void ReachIntro(Visit& visit) {
   HoldOffersBack();
+  visit.Reach({InGameEventType::CollectionCard});
   visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD);
   visit.UntilScene("Home");
   visit.UntilScreen("PopupIntro");
@@ -66,6 +67,7 @@ void ReachSetView(Visit& visit) {
 // A started run that lacks one card, and a red pack, which gives a card not owned, to open.
 void ReachLastPack(Visit& visit, bool wholeAlbum) {
   HoldOffersBack();
+  visit.Reach({InGameEventType::CollectionCard});
   visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD, [wholeAlbum](UserData& record) {
     // The first home visit of the season sets the run up; the record comes in as it would be saved after that.
     record.collection_card_first_appear = true;

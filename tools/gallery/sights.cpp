@@ -135,6 +135,7 @@ void BaristaCup(Visit& visit, bool endsSoon) {
 // A player in a Gold Rush on the Thursday after the gallery's day, who has won `won` levels and last saw `shown`.
 void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
   constexpr int kStart = 30;
+  visit.Reach({InGameEventType::BattleRoyale});
   visit.Skip(86400);
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Start(kStart + won, [&](UserData& record) {

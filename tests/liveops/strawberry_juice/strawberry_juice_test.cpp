@@ -24,6 +24,8 @@ constexpr char kShortJuice[] = R"([
 
 class StrawberryJuiceTest : public LevelEndFixture {
  protected:
+  StrawberryJuiceTest() { Reach({InGameEventType::StrawberryJuice}); }
+
   void UseJuice(std::string_view rows) {
     Prepare();
     Files::Write(Files::DataFolder() / "remote" / "strawberry_juice_rewards", rows);

@@ -14,6 +14,8 @@ using testing::SizeIs;
 
 class WinStreakTest : public LevelEndFixture {
  protected:
+  WinStreakTest() { Reach({InGameEventType::WinStreak}); }
+
   // At home on the streak's unlock level, with nothing else to greet the player.
   void StartInStreak(const Edit& edit = {}) {
     const int level = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
