@@ -24,14 +24,14 @@ void AlmostComplete(UserData& record, int missing) {
   }
 }
 
-// The offers that greet a player of this level wait for their own pictures.
-void HoldOffersBack() {
+// The album is in reach; the offers that greet a player of this level wait for their own pictures.
+void ReachAlbumOnly(Visit& visit) {
+  visit.Reach({InGameEventType::CollectionCard});
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
 }
 
 void ReachIntro(Visit& visit) {
-  HoldOffersBack();
-  visit.Reach({InGameEventType::CollectionCard});
+  ReachAlbumOnly(visit);
   visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD);
   visit.UntilScene("Home");
   visit.UntilScreen("PopupIntro");
@@ -66,8 +66,7 @@ void ReachSetView(Visit& visit) {
 
 // A started run that lacks one card, and a red pack, which gives a card not owned, to open.
 void ReachLastPack(Visit& visit, bool wholeAlbum) {
-  HoldOffersBack();
-  visit.Reach({InGameEventType::CollectionCard});
+  ReachAlbumOnly(visit);
   visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD, [wholeAlbum](UserData& record) {
     // The first home visit of the season sets the run up; the record comes in as it would be saved after that.
     record.collection_card_first_appear = true;
