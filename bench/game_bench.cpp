@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "collection/cards/collection_card_reward.h"
 #include "config/registry/data_files.h"
 #include "drive/bot.h"
 #include "engine/base/strings.h"
@@ -21,11 +22,16 @@ const Target kDriverInLevels{"driver speed over 100 levels", "x real time", Boun
 const Target kPeakWithoutDrawing{"peak memory without drawing, 100 levels", "MB", Bound::AtMost, 80};
 const Target kGrowth{"memory growth from level 20 to 100", "MB", Bound::AtMost, 4};
 
-// The buttons of typical screens, opened from home: the settings, the piggy bank, the lives and an offer.
-constexpr std::array kScreenButtons{"Settings", "PiggyBank", "LivesPill", "ItalyDeal"};
+// The buttons of typical screens, opened from home: the settings, the piggy bank, the lives, an offer, and the live
+// events' screens that build a row for each of their milestones.
+constexpr std::array kScreenButtons{"Settings",   "PiggyBank", "LivesPill",      "ItalyDeal",
+                                    "SeasonPass", "WinStreak", "StrawberryJuice"};
 // The home's tabs slide in turn while the frames are timed.
-constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "HomeTab"};
+constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "CollectionTab", "HomeTab"};
+// The card album's screens, opened from its tab: the star shop and a set view.
+constexpr std::array kAlbumButtons{"StarShop", "Set_fruit"};
 constexpr int kRounds = 3;
+constexpr int kHomeLevel = 20;
 constexpr int kFramesPerTab = 90;
 // How long a tab takes to slide in.
 constexpr int kFramesOfASlide = 30;
@@ -57,7 +63,8 @@ void HomeFrames(benchmark::State& state) {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
-        BootAtHome(driver, folder / "data");
+        // A Saturday, when the win streak and the strawberry juice run too.
+        BootAtHome(driver, folder / "data", kHomeLevel, DateTime::ParseIso("2025-03-15T10:00:00"));
         std::vector<double> frames;
         const auto step = [&] {
           const double spent = Milliseconds([&] { driver.Step(); });
@@ -81,16 +88,25 @@ void HomeFrames(benchmark::State& state) {
             opened(tab, opening);
           }
         }
-        for (const char* button : kScreenButtons) {
-          driver.Tap(button);
+        const auto open = [&](const std::string& what, const Callback& request) {
+          request();
           double opening = 0;
           for (int frame = 0; driver.TopScreen().empty() || !ScreenManager::TakesInput(); ++frame) {
-            if (frame > kPatientFrames) throw std::runtime_error(fmt::format("{} opened no screen", button));
+            if (frame > kPatientFrames) throw std::runtime_error(fmt::format("{} opened no screen", what));
             opening += step();
           }
           opened(driver.TopScreen(), opening);
           CloseScreens(driver);
-        }
+        };
+        for (const char* button : kScreenButtons) open(button, [&] { driver.Tap(button); });
+        // The album's page, its shop and set view, and a pack of six cards.
+        driver.Tap("CollectionTab");
+        driver.Wait(1);
+        for (const char* button : kAlbumButtons) open(button, [&] { driver.Tap(button); });
+        open("a red pack", [] {
+          CollectionCardReward::ClaimReward(PackCardType::Red);
+          CollectionCardReward::AddScreenOpenPack(false);
+        });
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
         figures["logic_p99_ms"] = Percentile(frames, 0.99);
         figures["speed"] =

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     Application::Close();
     return status;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora: {}\n", error.what());
+    engine::Log::LastWords("velmora", error.what());
     // Started from a menu, the player would never see stderr.
     engine::Desktop::ShowError("Velmora", error.what());
     return EXIT_FAILURE;

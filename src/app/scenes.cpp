@@ -21,6 +21,7 @@
 #include "economy/lives/heart_manager.h"
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
+#include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/ads/ads_manager.h"
 #include "services/crash_manager.h"
@@ -69,6 +70,7 @@ void BuildMainScene() {
 
   // Hidden until the debug screen shows it.
   AddManager<Fps>("Fps");
+  AddManager<WeeklyQuestManager>("WeeklyQuestManager");
 
   BuildTitleCard(Node::Create("TitleCard"));
   Node::Create("MainController").Add<MainController>();

@@ -1,9 +1,11 @@
 #include "app/templates.h"
 
 #include "boosters/boosters_templates.h"
+#include "collection/cards/cards_templates.h"
 #include "collection/collection_templates.h"
 #include "competitions/competitions_templates.h"
 #include "daily/daily_templates.h"
+#include "daily/digging/digging_templates.h"
 #include "daily/missions/coffee_mission_templates.h"
 #include "devtools/devtools_templates.h"
 #include "economy/economy_templates.h"
@@ -13,6 +15,8 @@
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
 #include "liveops/season_pass/season_pass_templates.h"
+#include "liveops/strawberry_juice/strawberry_juice_templates.h"
+#include "liveops/win_streak/win_streak_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "services/services_templates.h"
@@ -40,6 +44,10 @@ void RegisterTemplates() {
   RegisterDailyTemplates();
   RegisterDevtoolsTemplates();
   RegisterCollectionTemplates();
+  RegisterDiggingTemplates();
+  RegisterCardsTemplates();
+  RegisterWinStreakTemplates();
+  RegisterStrawberryJuiceTemplates();
 }
 
 }  // namespace velmora

@@ -47,6 +47,11 @@ class LocalizedKeyText : public LocalizeElements {
     };
     Refresh();
   }
+  /// For a text that is not one id: shows what `compose` makes, and asks it again after each change of language.
+  void Compose(std::function<std::string()> compose) {
+    m_Compose = std::move(compose);
+    Refresh();
+  }
   void Refresh() override;
 
  private:

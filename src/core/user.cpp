@@ -1,6 +1,7 @@
 #include "core/user.h"
 
 #include "core/refreshable_currency.h"
+#include "engine/base/strings.h"
 #include "engine/host/prefs.h"
 
 namespace velmora {
@@ -29,16 +30,42 @@ void WriteBackupOnce(const std::string& text) {
   Log::Info("log-qzv: backup data: {}", text);
 }
 
+/// The backup copy, if it can be read whole.
+std::unique_ptr<UserData> ReadBackup() {
+  const std::string text = Prefs::GetString(kBackupKey);
+  if (text.empty()) return nullptr;
+  try {
+    std::vector<std::string> unread;
+    auto record = User::Parse(text, &unread);
+    if (record && unread.empty()) return record;
+  } catch (const JsonError& error) {
+    Log::Warning("log-qzv: the backup copy cannot be read either: {}", EscapedForLog(error.what()));
+  }
+  return nullptr;
+}
+
 void LoadLocal(const std::string& text) {
   std::unique_ptr<UserData> record;
+  std::vector<std::string> unread;
   try {
-    record = User::Parse(text);
+    record = User::Parse(text, &unread);
   } catch (const JsonError& error) {
-    Log::Error("log-qzv: LoadData: {0}", error.what());
+    Log::Error("log-qzv: LoadData: {0}", EscapedForLog(error.what()));
     KeepDamaged(text);
+    User::recordWasDamaged = true;
+    if (auto backup = ReadBackup()) {
+      Log::Warning("log-qzv: the backup copy of the record is taken in its place");
+      User::Adopt(std::move(backup));
+      return User::Save();
+    }
     return AdoptNewRecord();
   }
-  WriteBackupOnce(text);
+  if (!unread.empty()) {
+    KeepDamaged(text);
+    User::recordWasDamaged = true;
+  } else {
+    WriteBackupOnce(text);
+  }
   if (record) return User::Adopt(std::move(record));
   Log::Warning("log-qzv: Deserialized data is null. Creating new UserData.");
   AdoptNewRecord();
@@ -65,11 +92,42 @@ void User::Load() {
   record ? Adopt(std::move(record)) : AdoptNewRecord();
 }
 
-std::unique_ptr<UserData> User::Parse(std::string_view text) {
-  const Json json = Json::Parse(text);
+namespace {
+
+/// Bytes that are not UTF-8 make the whole text unreadable as JSON. Where they stand, only the members that hold them
+/// are lost: those are left out, and named.
+Json ParseRecordText(std::string_view text, std::vector<std::string>& unread) {
+  constexpr std::string_view kMark = "\uFFFD";
+  const std::string repaired = ReplacingBadUtf8(text, kMark);
+  if (repaired == text) return Json::Parse(text);
+  const Json json = Json::Parse(repaired);
+  if (!json.IsObject()) return json;
+  std::vector<JsonMember> kept;
+  for (const JsonMember& member : json.Members()) {
+    if (member.value.Dump().find(kMark) != std::string::npos) {
+      unread.push_back(member.name);
+    } else {
+      kept.push_back(member);
+    }
+  }
+  return Json::Object(std::move(kept));
+}
+
+}  // namespace
+
+std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::string>* unread) {
+  std::vector<std::string> missed;
+  const Json json = ParseRecordText(text, missed);
   if (json.IsNull()) return nullptr;
   auto record = std::make_unique<UserData>();
-  record->Read(json);
+  for (std::string& name : record->Read(json)) missed.push_back(std::move(name));
+  if (!missed.empty()) {
+    Log::Warning("log-qzv: the record's {} could not be read and took the defaults", Join(missed, ", "));
+  }
+  if (const std::vector<std::string> clamped = record->ClampToRanges(); !clamped.empty()) {
+    Log::Warning("log-qzv: the record's values out of range were raised: {}", Join(clamped, ", "));
+  }
+  if (unread) *unread = missed;
   return record;
 }
 

@@ -30,6 +30,8 @@ class User {
   static inline bool isPauseByAction = false;
   static inline bool isGoChallenge = false;
   static inline DateTime openGameTime;
+  /// The start found the saved record damaged, and has kept what it could; the player is to be told once.
+  static inline bool recordWasDamaged = false;
 
   /// Writes the whole record to disk at once.
   static void Save();
@@ -40,8 +42,10 @@ class User {
   /// Starts copying the record to the cloud, if the player has connected it and the copy there is not further on.
   static void SaveToCloud();
 
-  /// The record that a saved text holds, or null for the text "null". Throws JsonError.
-  static std::unique_ptr<UserData> Parse(std::string_view text);
+  /// The record that a saved text holds, or null for the text "null". A member that cannot be read keeps its default
+  /// and is named in `unread`; balances and levels below their ranges are raised to them. Both are logged. Throws
+  /// JsonError when the text is not a JSON object.
+  static std::unique_ptr<UserData> Parse(std::string_view text, std::vector<std::string>* unread = nullptr);
   /// Makes this the player's record, and updates what shows its coins and level. It does not save.
   static void Adopt(std::unique_ptr<UserData> record);
 

@@ -83,13 +83,15 @@ void UserData::ConsumeBooster(BoosterType booster, const std::string& sourceCate
 
 void UserData::AddCoins(int amount, bool refreshAll) {
   if (amount < 0) AudioManager::PlaySfx("sfx_use_coin");
-  m_Money += amount;
+  m_Money = SaturatingAdd(m_Money, amount);
   if (refreshAll) RefreshableCurrency::RefreshAll();
 }
 
 int UserData::AddBoosters(BoosterType booster, int number) {
   const auto fields = FieldsOf(booster);
-  return fields ? this->*fields->count += number : 0;
+  if (!fields) return 0;
+  int& count = this->*fields->count;
+  return count = SaturatingAdd(count, number);
 }
 
 }  // namespace velmora

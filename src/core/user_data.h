@@ -60,8 +60,12 @@ class UserData {
 
   /// The record as it is saved.
   std::string ToJsonText() const;
-  /// Takes the members that a stored record has. Throws JsonError if it is of the wrong shape.
-  void Read(const Json& json);
+  /// Takes the members that a stored record has, each on its own, and answers the names of those that could not be
+  /// read: they keep their defaults. Throws JsonShapeError unless the record is an object.
+  std::vector<std::string> Read(const Json& json);
+  /// Brings the balances, lives and levels that lie below their ranges up to them, and says which: "heart -3 to 0".
+  /// Lives above the maximum are the lives' own rule.
+  std::vector<std::string> ClampToRanges();
 
  private:
   void AddCoins(int amount, bool refreshAll);

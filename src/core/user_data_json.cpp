@@ -19,6 +19,34 @@ struct FieldsOf {
   }
 };
 
+/// Reads each member on its own: one that cannot be read keeps what the record held, and is named in `unread`.
+struct MemberReader {
+  const Json& object;
+  std::vector<std::string>& unread;
+
+  template <class T>
+  void operator()(std::string_view name, T& member) const {
+    const Json* json = object.Find(name);
+    if (!json) return;
+    T value = member;
+    try {
+      engine::detail::ReadNested(*json, value, name);
+      member = std::move(value);
+    } catch (const JsonShapeError&) {
+      unread.emplace_back(name);
+    }
+  }
+};
+
+/// Reads the members of `json` over `value`, and answers those that could not be read.
+template <class T>
+std::vector<std::string> ReadMembers(const Json& json, T& value) {
+  std::vector<std::string> unread;
+  MemberReader reader{json, unread};
+  value.VisitFields(reader);
+  return unread;
+}
+
 /// What is stored after the fields.
 struct Properties {
   explicit Properties(const UserData& record)
@@ -48,18 +76,43 @@ std::string UserData::ToJsonText() const {
   return json.Dump();
 }
 
-void UserData::Read(const Json& json) {
+std::vector<std::string> UserData::Read(const Json& json) {
+  if (!json.IsObject()) throw JsonShapeError("expected an object, found " + json.Dump());
   FieldsOf<UserData> fields{*this};
-  FromJson(json, fields);
+  std::vector<std::string> unread = ReadMembers(json, fields);
   daysReceived.resize(std::max(daysReceived.size(), kLoginDayMarks));
 
   Properties stored(*this);
-  FromJson(json, stored);
+  for (std::string& name : ReadMembers(json, stored)) unread.push_back(std::move(name));
   m_Money = stored.money;
   m_LevelToShow = stored.level_to_show;
   SetLastPlayTime(stored.last_play_time);
   SetAchieveWinStreakCount(stored.achieve_win_streak_count);
   challenge_medal = stored.daily_challenge_progress;
+  return unread;
+}
+
+std::vector<std::string> UserData::ClampToRanges() {
+  std::vector<std::string> changed;
+  const auto atLeast = [&](std::string_view name, int& value, int least) {
+    if (value >= least) return;
+    changed.push_back(fmt::format("{} {} to {}", name, value, least));
+    value = least;
+  };
+  atLeast("money", m_Money, 0);
+  atLeast("level_to_show", m_LevelToShow, 1);
+  atLeast("level", level, 1);
+  atLeast("heart", heart, 0);
+  atLeast("token", token, 0);
+  atLeast("booster_add_slot", booster_add_slot, 0);
+  atLeast("booster_sort", booster_sort, 0);
+  atLeast("booster_undo", booster_undo, 0);
+  atLeast("booster_magic_wand", booster_magic_wand, 0);
+  atLeast("challenge_ticket", challenge_ticket, 0);
+  atLeast("live_ops_token", live_ops_token, 0);
+  atLeast("spinFree", spinFree, 0);
+  atLeast("piggy_saving_amount", piggy_saving_amount, 0);
+  return changed;
 }
 
 }  // namespace velmora

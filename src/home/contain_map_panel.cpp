@@ -2,6 +2,7 @@
 
 #include "home/home_controller.h"
 #include "home/widgets/move_ui.h"
+#include "ui/rewards/reward_balloon.h"
 
 namespace velmora {
 namespace {
@@ -40,6 +41,16 @@ void ContainMapPanel::ZoomOutItem() {
 
 void ContainMapPanel::TweenFieldOfView(float degrees) {
   Tweens().Value(m_Camera->FieldOfView(), degrees, kZoomTime, [this](float view) { m_Camera->SetFieldOfView(view); });
+}
+
+void ContainMapPanel::ShowRewardUnder(const Node& gift, const std::vector<InGameItem>& rewards) {
+  Node& row = *gift.Parent();
+  if (const Handle<Node> earlier = row.FindChild("RewardSpot")) earlier->Destroy();
+  Node& spot = row.Child("RewardSpot");
+  spot.SetPosition(gift.Position() - Vec3(0, gift.WorldRect().Height() / 2, 0));
+  auto& balloon = spot.Child("RewardBalloon").Build<RewardBalloon>();
+  balloon.PointUp();
+  balloon.Init(rewards, BalloonMode::Right);
 }
 
 void ContainMapPanel::SlideIn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/items/in_game_item.h"
 #include "core/prelude.h"
 
 namespace velmora {
@@ -34,6 +35,8 @@ class ContainMapPanel : public Component {
   void SlideIn();
   void SlideOut(Callback onGone);
   void TweenFieldOfView(float degrees);
+  /// The map's rewards in a bubble that hangs from the gift and moves with it, in place of the one shown before.
+  static void ShowRewardUnder(const Node& gift, const std::vector<InGameItem>& rewards);
 
   Handle<HomeController> m_HomeController;
   Handle<Camera> m_Camera;

@@ -1,5 +1,7 @@
 #include "home/home_controller.h"
 
+#include "collection/cards/collection_card_reward.h"
+#include "collection/cards/collection_card_set_reward_screen.h"
 #include "competitions/league/league_tutorial_controller.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
@@ -21,6 +23,7 @@
 #include "home/scenery/theme_list_data.h"
 #include "liveops/event_manager.h"
 #include "platform/billing.h"
+#include "ui/popups/information_controller.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -47,6 +50,7 @@ void HomeController::OnWake() {
 }
 
 void HomeController::OnEnable() {
+  CollectionCardGrandRewardScreen::Request(true);
   CheckShowLeague();
   OfferStarterPack();
   TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
@@ -132,6 +136,8 @@ bool HomeController::CheckShowPopupCondition() const {
   // The first visit belongs to building: nothing else counts until the tokens are spent.
   if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD) return record.token == 0 && !m_BuildPanel->IsShown();
   if (!m_MainPanel->IsDoneButtonProgressAnim() || User::isGoChallenge || record.league_ended) return false;
+  // Card openings come first; until they are shown nothing else opens by itself.
+  if (!CollectionCardReward::packOpenList.empty()) return false;
   const bool isOnHomeTab = m_HomePage->IsActiveSelf() && m_HomeNavigationBar->LastIndex() == int(TopView::HOME);
   return isOnHomeTab && !IsLeagueTutorialDue();
 }
@@ -153,6 +159,58 @@ Routine HomeController::CoShowLeaderboard() {
     m_HomeNavigationBar->SetView(TopView::LEADERBOARD);
   }
   co_await Seconds(kTabSwitchHold);
+  InteractableAllButtons(true);
+}
+
+void HomeController::AddSetRewardScreen(const CardSetData& set) {
+  if (std::ranges::find(m_SetDataCanClaimRewardList, set) == m_SetDataCanClaimRewardList.end()) {
+    m_SetDataCanClaimRewardList.push_back(set);
+  }
+}
+
+void HomeController::ShowCollectionCardSetRewardScreen() {
+  if (std::exchange(m_CheckCallSetDataClaimRewardFunc, true)) return;
+  StartTask(CoShowSetRewards());
+}
+
+Routine HomeController::CoShowSetRewards() {
+  co_await Until(ScreenManager::IsNoMoreScreen);
+  InteractableAllButtons(false);
+  m_HomeNavigationBar->SetView(TopView::HOME);
+  const int run = User::data->collection_card_join_time;
+  for (const CardSetData& set : std::exchange(m_SetDataCanClaimRewardList, {})) {
+    ScreenManager::Add<CollectionCardSetRewardScreen>(
+        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hasShield = false, .waitUntilNoScreen = true},
+        [set, run](CollectionCardSetRewardScreen& screen) {
+          screen.Setup(set, CollectionCardData::Get().GrandRewardOfRun(run));
+        });
+  }
+  m_CheckCallSetDataClaimRewardFunc = false;
+  co_await Seconds(kTabSwitchHold);
+  InteractableAllButtons(true);
+}
+
+void HomeController::FirstShowCollectionCardTutorial(bool isAutoShowTutorial) {
+  StartTask(coFirstShowCollectionCardTutorial(isAutoShowTutorial));
+}
+
+Routine HomeController::coFirstShowCollectionCardTutorial(bool isAutoShowTutorial) {
+  constexpr float kTutorialDelay = 0.5f;
+  InteractableAllButtons(false);
+  co_await Until(ScreenManager::IsNoMoreScreen);
+  m_HomeNavigationBar->UnlockCollectionToggle();
+  m_HomeNavigationBar->SetView(TopView::COLLECTION);
+  if (isAutoShowTutorial) {
+    co_await Seconds(kTutorialDelay);
+    const ProfileReward* reward = CollectionCardData::Get().GrandRewardOfRun(User::data->collection_card_join_time);
+    const Picture step3 = reward ? reward->TutorialPicture() : Picture();
+    ScreenManager::Add<InformationController>(
+        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+        [step3](InformationController& popup) {
+          popup.Init(InformationType::CollectionCardTutorial, {.customSpriteArray = {{}, {}, step3}});
+        });
+  }
+  co_await Seconds(kTabSwitchDelay);
   InteractableAllButtons(true);
 }
 

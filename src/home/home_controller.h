@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/cards/collection_card_data.h"
 #include "core/prelude.h"
 #include "home/navigation/home_navigation_bar.h"
 
@@ -44,6 +45,14 @@ class HomeController : public Component {
   /// The sky behind the map.
   void SetBackgroundColor(Color top, Color bottom) { m_Camera->SetBackground(top, bottom); }
 
+  // ---- The card album
+  /// Lists a completed set for its reward screen, once.
+  void AddSetRewardScreen(const CardSetData& set);
+  /// Once no screen is left, shows the listed sets' reward screens on the HOME tab.
+  void ShowCollectionCardSetRewardScreen();
+  /// Opens the album's tab, with its how-it-works popup the first time.
+  void FirstShowCollectionCardTutorial(bool isAutoShowTutorial);
+
   HomeNavigationBar& HomeNavigationBarComponent() const { return *m_HomeNavigationBar; }
   Camera& MapCamera() const { return *m_Camera; }
   MainPanel& GetMainPanel() const { return *m_MainPanel; }
@@ -63,6 +72,8 @@ class HomeController : public Component {
   Routine CoShowLeaderboard();
   Routine CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirstTry);
   void ShowDailyChallengeNotify();
+  Routine CoShowSetRewards();
+  Routine coFirstShowCollectionCardTutorial(bool isAutoShowTutorial);
 
   /// An empty page over the whole screen.
   Node& AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name);
@@ -81,6 +92,8 @@ class HomeController : public Component {
   Handle<DailyChallengeController> m_DailyChallenge;
   Handle<Node> m_DailyChallengeNotify;
   bool m_GoToChallenge = false;
+  std::vector<CardSetData> m_SetDataCanClaimRewardList;
+  bool m_CheckCallSetDataClaimRewardFunc = false;
 };
 
 }  // namespace velmora

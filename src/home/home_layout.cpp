@@ -1,3 +1,4 @@
+#include "collection/cards/cards_templates.h"
 #include "competitions/competitions_templates.h"
 #include "daily/challenge/daily_challenge_controller.h"
 #include "economy/store/store_controller.h"
@@ -50,6 +51,8 @@ void HomeController::Build(Node& root) {
   BuildLeaderboardPage(AddPage(pages, TopView::LEADERBOARD, "LeaderboardPage").Child("Leaderboard"));
   m_DailyChallenge =
       AddPage(pages, TopView::CHALLENGE, "ChallengePage").Child("DailyChallenge").Build<DailyChallengeController>(true);
+  BuildCollectionPage(AddPage(pages, TopView::COLLECTION, "CollectionPage").Child("Album"),
+                      HomeNavigationBar::kClearance);
 
   m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
   m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();

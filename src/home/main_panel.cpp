@@ -1,5 +1,7 @@
 #include "home/main_panel.h"
 
+#include "collection/cards/collection_card_home.h"
+#include "collection/cards/collection_card_reward.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
@@ -19,6 +21,7 @@
 #include "home/maps/view_panel.h"
 #include "home/widgets/move_ui.h"
 #include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 
@@ -49,6 +52,10 @@ std::function<bool()> MainPanel::Gate() {
 }
 
 bool MainPanel::CheckShowCondition() const { return m_HomeController->CheckShowPopupCondition(); }
+
+bool MainPanel::CheckNoMoreScreenPending() const {
+  return ScreenManager::PendingScreensCount() == 1 && CheckShowCondition();
+}
 
 Handles<HomeButton> MainPanel::HomeButtons() const { return node.FindAllInChildren<HomeButton>(Inactive::Include); }
 
@@ -82,8 +89,7 @@ void MainPanel::SetupPlayAndBuildButtons() {
   m_PlayButton->node.At(0, playY).Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
   if (const Handle<Map> map = holder.CurrentMap()) {
     const auto& data = map->mapData();
-    m_ViewButton->SetText(data && !data->localizeKey.empty() ? Localizes::GetString(TextId(data->localizeKey))
-                                                             : map->MapName());
+    Map::ShowTitle(m_ViewButton->Caption(), data ? data->localizeKey : "", map->MapName());
   }
 }
 
@@ -122,11 +128,14 @@ void MainPanel::OnEnable() {
   if (!isInitialized) return;
   RedrawButtons();
   m_HomeController->CheckShowLeague();
+  OpenMissingScreenCardPackReward();
   if (m_HomeController->GetMapHolder().CurrentMap()) SetupPlayAndBuildButtons();
   RunButtonAnimationList();
 }
 
 void MainPanel::OnStart() {
+  RefreshCollectionCard();
+  OpenMissingScreenCardPackReward();
   RedrawButtons();
   for (const auto& button : HomeButtons()) button->OnHomeEntered();
   ActiveLiveOpsEvent();
@@ -194,6 +203,13 @@ void MainPanel::ActiveLiveOpsEvent() {
 
 void MainPanel::RefreshPiggy() { m_PiggyBankButton->Redraw(); }
 
+void MainPanel::RefreshCollectionCard() { CollectionCardHome::Refresh(*this); }
+
+void MainPanel::OpenMissingScreenCardPackReward() {
+  // Packs from the store, the offers and the rest open here; the league's results go first.
+  if (!User::data->league_ended) CollectionCardReward::OpenAllWaitingPacks();
+}
+
 void MainPanel::RunButtonAnimationList() {
   m_ProgressSequence.Stop();
   m_ProgressSequence = StartRoutine(CoProgressSequence());
@@ -217,6 +233,13 @@ Routine MainPanel::CoProgressSequence() {
   co_await Until(ScreenManager::IsNoMoreScreen);
 
   if (m_SpinButton->node.IsActiveSelf()) co_await m_SpinButton->RefreshSpinProgress();
+  // The strawberry juice pays its milestones first, on its own, under a shield.
+  if (const auto juice = node.FindInChildren<StrawberryJuiceButton>(); juice && juice->node.IsActive()) {
+    ActiveBlockRayCastShield(true);
+    juice->GainProgressAnim();
+    co_await Until([juice] { return !juice || (juice->IsDoneAnim() && ScreenManager::IsNoMoreScreen()); });
+    ActiveBlockRayCastShield(false);
+  }
   bool hasPlayedGain = false;
   for (const auto& button : node.FindAllInChildren<ProgressHomeButton>()) {
     if (!button || !button->node.IsActive() || !button->CanRunProgress()) continue;

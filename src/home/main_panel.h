@@ -24,6 +24,8 @@ class MainPanel : public ContainMapPanel {
   ///   ScreenManager::Add<TipJarController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
   static std::function<bool()> Gate();
   bool CheckShowCondition() const;
+  /// The gate, while the popup asking is the only screen that waits.
+  bool CheckNoMoreScreenPending() const;
   bool IsDoneButtonProgressAnim() const { return isDoneButtonProgressAnim; }
   /// Shown and taking input: no panel over the map is open or on its way.
   bool IsResting() const { return node.IsActiveSelf() && TakesInput(); }
@@ -41,6 +43,8 @@ class MainPanel : public ContainMapPanel {
   void ViewButtonTap(const TextId& viewBackButtonText);
 
   void ActiveBlockRayCastShield(bool active) { m_BlockRaycastShield->SetActive(active); }
+  /// The card season's step of each home refresh; also after its grand reward.
+  void RefreshCollectionCard();
   void SetButtonsInteractable(bool interactable) { m_Buttons->SetInteractable(interactable); }
 
  private:
@@ -58,6 +62,7 @@ class MainPanel : public ContainMapPanel {
   /// Shown or not: the left column's from the top, then the right one's.
   Handles<HomeButton> HomeButtons() const;
   void RedrawButtons();
+  void OpenMissingScreenCardPackReward();
   void SetupPlayAndBuildButtons();
   Routine CoProgressSequence();
   /// Shrinks the map, as far as it must, to stand clear of the columns beside it.

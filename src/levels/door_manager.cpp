@@ -28,10 +28,17 @@ void CloseF(const std::filesystem::path& source, const std::filesystem::path& fi
 std::string OpenB(std::string_view bytes) { return LevelCipher::Open(bytes, Settings::Get().levelKey); }
 
 std::optional<std::string> OpenF(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = Files::Read(file);
+  if (!bytes) {
+    Log::Info("Error loading file: {} is missing or unreadable", EscapedForLog(file.string()));
+    return std::nullopt;
+  }
   try {
-    return OpenB(ReadAllBytes(file));
+    return OpenB(*bytes);
   } catch (const std::runtime_error& error) {
-    Log::Info("Error loading file: {}", error.what());
+    // A file that is there and yet cannot be read is damaged, or was made with another key.
+    Log::Warning("the level file {} cannot be deciphered: {}", EscapedForLog(file.string()),
+                 EscapedForLog(error.what()));
     return std::nullopt;
   }
 }

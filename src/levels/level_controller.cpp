@@ -8,8 +8,8 @@ namespace velmora {
 void LevelController::OnLevelComplete() {
   UserData& data = *User::data;
   data.is_lose_first_try = false;
-  ++data.level;
-  data.SetLevelToShow(data.level_to_show + 1);
+  data.level = SaturatingAdd(data.level, 1);
+  data.SetLevelToShow(SaturatingAdd(data.level_to_show, 1));
   MarkLevelCustomizeNew();
 }
 

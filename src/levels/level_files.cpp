@@ -27,7 +27,7 @@ std::optional<DataLevel> ReadLevel(const Files::Path& file) {
   try {
     return ParseLevel(*text);
   } catch (const JsonError& error) {
-    Log::Error("{} is not a valid level: {}", file.string(), error.what());
+    Log::Error("{} is not a valid level: {}", EscapedForLog(file.string()), EscapedForLog(error.what()));
     return std::nullopt;
   }
 }

@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+/// What an event that collects from the board counts: a whole tray of its colour, or each cup of it.
+enum class ItemCollectCondition { Tray, Cup };
+
 /// The reward of one milestone of an event.
 struct LiveOpsReward : InGameItemData {
   /// The progress at which it is reached.

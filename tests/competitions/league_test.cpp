@@ -348,5 +348,29 @@ TEST_F(LeagueTest, DamagedFilesStopNeitherTheBootNorTheWeeksEnd) {
   EXPECT_EQ(Rivals().size(), kLeagueRivals);
 }
 
+// As on a full disk: every write of the rivals fails, and that is logged once until one works again.
+TEST_F(LeagueTest, AFullDiskIsLoggedOnceForTheWritesThatItFails) {
+  ExpectError("Cannot save the league's table");
+  StartAtPlace(50);
+  Database outside(LeagueFilePath());
+  outside.Execute("CREATE TRIGGER full BEFORE DELETE ON LeagueUserData BEGIN SELECT RAISE(FAIL, 'full'); END");
+  const auto failures = [this] {
+    return std::ranges::count_if(Errors(),
+                                 [](const std::string& line) { return line.find("league's table") != line.npos; });
+  };
+  for (int write = 0; write < 3; ++write) {
+    Skip(4 * kHour);
+    UpdateLeagueData();
+  }
+  EXPECT_EQ(failures(), 1);
+  outside.Execute("DROP TRIGGER full");
+  Skip(4 * kHour);
+  UpdateLeagueData();
+  outside.Execute("CREATE TRIGGER full BEFORE DELETE ON LeagueUserData BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Skip(4 * kHour);
+  UpdateLeagueData();
+  EXPECT_EQ(failures(), 2);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -67,7 +67,7 @@ TEST_F(RegistryTest, OnlyFilesInsideTheRemoteFolderAreRead) {
 }
 
 TEST_F(RegistryTest, ATableThatIsNotJsonEndsTheRefreshButLeavesAGameToPlay) {
-  ExpectError("in the table that begins <html>");
+  ExpectError("the table \"pack_card_data\": ");
   ReplaceTable("economy", "booster_data", R"({"the wrong":"shape"})");
   ReplaceTable("economy", "pack_card_data", "<html>");
   StartAtLevel(2);
@@ -75,6 +75,10 @@ TEST_F(RegistryTest, ATableThatIsNotJsonEndsTheRefreshButLeavesAGameToPlay) {
   EXPECT_EQ(SOManager::instance->GetContinuePrice(0), 1000);
   EXPECT_THAT(SOManager::instance->m_Levels, Not(IsEmpty()));
   EXPECT_TRUE(SOManager::instance->m_IAPItemListData->Find(Const::LIVE_PACK)->coins());
+  // The refresh comes again, and finds the same fault: it was told once.
+  SOManager::instance->Refresh();
+  EXPECT_EQ(std::ranges::count_if(Errors(), [](const std::string& line) { return line.find("<html>") != line.npos; }),
+            1);
 }
 
 TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {
@@ -121,6 +125,11 @@ TEST(FeedChecked, ATableThatFailsToReadOrBreaksALimitLeavesThePreviousOneWhole) 
     EXPECT_FALSE(FeedChecked("milestones", milestones, bad)) << bad;
     EXPECT_THAT(milestones.goals, ElementsAre(3, 5, 9)) << bad;
   }
+  // Told once while it stays so; told again after a table was taken.
+  EXPECT_FALSE(FeedChecked("milestones", milestones, "[8,2]"));
+  EXPECT_FALSE(detail::IsNewFailure("milestones", "the goals must rise"));
+  EXPECT_TRUE(FeedChecked("milestones", milestones, "[1]"));
+  EXPECT_TRUE(detail::IsNewFailure("milestones", "the goals must rise"));
   EXPECT_FALSE(FeedChecked("milestones", milestones, ""));
 }
 

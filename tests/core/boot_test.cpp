@@ -115,6 +115,67 @@ TEST_F(BootTest, ADamagedRecordIsKeptAsideAndNeverOverAnother) {
   EXPECT_FALSE(Prefs::HasKey("USER_DATA_BACKUP"));
 }
 
+struct Damage {
+  const char* member;
+  const char* text;
+};
+
+class DamagedMemberTest : public BootTest, public WithParamInterface<Damage> {};
+
+// One member that cannot be read takes its default; the rest of the record stays, and the player is told once.
+TEST_P(DamagedMemberTest, TakesItsDefaultAndKeepsTheRest) {
+  const auto [member, text] = GetParam();
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
+  const std::string record = fmt::format(R"({{"level": 30, "level_to_show": 30, "token": 80, {}}})", text);
+  StartWithText(record);
+  EXPECT_EQ(User::data->level_to_show, 30);
+  EXPECT_EQ(User::data->token, 80);
+  EXPECT_THAT(*warnings, Contains(AllOf(HasSubstr("could not be read"), HasSubstr(member))));
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), record);
+  EXPECT_EQ(User::Parse(Prefs::GetString("USER_DATA"))->level_to_show, 30);
+  EXPECT_FALSE(Prefs::HasKey("USER_DATA_BACKUP")) << "a damaged text is no backup";
+  UntilScreen("Popup");
+  EXPECT_TRUE(Shows("Part of your saved game could not be read. Everything else has been kept."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, DamagedMemberTest,
+                         Values(Damage{"money", R"("money": "lots")"},
+                                Damage{"offline_time", R"("offline_time": "yesterday")"},
+                                Damage{"weekly_progress", R"("weekly_progress": [1, 2])"},
+                                Damage{"level", R"("level": 1.5)"}, Damage{"booster_sort", R"("booster_sort": 1e30)"},
+                                Damage{"username", "\"username\": \"Mi\xffra\""}));
+
+TEST_F(BootTest, ARecordThatCannotBeParsedGivesWayToItsBackup) {
+  ExpectError("log-qzv: LoadData: ");
+  Prepare();
+  Prefs::SetString("USER_DATA_BACKUP", R"({"level": 12, "level_to_show": 12, "money": 300})");
+  StartWithText("{\"level\": 40, \"username\": \"Mi\xffra\"");
+  EXPECT_EQ(User::data->level_to_show, 12);
+  EXPECT_EQ(User::Parse(Prefs::GetString("USER_DATA"))->money, 300);
+  EXPECT_THAT(Prefs::GetString("USER_DATA_DAMAGED"), StartsWith("{\"level\": 40"));
+  UntilScreen("Popup");
+}
+
+TEST_F(BootTest, ValuesBelowTheirRangesAreRaisedAndSaidSo) {
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
+  StartWithText(
+      R"({"heart_get_first_5_free": true, "offline_time": "2025-03-12T10:00:00", "heart": -3, "level": -7, "level_to_show": 0, "money": -50, "booster_undo": -2, "token": -1})");
+  const UserData& record = *User::data;
+  EXPECT_EQ(record.heart, 0);
+  EXPECT_EQ(record.level, 1);
+  EXPECT_EQ(record.level_to_show, 1);
+  EXPECT_EQ(record.money, 0);
+  EXPECT_EQ(record.booster_undo, 0);
+  EXPECT_EQ(record.token, 0);
+  EXPECT_THAT(*warnings, Contains(AllOf(HasSubstr("heart -3 to 0"), HasSubstr("level -7 to 1"))));
+}
+
 TEST_F(BootTest, WhatOlderVersionsLeftMovesIntoTheRecord) {
   Prepare();
   Prefs::SetInt("LevelToShow", 25);

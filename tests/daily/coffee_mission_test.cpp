@@ -1,23 +1,25 @@
+#include "config/registry/checked_table.h"
+#include "config/registry/so_manager.h"
+#include "daily/missions/coffee_mission_controller.h"
+#include "daily/missions/coffee_mission_data.h"
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/missions/coffee_mission_notify.h"
 #include "daily/missions/coffee_mission_rules.h"
-#include "drive/bot.h"
-#include "home/home_test.h"
-#include "ui/screens/screen_manager.h"
+#include "daily/play_through.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 
-class CoffeeMissionTest : public HomeTest {
+class CoffeeMissionTest : public PlayThroughTest {
  protected:
   CoffeeMissionTest() { Reach({InGameEventType::CoffeeMission}); }
 
   // A player who has just reached the missions, on the window's second day. The reward chain's window is open then
   // too, and would greet first.
   void StartInWindow(const Edit& edit = {}) {
-    Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+    Const::LEVEL_UNLOCK_JOY_BUNDLE = Const::LEVEL_UNLOCK_DIGGING_EVENT = 1000;
     Set("advertOutcome", R"("reward")");
     StartAtHome(Const::LEVEL_UNLOCK_COFFEE_MISSION, [&](UserData& record) {
       record.heart = 5;
@@ -34,43 +36,8 @@ class CoffeeMissionTest : public HomeTest {
     UntilScreen("CoffeeMission");
     Wait(0.5f);
   }
-  void TapWhenShown(std::string_view name) {
-    WaitUntil(name, [&] { return CanTap(name); });
-    Tap(name);
-  }
-  // From home, or from the last win, through as many levels as the bot wins.
-  // Uses `boosters` slots on the way, one at the start of each level.
-  void WinLevels(int count, int boosters = 0) {
-    for (int won = 0; won < count; ++won) {
-      WaitUntil("a level or home", [] { return Scenes::Current() == "Home" || Scenes::Current() == "Game"; });
-      if (Scenes::Current() == "Home") {
-        Settle();
-        m_Toasts += int(Panel().node.FindAllInChildren<CoffeeMissionNotify>().size());
-        Tap("PlayButton");
-      }
-      UntilScene("Game");
-      UntilReady();
-      if (boosters-- > 0) {
-        ClosePopups(*this);
-        TapWhenShown("AddSlots");
-        Wait(1);
-      }
-      ASSERT_TRUE(PlayLevel(*this).won);
-      UntilScreen("GameWin");
-      // With the league's panel the win screen goes on with "Next".
-      WaitUntil("the win screen's way on", [&] {
-        // Offers may come up over it.
-        if (TopScreen() != "GameWin" && !Screens().empty()) Back();
-        return CanTap("Next") || CanTap("Continue");
-      });
-      Tap(CanTap("Next") ? "Next" : "Continue");
-      Wait(1);
-    }
-  }
-  void ComeHome() {
-    ScreenManager::Load("Home");
-    UntilScene("Home");
-  }
+  void OnHome() override { m_Toasts += int(Panel().node.FindAllInChildren<CoffeeMissionNotify>().size()); }
+
   int m_Toasts = 0;
 
   static int Progress(std::string_view action) {
@@ -94,6 +61,17 @@ TEST_F(CoffeeMissionTest, AFirstWindowOpensTheScreenWithItsHelp) {
   EXPECT_THAT(Drawn(), ElementsAre("MISSION_WIN_LEVELS", "MISSION_COLLECT_CUPS", "MISSION_COLLECT_TOKENS",
                                    "MISSION_USE_BOOSTERS"));
   EXPECT_THAT(Sent("LiveOps_Start"), ElementsAre(testing::HasSubstr(R"("eventName":"CoffeeMission")")));
+
+  // Each stage shows its own task of the same counters.
+  Wait(1);
+  Tap("Continue");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("Win 5 levels"));
+  Tap("Stage 2");
+  Wait(1);
+  EXPECT_TRUE(Shows("Win 15 levels"));
+  EXPECT_TRUE(Shows("0/15"));
 }
 
 TEST_F(CoffeeMissionTest, WonLevelsMoveTheRowsAndHomeTellsOfEachReachedTask) {
@@ -151,6 +129,85 @@ TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
   Wait(3);
   EXPECT_EQ(User::data->money, coins + 100);
   EXPECT_EQ(GetClaimedCoffeeMissionTask(), 4);
+}
+
+// The window that runs on the test's Wednesday: from Tuesday to Friday.
+constexpr char kWindowStart[] = "2025-03-11T00:00:00";
+constexpr char kWindowEnd[] = "2025-03-14T00:00:00";
+
+TEST_F(CoffeeMissionTest, AStoredMissionThatTheListNoLongerHasIsDroppedAndAShortListReachesNoMore) {
+  StartInWindow([](UserData& record) {
+    record.last_coffee_mission_started_event_time = *DateTime::ParseIso(kWindowStart);
+    record.last_coffee_mission_ended_event_time = *DateTime::ParseIso(kWindowEnd);
+    record.coffee_mission_first_appear = record.in_coffee_mission_time = true;
+    record.coffee_mission_progress["MISSION_GONE"] = MissionProgress(3);
+    // Saved by an older version with one task.
+    record.coffee_mission_progress["MISSION_WIN_LEVELS"] = MissionProgress(1);
+    for (const char* chest : {"0", "1", "2", "3"}) record.coffee_mission_rewards[chest] = false;
+  });
+  Settle();
+  EXPECT_FALSE(User::data->coffee_mission_progress.contains("MISSION_GONE"));
+  EXPECT_TRUE(CoffeeMissionManager::instance->CurrentQuestsValidation());
+  CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL, std::nullopt, 20);
+  EXPECT_EQ(GetReachedCoffeeMissionTask(), 1) << "only the task that the saved list has";
+  EXPECT_EQ(QuestState("MISSION_WIN_LEVELS", 1), RewardState::Unopenable);
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("Claim 1"));
+  EXPECT_FALSE(CanTap("Mission 2")) << "one row for the one mission left";
+}
+
+TEST_F(CoffeeMissionTest, WithEveryStageClaimedTheButtonOffersTheGrandChestWhichEndsTheWindowOnce) {
+  StartInWindow([](UserData& record) {
+    record.last_coffee_mission_started_event_time = *DateTime::ParseIso(kWindowStart);
+    record.last_coffee_mission_ended_event_time = *DateTime::ParseIso(kWindowEnd);
+    record.coffee_mission_join_time = *DateTime::ParseIso(kWindowStart);
+    record.coffee_mission_first_appear = record.in_coffee_mission_time = true;
+    MissionProgress done(3);
+    done.progress = 28;
+    done.missionQuestProgress = done.missionNotify = {true, true, true};
+    record.coffee_mission_progress["MISSION_WIN_LEVELS"] = done;
+    for (const char* chest : {"0", "1", "2"}) record.coffee_mission_rewards[chest] = true;
+    record.coffee_mission_rewards["3"] = false;
+  });
+  Settle();
+  EXPECT_TRUE(Column("CoffeeMission").FindDescendant("Notify")->IsActiveSelf()) << "only the grand chest is left";
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(1);
+  EXPECT_EQ(Scenes::Find<CoffeeMissionController>()->CurrentStage(), 2) << "the last stage, not one past it";
+  EXPECT_TRUE(CanTap("Claim Grand"));
+  const int coins = User::data->money;
+  Events();
+  Tap("Claim Grand");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(User::data->money, coins + 1000);
+  EXPECT_TRUE(Saved()->coffee_mission_rewards.at("3"));
+  EXPECT_THAT(Sent("LiveOps_Finish"), ElementsAre(testing::HasSubstr(R"("passedMilestones":4)")));
+
+  // The window's end reports nothing more.
+  Skip((*DateTime::ParseIso(kWindowEnd) - Clock::Now()).TotalSeconds() + 60);
+  ComeHome();
+  Settle();
+  EXPECT_FALSE(User::data->in_coffee_mission_time);
+  EXPECT_THAT(Sent("LiveOps_Finish"), testing::IsEmpty());
+}
+
+TEST_F(CoffeeMissionTest, ARemoteTableWithMoreRowsThanChestsIsRefusedWhole) {
+  StartInWindow();
+  CoffeeMissionData& chests = *SOManager::instance->m_MissionStageData;
+  const auto shipped = chests.rewardData;
+  EXPECT_FALSE(FeedChecked("coffee_mission_rewards", chests, R"([
+    {"eventId": 2, "checkPoint": 1, "coins": 5}, {"eventId": 2, "checkPoint": 2, "coins": 6},
+    {"eventId": 2, "checkPoint": 3, "coins": 7}, {"eventId": 2, "checkPoint": 4, "coins": 8},
+    {"eventId": 2, "checkPoint": 5, "coins": 9}])"));
+  EXPECT_EQ(chests.rewardData.size(), shipped.size());
+  EXPECT_EQ(chests.rewardData.front().inGameItemList, shipped.front().inGameItemList) << "nothing half applied";
+  EXPECT_TRUE(FeedChecked("coffee_mission_rewards", chests, R"([{"eventId": 2, "checkPoint": 1, "coins": 5}])"));
+  EXPECT_EQ(chests.rewardData.front().name, "CoffeeMission Reward 1");
+  EXPECT_EQ(chests.rewardData.front().inGameItemList, (std::vector<InGameItem>{{InGameItemType::coins, 5}}));
+  EXPECT_EQ(chests.rewardData[1].inGameItemList, shipped[1].inGameItemList) << "rows that the table lacks stay";
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(StoreTest, BuyingNoAdsResumesTheGameAfterTheThankYou) {
 TEST_F(StoreTest, TheStarterPackCannotBeBoughtAgainBehindItsThankYou) {
   StartAtLevel(4);
   Open<StarterPackController>([](StarterPackController& popup) { popup.Setup(Const::STARTER_PACK_ITEM); });
-  EXPECT_TRUE(Shows("9.95"));
+  EXPECT_TRUE(Shows("$9.95"));
   Buy("Buy");
   Back();
   UntilShown("StarterPack");

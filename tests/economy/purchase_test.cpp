@@ -55,6 +55,7 @@ TEST_F(PurchaseTest, AFailedOrAbandonedPurchaseGrantsNothingAndCanBeTriedAgain) 
   }
   Tap("Buy coins.1");
   Wait(1);
+  EXPECT_TRUE(Shows("1,200 Coins")) << "the store's sheet titles coins by their amount";
   Buy("Confirm");
   EXPECT_EQ(User::data->money, 1200);
 }

@@ -27,8 +27,8 @@ constexpr char kChainOfFour[] = R"([
 
 class RewardChainTest : public HomeTest {
  protected:
-  // The coffee missions open in the same window, and would greet over the chain.
-  RewardChainTest() { Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000; }
+  // The coffee missions and the digging event run in the same window, and would greet over the chain.
+  RewardChainTest() { Const::LEVEL_UNLOCK_COFFEE_MISSION = Const::LEVEL_UNLOCK_DIGGING_EVENT = 1000; }
 
   // Delivers the chain's table in place of the shipped one. Before the start.
   void UseChain(std::string_view rows) {

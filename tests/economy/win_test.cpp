@@ -46,6 +46,20 @@ TEST_F(WinTest, DoubleRewardTimeDoublesTheTokensSavedWithTheWin) {
   EXPECT_EQ(Saved()->level_to_show, 6);
 }
 
+TEST_F(WinTest, BalancesAndLevelsAtTheirLargestStayThere) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  StartAt(5, [](UserData& record) {
+    record.CoinTransaction(kLargest - record.money);
+    record.token = kLargest;
+  });
+  User::data->SetLevelToShow(kLargest);
+  User::data->level = kLargest;
+  WinALevel();
+  WaitUntil("the coins", [] { return Saved()->level_to_show == kLargest && Saved()->money == kLargest; });
+  EXPECT_EQ(Saved()->token, kLargest);
+  EXPECT_EQ(Saved()->level, kLargest);
+}
+
 TEST_F(WinTest, AVideoMultipliesTheDoubledRewardsOnce) {
   StartAt(5);
   ActivateDoubleReward();

@@ -255,6 +255,23 @@ TEST_F(CanvasTest, AnInputEditsWholeCharactersAndShowsTagsAsTyped) {
   EXPECT_THAT(VisibleTexts(), ElementsAre("<b>é"));
 }
 
+TEST_F(CanvasTest, AnInputSelectsItsTextSoThatTheFirstKeyReplacesIt) {
+  auto& input = root.Child("Name").Sized(400, 80).Add<TextInput>().SetText("You");
+  Tap("Name");
+  EXPECT_TRUE(input.IsSelected());
+  Input::QueueText("Mi");
+  Run();
+  Input::QueueText("ra");
+  Run();
+  EXPECT_EQ(input.Text(), "Mira");
+  Tap({1, 1});
+  Tap("Name");
+  Input::QueueKey("Backspace", true);
+  Run();
+  EXPECT_EQ(input.Text(), "");
+  EXPECT_FALSE(input.IsSelected());
+}
+
 TEST_F(CanvasTest, ADropdownOpensOnScreenAtItsChoice) {
   std::vector<DropdownOption> options;
   for (int i = 0; i < 30; ++i) options.push_back({std::to_string(i)});

@@ -1,9 +1,11 @@
 #include "home/buttons/event_life_cycle.h"
+#include "home/buttons/home_slots.h"
 #include "home/buttons/progress_home_button.h"
 #include "home/home_test.h"
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
 #include "liveops/event_manager.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +51,15 @@ class StreakButton : public ProgressHomeButton, public EventLifeCycle {
 class EventButtonTest : public HomeTest {
  protected:
   EventButtonTest() { ReachEveryEvent(); }
+  // The game's own streak button makes way for the test's, and only then does the scheduler list the streak.
+  static void TakeTheStreaksPlace() {
+    if (const Handle<Node> own = Column("LeftColumn").FindDescendant(HomeSlots::Name(HomeSlot::WinStreak))) {
+      own->SetParent(ScreenManager::Top());
+      own->Destroy();
+    }
+    Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = kUnlockLevel;
+    EventManager::instance->SetCurrentEventList();
+  }
 
   static StreakButton& AddButton(std::string_view column = "LeftColumn") {
     return Column(column).Child("Streak").Build<StreakButton>();
@@ -64,6 +75,7 @@ class EventButtonTest : public HomeTest {
   StreakButton& StartDuringTheEvent(const Edit& edit = {}) {
     options.now = DateTime::ParseIso("2025-03-15T10:00:00");
     StartAtHome(kUnlockLevel + 1, edit);
+    TakeTheStreaksPlace();
     return AddButton();
   }
 };

@@ -12,7 +12,10 @@ class HomeTest : public GameTest {
   /// Boots to the first frame of the home scene, for a player whom no greeting waits for.
   void StartAtHome(int level, const Edit& edit = {}) {
     if (!m_ReachesOffers) Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
-    if (!m_ReachesSeasonPass) Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = level + 1000;
+    if (!m_ReachesLiveEvents) {
+      Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+          Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
+    }
     Start([&](UserData& record) {
       record.level = level;
       record.SetLevelToShow(level);
@@ -21,6 +24,10 @@ class HomeTest : public GameTest {
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
       // The race has introduced itself in an earlier week.
       record.race_ended_event_time = DateTime(2025, 1, 1);
+      // Today's login reward is claimed.
+      record.daysReceived[1] = 1;
+      record.lastReceiveDay = Clock::Now();
+      record.daily_reward_first_appear = true;
       if (edit) edit(record);
     });
     WaitUntil("the home scene", [] { return bool(Scenes::Find<HomeController>()); });
@@ -44,8 +51,8 @@ class HomeTest : public GameTest {
 
   /// Lets the thematic offer and the deals unlock, with the popups that announce them.
   bool m_ReachesOffers = false;
-  /// Lets the season pass unlock, with its greeting.
-  bool m_ReachesSeasonPass = false;
+  /// Lets the season pass, the win streak and the strawberry juice unlock, with their greetings.
+  bool m_ReachesLiveEvents = false;
 };
 
 }  // namespace velmora

@@ -265,5 +265,21 @@ TEST_F(MapsTest, WithoutTokensTheTokenBarIsEmpty) {
   EXPECT_EQ(bar->Fill(), 0);
 }
 
+TEST_F(MapsTest, TheGiftsBubbleHangsFromItClearOfTheBar) {
+  StartAtHome(6);
+  Settle();
+  Tap("ViewMap");
+  WaitUntil("the gift", [this] { return CanTap("Gift"); });
+  Tap("Gift");
+  Wait(1);
+  Node& viewer = *Scenes::FindNode("ViewPanel");
+  const Rect gift = viewer.FindDescendant("Gift")->WorldRect();
+  const Rect bubble = viewer.FindDescendant("RewardBalloon")->WorldRect();
+  const Rect bar = viewer.FindDescendant("Progress")->WorldRect();
+  EXPECT_LE(bubble.max.y, gift.min.y + 1) << "under the gift, whose bar it would cover otherwise";
+  EXPECT_GT(bubble.max.x, gift.Center().x) << "its arrow marks the gift";
+  EXPECT_LT(bubble.max.y, bar.min.y + 1);
+}
+
 }  // namespace
 }  // namespace velmora

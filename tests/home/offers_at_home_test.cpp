@@ -22,6 +22,8 @@ TEST_F(HomeTest, TheStarterPackGreetsAfterTheGainsAndThenCoolsDown) {
 TEST_F(HomeTest, TheGreetingsComeOneAtATimeInTheirOrder) {
   m_ReachesOffers = true;
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 11;
+  // The card album's start popup waits for a tap on its button, which the back key does not give.
+  Const::LEVEL_UNLOCK_COLLECTION_CARD = 18;
   // A Friday, when the thematic offer and the reward chain run.
   options.now = DateTime::ParseIso("2025-03-14T10:00:00");
   StartAtHome(17, [](UserData& record) { record.starterpack_remain_time = 0; });

@@ -152,8 +152,8 @@ TEST_F(ProfileTest, ANameAndAnAvatarAreKeptAfterARestart) {
     StartAtHome(4);
     Settle();
     OpenEditPage();
+    // The default name is selected, and goes with the first letter.
     Tap("EditName");
-    for (int i = 0; i < 3; ++i) Key("Backspace");
     Type("Mira");
     Key("Return");
     TapItem("Avatar 3");

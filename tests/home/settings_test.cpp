@@ -75,5 +75,27 @@ TEST_F(SettingsScreenTest, ALanguageRelabelsWhatIsOpenAtOnceAndIsKept) {
   EXPECT_EQ(User::data->user_language, "Italian");
 }
 
+TEST_F(SettingsScreenTest, ALanguageRelabelsTheHomeBehindTheScreenMapNamesIncluded) {
+  StartAt(3);
+  WaitUntil("the play button", [&] { return CanTap("PlayButton"); });
+  EXPECT_TRUE(Shows("Street Cart"));
+  const Json lookBefore = Look();
+  const Json& before = lookBefore["texts"];
+  OpenSettings();
+  ChooseLanguage("Français");
+  Back();
+  UntilNoScreen();
+  EXPECT_TRUE(Shows("Chariot de rue"));
+  // What is shown in English in both languages, like the numbers, may stay; nothing else of before.
+  const Json look = Look();
+  for (const Json& text : look["texts"].Items()) {
+    const std::string shown = text.AsString();
+    const bool wasShown = std::ranges::count(before.Items(), text) > 0;
+    EXPECT_FALSE(wasShown && !Localizes::HasString(TextId(shown)) && std::ranges::any_of(shown, ::isalpha) &&
+                 shown.size() > 3 && shown != "You")
+        << shown;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

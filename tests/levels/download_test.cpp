@@ -145,9 +145,14 @@ TEST_F(DownloadTest, OnlyAUsableBodyIsKeptAndABadCacheIsReplaced) {
     EXPECT_FALSE(Files::Exists(Cache("X1")));
   }
   Files::Write(Cache("X1"), "damaged");
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
   server->Answer("200 OK", level);
   EXPECT_TRUE(Request("X1"));
   EXPECT_EQ(Files::Read(Cache("X1")), level);
+  EXPECT_THAT(*warnings, testing::Contains(testing::AllOf(HasSubstr("X1.jld"), HasSubstr("cannot be deciphered"))));
 }
 
 TEST_F(DownloadTest, NothingIsSentForABadNameOrToAnUnprovenServer) {

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     Drive(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora-drive: {}\n", error.what());
+    Log::LastWords("velmora-drive", error.what());
     return EXIT_FAILURE;
   }
 }

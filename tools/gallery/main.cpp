@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     fmt::print("{} of {} pictures taken in {}\n", std::ssize(sights) - failures, sights.size(), options.folder);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora-gallery: {}\n", error.what());
+    Log::LastWords("velmora-gallery", error.what());
     return EXIT_FAILURE;
   }
 }

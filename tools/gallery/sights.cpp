@@ -4,6 +4,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "devtools/debug/level_name_pointer_handle.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
@@ -201,6 +202,69 @@ void StartBuilding(Visit& visit, int map, int part, int progress, int tokens) {
   });
 }
 
+// The coffee missions as a player meets them at their unlock level: the screen with its help, then home.
+void OpenCoffeeMissions(Visit& visit) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_COFFEE_MISSION);
+  visit.UntilScreen("Information");
+  visit.Wait(1);
+  visit.Tap("Continue");
+  visit.UntilScreen("CoffeeMission");
+}
+
+void AddCoffeeMissions(std::vector<Sight>& sights) {
+  sights.push_back({"CoffeeMission", OpenCoffeeMissions});
+  // Two tasks reached in levels, told at home.
+  sights.push_back({"CoffeeMissionToast", [](Visit& visit) {
+                      OpenCoffeeMissions(visit);
+                      visit.Back();
+                      visit.UntilNoScreen();
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL, std::nullopt, 5);
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 400);
+                      CoffeeMissionManager::instance->NotifyMission(*Scenes::FindNode("MainPanel"), 3);
+                    }});
+}
+
+// The digging event on a Sunday of its window, at its unlock level: its intro, then its first stage.
+void OpenDigging(Visit& visit) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
+  visit.UntilScreen("PopupIntro");
+}
+
+void AddDigging(std::vector<Sight>& sights) {
+  sights.push_back({"DiggingIntro", OpenDigging});
+  // Home with both events' buttons: the missions' stamp and the pickaxes.
+  sights.push_back({"DailyEventButtons", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Close");
+                      visit.UntilNoScreen();
+                      Const::LEVEL_UNLOCK_COFFEE_MISSION = Const::LEVEL_UNLOCK_DIGGING_EVENT;
+                      ScreenManager::Load("Home");
+                      visit.UntilScene("Home");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("CoffeeMission");
+                      visit.Back();
+                      visit.UntilNoScreen();
+                    }});
+  sights.push_back({"DiggingEvent", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Start");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("DiggingEvent");
+                      visit.Wait(1);
+                      // A block breaks under the first pickaxe.
+                      visit.Tap("Block 0,3");
+                    }});
+}
+
 void AddTutorials(std::vector<Sight>& sights) {
   for (const IntroType type : EnumValues<IntroType>()) {
     sights.push_back({fmt::format("Intro{}", EnumName(type)), [type](Visit& visit) {
@@ -236,6 +300,8 @@ Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
 
 void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
   visit.Reach({InGameEventType::SeasonPass});
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   visit.StartAtHome(kLevel, edit);
 }
 
@@ -247,8 +313,10 @@ void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
 
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
+  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Reach({InGameEventType::SeasonPass});
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
   visit.UntilScreen("SeasonPassTutorial");
   if (step < 2) return;
@@ -263,32 +331,129 @@ void SeasonPassTutorial(Visit& visit, int step) {
   visit.UntilScreen("SeasonPassOffer");
 }
 
-void AddSeasonPass(std::vector<Sight>& sights) {
+// A player in a streak run on its unlock level, whom the season pass does not greet.
+void StartInTheStreak(Visit& visit, const Visit::Edit& edit = {}) {
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
+      Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, edit);
+  visit.UntilScreen("LiveOpsWinStreak");
+}
+
+// The tower after wins and losses: `shown` is what it showed last, with `livesBefore` drones.
+void ReplayTheStreak(Visit& visit, int streak, int shown, int lives, int livesBefore) {
+  StartInTheStreak(visit);
+  visit.Back();
+  visit.UntilNoScreen();
+  UserData& user = *User::data;
+  user.win_streak = streak;
+  user.win_streak_reached_milestones = streak >= 3 ? 3 : streak >= 1 ? 2 : 1;
+  user.last_open_popup_win_streak_count = shown;
+  user.win_streak_current_lives = lives;
+  user.win_streak_last_lives = livesBefore;
+  visit.Tap("WinStreak");
+  visit.UntilScreen("LiveOpsWinStreak");
+}
+
+void AddWinStreak(std::vector<Sight>& sights) {
   sights.insert(sights.end(),
                 {
-                    {"SeasonPassTutorial", [](Visit& visit) { SeasonPassTutorial(visit, 1); }},
-                    {"SeasonPassTutorialFirstReward", [](Visit& visit) { SeasonPassTutorial(visit, 2); }},
-                    {"SeasonPassTutorialGoldPass", [](Visit& visit) { SeasonPassTutorial(visit, 3); }},
-                    {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
-                    {"SeasonPassIntro",
+                    {"LiveOpsWinStreak", [](Visit& visit) { StartInTheStreak(visit); }},
+                    {"LiveOpsWinStreakClimb", [](Visit& visit) { ReplayTheStreak(visit, 4, 0, 3, 3); }, 2.5f},
+                    {"LiveOpsWinStreakClimbed", [](Visit& visit) { ReplayTheStreak(visit, 4, 0, 3, 3); }, 7},
+                    {"LiveOpsWinStreakFall", [](Visit& visit) { ReplayTheStreak(visit, 4, 4, 1, 2); }, 1.2f},
+                    {"HomeWinStreak",
                      [](Visit& visit) {
-                       visit.Reach({InGameEventType::SeasonPass});
-                       visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
-                                   [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
-                       visit.UntilScreen("SeasonPassIntro");
+                       StartInTheStreak(visit);
+                       visit.Back();
+                       visit.UntilNoScreen();
+                       User::data->win_streak = 2;
+                       User::data->win_streak_current_lives = 2;
+                       // The home screen comes again, as after a level.
+                       ScreenManager::Load("Home");
+                       visit.UntilScene("Home");
+                       visit.Wait(3);
                      }},
-                    {"HomeSeasonPass", [](Visit& visit) { StartInTheSeason(visit, InTheSeason(9, 9)); }},
-                    // The replay of three wins that reach a checkpoint: the bar, then the rows.
-                    {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
-                    {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
-                    {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
-                    {"SeasonPassBank",
-                     [](Visit& visit) {
-                       OpenSeasonPass(visit, InTheSeason(150, 150, true));
-                       for (int swipe = 0; swipe < 10; ++swipe) visit.Swipe({360, 1300}, {360, 300});
-                     },
-                     2},
                 });
+}
+
+// A player in the juice's first window, on its unlock level, after its introduction.
+void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
+  visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+      Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
+  visit.UntilScreen("PopupIntro");
+  visit.Back();
+  visit.UntilNoScreen();
+  User::data->current_strawberry_juice_collected_item = User::data->precollect_strawberry_juice_collected_item =
+      collected;
+  User::data->current_strawberry_juice_milestone = milestone;
+}
+
+void AddStrawberryJuice(std::vector<Sight>& sights) {
+  sights.insert(sights.end(), {
+                                  {"StrawberryJuiceIntro",
+                                   [](Visit& visit) {
+                                     visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak,
+                                                  InGameEventType::StrawberryJuice});
+                                     Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS =
+                                         Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
+                                             Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+                                     visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
+                                     visit.UntilScreen("PopupIntro");
+                                   }},
+                                  {"StrawberryJuice",
+                                   [](Visit& visit) {
+                                     StartInTheJuice(visit, 7, 1);
+                                     visit.Tap("StrawberryJuice");
+                                     visit.UntilScreen("StrawberryJuice");
+                                   }},
+                                  {"HomeStrawberryJuice",
+                                   [](Visit& visit) {
+                                     StartInTheJuice(visit, 7, 1);
+                                     ScreenManager::Load("Home");
+                                     visit.UntilScene("Home");
+                                     visit.Wait(3);
+                                   }},
+                              });
+}
+
+void AddSeasonPass(std::vector<Sight>& sights) {
+  sights.insert(
+      sights.end(),
+      {
+          {"SeasonPassTutorial", [](Visit& visit) { SeasonPassTutorial(visit, 1); }},
+          {"SeasonPassTutorialFirstReward", [](Visit& visit) { SeasonPassTutorial(visit, 2); }},
+          {"SeasonPassTutorialGoldPass", [](Visit& visit) { SeasonPassTutorial(visit, 3); }},
+          {"SeasonPassOffer", [](Visit& visit) { SeasonPassTutorial(visit, 4); }},
+          {"SeasonPassIntro",
+           [](Visit& visit) {
+             visit.Reach({InGameEventType::SeasonPass});
+             visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
+             Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
+             visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+                         [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
+             visit.UntilScreen("SeasonPassIntro");
+           }},
+          {"HomeSeasonPass", [](Visit& visit) { StartInTheSeason(visit, InTheSeason(9, 9)); }},
+          // The replay of three wins that reach a checkpoint: the bar, then the rows.
+          {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
+          {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
+          {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
+          {"StoreGoldPassBanner",
+           [](Visit& visit) {
+             StartInTheSeason(visit, InTheSeason(9, 9));
+             visit.Tap("ShopTab");
+             visit.Wait(1);
+           }},
+          {"SeasonPassBank",
+           [](Visit& visit) {
+             OpenSeasonPass(visit, InTheSeason(150, 150, true));
+             for (int swipe = 0; swipe < 10; ++swipe) visit.Swipe({360, 1300}, {360, 300});
+           },
+           2},
+      });
 }
 
 // At home in this week's collect-token run, with tokens banked and milestones claimed.
@@ -476,6 +641,8 @@ std::vector<Sight> MakeSights() {
       {"HomeWithOffers",
        [](Visit& visit) {
          visit.Skip(2 * 86400);
+         // The album's start popup waits for its button, and has pictures of its own.
+         Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_GLOBAL + 1;
          visit.Start(Const::LEVEL_UNLOCK_GLOBAL);
          visit.UntilScene("Home");
          visit.Wait(3);
@@ -682,6 +849,13 @@ std::vector<Sight> MakeSights() {
          visit.Wait(1);
          visit.Tap("Next");
        }},
+      {"MapViewerGift",
+       [](Visit& visit) {
+         visit.StartAtHome(kLevel);
+         visit.Tap("ViewMap");
+         visit.Wait(1);
+         visit.Tap("Gift");
+       }},
 
       // ---- The league
       {"LeagueTutorial",
@@ -834,7 +1008,12 @@ std::vector<Sight> MakeSights() {
        0.9f},
   };
   AddSeasonPass(sights);
+  AddWinStreak(sights);
+  AddStrawberryJuice(sights);
   AddTutorials(sights);
+  AddCoffeeMissions(sights);
+  AddDigging(sights);
+  AddCardSights(sights);
   return sights;
 }
 

@@ -29,6 +29,9 @@ void Visit::Start(int level, const Edit& edit) {
     record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
     // The race has introduced itself in an earlier week.
     record.race_ended_event_time = DateTime(2025, 1, 1);
+    record.daysReceived[1] = 1;
+    record.lastReceiveDay = Clock::Now();
+    record.daily_reward_first_appear = true;
     record.CoinTransaction(1250 - record.money);
     for (const auto booster : {BoosterType::AddSlots, BoosterType::Sort, BoosterType::Undo, BoosterType::MagicWand}) {
       record.UnlockBooster(booster);
@@ -45,9 +48,10 @@ void Visit::Start(int level, const Edit& edit) {
 }
 
 void Visit::StartAtHome(int level, const Edit& edit) {
-  // The offers that announce themselves wait until their own pictures.
+  // The offers that announce themselves, and the card album's start, wait until their own pictures.
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = level + 1000;
-  Const::LEVEL_UNLOCK_COFFEE_MISSION = level + 1000;
+  Const::LEVEL_UNLOCK_COFFEE_MISSION = Const::LEVEL_UNLOCK_DIGGING_EVENT = level + 1000;
+  Const::LEVEL_UNLOCK_COLLECTION_CARD = level + 1000;
   Start(level, edit);
   UntilScene("Home");
   WaitUntil("the home buttons", [this] {

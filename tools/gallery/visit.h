@@ -52,5 +52,7 @@ struct Sight {
 
 // Every screen of the game, in the order of a player's way through it.
 const std::vector<Sight>& Sights();
+// The card album's, in card_sights.cpp.
+void AddCardSights(std::vector<Sight>& sights);
 
 }  // namespace velmora

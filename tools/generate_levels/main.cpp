@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   try {
     velmora::generator::Run(assets, jobs, challengeOnly);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora-generate-levels: {}\n", error.what());
+    engine::Log::LastWords("velmora-generate-levels", error.what());
     return 1;
   }
 }

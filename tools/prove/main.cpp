@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     fmt::print("{} of {} games passed\n", std::ssize(trials) - failures, trials.size());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora-prove: {}\n", error.what());
+    Log::LastWords("velmora-prove", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     return total.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "velmora-soak: {}\n", error.what());
+    Log::LastWords("velmora-soak", error.what());
     return EXIT_FAILURE;
   }
 }

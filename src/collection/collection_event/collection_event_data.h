@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-/// What counts: a whole tray of the colour, or each cup of it.
-enum class ItemCollectCondition { Tray, Cup };
-
 /// The art of a theme.
 struct LiveOpsCollectionEventSkin {
   /// A text id: the theme's name.

@@ -41,6 +41,16 @@ void Migrate(const Files::Path& path, const std::vector<Upgrade>& upgrades) {
 
 Files::Path LeagueFilePath() { return Files::DataFolder() / Const::LEAGUE_FILE; }
 
+void WriteLeagueTable(const std::function<void()>& write) {
+  static bool failing = false;
+  try {
+    write();
+    if (std::exchange(failing, false)) Log::Info("The league's table is saved again");
+  } catch (const std::exception& error) {
+    if (!std::exchange(failing, true)) Log::Error("Cannot save the league's table: {}", EscapedForLog(error.what()));
+  }
+}
+
 void MigrationLeagueData() { Migrate<LeagueUserData>(LeagueFilePath(), {kBadges}); }
 
 void MigrationRaceData() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/host/files.h"
 
 // Where the rivals are kept, and the boot steps that upgrade the files of older versions. A step that throws leaves its
@@ -7,6 +9,9 @@
 namespace velmora {
 
 engine::Files::Path LeagueFilePath();
+/// Runs a write of the league's table, and lets the game go on if it fails. A failure is logged once for failures in a
+/// row, as on a full disk every write fails.
+void WriteLeagueTable(const std::function<void()>& write);
 
 void MigrationLeagueData();
 void MigrationRaceData();

@@ -72,7 +72,7 @@ void League::LoadRivals() {
 
 void League::CreateData(std::vector<LeagueUserData> rivals) {
   m_Data = std::move(rivals);
-  Guarded("the league's table", [this] { UpdateFileData(); });
+  WriteLeagueTable([this] { UpdateFileData(); });
 }
 
 void League::StartCountdown() {

@@ -36,7 +36,7 @@ void AdvanceRivals(DateTime now) {
   for (int i = 0; i < active; ++i) rivals[i].score += Random::Range(0, gainLimit);
   std::ranges::stable_sort(rivals, std::greater(), &LeagueUserData::score);
   for (int place = 1; LeagueUserData & rival : rivals) rival.id = place++;
-  RivalTable::UpdateFileData(rivals, LeagueFilePath());
+  WriteLeagueTable([&] { RivalTable::UpdateFileData(rivals, LeagueFilePath()); });
 }
 
 LeagueRank NextLeague(LeagueRank league, int place) {
@@ -115,7 +115,7 @@ LeagueWeekResult SettleLeagueWeek(int place) {
   if (place <= kLastPromotedPlace) rewards.ClaimReward(league);
   if (place <= kLastPromotedPlace) CoffeeMissionManager::IncreaseProgress(MissionAction::PROMOTED_LEAGUE);
   User::Save();
-  Guarded("the league's table", [&] { RivalTable::UpdateFileData(CreateRivals(result.nextLeague), LeagueFilePath()); });
+  WriteLeagueTable([&] { RivalTable::UpdateFileData(CreateRivals(result.nextLeague), LeagueFilePath()); });
   return result;
 }
 

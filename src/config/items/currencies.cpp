@@ -8,13 +8,13 @@
 namespace velmora {
 
 void TokenTransaction(int amount, const std::string& source, const std::string& sourceCategory) {
-  User::data->token += amount;
+  User::data->token = SaturatingAdd(User::data->token, amount);
   VL_Analytics::NexaCurrencyTransaction(amount, User::data->token, source, Const::META_BUILD_CURRENCY, sourceCategory);
 }
 
 void TicketTransaction(int amount, const std::string& source) {
   UserData& user = *User::data;
-  user.challenge_ticket += amount;
+  user.challenge_ticket = SaturatingAdd(user.challenge_ticket, amount);
   EventDispatcher::instance->PostEvent(EventID::TicketTransaction);
   User::Save();
   VL_Analytics::LiveOpsCurrencyTransaction(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME,

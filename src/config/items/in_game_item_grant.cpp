@@ -1,3 +1,4 @@
+#include "collection/cards/collection_card_reward.h"
 #include "config/items/currencies.h"
 #include "config/items/in_game_item.h"
 #include "core/user.h"
@@ -22,8 +23,10 @@ void Grant(const InGameItem& item, const std::string& source, const std::string&
     case InGameItemType::challengeTicket: return TicketTransaction(item.amount, source);
     case InGameItemType::coffeeToken: return TokenTransaction(item.amount, source, sourceCategory);
     case InGameItemType::challengeMedal: user.challenge_medal += item.amount; return;
-    default: return;
+    default: break;
   }
+  // Only in the card season do packs get here; one item opens one pack, whatever its amount.
+  if (item.IsPackCollectionCardType()) CollectionCardReward::ClaimReward(PackCardTypeOf(item.type));
 }
 
 void Fly(const InGameItem& item, const NodeRef& origin) {

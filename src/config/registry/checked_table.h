@@ -13,9 +13,15 @@ namespace velmora {
 template <class T>
 concept SelfChecking = requires(const T& object) { object.Check(); };
 
+namespace detail {
+/// Whether this table's failure is new: the same one again, with no success in between, is not told twice.
+bool IsNewFailure(std::string_view name, const std::string& error);
+void ForgetFailure(std::string_view name);
+}  // namespace detail
+
 /// Reads a remote table into a copy of the data object, checks the copy whole, and only then lets it replace the
-/// object. A table that cannot be read or that breaks a limit is logged by its name, the object keeps what it had,
-/// and the refresh goes on. An empty table changes nothing. Answers whether the table was taken.
+/// object. A table that cannot be read or that breaks a limit is logged by its name, once while it stays so, the object
+/// keeps what it had, and the refresh goes on. An empty table changes nothing. Answers whether the table was taken.
 ///
 ///   FeedChecked("tip_jar_rewards", *m_TipJarData, RemoteManager::GetEconomyTable("tip_jar_rewards"));
 template <class T>
@@ -26,9 +32,13 @@ bool FeedChecked(std::string_view name, T& object, const std::string& table) {
     candidate.UpdateFromJson(table);
     if constexpr (SelfChecking<T>) candidate.Check();
   } catch (const std::exception& error) {
-    Log::Warning("VL: the table \"{}\" was not used, the previous one is kept: {}", name, EscapedForLog(error.what()));
+    if (detail::IsNewFailure(name, error.what())) {
+      Log::Warning("VL: the table \"{}\" was not used, the previous one is kept: {}", name,
+                   EscapedForLog(error.what()));
+    }
     return false;
   }
+  detail::ForgetFailure(name);
   object = std::move(candidate);
   return true;
 }

@@ -77,8 +77,6 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class SeasonPassListData> m_SeasonPassListData;
   DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
   DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
-  DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
-  DataObject<class DailyRVRewardData> m_DailyRVRewardData;
   DataObject<class LiveOpsRacingData> m_RacingData;
   DataObject<class LiveOpsBombBridgeData> m_BombBridgeData;
   DataObject<class LiveOpsBattleRoyaleData> m_BattleRoyaleData;
@@ -86,6 +84,13 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LiveOpsTokenEventData> m_LiveOpsTokenEventData;
   DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
   DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
+  DataObject<class CollectionCardData> m_CollectionCardData;
+  DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
+  DataObject<class DailyRVRewardData> m_DailyRVRewardData;
+  /// The live tower of the win streak, and the packaged one that fits the player's run.
+  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventData;
+  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventDataBackup;
+  DataObject<class StrawberryJuiceEventData> m_StrawberryJuiceEventData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -1,3 +1,4 @@
+#include "collection/cards/collection_card_data.h"
 #include "collection/cinema/coffee_cinema_data.h"
 #include "collection/collect_token/collect_token_data.h"
 #include "collection/collection_event/collection_event_data.h"
@@ -26,44 +27,52 @@
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "liveops/win_streak/win_streak_data.h"
 
 namespace velmora {
 namespace {
 
-/// Hands a text that is not empty to its reader. An error says which text it was, by its beginning.
-void Read(const std::string& text, const auto& read) {
-  constexpr size_t kQuotedLength = 80;
+/// Hands a text that is not empty to its reader. An error names the table and quotes its beginning, escaped.
+void Read(std::string_view name, const std::string& text, const auto& read) {
+  constexpr size_t kQuotedLength = 40;
   if (text.empty()) return;
   try {
     read(text);
   } catch (const std::exception& error) {
-    const std::string quoted = ReplaceAll(text.substr(0, kQuotedLength), "\n", " ");
-    throw std::runtime_error(fmt::format("{}, in the table that begins {}", error.what(), quoted));
+    throw std::runtime_error(fmt::format("the table \"{}\": {}; it begins {}", name, EscapedForLog(error.what()),
+                                         EscapedForLog(text, kQuotedLength)));
   }
 }
 
-void Feed(auto& dataObject, const std::string& table) {
-  Read(table, [&](const std::string& text) { dataObject.UpdateFromJson(text); });
+void Feed(std::string_view name, auto& dataObject, const std::string& table) {
+  Read(name, table, [&](const std::string& text) { dataObject.UpdateFromJson(text); });
 }
 
 /// Leaves `value` as it is, and lets the refresh go on, when the text is JSON of another shape.
 template <class T>
-void ReadOrWarn(const std::string& table, T& value) {
-  Read(table, [&](const std::string& text) {
+void ReadOrWarn(std::string_view name, const std::string& table, T& value) {
+  Read(name, table, [&](const std::string& text) {
     try {
       value = ParseJson<T>(text);
     } catch (const JsonShapeError& error) {
-      Log::Warning("VL: JsonSerializationException: {}", error.what());
+      Log::Warning("VL: JsonSerializationException in the table \"{}\": {}", name, EscapedForLog(error.what()));
     }
   });
 }
 
 template <class Row>
-void ReadRowsByName(const std::string& table, std::map<std::string, Row>& byName) {
+void ReadRowsByName(std::string_view name, const std::string& table, std::map<std::string, Row>& byName) {
   byName.clear();
   std::vector<Row> rows;
-  ReadOrWarn(table, rows);
+  ReadOrWarn(name, table, rows);
   for (const Row& row : rows) byName.emplace(row.name, row);
+}
+
+/// The refresh runs several times a start: a failure that stays the same is told once, until a refresh works.
+std::string& LastRefreshFailure() {
+  static std::string failure;
+  return failure;
 }
 
 /// A list of the level funnel is the first string of an array.
@@ -95,32 +104,45 @@ std::vector<std::string> LevelNames(std::string_view list) {
 }  // namespace
 
 void SOManager::Refresh() {
-  Guarded("the refresh of the data tables", [this] { RefreshTables(); });
+  Guarded("the refresh of the data tables", [this] {
+    try {
+      RefreshTables();
+      LastRefreshFailure().clear();
+    } catch (const std::exception& error) {
+      if (std::exchange(LastRefreshFailure(), error.what()) != error.what()) throw;
+    }
+  });
 }
 
 void SOManager::RefreshTables() {
   if (JsonFileManager::instance) JsonFileManager::instance->InitData();
 
   decltype(monetizationData) profiles;
-  Read(RemoteManager::GetMonetizationSetup(), [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
+  Read("monetization_profile_value", RemoteManager::GetMonetizationSetup(),
+       [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
   monetizationData = std::move(profiles);
   eCPMData = RemoteManager::GeteCPM_RV_Required();
   RefreshPrices();
-  Read(RemoteManager::GetLevelDatas(), [this](const std::string& text) { UpdateLevelLists(text); });
+  Read("levelFunnel", RemoteManager::GetLevelDatas(), [this](const std::string& text) { UpdateLevelLists(text); });
   const std::vector<EasingLevelDatabase> easingLevelsDatabase = ReadEasingLevelsDatabase();
 
   // The features' tables go in this order: products, league, piggy bank, lucky wheel, reward chain, maps.
-  Feed(*m_IAPItemListData, RemoteManager::GetIAPItems());
-  Feed(*m_LeagueRewardData, RemoteManager::GetLeagueRewards());
-  Feed(*m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
-  Feed(*m_LuckyWheelData, RemoteManager::GetLuckyWheel());
+  Feed("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems());
+  Feed("league_rewards", *m_LeagueRewardData, RemoteManager::GetLeagueRewards());
+  Feed("piggy_rv_binge", *m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
+  Feed("lucky_wheel", *m_LuckyWheelData, RemoteManager::GetLuckyWheel());
   FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
   FeedChecked("collect_token_rewards", *m_LiveOpsTokenEventData,
               RemoteManager::GetEconomyTable("collect_token_rewards"));
   FeedChecked("collection_event_rewards", *m_LiveOpsCollectionEventData,
               RemoteManager::GetEconomyTable("collection_event_rewards"));
-  Feed(*m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
-  Feed(*m_MapListData, RemoteManager::GetMetaBuildRewards());
+  Feed("joy_bundle_rewards", *m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
+  Feed("meta_build_data", *m_MapListData, RemoteManager::GetMetaBuildRewards());
+  FeedChecked("collection_card_rewards", *m_CollectionCardData, RemoteManager::GetCollectionCardRewards());
+  FeedChecked("strawberry_juice_rewards", *m_StrawberryJuiceEventData,
+              RemoteManager::GetEconomyTable("strawberry_juice_rewards"));
+  FeedChecked("win_streak_rewards", *m_WinStreakEventData, RemoteManager::GetEconomyTable("win_streak_rewards"));
+  m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
 
   // The competitions: the barista cup, then the race, the bomb bridge and the battle royale.
   FeedChecked("barista_cup_rewards", *m_BaristaCupData, RemoteManager::GetEconomyTable("barista_cup_rewards"));
@@ -128,11 +150,11 @@ void SOManager::RefreshTables() {
   FeedChecked("bomb_bridge_data", *m_BombBridgeData, RemoteManager::GetEconomyTable("bomb_bridge_data"));
   FeedChecked("battle_royale_data", *m_BattleRoyaleData, RemoteManager::GetEconomyTable("battle_royale_data"));
 
-  ReadOrWarn(RemoteManager::GetLevelSeed(), m_SeedData);
+  ReadOrWarn("level_seed", RemoteManager::GetLevelSeed(), m_SeedData);
   UpdateReviveCosts();
-  Feed(*EventManager::instance, RemoteManager::GetSetupEvents());
+  Feed("setup_events", *EventManager::instance, RemoteManager::GetSetupEvents());
   FeedChecked("coffee_cinema_rewards", *m_CoffeeCinemaData, RemoteManager::GetEconomyTable("coffee_cinema_rewards"));
-  Feed(*m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
+  Feed("profile_customize_items", *m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
 
   FeedChecked("coffee_mission_rewards", *m_MissionStageData, RemoteManager::GetEconomyTable("coffee_mission_rewards"));
   FeedChecked("digging_event_rewards", *m_DiggingStageData, RemoteManager::GetEconomyTable("digging_event_rewards"));
@@ -141,20 +163,20 @@ void SOManager::RefreshTables() {
   FeedChecked("daily_login_rewards", *m_DailyLoginRewardData, RemoteManager::GetDailyLoginRewards());
   FeedChecked("daily_rv_rewards", *m_DailyRVRewardData, RemoteManager::GetDailyRVRewards());
 
-  Read(RemoteManager::GetEasingMechanismConfig(),
+  Read(RemoteManager::EASING_MECHANISM, RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
   EasingMechanism::Initialize(easingLevelsDatabase, ReadEasingSettings(easingMechanismData),
                               User::data->last_play_time);
 }
 
 void SOManager::RefreshPrices() {
-  Read(RemoteManager::GetInGamePricing(), [this](const std::string& text) {
+  Read("ingame_pricing", RemoteManager::GetInGamePricing(), [this](const std::string& text) {
     const Json rows = Json::Parse(text);
     if (rows.Items().empty()) throw JsonShapeError("the prices have no row");
     inGamePricing = Json::Object(rows.Items().front().Members());
   });
-  ReadRowsByName(RemoteManager::GetBoosterData(), dictBoosterRemoteData);
-  ReadRowsByName(RemoteManager::GetPackCardData(), dictPackCardRemoteData);
+  ReadRowsByName("booster_data", RemoteManager::GetBoosterData(), dictBoosterRemoteData);
+  ReadRowsByName("pack_card_data", RemoteManager::GetPackCardData(), dictPackCardRemoteData);
 
   const RewardSettings defaults;
   m_RewardSettings = {.rewardCoin = RemoteManager::GetInGamePrice("rewardCoin", defaults.rewardCoin),

@@ -137,6 +137,7 @@ class RemoteManager : public Singleton<RemoteManager> {
   static std::string GetMetaBuildRewards() { return GetEconomyTable("meta_build_data"); }
   static std::string GetProfileCustomizeData() { return GetEconomyTable("profile_customize_items"); }
   static std::string GetDailyChallengeRewards() { return GetEconomyTable("daily_challenge_rewards"); }
+  static std::string GetCollectionCardRewards() { return GetEconomyTable("collection_card_rewards"); }
   static std::string GetDailyLoginRewards() { return GetEconomyTable("daily_login_rewards"); }
   static std::string GetDailyRVRewards() { return GetEconomyTable("daily_rv_rewards"); }
   static std::string GetLevelDatas();

@@ -44,18 +44,25 @@ void SetUpScreens() {
   ScreenManager::OnScreenAdded().Add(&App(), OnScreenAdded);
 }
 
-// Once for failures in a row: the game goes on, and only what is not saved yet is at risk. A popup opened while a scene
-// loads would go with the old scene.
-Routine CoTellTheSaveFailed() {
+// A popup opened while a scene loads would go with the old scene.
+Routine CoTell(std::string title, std::string message) {
   co_await NextFrame();
   co_await Until([] { return !ScreenManager::IsChangingScene(); });
-  PopupController::Open("TITLE_CANNOT_SAVE", "MESSAGE_CANNOT_SAVE");
+  PopupController::Open(title, message);
 }
 
-// The boot saves before the screens can show a popup; a failure that began then is told now.
+// Once for failures in a row: the game goes on, and only what is not saved yet is at risk. The boot saves before the
+// screens can show a popup; a failure that began then is told now.
 void TellWhenSavesFail() {
-  Prefs::onSaveFailed.Add(&App(), [] { App().StartTask(CoTellTheSaveFailed()); });
-  if (Prefs::IsFailing()) App().StartTask(CoTellTheSaveFailed());
+  const auto tell = [] { App().StartTask(CoTell("TITLE_CANNOT_SAVE", "MESSAGE_CANNOT_SAVE")); };
+  Prefs::onSaveFailed.Add(&App(), tell);
+  if (Prefs::IsFailing()) tell();
+}
+
+void TellOfADamagedRecord() {
+  if (std::exchange(User::recordWasDamaged, false)) {
+    App().StartTask(CoTell("TITLE_RECORD_DAMAGED", "MESSAGE_RECORD_DAMAGED"));
+  }
 }
 
 void UpdateEventData() {
@@ -94,6 +101,7 @@ Routine MainController::CoStart() {
   Guarded("LookUpCountry", LookUpCountry);
   Guarded("SetUpScreens", SetUpScreens);
   Guarded("TellWhenSavesFail", TellWhenSavesFail);
+  Guarded("TellOfADamagedRecord", TellOfADamagedRecord);
   Guarded("LeagueDataJsonToDb", LeagueDataJsonToDb);
   Guarded("UpdateLeagueData", UpdateLeagueData);
   Guarded("UpdateEventData", UpdateEventData);

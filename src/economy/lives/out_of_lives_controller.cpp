@@ -1,5 +1,7 @@
 #include "economy/lives/out_of_lives_controller.h"
 
+#include "liveops/season_pass/season_pass_banner.h"
+
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
 #include "core/localizes.h"
@@ -50,7 +52,13 @@ void OutOfLivesController::OnUpdate() {
 void OutOfLivesController::RefreshBanners() {
   auto& pack = m_OutOfLivesBannerManager->NewBanner<OutOfLivesPack>(Const::LIVE_PACK);
   pack.onStorePackThankYouPopupDisabled = Bind(&OutOfLivesController::RefreshBanners);
-  m_OutOfLivesBannerManager->RefreshBanners({pack.node});
+  Handles<Node> banners{pack.node};
+  if (GoldPassBanner::IsOnOffer()) {
+    auto& pass = m_OutOfLivesBannerManager->NewBanner<GoldPassBanner>(Const::SEASONPASS_OFFER_ITEM);
+    pass.onSeasonPassOfferClose = Bind(&OutOfLivesController::RefreshBanners);
+    banners.emplace_back(pass.node);
+  }
+  m_OutOfLivesBannerManager->RefreshBanners(banners);
 }
 
 void OutOfLivesController::RefreshClock() {

@@ -1,5 +1,7 @@
 #include "economy/lose/lose_warning_controller.h"
 
+#include "liveops/season_pass/season_pass_banner.h"
+
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/localizes.h"
@@ -72,6 +74,11 @@ void LoseWarningController::RefreshBanners() {
     auto& offer = m_LoseWarningBannerManager->NewBanner<StorePackItem>(FailOfferId(m_Data.isHardLevel), tone);
     offer.onStorePackThankYouPopupDisabled = Bind(&LoseWarningController::RefreshBanners);
     offers.emplace_back(offer.node);
+  }
+  if (GoldPassBanner::IsOnOffer()) {
+    auto& pass = m_LoseWarningBannerManager->NewBanner<GoldPassBanner>(Const::SEASONPASS_OFFER_ITEM);
+    pass.onSeasonPassOfferClose = Bind(&LoseWarningController::RefreshBanners);
+    offers.emplace_back(pass.node);
   }
   m_LoseWarningBannerManager->RefreshBanners(offers);
   m_ParnelWarning->At(0, m_LoseWarningBannerManager->node.IsActiveSelf() ? kRiseForOffers : 0);

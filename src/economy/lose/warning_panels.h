@@ -10,9 +10,12 @@ class WarningDetail : public Component {
  public:
   void Build(Node& root);
   void Setup(std::string str, Picture icon);
+  /// The place of the panel's explanation, for an event that shows its own progress there instead.
+  Node& TakeDescription();
 
  private:
   Handle<Label> m_Text;
+  Handle<Label> m_Description;
   Handle<Image> m_TokenIcon;
 };
 
@@ -31,7 +34,7 @@ class WarningPanels : public Component {
   int ShownCount() const { return m_IndexWarning; }
 
  private:
-  void Append(std::string text, Picture icon);
+  WarningDetail& Append(std::string text, Picture icon);
 
   Handles<WarningDetail> m_listWarning;
   Handle<WarningDetail> m_CurrentWarning;

@@ -26,6 +26,7 @@ void LuckyWheelPiece::Build(Node& root, float width) {
 
 void LuckyWheelPiece::Init(const WheelPiece& piece) {
   m_Image->SetPicture(piece.icon());
+  m_KeepsUpright = piece.type == InGameItemType::boosterAddSlots;
   if (piece.type == InGameItemType::infinityLives) {
     m_AmountText->SetText(TimeUtils::FormatTime(piece.amount));
   } else if (piece.IsPackCollectionCardType()) {
@@ -38,6 +39,10 @@ void LuckyWheelPiece::Init(const WheelPiece& piece) {
   } else {
     m_AmountText->SetText("x" + StringExtensions::FormatCoin(piece.amount));
   }
+}
+
+void LuckyWheelPiece::OnLateUpdate() {
+  if (m_KeepsUpright) m_Image->node.SetRotation(kNoRotation);
 }
 
 }  // namespace velmora

@@ -15,10 +15,14 @@ class LuckyWheelPiece : public Component {
   void Init(const WheelPiece& piece);
 
  private:
+  void OnLateUpdate() override;
+
   Handle<Image> m_Image;
   Handle<Label> m_AmountText;
   Handle<Node> m_PackInGameItemRibbon;
   Handle<Label> m_PackInGameItemRibbonAmount;
+  /// A cross reads as a times sign when it is turned: the extra slot's plus stays upright as the wheel turns.
+  bool m_KeepsUpright = false;
 };
 
 }  // namespace velmora

@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kFullValueFactor = 5;
 
+/// The full value as the store writes the price, with its currency sign where the price has it: "$9.95".
+std::string FullValueText(std::string_view itemId) {
+  const Billing& billing = Billing::Get();
+  const Price price = billing.GetPrice(itemId);
+  const std::string value = fmt::format("{:.{}f}", price.amount * kFullValueFactor, price.decimals);
+  const std::string priceText = billing.GetPriceText(itemId);
+  const std::string amount = fmt::format("{:.{}f}", price.amount, price.decimals);
+  const size_t at = priceText.find(amount);
+  return at == std::string::npos ? value : std::string(priceText).replace(at, amount.size(), value);
+}
+
 }  // namespace
 
 bool StarterPackController::IsOnSale() {
@@ -20,8 +31,7 @@ bool StarterPackController::IsOnSale() {
 
 void StarterPackController::Setup(std::string_view itemId) {
   StorePackItem::Setup(itemId);
-  const Price price = Billing::Get().GetPrice(itemId);
-  m_OriginalCostText->SetText(fmt::format("{:.{}f}", price.amount * kFullValueFactor, price.decimals));
+  m_OriginalCostText->SetText(FullValueText(itemId));
 }
 
 void StarterPackController::OnKeyBack() { ScreenManager::Close(*this); }

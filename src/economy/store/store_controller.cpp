@@ -1,5 +1,7 @@
 #include "economy/store/store_controller.h"
 
+#include "liveops/season_pass/season_pass_banner.h"
+
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
@@ -61,6 +63,9 @@ void StoreController::RefreshBanners() {
   Handles<Node> banners;
   if (IsThematicOfferOnSale()) {
     banners.emplace_back(m_StoreBannerManager->NewBanner<StoreEventBannerItem>(Const::THEMATIC_OFFER_ITEM).node);
+  }
+  if (GoldPassBanner::IsOnOffer()) {
+    banners.emplace_back(m_StoreBannerManager->NewBanner<GoldPassBanner>(Const::SEASONPASS_OFFER_ITEM).node);
   }
   if (StarterPackController::IsOnSale()) {
     banners.emplace_back(

@@ -105,6 +105,8 @@ void GameWinController::Build(Node& root) {
   BuildDoubleRewardBadge(screen);
   m_RainBowEffect = BuildFireworks(screen);
   screen.Confetti();
+  // In front of the celebration, which would cross its count.
+  m_PiggyBank->node.MoveToLast();
 }
 
 void GameWinController::BuildCelebration(const kit::Box& screen) {

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "engine/base/immortal.h"
@@ -59,6 +60,13 @@ void Flush() { Immortal<State>().logger.flush(); }
 
 void AddListener(std::function<void(LogLevel, std::string_view)> listener) {
   Immortal<State>().listeners.push_back(std::move(listener));
+}
+
+void LastWords(std::string_view program, std::string_view message) noexcept {
+  for (const std::string_view part : {program, std::string_view(": "), message, std::string_view("\n")}) {
+    if (std::fwrite(part.data(), 1, part.size(), stderr) != part.size()) break;
+  }
+  std::fflush(stderr);
 }
 
 void CurrentException(std::string_view where) {

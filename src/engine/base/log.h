@@ -38,6 +38,10 @@ void Error(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
 // Logs the exception being handled as an error of `where`.
 void CurrentException(std::string_view where);
 
+// "program: message" and a line end on standard error, for a program's last words: it never throws, and a standard
+// error that cannot be written (a full disk) is ignored.
+void LastWords(std::string_view program, std::string_view message) noexcept;
+
 }  // namespace Log
 
 // Calls into game code. An exception that comes out is logged, and the caller goes on.

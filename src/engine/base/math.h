@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -35,6 +36,13 @@ inline constexpr Quat kNoRotation{1, 0, 0, 0};
 enum class Axis { X, Y, Z };
 
 constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+
+/// a + b, held at the largest or smallest int where it would overflow.
+constexpr int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 // Not clamped: eases overshoot.
 template <class T>

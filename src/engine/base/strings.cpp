@@ -95,4 +95,19 @@ std::string EscapedForLog(std::string_view text, size_t limit) {
   return result;
 }
 
+std::string ReplacingBadUtf8(std::string_view text, std::string_view with) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    if (const size_t length = Utf8Length(text, at); length != 0) {
+      result.append(text.substr(at, length));
+      at += length;
+    } else {
+      result.append(with);
+      ++at;
+    }
+  }
+  return result;
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Fit to quote in a log line: control characters and bytes that are not UTF-8 become \xNN, and a text longer than
 /// `limit` bytes is cut, with "..." to show it.
 std::string EscapedForLog(std::string_view text, size_t limit = 200);
+/// The text with each byte that is not part of a UTF-8 sequence replaced by `with`; the same text if there is none.
+std::string ReplacingBadUtf8(std::string_view text, std::string_view with);
 
 /// The number that the whole text spells, in any locale; blanks around it and a plus sign are allowed.
 template <class Number>

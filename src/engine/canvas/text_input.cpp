@@ -13,6 +13,7 @@ constexpr float kCaretWidth = 3;
 constexpr double kBlinkSeconds = 1;
 constexpr float kPlaceholderAlpha = 0.45f;
 constexpr float kSmallestSizeShare = 0.5f;
+constexpr float kSelectionAlpha = 0.3f;
 
 Handle<TextInput>& Editor() { return Immortal<Handle<TextInput>>(); }
 
@@ -40,6 +41,11 @@ std::string WithoutLastCharacter(std::string text) {
 
 TextInput::TextInput(const TextStyle& style, float sideMargin) {
   Node& line = node.Child("Text").Stretched(sideMargin, 0, sideMargin, 0);
+  m_Selection = line.Child("Selection")
+                    .Pinned(Anchor::Left)
+                    .Sized(0, style.size)
+                    .Hidden()
+                    .Add<Image>(style.color.WithAlpha(kSelectionAlpha));
   m_Label = line.Add<Label>("", style).SetLiteral().SetWrap(false);
   if (style.minSize <= 0) m_Label->SetShrinkToFit(style.size * kSmallestSizeShare);
   m_Caret = line.Child("Caret").Pinned(Anchor::Left).Sized(kCaretWidth, style.size).Hidden().Add<Image>(style.color);
@@ -74,11 +80,13 @@ void TextInput::BeginEditing() {
   if (Editor()) Editor()->EndEditing();
   Editor() = this;
   m_Editing = true;
+  m_Selected = !m_Text.empty();
   Redraw();
 }
 
 void TextInput::EndEditing() {
   if (!std::exchange(m_Editing, false)) return;
+  m_Selected = false;
   Editor() = nullptr;
   Redraw();
   onEndEdit(std::string(m_Text));
@@ -93,16 +101,19 @@ void TextInput::OnUpdate() {
 }
 
 void TextInput::ReadKeys() {
-  // Within one frame's input, keys come before text.
-  if (Input::KeyDown("Backspace")) SetText(WithoutLastCharacter(m_Text));
+  // Within one frame's input, keys come before text. A selection goes with the first of them.
+  if (Input::KeyDown("Backspace")) SetText(std::exchange(m_Selected, false) ? "" : WithoutLastCharacter(m_Text));
   if (Input::KeyDown("Return")) return EndEditing();
-  if (!Input::TypedText().empty()) SetText(m_Text + Input::TypedText());
+  if (!Input::TypedText().empty()) {
+    SetText((std::exchange(m_Selected, false) ? "" : m_Text) + Input::TypedText());
+  }
 }
 
 void TextInput::Redraw() {
   const bool hints = m_Text.empty() && !m_Editing;
   m_Label->SetText(hints ? m_Placeholder : m_Text).SetAlpha(hints ? kPlaceholderAlpha : 1);
   m_Caret->node.SetActive(m_Editing);
+  m_Selection->node.SetActive(m_Editing && m_Selected);
   m_BlinkStart = Time::RealNow();
   if (m_Editing) PlaceCaret();
 }
@@ -114,6 +125,7 @@ void TextInput::PlaceCaret() {
   const float before = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? 0.5f : 1;
   m_Caret->node.At((room.x - width) * before + width, 0);
   m_Caret->SetAlpha(std::fmod(Time::RealNow() - m_BlinkStart, kBlinkSeconds) < kBlinkSeconds / 2 ? 1 : 0);
+  m_Selection->node.At((room.x - width) * before, 0).Sized(width, style.size);
 }
 
 }  // namespace engine

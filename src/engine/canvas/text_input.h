@@ -10,8 +10,9 @@ namespace engine {
 class Image;
 class Label;
 
-// One line that the player edits at its end. A tap starts the editing; Return, or a press elsewhere, ends it. It makes
-// its own label and caret inside the node, and never reads the text as markup.
+// One line that the player edits at its end. A tap starts the editing with the whole text selected, so that typing
+// replaces it and Backspace clears it; Return, or a press elsewhere, ends it. It makes its own label, selection and
+// caret inside the node, and never reads the text as markup.
 class TextInput : public Control<TextInput> {
  public:
   explicit TextInput(const TextStyle& style = {}, float sideMargin = 20);
@@ -29,6 +30,8 @@ class TextInput : public Control<TextInput> {
   TextInput& SetCharacterLimit(int limit);
 
   bool IsEditing() const { return m_Editing; }
+  // The whole text, until the next key or typed text.
+  bool IsSelected() const { return m_Selected; }
   void BeginEditing();
   void EndEditing();
   // Whether keys are going to some input, and so are no shortcuts.
@@ -46,9 +49,11 @@ class TextInput : public Control<TextInput> {
   std::string m_Placeholder;
   int m_Limit = 0;
   bool m_Editing = false;
+  bool m_Selected = false;
   double m_BlinkStart = 0;
   Handle<Label> m_Label;
   Handle<Image> m_Caret;
+  Handle<Image> m_Selection;
 };
 
 }  // namespace engine

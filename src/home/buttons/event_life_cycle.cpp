@@ -24,6 +24,7 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
     m_IsFirstEver = !IsDateSet(fields.joinedEnd);
     JoinRun(*run);
   }
+  if (WaitsForNewWindow()) return;
   // One piece of news at a time: what has ended is shown before anything new.
   if (events.IsExistedFinishedEvent() && !fields.firstAppear) return;
 

@@ -40,6 +40,8 @@ class EventLifeCycle {
   virtual std::optional<EventData> CurrentRun(InGameEventType kind) const;
   /// Whether every run opens with the introduction, and not only the first that the player joins.
   virtual bool IsIntroducedEveryRun() const { return false; }
+  /// Whether the run just joined has ended already, so that nothing is shown until the next one.
+  virtual bool WaitsForNewWindow() const { return false; }
 
  private:
   /// Kept from joining the run until its introduction, which may have to wait for ended events.

@@ -30,7 +30,6 @@ constexpr float kRibbonFade = 0.3f;
 constexpr float kRibbonReturnDelay = 0.7f;
 constexpr float kRibbonShrink = 0.7f;
 constexpr float kPanTime = 1;
-constexpr Vec2 kRewardBubble{0, -100};
 
 }  // namespace
 
@@ -86,9 +85,7 @@ void BuildPanel::SetTotalProgress() {
 
 void BuildPanel::SetupRibbon(const Map& map) {
   const auto& data = map.mapData();
-  const std::string title =
-      data && !data->localizeKey.empty() ? Localizes::GetString(TextId(data->localizeKey)) : map.MapName();
-  m_Title->Get<Label>()->SetText(title);
+  Map::ShowTitle(*m_Title->Get<Label>(), data ? data->localizeKey : "", map.MapName());
 }
 
 void BuildPanel::SetMapItemProgressPosition() {
@@ -155,9 +152,7 @@ void BuildPanel::CloseTutorial() {
 void BuildPanel::ShowBuildReward() {
   const MapListData& list = MapListData::Get();
   const MapData& map = list.mapDatas[std::clamp(User::data->current_map, 0, list.LastBuildable())];
-  m_RewardParents->DestroyChildren();
-  Node& bubble = m_RewardParents->Child("RewardBalloon").At(kRewardBubble);
-  bubble.Build<RewardBalloon>().Init(map.mapRewardData.inGameItemList);
+  ShowRewardUnder(*m_Gift, map.mapRewardData.inGameItemList);
 }
 
 void BuildPanel::PlayFireWork() {

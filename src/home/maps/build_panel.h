@@ -81,7 +81,7 @@ class BuildPanel : public ContainMapPanel {
   Handle<kit::Plate> m_BuildMapItemProgress;
   Handle<Node> m_FireWork;
   Handle<BuildTutorial> m_BuildTutorial;
-  Handle<Node> m_RewardParents;
+  Handle<Node> m_Gift;
   Handle<Node> m_CompleteParticle;
   Handle<Node> m_TokenLanding;
 

@@ -79,7 +79,6 @@ void BuildPanel::Build(Node& root, Handle<MapHolderController> mapHolder) {
   m_BuildMapItemProgress->Caption().SetFontSize(34);
   BuildTop(root.Child("Top"));
   BuildBottom(root.Child("Bottom"));
-  m_RewardParents = root.Child("RewardParents").Pinned(Anchor::Top).At(0, -250);
   BuildFireWork(m_HomeController->node);
   m_BuildTutorial = root.Child("Tutorial").Build<BuildTutorial>(Handle<BuildPanel>(this), Vec2(0, kBuildButtonY));
   root.SetActive(false);
@@ -95,9 +94,10 @@ void BuildPanel::BuildTop(Node& root) {
   const kit::Box progress = top.Named("Progress").At(Anchor::Top, -30, -205).Sized(440, 64).Area(64);
   m_ProgressGroup = progress.node;
   m_TotalProgress = progress.Sized(380, 56).Meter(kit::Tone::Go);
-  progress.At(Anchor::Right, 20, 0)
-      .Named("Gift")
-      .IconButton("icons/gift_red", &BuildPanel::ShowBuildReward, kit::Tone::Build, 88);
+  m_Gift = progress.At(Anchor::Right, 20, 0)
+               .Named("Gift")
+               .IconButton("icons/gift_red", &BuildPanel::ShowBuildReward, kit::Tone::Build, 88)
+               .node;
   m_CloseButton = top.Pinned(Anchor::TopRight, -16, -40).CloseButton(&BuildPanel::ClosePanel);
 }
 

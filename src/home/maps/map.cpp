@@ -1,5 +1,6 @@
 #include "home/maps/map.h"
 
+#include "core/localize_elements.h"
 #include "core/user.h"
 #include "home/maps/map_animation.h"
 #include "home/maps/map_item.h"
@@ -133,6 +134,12 @@ void Map::IncreaseCurrentItemProgress() {
   const Handle<MapItem> next = CurrentItem();
   next->node.SetActive(true);
   next->ShowUp();
+}
+
+void Map::ShowTitle(Label& label, std::string localizeKey, std::string name) {
+  label.node.GetOrAdd<LocalizedKeyText>()->Compose([key = std::move(localizeKey), name = std::move(name)] {
+    return key.empty() ? name : Localizes::GetString(TextId(key));
+  });
 }
 
 }  // namespace velmora

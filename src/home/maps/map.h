@@ -30,6 +30,9 @@ class Map : public Component {
   const Background& BackgroundRenderer() const { return m_BackgroundRenderer; }
   const std::optional<MapData>& mapData() const { return m_MapData; }
   std::string MapName() const { return m_MapData ? m_MapData->name : "No Map Data"; }
+  /// Keeps the label showing the name of the map in the player's language, through changes of language: the text of
+  /// `localizeKey`, or the map's own name where it has none.
+  static void ShowTitle(Label& label, std::string localizeKey, std::string name);
   int TotalBrick() const;
   /// The bricks that the map still needs.
   int NeededProgress() const;

@@ -1,5 +1,6 @@
 #include "home/maps/view_panel.h"
 
+#include "core/localize_elements.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/home_controller.h"
@@ -19,7 +20,7 @@ constexpr float kArrowY = 40;
 // The arrows stand clear of the screen edge: their pivot is their centre.
 constexpr float kArrowInset = 72;
 constexpr float kBackButtonY = 150;
-constexpr Vec2 kRewardBubble{0, -100};
+constexpr float kGiftSize = 88;
 
 }  // namespace
 
@@ -35,10 +36,10 @@ void ViewPanel::Build(Node& root, Handle<MapHolderController> mapHolder) {
   const kit::Box progress = top.Named("Progress").At(Anchor::Top, -30, -205).Sized(440, 64).Area(64);
   m_ProgressGroup = progress.node;
   m_TotalProgressImage = progress.Sized(380, 56).Meter(kit::Tone::Go);
-  progress.At(Anchor::Right, 20, 0)
-      .Named("Gift")
-      .IconButton("icons/gift_red", &ViewPanel::ShowBuildReward, kit::Tone::Build, 88);
-  m_RewardParents = root.Child("RewardParents").Pinned(Anchor::Top).At(0, -250);
+  m_Gift = progress.At(Anchor::Right, 20, 0)
+               .Named("Gift")
+               .IconButton("icons/gift_red", &ViewPanel::ShowBuildReward, kit::Tone::Build, kGiftSize)
+               .node;
 
   Node& previous = root.Child("PreviousSide").Pinned(Anchor::Left).At(kArrowInset, kArrowY);
   previous.Add<MoveUI>(Direction::Left);
@@ -65,7 +66,7 @@ void ViewPanel::Setup(const TextId& backButtonText) {
   m_IsClosingPanel = false;
   m_CurrentViewIndex = User::data->current_map;
   if (const Handle<Map> map = m_MapHolderController->CurrentMap()) SetupRibbon(*map);
-  m_BackButton->SetText(Localizes::GetString(backButtonText));
+  m_BackButton->Caption().node.GetOrAdd<LocalizedText>()->SetId(backButtonText);
   SetupProgressBar();
   SetupArrows();
   SetTakesInput(true);
@@ -84,7 +85,7 @@ void ViewPanel::SetupRibbon(const Map& map) {
   // The map still to come has no data of its own, and is named after its entry.
   const std::string key =
       data ? data->localizeKey : (m_CurrentViewIndex >= list.Placeholder() ? list.mapDatas.back().localizeKey : "");
-  m_Title->SetText(!key.empty() ? Localizes::GetString(TextId(key)) : map.MapName());
+  Map::ShowTitle(*m_Title, key, map.MapName());
 }
 
 void ViewPanel::SetupProgressBar() {
@@ -167,13 +168,9 @@ void ViewPanel::CloseAtOnce() {
 }
 
 void ViewPanel::ShowBuildReward() {
-  m_RewardParents->DestroyChildren();
   const MapListData& list = MapListData::Get();
   const int index = std::clamp(m_CurrentViewIndex, 0, list.Placeholder());
-  m_RewardParents->Child("RewardBalloon")
-      .At(kRewardBubble)
-      .Build<RewardBalloon>()
-      .Init(list.mapDatas[index].mapRewardData.inGameItemList);
+  ShowRewardUnder(*m_Gift, list.mapDatas[index].mapRewardData.inGameItemList);
 }
 
 }  // namespace velmora

@@ -44,7 +44,7 @@ class ViewPanel : public ContainMapPanel {
   Handle<kit::PushButton> m_BackButton;
   Handle<Node> m_ProgressGroup;
   Handle<kit::MeterBar> m_TotalProgressImage;
-  Handle<Node> m_RewardParents;
+  Handle<Node> m_Gift;
 
   int m_CurrentViewIndex = 0;
   bool m_IsMoveComplete = true;

@@ -1,5 +1,6 @@
 #include "home/navigation/home_navigation_bar.h"
 
+#include "collection/cards/collection_card_home.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_rules.h"
@@ -26,7 +27,23 @@ void HomeNavigationBar::OnStart() {
         EventManager::instance && EventManager::instance->CheckActiveEvent(InGameEventType::DailyChallenge);
     Tab(TopView::CHALLENGE).Lock(isRunning ? Const::LEVEL_UNLOCK_DAILY_CHALLENGE : 0);
   }
+  StartRoutine(CoLockCollectionTab());
 }
+
+Routine HomeNavigationBar::CoLockCollectionTab() {
+  co_await NextFrame();
+  NavigationToggleItem& tab = Tab(TopView::COLLECTION);
+  if (User::data->level_to_show < Const::LEVEL_UNLOCK_COLLECTION_CARD) {
+    tab.Lock(Const::LEVEL_UNLOCK_COLLECTION_CARD);
+  } else if (!CollectionCardHome::IsAlbumOpen()) {
+    tab.Lock(0);
+  } else {
+    co_return;
+  }
+  if (m_LastIndex == int(TopView::COLLECTION)) SetView(TopView::HOME);
+}
+
+void HomeNavigationBar::UnlockCollectionToggle() { Tab(TopView::COLLECTION).Unlock(); }
 
 // The window can change its shape at any time.
 void HomeNavigationBar::OnLateUpdate() {

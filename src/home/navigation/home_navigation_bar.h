@@ -31,6 +31,7 @@ class HomeNavigationBar : public Component {
   int LastIndex() const { return m_LastIndex; }
   /// Locked tabs stay as they are.
   void SetInteractable(bool interactable);
+  void UnlockCollectionToggle();
 
   // ---- For the tabs
 
@@ -42,6 +43,8 @@ class HomeNavigationBar : public Component {
   void OnStart() override;
   void OnLateUpdate() override;
   void SetupIndicatorWidth();
+  /// A frame after the start, once the home panel has refreshed the card season.
+  Routine CoLockCollectionTab();
 
   Handle<Node> m_Indicator;
   std::array<Handle<NavigationToggleItem>, kTabCount> m_NavigationToggles;

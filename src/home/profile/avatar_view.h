@@ -20,6 +20,7 @@ class AvatarView : public Component {
   void SetFrame(Picture frame) { m_Coffee->SetPicture(frame); }
   /// An empty name hides the badge.
   void SetBadge(std::string_view picture);
+  Handle<Node> BadgeNode() const { return m_Badge ? Handle<Node>(m_Badge->node) : Handle<Node>(); }
 
  private:
   Handle<Image> m_Avatar;

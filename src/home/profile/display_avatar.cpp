@@ -1,5 +1,6 @@
 #include "home/profile/display_avatar.h"
 
+#include "core/audio_manager.h"
 #include "core/user.h"
 #include "home/profile/avatar_view.h"
 #include "home/profile/edit_profile_controller.h"
@@ -24,9 +25,21 @@ void DisplayAvatar::Build(Node& root, Tap tap) {
   } else if (tap == Tap::EditProfile) {
     face = &box.Named("AvatarEdit").BareButton(root.Size(), &DisplayAvatar::EditProfileTap).Face();
   }
+  m_AuraEffect = kit::Box(*face).Named("Aura").Hidden().Glow(root.Size().x * 1.8f, Color::Hex(0xffe27a, 0.85f)).node;
   m_Avatar = kit::Box(*face).Child("Look", root.Size()).Build<AvatarView>();
+  m_DisplayAvatar = *face;
   // The mark lies over the look.
   if (m_Notify) m_Notify->MoveToLast();
+}
+
+Handle<Node> DisplayAvatar::BadgeParentTransform() const { return m_Avatar->BadgeNode(); }
+
+void DisplayAvatar::ActiveAuraEffect(bool active) {
+  constexpr float kPunch = 0.2f;
+  constexpr float kPunchTime = 0.4f;
+  AudioManager::PlaySfx("AvatarActive");
+  Tweens().PunchScale(m_DisplayAvatar, Vec3(kPunch), kPunchTime);
+  m_AuraEffect->SetActive(active);
 }
 
 void DisplayAvatar::OnStart() {

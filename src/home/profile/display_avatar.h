@@ -27,11 +27,18 @@ class DisplayAvatar : public Component {
   void DisplayAvatarTap();
   void EditProfileTap();
 
+  /// Where a badge that is won lands.
+  Handle<Node> BadgeParentTransform() const;
+  /// A punch and a glow, for a badge that has just landed.
+  void ActiveAuraEffect(bool active);
+
  private:
   void OnStart() override;
 
   Handle<AvatarView> m_Avatar;
   Handle<Node> m_Notify;
+  Handle<Node> m_DisplayAvatar;
+  Handle<Node> m_AuraEffect;
   int m_CurrentAvatarId = 0;
   int m_CurrentCoffeeId = 0;
   int m_CurrentBadgeId = -1;

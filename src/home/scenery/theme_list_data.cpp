@@ -9,7 +9,8 @@ namespace {
 constexpr int kFallingPieces = 22;
 // It fades out before it reaches much of the map.
 constexpr float kTingeHeight = 760;
-constexpr float kGarlandTop = 30;
+// The ornaments hang clear below the map's banner, and below the viewer's bar.
+constexpr float kGarlandTop = 130;
 
 // Sways down the screen for ever, spread out from the first frame on.
 class Falling : public Component {
@@ -33,7 +34,7 @@ class Falling : public Component {
   float m_Time = 0;
 };
 
-// A tinge from above, things that fall, and a string of ornaments under the counters.
+// A tinge from above, things that fall, and a string of ornaments under the map's banner.
 Template Decoration(Color tinge, Picture falling, std::vector<Picture> ornaments) {
   return [=](Node& root) {
     Node& sky = root.Stretched().Child("Tinge").Pinned(Anchor::Top).Sized(0, kTingeHeight).StretchedX();

@@ -14,6 +14,7 @@
 #include "engine/host/device.h"
 #include "home/settings/connect_area.h"
 #include "levels/resources_controller.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "platform/billing.h"
 #include "platform/settings.h"
 #include "puzzle/controller/game_controller.h"
@@ -148,6 +149,7 @@ void SettingsController::OnQuitGame() {
   if (record.in_battle_royale) record.battle_failed = true;
   record.SetAchieveWinStreakCount(0);
   ++record.lose_count;
+  LoseStreak();
   // With unlimited lives no life is taken, and nothing else would save the loss.
   User::Save();
   VL_Analytics::NexaMissionFail();

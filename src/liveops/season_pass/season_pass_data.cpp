@@ -145,8 +145,11 @@ int SeasonPassData::GetCheckPointIndex(int points) const {
 
 int SeasonPassData::GetCheckPointProgressPoints(int points) const {
   const int reached = GetCheckPointIndex(points);
+  if (reached < 0) return 0;
+  // Past the last checkpoint its own segment stands full.
+  if (reached == CheckPointCount() - 1) return seasonPassCheckPointList[reached].pointsRequired;
   for (int i = 0; i <= reached; ++i) points -= seasonPassCheckPointList[i].pointsRequired;
-  return reached < 0 ? 0 : points;
+  return points;
 }
 
 int SeasonPassData::CheckPointRequiredPoints(int index) const {

@@ -139,4 +139,11 @@ void PushSeasonPassMilestoneClaimedAnalytic(int milestoneIndex, bool isGoldRewar
       SecondsSinceJoined(Clock::Now()), ActionType::auto_);
 }
 
+void PushSeasonPassCurrencyTransactionAnalytic(int amount, const std::string& source) {
+  const UserData& user = *User::data;
+  VL_Analytics::LiveOpsCurrencyTransaction(user.season_pass_event_id, Const::SEASON_PASS_NAME,
+                                           user.last_joined_season_pass_event_currency, amount, source,
+                                           user.season_pass_points, ActionType::auto_);
+}
+
 }  // namespace velmora

@@ -3,6 +3,8 @@
 // What the season pass keeps in the player record: the season that the player has joined, its points, the marks of the
 // rewards received, the bank and the gold pass, with the season's analytics.
 
+#include <string>
+
 namespace velmora {
 
 /// Clears a season's progress, marks, bank and gold pass. The first-ever tutorial stays done.
@@ -29,5 +31,7 @@ int ClaimSeasonPassBankBonus();
 void PushSeasonPassFinishedAnalytic(bool isFinishedWhenAllRewardClaimed);
 void PushSeasonPassMilestoneAnalytic(int milestoneIndex);
 void PushSeasonPassMilestoneClaimedAnalytic(int milestoneIndex, bool isGoldReward);
+/// The season's points as a currency; nothing in the game spends them yet.
+void PushSeasonPassCurrencyTransactionAnalytic(int amount, const std::string& source);
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
+#include "config/items/iap_item_list_data.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/localizes.h"
+#include "core/string_extensions.h"
 #include "engine/base/immortal.h"
 #include "engine/host/prefs.h"
 #include "platform/billing.h"
@@ -14,6 +17,8 @@ using Status = PurchaseResult::Status;
 
 constexpr char kEverBoughtKey[] = "PLATFORM_EVER_BOUGHT";
 constexpr char kAdsRemovedKey[] = "PLATFORM_ADS_REMOVED";
+// The products that are only coins, titled by their amount.
+constexpr std::string_view kCoinsName = "PRODUCT_COINS";
 
 std::string OwnedKey(std::string_view productId) { return fmt::format("PLATFORM_OWNS_{}", productId); }
 
@@ -97,11 +102,21 @@ class DesktopBilling final : public Billing {
     SystemDialog::Open("Purchase", [&](Node& panel) { BuildDialog(panel, productId); }, finish);
   }
 
+  /// As a store titles a product: coins by their amount, "1,200 Coins".
+  std::string Title(std::string_view productId) const {
+    const std::string& name = Find(productId)->name;
+    if (!Localizes::HasString(name)) return "";
+    const StoreItemData* item = SOManager::instance ? SOManager::instance->m_IAPItemListData->Find(productId) : nullptr;
+    if (const auto coins = item ? item->coins() : std::nullopt; coins && name == kCoinsName) {
+      return Localizes::Get(TextId("PRODUCT_COINS_AMOUNT"), StringExtensions::FormatCoin(coins->amount));
+    }
+    return Localizes::GetString(TextId(name));
+  }
+
   void BuildDialog(Node& panel, std::string_view productId) const {
     auto popup = kit::Popup(panel, "TITLE_PURCHASE_DIALOG", &SystemDialog::Decline, {.ribbon = kit::Tone::Video});
     popup.Well(260).Hero(RemovesAds(productId) ? "icons/no_ads" : "icons/gift_blue", 180);
-    if (const std::string& name = Find(productId)->name; Localizes::HasString(name))
-      popup.Label(TextId(name), kit::kHeading);
+    if (const std::string title = Title(productId); !title.empty()) popup.Label(kit::Plain(title), kit::kHeading);
     popup.Named("Price").Label(kit::Plain(GetPriceText(productId)), kit::Outlined(56, kit::kGold));
     popup.Label("MESSAGE_PURCHASE_DIALOG");
     popup.Named("Confirm").MainButton("BUTTON_CONFIRM_PURCHASE", &SystemDialog::Accept);

@@ -16,6 +16,7 @@
 #include "levels/resources_controller.h"
 #include "levels/vl_level_controller.h"
 #include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "obstacles/keys/lock_element.h"
 #include "puzzle/anim_speed.h"
@@ -206,6 +207,7 @@ void GameController::BlockInput(bool blocked) {
 }
 
 void GameController::OnPackComplete(const PackCoffee& pack) {
+  CollectStrawberryJuice(pack);
   feverController->CheckFever();
   ++CoinRewardClearPack;
   Tweens().After(kCoinDelay, [origin = Tools::ScreenPoint(pack.node.Position())] {

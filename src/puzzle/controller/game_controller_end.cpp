@@ -26,6 +26,8 @@
 #include "levels/level.h"
 #include "levels/vl_level_controller.h"
 #include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/controller/queue_puzzle_coffee_controller.h"
@@ -74,6 +76,8 @@ Routine GameController::Win(bool isImmediately) {
   // The rewards are saved by now, so a restart must not offer the same level again.
   User::Save();
   if (!isImmediately) co_await Seconds(kWinScreenDelay);
+  // Trays that were still leaving when the level was won count too.
+  AddStrawberryJuiceCollectedItem(std::exchange(sbjEventCollectedAmount, 0));
 
   CoinEventTransaction("ClearPackInTheWinGame");
   const int coinBefore = User::data->money;
@@ -99,6 +103,7 @@ void GameController::CountWin() {
   ++record.win_count;
   User::lossCount = 0;
   ++User::winCount;
+  AddWinStreak();
   // The competitions count the level before its number moves on.
   AddBombScore(CupCount());
   RefreshBattleRoyale();
@@ -110,6 +115,7 @@ void GameController::CountWin() {
   BankEventTokens();
   // Any win pays pickaxes while a digging run lasts.
   CreditWinPickaxes();
+  AddStrawberryJuiceCollectedItem(std::exchange(sbjEventCollectedAmount, 0));
   record.level_colors.clear();
 }
 
@@ -188,6 +194,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   record.is_lose_first_try = true;
   ++record.lose_count;
   FinishBattleRoyale();
+  LoseStreak();
   IsGameOver = true;
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();

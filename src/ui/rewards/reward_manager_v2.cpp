@@ -1,5 +1,6 @@
 #include "ui/rewards/reward_manager_v2.h"
 
+#include "collection/cards/collection_card_reward.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "home/widgets/coin_status.h"
@@ -91,7 +92,11 @@ void RewardManagerV2::ClaimFlyAndFade(TweenOwner owner, const InGameItemData& da
 Routine RewardManagerV2::CoFlyAndFade(TweenOwner owner, std::vector<InGameItem> items, Vec3 start,
                                       FlyAndFadeOptions options) {
   bool played = false;
-  const Finally end(Bind([&] { Call(played ? options.onClaimComplete : options.onKill); }));
+  // Ended or cut short, the card packs among the items are shown next.
+  const Finally end(Bind([&] {
+    CollectionCardReward::AddScreenOpenPack(false);
+    Call(played ? options.onClaimComplete : options.onKill);
+  }));
   Tween cell;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const float side = i % 2 ? 1 : -1;

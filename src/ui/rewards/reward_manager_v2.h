@@ -25,6 +25,8 @@ struct RewardScreenOptions {
   bool destroyTopScreen = true;
   bool hideTopScreen = true;
   bool useFakeShield = true;
+  // Its closing shows the card packs that the reward opened.
+  bool activeCardScreen = true;
   // Says where the reward comes from.
   std::string sourceTitle;
 };

@@ -46,7 +46,8 @@ class SeasonPassTest : public LevelEndFixture {
 
   // At home, with nothing else to greet the player.
   void StartInSeason(int level = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = level + 1000;
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+        Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
     StartAt(level, [&](UserData& record) {
       record.tutorial_completed = true;
       record.wheel_unlocked = true;
@@ -173,6 +174,23 @@ TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsO
   EXPECT_EQ(Coins(), coins + 1000);
 }
 
+TEST_F(SeasonPassTest, TheStoreOffersTheGoldPassUntilItIsBought) {
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  UntilScreen("SeasonPassIntro");
+  Back();
+  UntilNoScreen();
+  TapWhenShown("ShopTab");
+  TapWhenShown("GoldPassBanner");
+  UntilScreen("SeasonPassOffer");
+  Tap("Buy seasonal.pass");
+  TapWhenShown("Ok");
+  ContinueFromRewards();
+  UntilNoScreen();
+  EXPECT_TRUE(Player().season_pass_gold_pass_unlocked);
+  Wait(1);
+  EXPECT_FALSE(CanTap("GoldPassBanner")) << "the store's banners are rebuilt without it";
+}
+
 TEST_F(SeasonPassTest, ATableThatBreaksItsLimitsIsLoggedAndTheShippedPassStays) {
   UsePass(R"([
     {"passId": 1, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 10},
@@ -203,6 +221,41 @@ TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesI
   UntilNoScreen();
   EXPECT_FALSE(CanTap("SeasonPass"));
 }
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct CheckPointCase {
+  int points;
+  int index;
+  int progress;
+  int required;
+  float fraction;
+};
+
+class SeasonPassArithmeticTest : public testing::TestWithParam<CheckPointCase> {};
+
+// Increments of 0, 3, 5 and 5: running totals 0, 3, 8 and 13.
+TEST_P(SeasonPassArithmeticTest, PointsReachTheCheckPointsOfTheirRunningTotals) {
+  SeasonPassData pass;
+  for (const int required : {0, 3, 5, 5}) {
+    pass.seasonPassCheckPointList.push_back({.pointsRequired = required, .checkPointIndex = pass.CheckPointCount()});
+  }
+  const CheckPointCase& test = GetParam();
+  EXPECT_EQ(pass.GetCheckPointIndex(test.points), test.index);
+  EXPECT_EQ(pass.GetCheckPointProgressPoints(test.points), test.progress);
+  EXPECT_EQ(pass.CheckPointRequiredPoints(test.index), test.required);
+  EXPECT_FLOAT_EQ(pass.ProgressFraction(test.points), test.fraction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SeasonPassArithmeticTest,
+                         testing::Values(CheckPointCase{0, 0, 0, 3, 0}, CheckPointCase{2, 0, 2, 3, 2.f / 3},
+                                         CheckPointCase{3, 1, 0, 5, 0}, CheckPointCase{4, 1, 1, 5, 0.2f},
+                                         CheckPointCase{7, 1, 4, 5, 0.8f}, CheckPointCase{8, 2, 0, 5, 0},
+                                         CheckPointCase{13, 3, 5, 0, 1}, CheckPointCase{40, 3, 5, 0, 1}));
 
 }  // namespace
 }  // namespace velmora

@@ -1,0 +1,79 @@
+#include "collection/cards/collection_card_home.h"
+
+#include "collection/cards/collection_card_reward.h"
+#include "collection/cards/collection_card_rules.h"
+#include "config/const.h"
+#include "core/user.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "ui/popups/popup_intro_controller.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+bool IsSet(DateTime date) { return date.Year() > 1970; }
+
+}  // namespace
+
+bool CollectionCardHome::IsAlbumOpen() {
+  return User::data->level_to_show >= Const::LEVEL_UNLOCK_COLLECTION_CARD &&
+         User::data->collection_card_join_time > 0 &&
+         EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
+}
+
+void CollectionCardHome::Refresh(MainPanel&) {
+  UserData& user = *User::data;
+  const DateTime now = Clock::Now();
+  if (now > user.collection_card_last_ended_time) PushCollectionCardFinishedAnalytic();
+  const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
+  if (!event) return;
+  const bool isFirstAutoShowTutorial = !IsSet(user.collection_card_last_ended_time);
+  const DateTime end = event->EndedTime();
+  if (now > user.collection_card_last_ended_time && now < end) {
+    if (IsSet(user.collection_card_last_ended_time)) ShowEnded();
+    RefreshCollectionCardEventData(true);
+    user.collection_card_join_time = 0;
+  } else if (user.collection_card_join_time <= 1 && !user.in_collection_card_time && now < end) {
+    RefreshCollectionCardEventData(false);
+  }
+  SyncCollectionCardProgress();
+  if (!user.collection_card_first_appear) ShowIntro(int((end - now).TotalSeconds()), isFirstAutoShowTutorial);
+}
+
+void CollectionCardHome::ShowEnded() {
+  ScreenManager::Add<PopupIntroController>({}, [](PopupIntroController& popup) {
+    popup.Init(IntroType::CollectionCard, 0,
+               {.onClick = [] { ScreenManager::Close(); }, .customFontSize = 33, .hideQuitButton = true});
+  });
+}
+
+void CollectionCardHome::ShowIntro(int seconds, bool isFirstAutoShowTutorial) {
+  ScreenManager::Add<PopupIntroController>(
+      {.addCondition =
+           [panel = Scenes::Find<MainPanel>(Inactive::Include)] { return panel && panel->CheckNoMoreScreenPending(); }},
+      [seconds, isFirstAutoShowTutorial](PopupIntroController& popup) {
+        popup.Init(IntroType::CollectionCard, seconds,
+                   {.onClick = [isFirstAutoShowTutorial] { OnClickStart(isFirstAutoShowTutorial); },
+                    .customFontSize = 33,
+                    .hideQuitButton = true});
+      });
+}
+
+void CollectionCardHome::OnClickStart(bool isFirstAutoShowTutorial) {
+  // One tap starts one run, however often the button is pressed before the popup has gone.
+  UserData& user = *User::data;
+  if (user.collection_card_first_appear) return;
+  ScreenManager::Close();
+  user.in_collection_card_time = true;
+  user.collection_card_first_appear = true;
+  ++user.collection_card_join_time;
+  PushCollectionCardStartedAnalytic();
+  CollectionCardReward::ClaimReward(PackCardType::Blue);
+  User::Save();
+  CollectionCardReward::AddScreenOpenPack(true);
+  if (const auto home = Scenes::Find<HomeController>()) home->FirstShowCollectionCardTutorial(isFirstAutoShowTutorial);
+}
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+// The card album's rules on the player's record: a new season or run, a received card, the counts that the screens
+// show, and the event's analytics. None of these saves; the callers do.
+
+#include <string>
+
+namespace velmora {
+
+struct CardSetData;
+
+/// The cards of the album's configuration.
+int GetTotalCard();
+/// Distinct cards of the configuration that the player owns.
+int GetOwnedCardCount();
+/// The milestones reached in the run: every set paid, and the grand reward counting as all sixteen.
+int GetClaimedRewardAmount();
+/// Cards of the set owned at least once.
+int GetCurrentCollectedCardInSet(const CardSetData& set);
+/// Cards of the set received and not yet seen in the set view.
+int GetNewCardCountInSet(const CardSetData& set);
+/// Whether every card of the set is owned and its reward not yet paid.
+bool CheckCanClaimSetCardReward(const std::string& setId);
+/// Whether every card of the set is owned.
+bool IsSetComplete(const CardSetData& set);
+/// The whole album is owned and the run's grand reward is due.
+bool IsGrandRewardDue();
+
+/// A new run: with `isResetStar` a new season, else the stars carry over.
+void RefreshCollectionCardEventData(bool isResetStar);
+/// Gives the saved album an entry for every set and card of the configuration, in album order, so that an update
+/// of the album in mid-season adds its cards unowned. Entries that the configuration lacks stay, and count nowhere.
+void SyncCollectionCardProgress();
+/// One received card: the first copy is new, each later one gives stars.
+void AddCollectionCardProgress(const std::string& cardId, const std::string& setId);
+/// Clears the NEW marks of a set.
+void ClearNewCards(const CardSetData& set);
+
+void PushCollectionCardStartedAnalytic();
+/// Sends only during a run, and ends it in every case.
+void PushCollectionCardFinishedAnalytic();
+void PushCollectionCardMilestonesAnalytic(const std::string& milestoneName);
+void PushCollectionCardMilestonesClaimedAnalytic(const std::string& milestoneName);
+
+}  // namespace velmora

@@ -1,0 +1,398 @@
+#include "daily/digging/digging_event_controller.h"
+
+#include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "core/audio_manager.h"
+#include "core/event_dispatcher.h"
+#include "core/localizes.h"
+#include "core/refreshable_currency.h"
+#include "core/time_manager.h"
+#include "core/tween_manager.h"
+#include "core/user.h"
+#include "daily/digging/digging_event_button.h"
+#include "daily/digging/digging_item_3d.h"
+#include "daily/digging/digging_rules.h"
+#include "daily/digging/digging_stage.h"
+#include "daily/digging/digging_stage_data.h"
+#include "liveops/claim.h"
+#include "liveops/event_manager.h"
+#include "services/analytics/vl_analytics.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/information_controller.h"
+#include "ui/rewards/chest.h"
+#include "ui/rewards/reward_balloon.h"
+#include "ui/rewards/reward_manager_v2.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kCurrency[] = "shovel";
+constexpr float kNextStageX = 1000;
+constexpr float kFinishStageX = -1000;
+constexpr float kAnimDelay = 0.5f;
+constexpr float kShrinkTime = 0.2f;
+constexpr float kShrunk = 0.7f;
+constexpr float kSlideTime = 1;
+constexpr float kFinishTextTime = 0.5f;
+constexpr float kAnchorSpacing = 40;
+constexpr Vec3 kWorldOrigin{0, -1000, 0};
+constexpr Vec3 kCameraOffset{0, 5.5f, -11};
+constexpr float kCameraPitch = 24;
+constexpr Vec2 kPicturePixels{512, 512};
+constexpr float kBalloonY = 170;
+const std::array<const char*, 6> kRomanNumerals = {"", "1st", "2nd", "3rd", "4th", "VIP"};
+
+const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
+
+TweenManager& Owner() { return *TweenManager::instance; }
+
+}  // namespace
+
+void DiggingEventController::OnStart() {
+  EventDispatcher& bus = *EventDispatcher::instance;
+  bus.RegisterListener(this, EventID::DiggingStageFinished, Bind([this](const std::any&) { OnStageFinished(); }));
+  bus.RegisterListener(this, EventID::DiggingItem3DAnimFinished,
+                       Bind([this](const std::any&) { m_IsItem3DAnimFinished = true; }));
+  bus.RegisterListener(this, EventID::PickaxeTransaction,
+                       Bind([this](const std::any&) { UpdatePickaxeQuantityText(); }));
+  bus.RegisterListener(this, EventID::RevealAllCancelled, Bind([this](const std::any&) {
+                         m_CanRevealAll = false;
+                         SetUpRevealAllButton(false);
+                       }));
+  bus.RegisterListener(this, EventID::SkipButtonStatusChanged,
+                       Bind([this](const std::any& shown) { SetUpSkipButton(std::any_cast<bool>(shown)); }));
+  CreateWorld();
+  InitEvent();
+}
+
+void DiggingEventController::CreateWorld() {
+  // Far below the home scene, where no other camera looks.
+  m_World = Node::Create("DiggingWorld").At(kWorldOrigin);
+  Node& cameraNode = m_World->Child("Camera");
+  m_Camera = cameraNode.Add<Camera>();
+  m_Camera->SetBackground(Color::Hex(0xfff6e6), Color::Hex(0xf6dcb2));
+  cameraNode.SetLocalEuler({kCameraPitch, 0, 0});
+  m_DisplayImage->Get<Image>()->SetPicture(m_Camera->RenderToPicture(kPicturePixels));
+}
+
+void DiggingEventController::OnDestroy() {
+  if (EventDispatcher::instance) {
+    for (const EventID id :
+         {EventID::DiggingStageFinished, EventID::DiggingItem3DAnimFinished, EventID::PickaxeTransaction,
+          EventID::RevealAllCancelled, EventID::SkipButtonStatusChanged}) {
+      EventDispatcher::instance->RemoveListener(this, id);
+    }
+  }
+  TimeManager::onASecondPassedOnForeground.Remove(this, &DiggingEventController::SetupTimeRemain);
+  if (m_World) m_World->Destroy();
+}
+
+Node& DiggingEventController::Anchor(int index) {
+  if (const auto found = m_Item3DParentDict.find(index); found != m_Item3DParentDict.end()) return *found->second;
+  Node& anchor = m_World->Child(fmt::format("Display {}", index)).At(Vec3(kAnchorSpacing * float(index), 0, 0));
+  m_Item3DParentDict[index] = anchor;
+  return anchor;
+}
+
+Handle<DiggingItem3DController> DiggingEventController::CreateDisplay(int stageIndex) {
+  const DiggingStageMasterData* stage = Stages().GetDiggingStageMasterData(stageIndex);
+  if (!stage) return {};
+  Node& anchor = Anchor(stageIndex);
+  // Laid out as the camera will see it once it stands before this display.
+  const Vec3 shift = anchor.Position() + kCameraOffset - m_Camera->node.Position();
+  return anchor.Child("Display").Build<DiggingItem3DController>(*stage, *m_Camera, shift, *m_DisplayImage);
+}
+
+Handle<DiggingStage> DiggingEventController::CreateStage(bool isNewStage, float x) {
+  DiggingData& data = *User::data->CurrentDiggingData;
+  auto& stage = m_StageParent->Child(fmt::format("Stage {}", data.StageIndex)).Build<DiggingStage>();
+  stage.node.SetAnchoredPosition({x, 0});
+  stage.InitStage(data, isNewStage, CreateDisplay(data.StageIndex), *m_ShadowParent);
+  return stage;
+}
+
+void DiggingEventController::InitEvent() {
+  UserData& record = *User::data;
+  const DiggingStageData& stages = Stages();
+  if (record.CanNotiByEnoughPickaxe && IsEnoughPickaxe()) {
+    record.CanNotiByEnoughPickaxe = false;
+    EventDispatcher::instance->PostEvent(EventID::DiggingNotiStatusChanged);
+  }
+  bool isNewStage = false;
+  if (!record.CurrentDiggingData) {
+    record.CurrentDiggingData.emplace().StageIndex = stages.GetFirstStageIndex();
+    isNewStage = true;
+  } else if (record.CurrentDiggingData->ItemBlockDict.empty()) {
+    // Done, or left with its last flight under way: the next stage, or the end of the run.
+    PushMilestoneAnalytic();
+    if (record.CurrentDiggingData->StageIndex < stages.GetLastStageIndex()) {
+      ++record.CurrentDiggingData->StageIndex;
+      record.CanNotiByEnoughPickaxe = true;
+      isNewStage = true;
+    } else {
+      record.IsDiggingEventFinished = true;
+    }
+  }
+  // The displays are laid out as the camera sees them.
+  m_Camera->node.SetPosition(Anchor(record.CurrentDiggingData->StageIndex).Position() + kCameraOffset);
+  m_CurrentStage = CreateStage(isNewStage && !record.IsDiggingEventFinished, 0);
+  // Saved only now that the stage has its layout, so that a kill never leaves an empty stage that counts as done.
+  User::Save();
+  InitReward();
+  if (record.IsDiggingEventFinished) {
+    ShowFinale(false);
+    m_Camera->node.SetPosition(Anchor(kFinaleIndex).Position() + kCameraOffset);
+  }
+  UpdatePickaxeQuantityText();
+  SetupTimeRemain();
+  m_CanRevealAll = IsPickaxeMax() && !IsClearAllStage();
+  SetUpRevealAllButton(m_CanRevealAll);
+  if (!record.is_digging_event_tutorial_completed) {
+    OnTutorialButtonTap();
+    record.is_digging_event_tutorial_completed = true;
+  }
+  TimeManager::onASecondPassedOnForeground.Add(this, &DiggingEventController::SetupTimeRemain);
+}
+
+void DiggingEventController::InitReward() {
+  RefreshDiggingRewardStatus();
+  m_ChestPanel->DestroyChildren();
+  m_RewardStatusDict.clear();
+  m_ChestStages.clear();
+  std::vector<const DiggingStageRewardData*> rows;
+  for (const auto& row : Stages().stageRewardList) {
+    // A chest that the run does not know of has no state to show.
+    if (User::data->DiggingRewardStatus.contains(row.stageIndex)) rows.push_back(&row);
+  }
+  std::ranges::sort(rows, {}, &DiggingStageRewardData::stageIndex);
+  const float width = m_Progress->node.Size().x;
+  const int count = int(rows.size());
+  for (int place = 0; place < count; ++place) {
+    const DiggingStageRewardData& row = *rows[place];
+    const char* picture = place == count - 1 ? "icons/gift_red"
+                          : place % 2 == 0   ? "icons/chest_green"
+                                             : "icons/chest_blue";
+    auto& chest = m_ChestPanel->Child(fmt::format("Chest {}", row.stageIndex))
+                      .Build<DiggingRewardStatus>(picture, row.stageIndex);
+    chest.node.SetAnchoredPosition({count > 1 ? width * float(place) / float(count - 1) - width / 2 : 0, 0});
+    chest.InitChestStatus(row, row.stageIndex, User::data->DiggingRewardStatus.at(row.stageIndex));
+    m_RewardStatusDict[row.stageIndex] = chest;
+    m_ChestStages.push_back(row.stageIndex);
+  }
+  const int current = User::data->CurrentDiggingData->StageIndex;
+  m_CurrentChest->SetAnchoredPosition({ChestX(current), m_CurrentChest->AnchoredPosition().y});
+  m_Progress->SetFill(ProgressOf(current));
+}
+
+float DiggingEventController::ChestX(int stageIndex) const {
+  const auto found = m_RewardStatusDict.find(stageIndex);
+  return found == m_RewardStatusDict.end() ? 0 : found->second->node.AnchoredPosition().x;
+}
+
+float DiggingEventController::ProgressOf(int stageIndex) const {
+  if (m_ChestStages.size() < 2 || m_ChestStages.back() == m_ChestStages.front()) return 0;
+  return std::clamp(float(stageIndex - m_ChestStages.front()) / float(m_ChestStages.back() - m_ChestStages.front()),
+                    0.f, 1.f);
+}
+
+void DiggingEventController::PushMilestoneAnalytic() {
+  const UserData& record = *User::data;
+  if (record.IsDiggingEventFinished || !record.CurrentDiggingData) return;
+  const int stage = record.CurrentDiggingData->StageIndex;
+  VL_Analytics::LiveOpsMileStone(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
+                                 int(record.DiggingRewardStatus.size()), stage, Stages().GetStageRewardName(stage),
+                                 kCurrency, DiggingEventSeconds(), ActionType::auto_);
+}
+
+void DiggingEventController::UpdatePickaxeQuantityText() {
+  m_PickaxeQuantity->SetText(IsPickaxeMax() ? Localizes::Get(LocalizedKey::MAX_TEXT)
+                                            : std::to_string(User::data->PickaxeQuantity));
+}
+
+void DiggingEventController::SetupTimeRemain() {
+  UserData& record = *User::data;
+  const int seconds = (record.last_digging_event_ended_event_time - Clock::Now()).WholeSeconds();
+  if (!IsAllRewardDiggingClaimed() && seconds > 0) return m_TimeText->SetSeconds(seconds);
+  m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
+  if (seconds <= 0) record.IsDiggingEventFinished = true;
+}
+
+void DiggingEventController::OnStageFinished() {
+  const int last = Stages().GetLastStageIndex();
+  const int stage = User::data->CurrentDiggingData ? User::data->CurrentDiggingData->StageIndex : last + 1;
+  if (stage == last) return void(StartTask(CoFinishEvent()));
+  if (stage < last) return void(StartTask(CoNextStage()));
+  Log::Warning("log-qzv: Digging Stage Index Error!");
+}
+
+Routine DiggingEventController::CoWaitForClip(Handle<DiggingItem3DController> display) {
+  co_await Seconds(kAnimDelay);
+  m_IsItem3DAnimFinished = !display;
+  if (display) display->StartAnim();
+  co_await Until([this] { return m_IsItem3DAnimFinished; });
+  m_IsItem3DAnimFinished = false;
+  SetUpSkipButton(false);
+}
+
+Routine DiggingEventController::CoNextStage() {
+  UserData& record = *User::data;
+  PushMilestoneAnalytic();
+  const Handle<DiggingStage> finished = m_CurrentStage;
+  const int finishedIndex = record.CurrentDiggingData->StageIndex;
+  ++record.CurrentDiggingData->StageIndex;
+  record.CanNotiByEnoughPickaxe = true;
+  m_NextStage = CreateStage(true, kNextStageX);
+  if (m_NextStage->Display()) m_NextStage->Display()->TurnOffShadow();
+  User::Save();
+  co_await CoWaitForClip(finished ? finished->Display() : nullptr);
+
+  RefreshDiggingRewardStatus();
+  if (const auto chest = m_RewardStatusDict.find(finishedIndex); chest != m_RewardStatusDict.end()) {
+    chest->second->ChangeStatus(record.DiggingRewardStatus.at(finishedIndex));
+  }
+  const int next = record.CurrentDiggingData->StageIndex;
+  const Handle<DiggingStage> incoming = m_NextStage;
+  co_await Owner().AddTween(TweenOwner::DiggingEvent, Tweens()
+                                                          .Chain()
+                                                          .Append(Tweens().Scale(finished->node, kShrunk, kShrinkTime))
+                                                          .Join(Tweens().Scale(incoming->node, kShrunk, kShrinkTime)));
+  Tweens().MoveAnchored(finished->node, Axis::X, kFinishStageX, kSlideTime);
+  Tweens().MoveAnchored(incoming->node, Axis::X, 0, kSlideTime);
+  Tweens().MoveAnchored(m_CurrentChest, Axis::X, ChestX(next), kSlideTime);
+  Tweens().Fill(m_Progress, ProgressOf(next), kSlideTime);
+  co_await Owner().AddTween(TweenOwner::DiggingEvent,
+                            Tweens().Move(m_Camera->node, Anchor(next).Position() + kCameraOffset, kSlideTime));
+  if (incoming->Display()) incoming->Display()->TurnOnShadow();
+  Tweens().Scale(incoming->node, 1, kShrinkTime);
+  co_await Seconds(kShrinkTime);
+  finished->node.Destroy();
+  m_CurrentStage = incoming;
+  SetUpRevealAllButton(m_CanRevealAll);
+}
+
+Routine DiggingEventController::CoFinishEvent() {
+  UserData& record = *User::data;
+  PushMilestoneAnalytic();
+  record.IsDiggingEventFinished = true;
+  User::Save();
+  BuildFinale();
+  const Handle<DiggingStage> stage = m_CurrentStage;
+  co_await CoWaitForClip(stage ? stage->Display() : nullptr);
+  RefreshDiggingRewardStatus();
+  const int last = record.CurrentDiggingData->StageIndex;
+  if (const auto chest = m_RewardStatusDict.find(last); chest != m_RewardStatusDict.end()) {
+    chest->second->ChangeStatus(record.DiggingRewardStatus.at(last));
+  }
+  co_await Owner().AddTween(TweenOwner::DiggingEvent, Tweens().Scale(stage->node, kShrunk, kShrinkTime));
+  Tweens().MoveAnchored(stage->node, Axis::X, kFinishStageX, kSlideTime);
+  co_await Owner().AddTween(TweenOwner::DiggingEvent,
+                            Tweens().Move(m_Camera->node, Anchor(kFinaleIndex).Position() + kCameraOffset, kSlideTime));
+  ShowFinale(true);
+}
+
+void DiggingEventController::BuildFinale() {
+  Node& anchor = Anchor(kFinaleIndex);
+  if (!anchor.FindChild("Finale")) BuildDiggingFinale(anchor.Child("Finale"));
+}
+
+void DiggingEventController::ShowFinale(bool animate) {
+  BuildFinale();
+  m_PickaxeQuantity->node.SetActive(false);
+  if (m_CurrentStage) m_CurrentStage->node.SetActive(false);
+  m_FinishText->SetActive(true);
+  m_FinishText->SetLocalScale(animate ? 0 : 1);
+  if (animate) Tweens().Scale(m_FinishText, 1, kFinishTextTime).Eased(Ease::OutBack);
+}
+
+void DiggingEventController::OnTutorialButtonTap() {
+  if (m_CurrentStage && m_CurrentStage->BusyObjectCount() > 0) return;
+  ScreenManager::Add<InformationController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+      [](InformationController& screen) { screen.Init(InformationType::DiggingEventTutorial, {.numOfItem = 4}); });
+}
+
+void DiggingEventController::OnRevealAllButtonTap() {
+  SetUpRevealAllButton(false);
+  m_CanRevealAll = false;
+  if (m_CurrentStage) m_CurrentStage->RevealAll();
+}
+
+void DiggingEventController::OnSkipAnimButtonTap() {
+  if (m_CurrentStage && m_CurrentStage->Display()) m_CurrentStage->Display()->SkipAnim();
+  SetUpSkipButton(false);
+}
+
+void DiggingEventController::SetUpRevealAllButton(bool isActive) { m_RevealAllButton->node.SetActive(isActive); }
+
+void DiggingEventController::SetUpSkipButton(bool isActive) { m_SkipAnimButton->node.SetActive(isActive); }
+
+void DiggingEventController::OnKeyBack() {
+  UserData& record = *User::data;
+  const bool isOver = Clock::Now() > record.last_digging_event_ended_event_time;
+  if (record.IsDiggingEventFinished && (IsAllRewardDiggingClaimed() || isOver)) {
+    PushDiggingEventFinishedAnalytic();
+    if (const auto button = Scenes::Find<DiggingEventButton>(Inactive::Include)) button->node.SetActive(false);
+    EventManager::instance->RemoveEventFromLists(InGameEventType::DiggingEvent);
+  }
+  AudioManager::StopSfx();
+  Owner().KillTweenByOwner(TweenOwner::DiggingEvent);
+  ScreenManager::Close(*this);
+}
+
+// ---- The chests
+
+std::string DiggingRewardStatus::ToRoman(int number) {
+  return number > 0 && number < int(kRomanNumerals.size()) ? kRomanNumerals[number] : std::to_string(number);
+}
+
+void DiggingRewardStatus::InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status) {
+  m_RewardData = &reward;
+  m_StageIndex = stageIndex;
+  m_NameText->SetText(ToRoman(stageIndex) + " " + Localizes::Get(LocalizedKey::DIGGING_EVENT_TABLE));
+  ChangeStatus(status);
+}
+
+void DiggingRewardStatus::ChangeStatus(RewardStatus status) {
+  m_Status = status;
+  m_ButtonClaim->node.SetActive(status == RewardStatus::Unlocked);
+  m_DoneImage->SetActive(status == RewardStatus::Claimed);
+  m_NameText->node.SetActive(status == RewardStatus::Locked);
+  if (status == RewardStatus::Claimed) m_Chest->SetOpenedState();
+  if (status == RewardStatus::Unlocked) m_Chest->SetReadyState();
+  if (status != RewardStatus::Locked) EventDispatcher::instance->PostEvent(EventID::DiggingNotiStatusChanged);
+}
+
+void DiggingRewardStatus::OnChestTap() {
+  if (m_Status == RewardStatus::Claimed || !m_RewardData) return;
+  auto& balloon = node.Child("Rewards").At(0, kBalloonY).Build<RewardBalloon>();
+  const auto items = m_RewardData->InGameItemListFillterPackCard();
+  const auto& stages = SOManager::instance->m_DiggingStageData->stageRewardList;
+  if (!stages.empty() && m_StageIndex == stages.front().stageIndex) return balloon.Init(items, BalloonMode::Left);
+  if (!stages.empty() && m_StageIndex == stages.back().stageIndex) return balloon.Init(items, BalloonMode::Right);
+  balloon.Init(items);
+}
+
+void DiggingRewardStatus::OnButtonClaimTap() {
+  UserData& record = *User::data;
+  const auto saved = record.DiggingRewardStatus.find(m_StageIndex);
+  if (m_Status != RewardStatus::Unlocked || saved == record.DiggingRewardStatus.end() ||
+      saved->second != RewardStatus::Unlocked || !m_RewardData) {
+    return;
+  }
+  const int stage = m_StageIndex;
+  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, *m_RewardData,
+              Const::DIGGING_EVENT_NAME,
+              [stage, name = m_RewardData->name] {
+                const UserData& user = *User::data;
+                VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, Const::DIGGING_EVENT_NAME,
+                                                      int(user.DiggingRewardStatus.size()), stage, name, kCurrency,
+                                                      DiggingEventSeconds(), ActionType::auto_);
+              });
+  RefreshableCurrency::RefreshAll();
+  RewardManagerV2::instance->ClaimFlyAndFade(TweenOwner::DiggingEvent, *m_RewardData, node.Position(),
+                                             {.useShield = false});
+  ChangeStatus(RewardStatus::Claimed);
+}
+
+}  // namespace velmora

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/user_data_types.h"
+#include "ui/screens/screen_controller.h"
+
+namespace velmora {
+
+class DiggingItem3DController;
+class DiggingRewardStatus;
+class Chest;
+class DiggingStage;
+class DiggingStageRewardData;
+namespace kit {
+class Plate;
+class PushButton;
+}  // namespace kit
+
+/// The digging screen: the stage being dug, its display, the chest of every stage on a bar, the pickaxes and the
+/// time. It makes a run's first stage, slides the next one in when a stage is done, and shows the finale after the
+/// last. The back key closes it.
+class DiggingEventController : public Component, public IKeyBack {
+ public:
+  static constexpr std::string_view NAME = "DiggingEvent";
+  /// The finale's place among the displays.
+  static constexpr int kFinaleIndex = 6;
+
+  void Build(Node& root);
+  void OnKeyBack() override;
+
+  DiggingStage* CurrentStage() const { return m_CurrentStage ? &*m_CurrentStage : nullptr; }
+
+ private:
+  void OnStart() override;
+  void OnDestroy() override;
+  void CreateWorld();
+  void InitEvent();
+  void InitReward();
+  Handle<DiggingStage> CreateStage(bool isNewStage, float x);
+  Handle<DiggingItem3DController> CreateDisplay(int stageIndex);
+  Node& Anchor(int index);
+  void PushMilestoneAnalytic();
+  void UpdatePickaxeQuantityText();
+  void SetupTimeRemain();
+  void OnStageFinished();
+  Routine CoNextStage();
+  Routine CoFinishEvent();
+  Routine CoWaitForClip(Handle<DiggingItem3DController> display);
+  void BuildFinale();
+  void ShowFinale(bool animate);
+  void OnTutorialButtonTap();
+  void OnRevealAllButtonTap();
+  void OnSkipAnimButtonTap();
+  void SetUpRevealAllButton(bool isActive);
+  void SetUpSkipButton(bool isActive);
+  float ChestX(int stageIndex) const;
+  float ProgressOf(int stageIndex) const;
+
+  Handle<Node> m_StageParent;
+  Handle<DiggingStage> m_CurrentStage;
+  Handle<DiggingStage> m_NextStage;
+  Handle<Node> m_World;
+  Handle<Camera> m_Camera;
+  Handle<Node> m_DisplayImage;
+  Handle<Node> m_ShadowParent;
+  std::map<int, Handle<Node>> m_Item3DParentDict;
+  Handle<Node> m_ChestPanel;
+  Handle<Image> m_Progress;
+  Handle<Node> m_CurrentChest;
+  Handle<kit::Plate> m_PickaxeQuantity;
+  Handle<kit::Plate> m_TimeText;
+  Handle<Node> m_FinishText;
+  Handle<kit::PushButton> m_RevealAllButton;
+  Handle<kit::PushButton> m_SkipAnimButton;
+  Handle<kit::PushButton> m_TutorialButton;
+  std::map<int, Handle<DiggingRewardStatus>> m_RewardStatusDict;
+  std::vector<int> m_ChestStages;
+  bool m_IsItem3DAnimFinished = false;
+  bool m_CanRevealAll = false;
+};
+
+/// A stage's chest on the digging screen's bar: locked, to claim, or claimed.
+class DiggingRewardStatus : public Component {
+ public:
+  void Build(Node& root, const std::string& picture, int stageIndex);
+  void InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status);
+  void ChangeStatus(RewardStatus status);
+  static std::string ToRoman(int number);
+
+ private:
+  void OnChestTap();
+  void OnButtonClaimTap();
+
+  Handle<Chest> m_Chest;
+  Handle<Label> m_NameText;
+  Handle<kit::PushButton> m_ButtonClaim;
+  Handle<Node> m_DoneImage;
+  const DiggingStageRewardData* m_RewardData = nullptr;
+  int m_StageIndex = 0;
+  RewardStatus m_Status = RewardStatus::Locked;
+};
+
+}  // namespace velmora

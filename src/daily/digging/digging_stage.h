@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/user_data_types.h"
+
+namespace velmora {
+
+class DiggingBlock;
+class DiggingItem3DController;
+struct DiggingItemData;
+struct DiggingStageMasterData;
+
+/// One stage of the digging event on screen: a grid of blocks over hidden items. A new stage places its items at
+/// random, largest first; the layout lives in the record, so that a stage left half dug comes back as it was. Each
+/// tap spends a pickaxe on one block, and an item whose last block breaks flies to its place in the stage's display.
+class DiggingStage : public Component {
+ public:
+  static constexpr int kSFXAtSameTime = 3;
+
+  void Build(Node& root);
+  /// `display` shows the stage's items, and `silhouettes` is where their outlines lie.
+  void InitStage(DiggingData& data, bool isNewStage, Handle<DiggingItem3DController> display, Node& silhouettes);
+
+  DiggingData& Data() const { return *m_Data; }
+  DiggingItem3DController* Display() const { return m_Display ? &*m_Display : nullptr; }
+  int BusyObjectCount() const { return m_BusyObjectCount; }
+  bool IsGenerated() const { return m_Master != nullptr; }
+
+  /// A new layout: false, with a warning, when the items do not fit.
+  bool GenerateData();
+  /// Places the stage's items at random, largest first, into `data`'s maps; false, with every placement undone, when
+  /// no arrangement exists.
+  static bool PlaceItems(const DiggingStageMasterData& stage, DiggingData& data);
+  /// Breaks every standing block for one pickaxe each, in one transaction.
+  void RevealAll();
+
+ private:
+  void OnWake() override;
+  void OnDestroy() override;
+  void GenerateStage();
+  void OnBlockSelected(Handle<DiggingBlock> block);
+  void BreakBlock(DiggingBlock& block, bool isRevealingAll);
+  void CheckReceiveItem(DiggingCell cell);
+  Routine CoReceiveItem(int item);
+  void BreakAllBlock();
+  void ShowNoPickaxe();
+  void PlaySFX(const std::string& sound, float length);
+  void AddBusyObject(float duration);
+  Vec2 CellPosition(DiggingCell cell) const;
+
+  Handle<Node> m_BlockParent;
+  Handle<Node> m_BlockShadowParent;
+  Handle<Node> m_ItemParent;
+  Handle<Node> m_NoPickaxeText;
+  Handle<DiggingItem3DController> m_Display;
+  DiggingData* m_Data = nullptr;
+  const DiggingStageMasterData* m_Master = nullptr;
+  std::map<DiggingCell, Handle<DiggingBlock>> m_BlockArray;
+  std::map<int, Handle<Node>> m_CurrentItemDict;
+  std::map<std::string, int> m_SFXCountDict;
+  int m_BusyObjectCount = 0;
+  bool m_CanRevealAll = true;
+};
+
+}  // namespace velmora

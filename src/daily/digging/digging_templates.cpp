@@ -1,0 +1,14 @@
+#include "daily/digging/digging_templates.h"
+
+#include "daily/digging/digging_event_button.h"
+#include "daily/digging/digging_event_controller.h"
+#include "home/buttons/home_slots.h"
+
+namespace velmora {
+
+void RegisterDiggingTemplates() {
+  Templates::Register<DiggingEventController>();
+  HomeSlots::Fill(HomeSlot::DiggingEvent, [](Node& button) { button.Build<DiggingEventButton>(); });
+}
+
+}  // namespace velmora

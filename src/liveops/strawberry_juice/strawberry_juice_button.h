@@ -1,0 +1,53 @@
+#pragma once
+
+#include "home/buttons/event_life_cycle.h"
+#include "home/buttons/home_button.h"
+#include "liveops/live_ops_reward.h"
+
+namespace velmora {
+
+class StrawberryJuiceProgressBar;
+
+/// The strawberry juice on the home screen: the bar towards the next milestone with its reward, and the window's
+/// countdown. What was collected since the last visit flies in, and the milestones it completes pay by themselves.
+class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
+ public:
+  void Build(Node& root);
+
+  void RefreshEvent() override;
+  /// Works out what the next gain will pay.
+  void Init();
+  /// Pays what Init found, then plays it. The home screen waits for IsDoneAnim.
+  void GainProgressAnim();
+  bool IsDoneAnim() const { return m_IsDoneAnim; }
+  void SetupFinishedState() override;
+  void ToggleNotify(bool active) { SetNotify(active); }
+  void OnStrawberryJuiceFirstAppear();
+  void OnButtonTap();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnASecondPassedOnForeground();
+  void ShowTime();
+  Routine CoGain(int fromMilestone, int toMilestone, int fromCount, int toCount, LiveOpsReward paid);
+
+  RunFields Fields() const override;
+  void ReportFinish() override;
+  void JoinRun(const EventData& run) override;
+  void Introduce() override { OnStrawberryJuiceFirstAppear(); }
+  void ReportStart() override;
+
+  Handle<StrawberryJuiceProgressBar> m_ProgressBar;
+  Handle<Node> m_ClaimItemParticle;
+
+  int m_TimeRemain = 0;
+  int m_NumOfItemCollectedThisTime = 0;
+  int m_NumOfItemUsed = 0;
+  int m_MilestoneToIncrease = 0;
+  int m_CurrentMilestone = -1;
+  LiveOpsReward m_ItemTocollect;
+  bool m_IsDoneAnim = true;
+};
+
+}  // namespace velmora

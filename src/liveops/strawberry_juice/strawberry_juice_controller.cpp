@@ -1,0 +1,109 @@
+#include "liveops/strawberry_juice/strawberry_juice_controller.h"
+
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/buttons/home_slots.h"
+#include "home/main_panel.h"
+#include "home/static.h"
+#include "liveops/event_manager.h"
+#include "liveops/strawberry_juice/strawberry_juice_item.h"
+#include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_intro_controller.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kJuice = InGameEventType::StrawberryJuice;
+constexpr float kTutorialFontSize = 27;
+
+}  // namespace
+
+void StrawberryJuiceController::Open() {
+  ScreenManager::Add<StrawberryJuiceController>({.destroyTopScreen = true}, [](StrawberryJuiceController& screen) {
+    screen.Init(StrawberryJuiceEventData::Get().sbjData);
+  });
+}
+
+void StrawberryJuiceController::Init(const StrawberryJuiceData& data) {
+  m_StrawberryJuiceData = data;
+  const int count = data.MilestoneCount();
+  // The last milestone stands at the top of the path.
+  for (int i = count - 1; i >= 0; --i) {
+    auto& item = kit::Box(*m_ContentTransform)
+                     .Named(fmt::format("Milestone {}", i + 1))
+                     .Child("Milestone", {kit::kContentWidth, StrawberryJuiceItem::kHeight})
+                     .Build<StrawberryJuiceItem>();
+    item.Init(data.sbjItemList[i], count);
+    m_ItemList.push_back(item);
+  }
+  m_StrawberryJuiceProgressBar->SetupProgressBar(data);
+  ScrollTocurrentItem(User::data->current_strawberry_juice_milestone);
+  OnASecondPassedOnForeground();
+}
+
+void StrawberryJuiceController::ScrollTocurrentItem(int index) {
+  const float range = m_Scroll->Range();
+  if (range <= 0) return;
+  const int count = m_StrawberryJuiceData.MilestoneCount();
+  const float offset = StrawberryJuiceItem::kHeight * float(count - index - 2);
+  m_Scroll->SetScrollPosition(std::clamp(1 - offset / range, 0.f, 1.f));
+}
+
+void StrawberryJuiceController::OnEnable() {
+  m_TimeRemain = EventManager::instance->GetRemainTime(kJuice);
+  TimeManager::onASecondPassedOnForeground.Add(this, &StrawberryJuiceController::OnASecondPassedOnForeground);
+}
+
+void StrawberryJuiceController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+
+void StrawberryJuiceController::OnASecondPassedOnForeground() {
+  --m_TimeRemain;
+  if (Clock::Now() > User::data->last_joined_strawberry_juice_event_endedtime) return SetupFinishedState();
+  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_TimeRemain), " "));
+}
+
+void StrawberryJuiceController::SetupFinishedState() {
+  m_TimerText->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  m_IsFinish = true;
+  m_TutorialButtonObject->SetActive(false);
+  m_Scroll->node.SetActive(false);
+  m_StrawberryJuiceProgressBar->SetupFinishedState();
+}
+
+void StrawberryJuiceController::OpenTutorial() {
+  ScreenManager::Add<PopupIntroController>(
+      {.hideTopScreen = false},
+      [remain = m_TimeRemain, text = StrawberryJuiceIntroText()](PopupIntroController& popup) {
+        popup.Init(IntroType::StrawberryJuice, remain,
+                   {.onClick = [] { Static::GoToGame(); }, .contentArg = text, .customFontSize = kTutorialFontSize});
+        DressStrawberryJuiceIntro(popup);
+      });
+}
+
+void StrawberryJuiceController::OnClickPlayButton() { Static::GoToGame(); }
+
+void StrawberryJuiceController::OnKeyBack() {
+  if (m_IsFinish) {
+    if (const auto panel = Scenes::Find<MainPanel>(Inactive::Include)) {
+      if (const auto button = panel->node.FindDescendant(HomeSlots::Name(HomeSlot::StrawberryJuice))) {
+        button->SetActive(false);
+      }
+    }
+    EventManager::instance->RemoveEventFromLists(kJuice);
+  }
+  ScreenManager::Close(*this);
+}
+
+void DressStrawberryJuiceIntro(PopupIntroController& popup) {
+  if (StrawberryJuiceIntroText().empty()) popup.SetCustomContentKey("STRAWBERRY_JUICE_CLAIMED_ALL_MESSAGE");
+  const Handle<Node> stage = popup.node.FindDescendant("Stage");
+  if (!stage) return;
+  auto& bar =
+      kit::Box(*stage).At(Anchor::Bottom, 0, 78).Child("JuiceBar", {440, 72}).Build<StrawberryJuiceProgressBar>();
+  bar.SetupProgressBar(StrawberryJuiceEventData::Get().sbjData);
+}
+
+}  // namespace velmora

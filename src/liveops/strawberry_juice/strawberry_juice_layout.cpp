@@ -1,0 +1,86 @@
+// The strawberry juice's screen, its milestones, its bar and its home button.
+
+#include "liveops/season_pass/season_pass_reward_item.h"
+#include "liveops/strawberry_juice/strawberry_juice_button.h"
+#include "liveops/strawberry_juice/strawberry_juice_controller.h"
+#include "liveops/strawberry_juice/strawberry_juice_item.h"
+#include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kTopHeight = 250;
+constexpr float kPathX = -230;
+constexpr float kPathWidth = 18;
+constexpr float kNumberSize = 84;
+
+}  // namespace
+
+void StrawberryJuiceController::Build(Node& root) {
+  const kit::Page page(root, "STRAWBERRY_JUICE_TITLE", &StrawberryJuiceController::OnKeyBack,
+                       {.top = Color::Hex(0xffe0ea), .bottom = Color::Hex(0xffa9c9)});
+  page.node.StretchedX();
+  const kit::Box top = page.Pinned(Anchor::Top, 0, -10).Sized(kit::kContentWidth).Column(14);
+  const kit::Box row = top.Row(90, 14);
+  row.Icon("events/strawberry", 84);
+  m_TimerText = row.TimerTag();
+  row.Flexible().Area();
+  m_TutorialButtonObject =
+      row.Named("Info").RoundButton("icons/info", &StrawberryJuiceController::OpenTutorial, kit::Tone::Pink, 76).node;
+  m_StrawberryJuiceProgressBar =
+      top.Named("Progress").Child("Bar", {kit::kContentWidth, 110}).Build<StrawberryJuiceProgressBar>();
+
+  const auto list = page.Stretched(0, kTopHeight, 0, 20).List(0, 0);
+  m_Scroll = list.view;
+  m_ContentTransform = list.node;
+}
+
+void StrawberryJuiceItem::Build(Node& root) {
+  const kit::Box item(root);
+  m_ProgressPrev =
+      item.At(kPathX, -kHeight / 4).Sized(kPathWidth, kHeight / 2).Child("Prev").Add<Image>(kWhite).SetRadius(8);
+  m_ProgressNext =
+      item.At(kPathX, kHeight / 4).Sized(kPathWidth, kHeight / 2).Child("Next").Add<Image>(kWhite).SetRadius(8);
+  const kit::Box number = item.At(kPathX, 0).Child("Number", Vec2(kNumberSize));
+  m_IndexBG = number.Icon("shape:disc", kNumberSize);
+  m_TextIndex = number.Sized(70, 52).Label({}, kit::Outlined(36));
+  m_ParticleNextToClaim = number.Hidden().Glow(140, kit::kGold).node;
+  m_ParticleNextToClaim->MoveToFirst();
+
+  const kit::Box card = item.At(60, 0).Sized(460, 146).Card(0, kit::Tone::Neutral);
+  const kit::Box need = card.At(Anchor::Left, 90, 0).Child("Need", {150, 80});
+  need.At(-30, 0).Icon("events/strawberry", 64);
+  m_Amount = need.At(36, 0).Sized(80, 56).Label({}, kit::Inked(38));
+  m_RewardZone = card.At(80, 0).Child("Reward", Vec2(140));
+  m_RewardGroup = m_RewardZone->Add<Group>();
+  kit::Box(*m_RewardZone).TapArea(&StrawberryJuiceItem::OnItemTap);
+  m_StrawberryJuiceRewardItem = kit::Box(*m_RewardZone).Child("Single", Vec2(120)).Build<SeasonPassRewardItem>(120.f);
+  m_RewardChessParentTransform = kit::Box(*m_RewardZone).Child("Chest", Vec2(120));
+  m_Checkmark = card.At(Anchor::Right, -50, 0).Hidden().Icon("icons/check", 72).node;
+  m_LockObject = card.At(Anchor::Right, -50, 0).Hidden().Icon("icons/lock", 60).node;
+}
+
+void StrawberryJuiceProgressBar::Build(Node& root, bool compact) {
+  const float height = root.Size().y;
+  const kit::Box bar = kit::Box(root).Stretched().Row(height, compact ? 2 : 10);
+  m_IconImage = bar.Icon("events/strawberry", compact ? 1 : 64);
+  m_IconImage->node.SetActive(!compact);
+  m_ProgressFillImage = bar.Flexible().Meter(kit::Tone::Pink);
+  const float cell = compact ? height * 1.3f : 96;
+  const kit::Box reward = bar.Child("Reward", Vec2(cell));
+  m_RewardContainerObject = reward.node;
+  m_StrawberryJuiceRewardItem = reward.Child("Single", Vec2(cell)).Build<SeasonPassRewardItem>(cell);
+  m_RewardChessParentTransform = reward.Child("Chest", Vec2(cell));
+}
+
+void StrawberryJuiceButton::Build(Node& root) {
+  BuildButton(root, "events/strawberry", {}, &StrawberryJuiceButton::OnButtonTap);
+  m_ProgressBar = kit::Box(m_Button->Face())
+                      .At(Anchor::Bottom, 6, 54)
+                      .Child("Bar", {150, 34})
+                      .Build<StrawberryJuiceProgressBar>(true);
+  m_ClaimItemParticle = kit::Box(m_Button->Face()).Child("Sparkle");
+}
+
+}  // namespace velmora

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora {
+
+void RegisterStrawberryJuiceTemplates();
+
+}  // namespace velmora

@@ -1,0 +1,186 @@
+#include "liveops/win_streak/win_streak_button.h"
+
+#include "config/const.h"
+#include "core/localizes.h"
+#include "core/time_manager.h"
+#include "core/time_utils.h"
+#include "core/user.h"
+#include "home/buttons/play_button.h"
+#include "home/main_panel.h"
+#include "liveops/event_manager.h"
+#include "liveops/win_streak/win_streak_controller.h"
+#include "liveops/win_streak/win_streak_data.h"
+#include "liveops/win_streak/win_streak_progress_bar.h"
+#include "liveops/win_streak/win_streak_rules.h"
+#include "services/analytics/vl_analytics.h"
+#include "ui/kit/kit.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kWinStreak = InGameEventType::WinStreak;
+constexpr float kCountTime = 0.5f;
+constexpr Color kDroneColorBlue = Color::Hex(0x2f74f0);
+constexpr Color kDroneColorRed = Color::Hex(0xf04343);
+constexpr Color kDroneColorGreen = Color::Hex(0x3fb950);
+
+bool IsEnded() { return Clock::Now() > User::data->last_win_streak_ended_event_time; }
+
+}  // namespace
+
+void LiveOpsWinStreakButton::OnStart() {
+  // Under the home play button, which makes room for it.
+  if (const auto play = Scenes::Find<PlayButton>(Inactive::Include)) {
+    m_WinstreakPlayButtonProgress = play->node.Child("WinStreakBar").Build<WinstreakProgressBar>();
+    if (node.IsActive() && !m_IsFinish) SetupPlayButtonProgressingBar();
+  }
+}
+
+void LiveOpsWinStreakButton::RefreshEvent() {
+  Advance(*this, kWinStreak, Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK);
+  UserData& user = *User::data;
+  // A run that a loss took below the top counts again.
+  if (node.IsActiveSelf() && !m_IsFinish && !user.in_win_streak_time && user.win_streak_intro_fisrt_appear &&
+      user.win_streak < LiveOpsWinStreakEventData::Active().totalFloor()) {
+    user.in_win_streak_time = true;
+  }
+}
+
+EventLifeCycle::RunFields LiveOpsWinStreakButton::Fields() const {
+  UserData& user = *User::data;
+  return {user.last_win_streak_ended_event_time, user.win_streak_intro_fisrt_appear, user.in_win_streak_time};
+}
+
+// A window that ended while the player was away is reported too, before the flag that the report needs is cleared.
+void LiveOpsWinStreakButton::ReportFinish() {
+  UserData& user = *User::data;
+  if (!IsDateSet(user.win_streak_join_time)) user.win_streak_join_time = user.last_win_streak_started_event_time;
+  if (user.win_streak_time_remain <= 0 || EventManager::instance->GetPreEvent(kWinStreak)) {
+    PushWinStreakAnalyticFinished();
+  }
+}
+
+void LiveOpsWinStreakButton::JoinRun(const EventData&) { RefreshDataLiveOpsWinStreak(); }
+
+void LiveOpsWinStreakButton::ReportStart() {
+  VL_Analytics::LiveOpsStart(User::data->win_streak_id, Const::WIN_STREAK_NAME,
+                             LiveOpsWinStreakEventData::Live().RewardCount(), Const::WIN_STREAK_CURRENCY);
+}
+
+void LiveOpsWinStreakButton::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsWinStreakButton::OnASecondPassedOnForeground);
+  Init();
+  CheckAvailableReward();
+  UpdateUI();
+  SetupDroneColor();
+}
+
+void LiveOpsWinStreakButton::OnDisable() {
+  ProgressHomeButton::OnDisable();
+  User::data->last_open_home_win_streak_count = User::data->win_streak;
+  User::Save();
+  TimeManager::onASecondPassedOnForeground.Remove(this);
+}
+
+void LiveOpsWinStreakButton::Init() {
+  const UserData& user = *User::data;
+  const int shown = user.last_open_home_win_streak_count;
+  const int streak = user.win_streak;
+  m_WinstreakCount->SetText(std::to_string(shown));
+  int previous = 0;
+  int completed = 0;
+  float start = 1;
+  float target = 1;
+  bool hasStart = false;
+  const auto& rewards = LiveOpsWinStreakEventData::Active().rewardData.liveOpsReward;
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    const int condition = rewards[i].collectCondition;
+    if (shown >= condition) {
+      previous = condition;
+      continue;
+    }
+    const float span = float(condition - previous);
+    if (!hasStart) start = float(shown - previous) / span;
+    hasStart = true;
+    if (streak < condition) {
+      target = float(streak - previous) / span;
+      break;
+    }
+    previous = condition;
+    if (i + 1 < rewards.size()) ++completed;
+    target = 1;
+  }
+  Setup(start, target, completed, streak - shown);
+  const int gain = streak - shown;
+  m_ProgressText->SetText(gain > 0 ? fmt::format("+{}", gain) : gain < 0 ? std::to_string(gain) : "");
+  if (!CheckIfRunProgress()) CountStreak();
+}
+
+void LiveOpsWinStreakButton::CountStreak() {
+  const int from = User::data->last_open_home_win_streak_count;
+  const int to = User::data->win_streak;
+  Tweens().Count(from, to, kCountTime, [label = m_WinstreakCount](int value) {
+    if (label) label->SetText(std::to_string(value));
+  });
+}
+
+bool LiveOpsWinStreakButton::CheckIfRunProgress() const {
+  return User::data->win_streak != User::data->last_open_home_win_streak_count;
+}
+
+void LiveOpsWinStreakButton::TokenJumpDone() { CountStreak(); }
+
+void LiveOpsWinStreakButton::CheckAvailableReward() {
+  const UserData& user = *User::data;
+  const auto& rewards = LiveOpsWinStreakEventData::Active().rewardData.liveOpsReward;
+  bool waits = false;
+  for (int i = 0; i < int(user.win_streak_rewards.size()) && i < int(rewards.size()); ++i) {
+    const auto found = user.win_streak_rewards.find(std::to_string(i));
+    waits |=
+        (found == user.win_streak_rewards.end() || !found->second) && user.win_streak >= rewards[i].collectCondition;
+  }
+  SetNotify(waits);
+}
+
+void LiveOpsWinStreakButton::UpdateUI() {
+  if (IsEnded()) return SetupFinishedState();
+  m_IsFinish = false;
+  SetupPlayButtonProgressingBar();
+  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), ""));
+}
+
+void LiveOpsWinStreakButton::OnASecondPassedOnForeground() {
+  if (m_IsFinish) return;
+  --User::data->win_streak_time_remain;
+  if (IsEnded()) return SetupFinishedState();
+  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), ""));
+}
+
+void LiveOpsWinStreakButton::SetupFinishedState() {
+  m_IsFinish = true;
+  if (m_WinstreakPlayButtonProgress) m_WinstreakPlayButtonProgress->DisableProgressBar();
+  m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  SetNotify(true);
+}
+
+void LiveOpsWinStreakButton::SetupDroneColor() {
+  const int lives = User::data->win_streak_current_lives;
+  m_DroneIcon->SetTint(lives == 1 ? kDroneColorBlue : lives == 2 ? kDroneColorRed : kDroneColorGreen);
+}
+
+void LiveOpsWinStreakButton::SetupPlayButtonProgressingBar() {
+  if (m_WinstreakPlayButtonProgress) m_WinstreakPlayButtonProgress->SetupPlayButtonProgressingBar();
+}
+
+void LiveOpsWinStreakButton::HidePanelStreak() {
+  if (m_WinstreakPlayButtonProgress) m_WinstreakPlayButtonProgress->HideWinstreakPanel(false);
+}
+
+void LiveOpsWinStreakButton::OnLiveOpsWinStreakButtonTap() { LiveOpsWinStreakController::Open({}); }
+
+void LiveOpsWinStreakButton::OnWinStreakFirstAppear() {
+  if (!Scenes::Find<MainPanel>(Inactive::Include)) return OnLiveOpsWinStreakButtonTap();
+  LiveOpsWinStreakController::Open({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the win streak keeps in the player record: the run that the player has joined, the streak, the drones, the
+// floors reached and claimed, with the run's analytics.
+
+namespace velmora {
+
+class LiveOpsWinStreakEventData;
+
+/// Joins the running window: reports the run before, and starts at the bottom with three drones.
+void RefreshDataLiveOpsWinStreak();
+/// A won level, while the run counts: a floor up, and the top ends the run.
+void AddWinStreak();
+/// A lost or abandoned level, while the run counts: a drone down; the last one drops the streak to the last floor
+/// reached.
+void LoseStreak();
+/// Reports the floors that the streak has just reached, and refills the drones there.
+void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table);
+/// Reports the joined run as finished, once, and takes the player out of it.
+void PushWinStreakAnalyticFinished();
+
+/// Whether floor `index` of `table` is reached and not claimed.
+bool IsWinStreakRewardOpenable(const LiveOpsWinStreakEventData& table, int index);
+/// Pays floor `index` of the tower that the screen shows, if it is reached and not claimed: mark, grant, save, report.
+/// Claiming the last one ends the run. Answers whether it paid.
+bool ClaimWinStreakReward(const LiveOpsWinStreakEventData& table, int index);
+/// The wins above the last floor reached that a loss now could cost, when one drone is left; else 0.
+int WinStreakAtRisk();
+/// The streak of the last floor reached in the active tower, 0 for none.
+int LastReachedFloorCondition();
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "liveops/win_streak/win_streak_templates.h"
+
+#include "home/buttons/home_slots.h"
+#include "liveops/win_streak/win_streak_button.h"
+#include "liveops/win_streak/win_streak_controller.h"
+
+namespace velmora {
+
+void RegisterWinStreakTemplates() {
+  Templates::Register<LiveOpsWinStreakController>();
+  HomeSlots::Fill(HomeSlot::WinStreak, [](Node& button) { button.Build<LiveOpsWinStreakButton>(); });
+}
+
+}  // namespace velmora

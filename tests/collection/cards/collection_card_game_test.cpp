@@ -1,0 +1,268 @@
+#include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_reward.h"
+#include "collection/cards/collection_card_rules.h"
+#include "collection/cards/live_ops_collection_set_view_controller.h"
+#include "core/localizes.h"
+#include "home/home_test.h"
+#include "home/navigation/navigation_toggle_item.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+class CollectionCardGameTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    CollectionCardReward::packOpenList.clear();
+  }
+
+  // A player who has just reached the album's level, in its season.
+  void StartAtAlbumLevel(const Edit& edit = {}) { StartAtHome(Const::LEVEL_UNLOCK_COLLECTION_CARD, edit); }
+
+  // Opens the pack on screen, then claims its cards, until the screen has gone.
+  void OpenPackOnScreen() {
+    UntilScreen("CollectionCardRewardScreen");
+    WaitUntil("the pack at rest", [this] { return CanTap("Continue"); });
+    Tap("Continue");
+    WaitUntil("the cards laid out", [this] { return CanTap("Continue"); });
+    Tap("Continue");
+    WaitUntil("the screen gone", [] { return ScreenManager::Top().Name() != "CollectionCardRewardScreen"; });
+  }
+
+  // Closes the greetings that come between, such as the reward chain's, until this screen is on top.
+  void UntilScreenPast(std::string_view name) {
+    WaitUntil(name, [this, name] {
+      const std::string top = TopScreen();
+      if (top == name) return true;
+      if (!top.empty() && ScreenManager::TakesInput()) Back();
+      return false;
+    });
+  }
+
+  void CloseGreetings() {
+    Wait(1);
+    WaitUntil("no greeting", [this] {
+      if (TopScreen().empty()) return true;
+      if (ScreenManager::TakesInput()) Back();
+      return false;
+    });
+  }
+
+  // Starts the run from its popup, and watches its free pack.
+  void StartRun() {
+    StartAtAlbumLevel();
+    UntilScreen("PopupIntro");
+    Tap("Start");
+    OpenPackOnScreen();
+    UntilScreenPast("Information");
+    Back();
+    UntilNoScreen();
+  }
+
+  // Owns every card but the first `missing` of the first set, and the first of the last set with `lastSetToo`.
+  static void OwnAllBut(int missing, bool lastSetToo) {
+    const auto& sets = CollectionCardData::Get().cardSetData;
+    for (const CardSetData& set : sets) {
+      for (const CardData& card : set.cardData)
+        User::data->collection_card_progress[set.cardSetId][card.cardId].quantity = 1;
+    }
+    for (int i = 0; i < missing; ++i) {
+      User::data->collection_card_progress[sets.front().cardSetId][sets.front().cardData[i].cardId].quantity = 0;
+    }
+    if (lastSetToo)
+      User::data->collection_card_progress[sets.back().cardSetId][sets.back().cardData[0].cardId].quantity = 0;
+    PayCompleteSets();
+  }
+
+  // As play would have left them: the sets owned whole are paid.
+  static void PayCompleteSets() {
+    for (const CardSetData& set : CollectionCardData::Get().cardSetData) {
+      User::data->collection_card_set_reward[set.cardSetId] = IsSetComplete(set);
+    }
+    SyncCollectionCardProgress();
+  }
+
+  static int OwnedCards() { return GetOwnedCardCount(); }
+};
+
+TEST_F(CollectionCardGameTest, StartingTheSeasonOpensAFreeBluePackOntoTheAlbum) {
+  StartAtAlbumLevel();
+  UntilScreen("PopupIntro");
+  EXPECT_TRUE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
+  Tap("Start");
+  UntilScreen("CollectionCardRewardScreen");
+  const auto saved = Saved();
+  EXPECT_TRUE(saved->in_collection_card_time);
+  EXPECT_EQ(saved->collection_card_join_time, 1);
+  EXPECT_EQ(saved->collection_card_current_card_quantity, 4);
+  OpenPackOnScreen();
+  UntilScreenPast("Information");
+  EXPECT_FALSE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
+  EXPECT_EQ(Home().HomeNavigationBarComponent().LastIndex(), int(TopView::COLLECTION));
+  EXPECT_EQ(OwnedCards(), 4);
+}
+
+TEST_F(CollectionCardGameTest, BelowItsLevelTheTabNamesTheLevel) {
+  StartAtHome(Const::LEVEL_UNLOCK_COLLECTION_CARD - 1);
+  Settle();
+  CloseGreetings();
+  WaitUntil("the tab", [this] { return CanTap("CollectionTabLock"); });
+  Tap("CollectionTabLock");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::MESSAGE_UNLOCKED_AT_LEVEL, Const::LEVEL_UNLOCK_COLLECTION_CARD)));
+  EXPECT_EQ(Home().HomeNavigationBarComponent().LastIndex(), int(TopView::HOME));
+}
+
+TEST_F(CollectionCardGameTest, ARedPackThatCompletesASetPaysItAndShowsItsRewardScreen) {
+  StartRun();
+  OwnAllBut(1, false);
+  User::data->collection_card_progress["bakery"]["bread"].quantity = 0;
+  PayCompleteSets();
+  const int coins = User::data->money;
+  const InGameItemData& reward = CollectionCardData::Get().cardSetData.front().rewardList;
+  // A red pack's first card is one that the player lacks.
+  InGameItemData("Test", {{InGameItemType::redPack, 1}}).ConsumeInGameItem("Test");
+  CollectionCardReward::AddScreenOpenPack(false);
+  UntilScreen("CollectionCardRewardScreen");
+  WaitUntil("the skip", [this] { return CanTap("Skip"); });
+  Tap("Skip");
+  WaitUntil("the claim", [this] { return CanTap("Continue"); });
+  Tap("Continue");
+  UntilScreen("CollectionCardSetRewardScreen");
+  EXPECT_GE(Saved()->money - coins, reward.coins()->amount);
+}
+
+TEST_F(CollectionCardGameTest, TheLastCardPaysTheGrandRewardOnceAndOffersTheSecondRun) {
+  StartRun();
+  OwnAllBut(1, false);
+  User::data->collection_card_total_star = 40;
+  InGameItemData("Test", {{InGameItemType::redPack, 1}}).ConsumeInGameItem("Test");
+  CollectionCardReward::AddScreenOpenPack(false);
+  UntilScreen("CollectionCardRewardScreen");
+  WaitUntil("the skip", [this] { return CanTap("Skip"); });
+  Tap("Skip");
+  WaitUntil("the claim", [this] { return CanTap("Continue"); });
+  Tap("Continue");
+  UntilScreen("CollectionCardSetRewardScreen");
+  WaitUntil("the set's reward", [this] { return CanTap("Continue"); });
+  const int stars = User::data->collection_card_total_star;
+  Tap("Continue");
+  UntilScreen("CollectionCardGrandRewardScreen");
+  const auto paid = Saved();
+  EXPECT_TRUE(paid->collection_card_grand_reward);
+  EXPECT_FALSE(paid->in_collection_card_time);
+  EXPECT_EQ(paid->current_badge_id, CollectionCardData::Get().grandReward[0].profileRewardId);
+  WaitUntil("the chest", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
+  Tap("Open");
+  WaitUntil("the badge", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_COUNTINUE)); });
+  Tap("Open");
+  WaitUntil("the continue button", [this] { return CanTap("Continue"); });
+  Tap("Continue");
+  // The next run is offered with the stars kept.
+  UntilScreen("PopupIntro");
+  EXPECT_EQ(User::data->collection_card_total_star, stars);
+  EXPECT_EQ(User::data->collection_card_join_time, 1);
+  Tap("Start");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_EQ(User::data->collection_card_join_time, 2);
+  EXPECT_EQ(GetOwnedCardCount(), 4);
+}
+
+TEST_F(CollectionCardGameTest, APackBoughtInTheStoreOpensIntoTheAlbumBackAtHome) {
+  Set("purchaseOutcome", R"("completed")");
+  StartRun();
+  const int owned = OwnedCards();
+  Tap("ShopTab");
+  WaitUntil("the store", [this] { return CanTap("Buy pack.large"); });
+  Tap("Buy pack.large");
+  UntilScreen("RewardPopup");
+  // The red pack is opened when it is paid, and shown when the player is back on the home tab.
+  EXPECT_GT(Saved()->collection_card_current_card_quantity, owned);
+  Back();
+  UntilNoScreen();
+  Tap("HomeTab");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_GT(OwnedCards(), owned);
+}
+
+TEST_F(CollectionCardGameTest, OutsideARunPacksPayCoinsAndANewSeasonStartsAfresh) {
+  StartRun();
+  const int owned = OwnedCards();
+  User::data->collection_card_total_star = 30;
+  User::data->in_collection_card_time = false;
+  const int coins = User::data->money;
+  InGameItemData("Test", {{InGameItemType::greenPack, 1}}).ConsumeInGameItem("Test");
+  const InGameItem pack{InGameItemType::greenPack, 1};
+  EXPECT_EQ(User::data->money - coins, pack.FromCardPackToCoins().amount);
+  EXPECT_EQ(OwnedCards(), owned);
+  EXPECT_TRUE(CollectionCardReward::packOpenList.empty());
+
+  // In May the next season begins: its popup, no stars, no cards, and the album tab locked until it is started.
+  Pause();
+  Skip(60.0 * 86400);
+  Resume();
+  ScreenManager::Load("Home");
+  UntilScreenPast("PopupIntro");
+  EXPECT_EQ(User::data->collection_card_total_star, 0);
+  EXPECT_EQ(User::data->collection_card_join_time, 0);
+  EXPECT_EQ(OwnedCards(), 0);
+  EXPECT_TRUE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
+}
+
+TEST_F(CollectionCardGameTest, StarsBuyAChestWhosePackOpensAfterItsRewardScreen) {
+  StartRun();
+  const int owned = OwnedCards();
+  const LiveOpsReward& chest = CollectionCardData::Get().starChestReward[0];
+  User::data->collection_card_total_star = chest.collectCondition - 1;
+  Tap("CollectionTab");
+  WaitUntil("the album", [this] { return CanTap("StarShop"); });
+  Tap("StarShop");
+  UntilScreen("LiveOpsCollectionCardStarShop");
+  // One star short, the price says so and spends nothing.
+  Tap("BuyChest1");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::MESSAGE_NOT_ENOUGH_STARS)));
+  EXPECT_EQ(User::data->collection_card_total_star, chest.collectCondition - 1);
+  Back();
+  UntilNoScreen();
+  User::data->collection_card_total_star = chest.collectCondition;
+  Tap("StarShop");
+  UntilScreen("LiveOpsCollectionCardStarShop");
+  Tap("BuyChest1");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Saved()->collection_card_total_star, 0);
+  EXPECT_GT(Saved()->collection_card_current_card_quantity, owned);
+  WaitUntil("the chest", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
+  Tap("Continue");
+  WaitUntil("the items", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_COUNTINUE)); });
+  Tap("Continue");
+  UntilScreen("CollectionCardRewardScreen");
+}
+
+TEST_F(CollectionCardGameTest, PagingAwayFromASetClearsItsNewMarksOnly) {
+  StartRun();
+  const auto& sets = CollectionCardData::Get().cardSetData;
+  for (const int set : {2, 3})
+    User::data->collection_card_progress[sets[set].cardSetId][sets[set].cardData[0].cardId] = {1, true};
+  Tap("CollectionTab");
+  WaitUntil("the album", [this] { return CanTap("Set_" + CollectionCardData::Get().cardSetData[2].cardSetId); });
+  Tap("Set_" + sets[2].cardSetId);
+  UntilScreen("LiveOpsCollectionSetView");
+  EXPECT_TRUE(Shows(fmt::format("3/{}", sets.size())));
+  Wait(0.5f);
+  Tap("NextSet");
+  Wait(0.5f);
+  EXPECT_EQ(GetNewCardCountInSet(sets[2]), 0);
+  EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
+  // At most the page shown and its neighbours hold cards.
+  EXPECT_LE(Scenes::Find<LiveOpsCollectionSetViewController>()->LoadedPageCount(), 3);
+  Back();
+  UntilNoScreen();
+  EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,202 @@
+#include "config/registry/so_manager.h"
+#include "daily/digging/digging_event_controller.h"
+#include "daily/digging/digging_rules.h"
+#include "daily/digging/digging_stage.h"
+#include "daily/digging/digging_stage_data.h"
+#include "daily/play_through.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class DiggingTest : public PlayThroughTest {
+ protected:
+  // On the Sunday of a window, which runs from Saturday to Wednesday.
+  DiggingTest() {
+    options.now = DateTime::ParseIso("2025-03-09T10:00:00");
+    Const::LEVEL_UNLOCK_JOY_BUNDLE = Const::LEVEL_UNLOCK_COFFEE_MISSION = 1000;
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+  }
+  void StartInWindow(const Edit& edit = {}) {
+    StartAtHome(Const::LEVEL_UNLOCK_DIGGING_EVENT, [&](UserData& record) {
+      record.heart = 5;
+      record.rateus_remain_time = 9999;
+      if (edit) edit(record);
+    });
+  }
+  // Breaks every standing block of the stage on screen, one tap each.
+  void DigTheStage() {
+    const DiggingStageMasterData& stage =
+        *SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(User::data->CurrentDiggingData->StageIndex);
+    for (int x = 0; x < stage.BlockCountX; ++x) {
+      for (int y = 0; y < stage.BlockCountY; ++y) {
+        const std::string block = fmt::format("Block {},{}", x, y);
+        if (CanTap(block)) Tap(block);
+        Wait(0.1f);
+      }
+    }
+  }
+  // Through the intro and the help, which come the first time.
+  void UntilDigging() {
+    UntilScreen("PopupIntro");
+    Wait(1);
+    Tap("Start");
+    UntilScreen("Information");
+    Wait(1);
+    Tap("Continue");
+    UntilScreen("DiggingEvent");
+    Wait(0.5f);
+  }
+};
+
+TEST_F(DiggingTest, EveryShippedStageTakesItsItemsWithoutOverlapOrFails) {
+  StartInWindow();
+  const DiggingStageData& stages = *SOManager::instance->m_DiggingStageData;
+  for (const DiggingStageMasterData& stage : stages.diggingStageDataList) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      DiggingData data;
+      ASSERT_TRUE(DiggingStage::PlaceItems(stage, data)) << "stage " << stage.Index;
+      EXPECT_EQ(data.ItemBlockDict.size(), stage.ItemDataList.size());
+      size_t cells = 0;
+      for (const auto& [item, covered] : data.ItemBlockDict) {
+        const DiggingItemData& size = stage.ItemDataList[item];
+        EXPECT_EQ(covered.size(), size_t(size.BlockCountX * size.BlockCountY));
+        for (const DiggingCell& cell : covered) {
+          EXPECT_TRUE(cell.x >= 0 && cell.x < stage.BlockCountX && cell.y >= 0 && cell.y < stage.BlockCountY);
+          EXPECT_EQ(data.BlockItemDict.at(cell), item);
+        }
+        cells += covered.size();
+      }
+      EXPECT_EQ(data.BlockItemDict.size(), cells) << "no cell covers two items";
+    }
+  }
+  // Items larger than their grid leave it empty.
+  DiggingStageMasterData tight{
+      .Index = 1, .BlockCountX = 2, .BlockCountY = 2, .ItemDataList = {{2, 2, ""}, {1, 1, ""}}};
+  DiggingData data;
+  EXPECT_FALSE(DiggingStage::PlaceItems(tight, data));
+  EXPECT_TRUE(data.ItemBlockDict.empty() && data.BlockItemDict.empty() && data.ItemPosDict.empty());
+}
+
+TEST_F(DiggingTest, TheIntroOpensTheFirstStageWithItsHelp) {
+  StartInWindow();
+  UntilDigging();
+  ASSERT_TRUE(User::data->CurrentDiggingData);
+  EXPECT_EQ(User::data->CurrentDiggingData->StageIndex, 1);
+  EXPECT_EQ(Saved()->CurrentDiggingData->ItemBlockDict.size(), 3u) << "the first stage is saved with its layout";
+  EXPECT_TRUE(User::data->is_digging_event_tutorial_completed);
+  Shot("/tmp/t15/dig.png");
+}
+
+TEST_F(DiggingTest, TapsBreakBlocksAndTheItemsFlyToTheirPlaces) {
+  StartInWindow();
+  UntilDigging();
+  // As many as the stage has blocks, as if the player had won that many levels.
+  PickaxeTransaction(15, "Debug");
+  const DiggingData& stage = *User::data->CurrentDiggingData;
+  const auto [item, cells] = *stage.ItemBlockDict.begin();
+  for (const DiggingCell& cell : std::set(cells)) {
+    Tap(fmt::format("Block {},{}", cell.x, cell.y));
+    Wait(0.3f);
+  }
+  Wait(0.6f);
+  Shot("/tmp/t15/dig_flight.png");
+  Wait(2);
+  EXPECT_TRUE(User::data->CurrentDiggingData->ItemReceivedSet.contains(item));
+  Shot("/tmp/t15/dig_one.png");
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 4; ++y) {
+      if (CanTap(fmt::format("Block {},{}", x, y))) Tap(fmt::format("Block {},{}", x, y));
+      Wait(0.1f);
+    }
+  }
+  Wait(1.5f);
+  Shot("/tmp/t15/dig_clip.png");
+  Wait(5);
+  Shot("/tmp/t15/dig_next.png");
+  EXPECT_EQ(User::data->CurrentDiggingData->StageIndex, 2);
+  EXPECT_EQ(User::data->DiggingRewardStatus.at(1), RewardStatus::Unlocked);
+}
+
+TEST_F(DiggingTest, WinsPayPickaxesThatHomeShowsOnceAsAGain) {
+  StartInWindow();
+  UntilScreen("PopupIntro");
+  Wait(1);
+  Tap("Close");
+  WinLevels(2);
+  EXPECT_EQ(User::data->PickaxeQuantity, 3) << "the run's first pickaxe and one for each win";
+  EXPECT_EQ(Saved()->PickaxeQuantity, 3);
+  ComeHome();
+  WaitUntil("the gain", [] { return User::data->PickaxeLastInHome == 3; });
+  Settle();
+  Events();
+  ComeHome();
+  Settle();
+  EXPECT_THAT(Sent("LiveOps_currencyTransaction"), testing::IsEmpty()) << "no second gain";
+}
+
+TEST_F(DiggingTest, AStageChestPaysOnceAndARestartBuildsTheSameStage) {
+  InEarlierRun([this] {
+    StartInWindow();
+    UntilDigging();
+    PickaxeTransaction(16, "Debug");
+    DigTheStage();
+    WaitUntil("the next stage",
+              [this] { return User::data->CurrentDiggingData->StageIndex == 2 && CanTap("Claim 1"); });
+    const int coins = User::data->money;
+    Tap("Claim 1");
+    EXPECT_EQ(User::data->money, coins + 100);
+    EXPECT_EQ(Saved()->DiggingRewardStatus.at(1), RewardStatus::Claimed);
+    EXPECT_FALSE(CanTap("Claim 1"));
+    Wait(2);
+    TapWhenShown("Block 0,0");
+    Wait(1);
+    Kill();
+  });
+  Start();
+  UntilScene("Home");
+  ASSERT_TRUE(User::data->CurrentDiggingData);
+  const DiggingData before = *User::data->CurrentDiggingData;
+  Settle();
+  TapWhenShown("DiggingEvent");
+  UntilScreen("DiggingEvent");
+  Wait(0.5f);
+  const DiggingData& after = *User::data->CurrentDiggingData;
+  EXPECT_EQ(after.StageIndex, 2);
+  EXPECT_EQ(after.ItemPosDict, before.ItemPosDict);
+  EXPECT_EQ(after.BlockBrokenSet, before.BlockBrokenSet);
+  EXPECT_FALSE(CanTap("Block 0,0")) << "the broken block stays broken";
+  EXPECT_FALSE(CanTap("Claim 1"));
+  Shot("/tmp/t15/dig_restart.png");
+}
+
+TEST_F(DiggingTest, RevealAllClearsAStageAndTheLastStageEndsInTheFinale) {
+  StartInWindow();
+  UntilDigging();
+  // Enough for every block of the run.
+  PickaxeTransaction(200, "Debug");
+  for (int stage = 1; stage <= 5; ++stage) {
+    Back();
+    TapWhenShown("DiggingEvent");
+    UntilScreen("DiggingEvent");
+    Wait(0.5f);
+    const int pickaxes = User::data->PickaxeQuantity;
+    const int blocks = int(SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(stage)->BlockCount());
+    Events();
+    Tap("RevealAll");
+    EXPECT_EQ(User::data->PickaxeQuantity, pickaxes - blocks) << "stage " << stage;
+    EXPECT_THAT(Sent("LiveOps_currencyTransaction"), ElementsAre(testing::HasSubstr("Reveal All")));
+    if (stage == 5) {
+      Wait(2.5f);
+      Shot("/tmp/t15/dig_clip5.png");
+    }
+    Wait(8);
+  }
+  EXPECT_TRUE(User::data->IsDiggingEventFinished);
+  EXPECT_TRUE(IsClearAllStage()) << "every chest is there to claim";
+  Shot("/tmp/t15/dig_finale.png");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,107 @@
+#include "config/const.h"
+#include "economy/level_end_fixture.h"
+#include "engine/host/files.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "levels/game_element_data.h"
+#include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "obstacles/element_unlocks.h"
+#include "ui/screens/screen_manager.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+// Two milestones of two red cups, then one of three.
+constexpr char kShortJuice[] = R"([
+  {"sbjId": 2, "milestoneId": 0, "collectCodition": 2, "coins": 30},
+  {"sbjId": 2, "milestoneId": 1, "collectCodition": 2, "boosterUndo": 1},
+  {"sbjId": 2, "milestoneId": 2, "collectCodition": 3, "coins": 70}
+])";
+
+class StrawberryJuiceTest : public LevelEndFixture {
+ protected:
+  void UseJuice(std::string_view rows) {
+    Prepare();
+    Files::Write(Files::DataFolder() / "remote" / "strawberry_juice_rewards", rows);
+    SetRemote("fileConfig_economy", R"({"strawberry_juice_rewards":"strawberry_juice_rewards"})");
+  }
+
+  void StartInJuice() {
+    const int level = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE;
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
+        Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
+    StartAt(level, [](UserData& record) {
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      for (const GameElementData& element : kGameElements) UnlockGameElement(record, element.gameElementType);
+    });
+  }
+
+  // A level of one red tray of four cups, won.
+  void WinRedCups() {
+    Play(Layers({{Tray(Red, 0)}}));
+    Send(0);
+    UntilScreen("GameWin");
+  }
+
+  // The juice sends no one home, so the next level is left for the home screen, as the settings' home button would.
+  void BackHome() {
+    WaitUntil("the league's panel", [this] { return CanTap("Next") || TopScreen() == "NoAds"; });
+    if (TopScreen() == "NoAds") Back();
+    ScreenManager::Load("Home");
+    UntilScene("Home");
+  }
+};
+
+TEST_F(StrawberryJuiceTest, RedCupsOfWonLevelsFlyHomeAndPayTheirMilestones) {
+  UseJuice(kShortJuice);
+  StartInJuice();
+  UntilScreen("PopupIntro");
+  EXPECT_TRUE(Player().in_strawberry_juice_time);
+  Back();
+  UntilNoScreen();
+  Events();
+  const int coins = Player().money;
+  WinRedCups();
+  EXPECT_EQ(Player().current_strawberry_juice_collected_item, 4);
+  BackHome();
+  Wait(1);
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Player().current_strawberry_juice_milestone, 1) << "four cups pay the two first milestones";
+  EXPECT_EQ(Saved()->current_strawberry_juice_collected_item, 0);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), SizeIs(2));
+  Wait(2);
+  TapWhenShown("Continue");
+  UntilNoScreen();
+  EXPECT_EQ(Player().GetUsageCountBooster(BoosterType::Undo), 1 + 0 * coins);
+  TapWhenShown("StrawberryJuice");
+  UntilScreen("StrawberryJuice");
+  Wait(1);
+}
+
+TEST_F(StrawberryJuiceTest, GivingUpALevelWarnsOfTheJuiceAtStakeWithTheMilestoneItWouldComplete) {
+  UseJuice(kShortJuice);
+  StartInJuice();
+  UntilScreen("PopupIntro");
+  Back();
+  UntilNoScreen();
+  Play(Layers({{Tray(Red, 0), Tray(Blue, 1)}}));
+  Send(0);
+  EXPECT_EQ(Game().StrawberryJuiceEventCollectedAmount(), 4);
+  GetStuck();
+  TapWhenShown("Close");
+  Wait(1);
+  EXPECT_TRUE(Shows("x4"));
+  EXPECT_TRUE(Shows("2/2")) << "the bar is full: the level would complete the first milestone";
+  TapWhenShown("Close");
+  UntilScreen("GameLose");
+  EXPECT_EQ(Player().current_strawberry_juice_collected_item, 0) << "a lost level credits nothing";
+}
+
+}  // namespace
+}  // namespace velmora

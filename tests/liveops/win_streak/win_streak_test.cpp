@@ -1,0 +1,131 @@
+#include "config/const.h"
+#include "economy/level_end_fixture.h"
+#include "engine/host/files.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "liveops/win_streak/win_streak_data.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class WinStreakTest : public LevelEndFixture {
+ protected:
+  // At home on the streak's unlock level, with nothing else to greet the player.
+  void StartInStreak(const Edit& edit = {}) {
+    const int level = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
+        Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
+    StartAt(level, [&](UserData& record) {
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      if (edit) edit(record);
+    });
+  }
+
+  void BackHome() {
+    WaitUntil("the league's panel", [this] { return CanTap("Next") || TopScreen() == "NoAds"; });
+    if (TopScreen() == "NoAds") Back();
+    TapWhenShown("Next");
+    UntilScene("Home");
+    WaitUntil("the main panel", [] {
+      const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
+      return panel && panel->IsDoneButtonProgressAnim();
+    });
+  }
+};
+
+TEST_F(WinStreakTest, TheFirstRunOpensTheTowerWhoseFloorsWinsReachAndClaimOnce) {
+  StartInStreak();
+  UntilScreen("LiveOpsWinStreak");
+  EXPECT_TRUE(Player().in_win_streak_time);
+  EXPECT_THAT(Sent("LiveOps_Start"), ElementsAre(HasSubstr(R"("eventName":"WinStreak")")));
+  Wait(1);
+  const int coins = Player().money;
+  TapWhenShown("Claim 1");
+  EXPECT_EQ(Player().money, coins + 50) << "the bottom floor needs no win";
+  EXPECT_TRUE(Saved()->win_streak_rewards.at("0")) << "the claim is saved with its coins";
+  EXPECT_FALSE(CanTap("Claim 1"));
+  Back();
+  UntilNoScreen();
+
+  for (int win = 0; win < 3; ++win) {
+    WinALevel();
+    BackHome();
+  }
+  EXPECT_EQ(Player().win_streak, 3);
+  EXPECT_THAT(Sent("LiveOps_Milestone"), SizeIs(2)) << "floors 1 and 3";
+  TapWhenShown("WinStreak");
+  UntilScreen("LiveOpsWinStreak");
+  Wait(6);
+  const int undos = Player().GetUsageCountBooster(BoosterType::Undo);
+  const int coinsBefore = Player().money;
+  TapWhenShown("Claim 2");
+  TapWhenShown("Claim 3");
+  EXPECT_EQ(Player().GetUsageCountBooster(BoosterType::Undo), undos + 1);
+  EXPECT_EQ(Player().money, coinsBefore + 150);
+  EXPECT_FALSE(CanTap("Claim 4")) << "floor 5 is not reached";
+}
+
+TEST_F(WinStreakTest, LossesCostDronesAndTheLastDropsTheStreakToTheLastFloorReached) {
+  StartInStreak();
+  UntilScreen("LiveOpsWinStreak");
+  Back();
+  UntilNoScreen();
+  for (int win = 0; win < 4; ++win) {
+    WinALevel();
+    BackHome();
+  }
+  EXPECT_EQ(Player().win_streak, 4);
+  for (const int lives : {2, 1}) {
+    LoseALevel();
+    EXPECT_EQ(Player().win_streak, 4);
+    EXPECT_EQ(Player().win_streak_current_lives, lives);
+    TapWhenShown("Home");
+    UntilScene("Home");
+  }
+  // With the last drone, the revive popup warns of the wins above floor 3.
+  PlayOneTray();
+  GetStuck();
+  TapWhenShown("Close");
+  Wait(1);
+  EXPECT_TRUE(Shows("x1"));
+  TapWhenShown("Close");
+  UntilScreen("GameLose");
+  EXPECT_EQ(Player().win_streak, 3);
+  EXPECT_EQ(Player().win_streak_current_lives, 3);
+}
+
+TEST_F(WinStreakTest, AfterTheWindowClosingTheFinishedTowerRemovesItsButton) {
+  StartInStreak();
+  UntilScreen("LiveOpsWinStreak");
+  Back();
+  UntilNoScreen();
+  Skip(4 * 24 * 3600);
+  Wait(2);
+  EXPECT_TRUE(Shows("Finished"));
+  TapWhenShown("WinStreak");
+  UntilScreen("LiveOpsWinStreak");
+  EXPECT_TRUE(Shows("Ended"));
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("WinStreak"));
+}
+
+TEST_F(WinStreakTest, ATowerThatDoesNotRiseIsLoggedAndTheShippedOneStays) {
+  Prepare();
+  Files::Write(
+      Files::DataFolder() / "remote" / "win_streak_rewards",
+      R"([{"eventId": 1, "collectCondition": 0, "coins": 5}, {"eventId": 1, "collectCondition": 0, "coins": 5}])");
+  SetRemote("fileConfig_economy", R"({"win_streak_rewards":"win_streak_rewards"})");
+  StartInStreak();
+  EXPECT_EQ(LiveOpsWinStreakEventData::Live().RewardCount(), 8);
+  EXPECT_EQ(LiveOpsWinStreakEventData::Live().totalFloor(), 20);
+}
+
+}  // namespace
+}  // namespace velmora
