@@ -6,6 +6,7 @@
 #include "economy/store/store_controller.h"
 #include "home/home_controller.h"
 #include "levels/vl_level_controller.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
@@ -51,6 +52,7 @@ void StackMinigameController::ShowTickets() {
 Routine StackMinigameController::Win(bool) {
   if (IsGameOver) co_return;
   VL_Analytics::NexaMinigameMissionComplete();
+  if (const int juice = StrawberryJuiceEventCollectedAmount(); juice > 0) AddStrawberryJuiceCollectedItem(juice);
   if (EventToken() > 0) BankEventTokens();
   if (DailyChallengeProgress* day = DayEntry(User::currentChallengeIndex)) day->isComplete = true;
   User::data->level_colors.clear();

@@ -1,5 +1,6 @@
 #include "daily/login/daily_login_controller.h"
 
+#include "collection/cards/collection_card_reward.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kCloseDelay = 0.3f;
 constexpr float kCopyInterval = 0.1f;
+constexpr float kPacksDelay = 0.3f;
 constexpr float kCopySize = 96;
 constexpr float kCopyRise = 120;
 constexpr float kCopyTime = 0.7f;
@@ -105,12 +107,15 @@ Routine DailyLoginItem::CoFlyRewards() {
   std::ranges::stable_partition(copies, [](const auto& copy) { return copy.first.type == InGameItemType::coins; });
   if (copies.size() == 1) {
     FlyCopy(copies.front().first, node.Position());
-    co_return;
+  } else {
+    for (const auto& [item, from] : copies) {
+      FlyCopy(item, from);
+      co_await Seconds(kCopyInterval);
+    }
   }
-  for (const auto& [item, from] : copies) {
-    FlyCopy(item, from);
-    co_await Seconds(kCopyInterval);
-  }
+  // The packs of the day open after its gain, whether or not the popup is still there.
+  co_await Seconds(kPacksDelay);
+  CollectionCardReward::AddScreenOpenPack(false);
 }
 
 void DailyLoginController::OnStart() {
