@@ -106,7 +106,7 @@ void OnConsumeBooster(BoosterTypeForAnalytics booster) {
 }
 
 void NexaMissionComplete() {
-  const int nextLevel = User::data->level_to_show + 1;
+  const int nextLevel = SaturatingAdd(User::data->level_to_show, 1);
   if (std::ranges::binary_search(kLevelReached, nextLevel)) NexaLevelEvent(nextLevel);
   SendBalances();
   MissionEvents::MissionComplete(Statistics(
