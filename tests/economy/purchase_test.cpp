@@ -60,6 +60,31 @@ TEST_F(PurchaseTest, AFailedOrAbandonedPurchaseGrantsNothingAndCanBeTriedAgain) 
   EXPECT_EQ(User::data->money, 1200);
 }
 
+TEST_F(PurchaseTest, TwoBuyButtonsPressedTogetherStartOnePurchase) {
+  StartAtLevel(2);
+  Set("purchaseOutcome", R"("ask")");
+  Open<MiniCoinStoreController>();
+  const Json look = Look();
+  std::vector<Vec2> buttons;
+  for (const Json& button : look["buttons"].Items()) {
+    const std::string name = button["name"].AsString();
+    if (name == "Buy coins.1" || name == "Buy coins.2")
+      buttons.emplace_back(button["x"].AsFloat(), button["y"].AsFloat());
+  }
+  ASSERT_EQ(buttons.size(), 2);
+  for (const Vec2 point : buttons) Tap(point);
+  Wait(1);
+  Buy("Confirm");
+  EXPECT_EQ(User::data->money, 1200);
+  EXPECT_THAT(Sent("IAPPurchaseFailed"), IsEmpty());
+  // The next press starts the next purchase.
+  Tap("Ok");
+  UntilShown("MiniCoinStore");
+  Tap("Buy coins.1");
+  Wait(1);
+  EXPECT_TRUE(CanTap("Confirm"));
+}
+
 TEST_F(PurchaseTest, NothingStartsWithoutTheNetworkOrBilling) {
   ExpectError("Billing failed to init");
   Set("billingReady", "false");

@@ -56,7 +56,7 @@ void IAPItemBase::RefreshBuyButton() {
 bool IAPItemBase::IsSoldOut() const { return Billing::Get().IsOwned(m_ItemId); }
 
 void IAPItemBase::PurchaseItem() {
-  if (!m_IsBound || m_Order || IsSoldOut()) return;
+  if (!m_IsBound || m_Order || s_IsPurchasing || IsSoldOut()) return;
   if (!PRPCore::IsConnectedToTheInternet()) {
     return PopupController::Open(LocalizedKey::TITLE_NO_INTERNET, LocalizedKey::MESSAGE_NO_INTERNET);
   }
@@ -66,7 +66,9 @@ void IAPItemBase::PurchaseItem() {
   m_Order = std::make_shared<Order>(m_ItemId, m_StoreItemData, GetRecordChange());
   User::isPauseByAction = true;
   ScreenManager::Loading(true);
+  s_IsPurchasing = true;
   Billing::Get().Purchase(m_ItemId, [widget = Handle(this), order = m_Order](PurchaseResult result) {
+    s_IsPurchasing = false;
     OnItemPurchaseResult(widget, *order, result);
     if (widget) widget->m_Order.reset();
   });

@@ -74,6 +74,9 @@ class IAPItemBase : public Component {
   bool m_IsBound = false;
   // The purchase that this widget is waiting for.
   std::shared_ptr<Order> m_Order;
+  /// One purchase at a time, whichever button started it: a second press before the store has answered the first
+  /// would only fail.
+  static inline bool s_IsPurchasing = false;
 };
 
 }  // namespace velmora
