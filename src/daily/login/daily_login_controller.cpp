@@ -1,5 +1,6 @@
 #include "daily/login/daily_login_controller.h"
 
+#include "collection/cards/collection_card_reward.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
@@ -13,6 +14,7 @@ namespace velmora {
 namespace {
 
 constexpr float kCloseDelay = 0.3f;
+constexpr float kPackDelay = 0.3f;
 constexpr float kCopyInterval = 0.1f;
 constexpr float kCopySize = 96;
 constexpr float kCopyRise = 120;
@@ -105,12 +107,15 @@ Routine DailyLoginItem::CoFlyRewards() {
   std::ranges::stable_partition(copies, [](const auto& copy) { return copy.first.type == InGameItemType::coins; });
   if (copies.size() == 1) {
     FlyCopy(copies.front().first, node.Position());
-    co_return;
+  } else {
+    for (const auto& [item, from] : copies) {
+      FlyCopy(item, from);
+      co_await Seconds(kCopyInterval);
+    }
   }
-  for (const auto& [item, from] : copies) {
-    FlyCopy(item, from);
-    co_await Seconds(kCopyInterval);
-  }
+  // The card packs among the gifts are opened once their copies are on their way.
+  co_await Seconds(kPackDelay);
+  CollectionCardReward::AddScreenOpenPack(false);
 }
 
 void DailyLoginController::OnStart() {

@@ -1,5 +1,6 @@
 #include "daily/reward/daily_reward_rules.h"
 
+#include "collection/cards/collection_card_reward.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "services/publisher/publisher.h"
@@ -9,6 +10,7 @@ namespace {
 
 void Grant(const DailyRVRewardItem& reward, const NodeRef& origin) {
   reward.ReceiveItem(Format(REWARD_SOURCE, reward.index), Const::DAILY_REWARD_NAME, origin, true);
+  if (reward.IsPackCollectionCardType()) CollectionCardReward::AddScreenOpenPack(false);
 }
 
 // The claim moves the reward day on, so that the chain it belongs to is today's.
