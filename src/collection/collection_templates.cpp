@@ -7,6 +7,7 @@
 #include "collection/collect_token/live_ops_collect_token_ver2.h"
 #include "collection/collection_event/live_ops_collection_event_button.h"
 #include "collection/collection_event/live_ops_collection_event_controller.h"
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ void RegisterCollectionTemplates() {
   Templates::Register<CoffeeCinemaController>();
   HomeSlots::Fill(HomeSlot::CoffeeCinema, [](Node& button) { button.Build<CoffeeCinemaButton>(); });
   HomeSlots::Fill(HomeSlot::CollectionEvent, [](Node& button) { button.Build<LiveOpsCollectionEventButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::CollectXToken, DebugEntries::Line::TimeAndUnlock);
 }
 
 }  // namespace velmora

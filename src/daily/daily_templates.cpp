@@ -8,6 +8,7 @@
 #include "daily/login/daily_login_controller.h"
 #include "daily/reward/daily_reward_button.h"
 #include "daily/reward/daily_reward_controller.h"
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 #include "services/ads/banner_manager.h"
 
@@ -21,6 +22,7 @@ void RegisterDailyTemplates() {
   Templates::Register<DailyRewardController>();
   HomeSlots::Fill(HomeSlot::DailyReward, [](Node& button) { button.Build<DailyRewardButton>(); });
   HomeSlots::Fill(HomeSlot::DailyChallenge, [](Node& button) { button.Build<DailyChallengeButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::DailyChallenge, DebugEntries::Line::UnlockOnly);
 }
 
 void BuildStackMinigameScene() {

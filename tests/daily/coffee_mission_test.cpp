@@ -6,6 +6,7 @@
 #include "daily/missions/coffee_mission_notify.h"
 #include "daily/missions/coffee_mission_rules.h"
 #include "daily/play_through.h"
+#include "engine/host/files.h"
 
 namespace velmora {
 namespace {
@@ -130,6 +131,40 @@ TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
   Wait(3);
   EXPECT_EQ(User::data->money, coins + 100);
   EXPECT_EQ(GetClaimedCoffeeMissionTask(), 4);
+}
+
+TEST_F(CoffeeMissionTest, AStageChestThatHoldsAPackOpensItInTheCardSeason) {
+  Reach({InGameEventType::CollectionCard});
+  Prepare();
+  Files::Write(Files::DataFolder() / "remote" / "coffee_mission_rewards",
+               R"([{"eventId": 2, "checkPoint": 1, "bluePack": 1}])");
+  SetRemote("fileConfig_economy", R"({"coffee_mission_rewards":"coffee_mission_rewards"})");
+  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_COFFEE_MISSION;
+  StartInWindow([](UserData& record) {
+    record.UnlockBooster(BoosterType::AddSlots);
+    record.booster_add_slot = 2;
+    record.in_collection_card_time = true;
+    record.collection_card_first_appear = true;
+    record.collection_card_join_time = 1;
+    // Joined already: the season's run ends after the test.
+    record.collection_card_last_ended_time = Clock::Now() + TimeSpan::FromDays(30);
+  });
+  UntilMissions();
+  Back();
+  WinLevels(7, 2);
+  ComeHome();
+  Settle();
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  for (const char* claim : {"Claim 1", "Claim 2", "Claim 3"}) {
+    Tap(claim);
+    Wait(1.5f);
+  }
+  const int cards = User::data->collection_card_current_card_quantity;
+  Tap("Claim 4");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_GT(User::data->collection_card_current_card_quantity, cards);
 }
 
 // The window that runs on the test's Wednesday: from Tuesday to Friday.

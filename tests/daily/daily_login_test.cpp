@@ -63,6 +63,27 @@ TEST_F(DailyLoginTest, EachNewDateOpensTheNextDayAndAWeekEndsAfterTheSeventh) {
   EXPECT_TRUE(Shows("x60")) << "the second week's first day";
 }
 
+TEST_F(DailyLoginTest, ADayOfACardPackOpensItInTheCardSeason) {
+  Reach({InGameEventType::CollectionCard});
+  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_DAILY_LOGIN;
+  StartAtLogin([](UserData& record) {
+    for (int day = 1; day <= 4; ++day) record.daysReceived[day] = 1;
+    record.currentLoginDay = 4;
+    record.lastReceiveDay = Clock::Now().AddDays(-1);
+    // In the season's run, joined already.
+    record.in_collection_card_time = true;
+    record.collection_card_first_appear = true;
+    record.collection_card_join_time = 1;
+    record.collection_card_last_ended_time = Clock::Now().AddDays(30);
+  });
+  UntilScreen("DailyLogin");
+  const int cards = User::data->collection_card_current_card_quantity;
+  // The fifth day's coins come with a brown pack.
+  Tap("ClaimDay5");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_GT(User::data->collection_card_current_card_quantity, cards);
+}
+
 TEST_F(DailyLoginTest, MissedDatesSkipNoDayAndTheBackKeyClaimsNothing) {
   StartAtLogin([](UserData& record) {
     record.daysReceived[1] = record.daysReceived[2] = 1;

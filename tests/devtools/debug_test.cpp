@@ -5,6 +5,7 @@
 #include "devtools/debug/fps.h"
 #include "devtools/debug/level_name_pointer_handle.h"
 #include "drive/board_view.h"
+#include "engine/base/enum_names.h"
 #include "engine/host/files.h"
 #include "engine/host/prefs.h"
 #include "liveops/event_list_data.h"
@@ -18,6 +19,9 @@ namespace velmora {
 namespace {
 
 using Gesture = LevelNamePointerHandle;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class DebugTest : public GameTest {
  protected:
@@ -211,6 +215,63 @@ TEST_F(DebugTest, TheEventsButtonStartsTheEventsTodayAtThePlayersLevel) {
   EXPECT_EQ(Const::LEVEL_UNLOCK_THEMATIC_OFFER, 1);
   EXPECT_EQ(Const::LEVEL_UNLOCK_JOY_BUNDLE, 1);
   EXPECT_EQ(Const::LEVEL_UNLOCK_LUCKY_WHEEL, 1);
+}
+
+// Every live event adds its own line; the test keeps them all out of reach until the button brings them to level 1.
+TEST_F(DebugTest, TheEventsButtonBringsEveryLiveEventToThePlayer) {
+  using enum InGameEventType;
+  struct Case {
+    InGameEventType kind;
+    int* unlockLevel;
+    bool startsToday;
+  };
+  const Case cases[] = {
+      {CollectXToken, &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT, true},
+      {WinStreak, &Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, true},
+      {Racing, &Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT, true},
+      {BombBridge, &Const::LEVEL_UNLOCK_BOMBBRIDGE, true},
+      {BattleRoyale, &Const::LEVEL_UNLOCK_BATTLEROYALE, true},
+      {DailyChallenge, &Const::LEVEL_UNLOCK_DAILY_CHALLENGE, false},
+      {SeasonPass, &Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, false},
+      {CoffeeMission, &Const::LEVEL_UNLOCK_COFFEE_MISSION, true},
+      {BaristaCup, &Const::LEVEL_UNLOCK_BARISTA_CUP, true},
+      {StrawberryJuice, &Const::LEVEL_UNLOCK_STRAWBERRY_JUICE, true},
+      {CollectionCard, &Const::LEVEL_UNLOCK_COLLECTION_CARD, false},
+  };
+  StartInLevel();
+  const auto& times = SOManager::instance->m_EventListData->eventTime;
+  for (const Case& event : cases) ASSERT_GT(*event.unlockLevel, 1) << EnumName(event.kind);
+  OpenDebug();
+  Tap("OnTurnOnLOETap");
+  for (const Case& event : cases) {
+    SCOPED_TRACE(EnumName(event.kind));
+    EXPECT_EQ(*event.unlockLevel, 1);
+    if (!event.startsToday) continue;
+    ASSERT_TRUE(times.contains(event.kind));
+    EXPECT_EQ(times.at(event.kind).startedDay, std::vector<int>{3});
+    EXPECT_FALSE(times.at(event.kind).hasInterval);
+  }
+}
+
+TEST_F(DebugTest, ThePickaxeAndJuiceButtonsCreditTheirEvents) {
+  StartInLevel();
+  OpenDebug();
+  const int juice = User::data->current_strawberry_juice_collected_item;
+  const int pickaxes = User::data->PickaxeQuantity;
+  Sent(Const::LIVEOPS_CURRENCY_TRANSACTION);
+
+  Tap("OnAddPickaxe");
+  Step();
+  EXPECT_EQ(Saved()->PickaxeQuantity, pickaxes + 10);
+  EXPECT_THAT(Sent(Const::LIVEOPS_CURRENCY_TRANSACTION),
+              ElementsAre(AllOf(HasSubstr(R"("amount":10)"), HasSubstr(R"("source":"Debug")"))));
+
+  Tap("OnAddStrawberryJuicePoint");
+  Step();
+  EXPECT_EQ(User::data->current_strawberry_juice_collected_item, juice + 200);
+  EXPECT_EQ(User::data->total_strawberry_juice_collected_item, juice + 200);
+  EXPECT_THAT(Sent(Const::LIVEOPS_CURRENCY_TRANSACTION),
+              ElementsAre(AllOf(HasSubstr(R"("amount":200)"), HasSubstr(R"("source":"Debug Controller")"))));
 }
 
 TEST_F(DebugTest, TheFpsLabelShowsTheRate) {

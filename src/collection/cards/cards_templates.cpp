@@ -4,6 +4,7 @@
 #include "collection/cards/collection_card_set_reward_screen.h"
 #include "collection/cards/live_ops_collection_card_controller.h"
 #include "collection/cards/live_ops_collection_set_view_controller.h"
+#include "devtools/debug/debug_entries.h"
 
 namespace velmora {
 
@@ -13,6 +14,7 @@ void RegisterCardsTemplates() {
   Templates::Register<CollectionCardGrandRewardScreen>();
   Templates::Register<LiveOpsCollectionCardStarShopController>();
   Templates::Register<LiveOpsCollectionSetViewController>();
+  DebugEntries::AddEventLine(InGameEventType::CollectionCard, DebugEntries::Line::UnlockOnly);
 }
 
 void BuildCollectionPage(Node& root, float bottomInset) { root.Build<LiveOpsCollectionCardController>(bottomInset); }

@@ -2,6 +2,7 @@
 
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 
 namespace velmora {
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterBaristaCupTemplates() {
   Templates::Register<LiveOpsBaristaCupController>();
   HomeSlots::Fill(HomeSlot::BaristaCup, [](Node& button) { button.Build<LiveOpsBaristaCupButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::BaristaCup, DebugEntries::Line::TimeAndUnlock);
 }
 
 }  // namespace velmora

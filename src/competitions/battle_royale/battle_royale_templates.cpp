@@ -3,6 +3,7 @@
 #include "competitions/battle_royale/live_ops_battle_royale_button.h"
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 #include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ void RegisterBattleRoyaleTemplates() {
   Templates::Register<LiveOpsBattleRoyaleController>();
   Templates::Register<LiveopsBattleRoyaleFindingController>();
   HomeSlots::Fill(HomeSlot::BattleRoyale, [](Node& button) { button.Build<LiveOpsBattleRoyaleButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::BattleRoyale, DebugEntries::Line::TimeAndUnlock);
 }
 
 }  // namespace velmora

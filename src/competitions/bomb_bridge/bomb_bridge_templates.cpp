@@ -3,6 +3,7 @@
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_button.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 
 namespace velmora {
@@ -10,6 +11,7 @@ namespace velmora {
 void RegisterBombBridgeTemplates() {
   Templates::Register<LiveOpsBombBridgeEventIntroController>();
   HomeSlots::Fill(HomeSlot::BombBridge, [](Node& button) { button.Build<LiveOpsBombBridgeButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::BombBridge, DebugEntries::Line::TimeAndUnlock);
 }
 
 void BuildBombBridgeScene() { Node::Create(LiveOpsBombBridgeController::NAME).Build<LiveOpsBombBridgeController>(); }

@@ -2,6 +2,7 @@
 
 #include "competitions/race/live_ops_racing_button.h"
 #include "competitions/race/live_ops_racing_controller.h"
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 
 namespace velmora {
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterRaceTemplates() {
   Templates::Register<LiveOpsRacingController>();
   HomeSlots::Fill(HomeSlot::Racing, [](Node& button) { button.Build<LiveOpsRacingButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::Racing, DebugEntries::Line::TimeAndUnlock);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "daily/missions/coffee_mission_reward.h"
 
+#include "collection/cards/collection_card_reward.h"
 #include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
@@ -27,6 +28,7 @@ constexpr float kRewardDelay = 0.5f;
 constexpr float kCellShift = 40;
 constexpr float kCellStep = 0.2f;
 constexpr float kCellPop = 0.1f;
+constexpr float kPackDelay = 0.3f;
 constexpr float kCellRise = 110;
 constexpr float kCellSize = 96;
 constexpr float kBalloonY = 70;
@@ -145,6 +147,7 @@ Routine CoffeeMissionNormalReward::CoClaimReward() {
   AudioManager::PlaySfx("LevelComplete");
   HapticManager::Vibrate();
   const auto items = RewardData().InGameItemListFillterPackCard();
+  const bool hasPack = std::ranges::any_of(items, &InGameItem::IsPackCollectionCardType);
   for (size_t item = 0; item < items.size(); ++item) {
     auto& cell = kit::Box(*m_SpawnRewardPoint).Named("Reward").RewardCell(kCellSize);
     cell.Setup(items[item]);
@@ -156,7 +159,9 @@ Routine CoffeeMissionNormalReward::CoClaimReward() {
     co_await Seconds(kCellPop);
   }
   co_await Seconds(kRewardDelay);
+  if (hasPack) CollectionCardReward::AddScreenOpenPack(false);
   if (isLastStage) co_return m_Controller->ActiveTheLastChest();
+  if (hasPack) co_await Seconds(kPackDelay);
   m_Controller->ActiveButtons(true);
 }
 

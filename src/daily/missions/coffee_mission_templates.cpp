@@ -2,6 +2,7 @@
 
 #include "daily/missions/coffee_mission_button.h"
 #include "daily/missions/coffee_mission_controller.h"
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 
 namespace velmora {
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterCoffeeMissionTemplates() {
   Templates::Register<CoffeeMissionController>();
   HomeSlots::Fill(HomeSlot::CoffeeMission, [](Node& button) { button.Build<CoffeeMissionButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::CoffeeMission, DebugEntries::Line::TimeAndUnlock);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "liveops/season_pass/season_pass_single_item.h"
 
+#include "collection/cards/collection_card_reward.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
@@ -94,6 +95,8 @@ Routine SeasonPassSingleItem::CoClaimRewardAnim() {
     co_await Seconds(kCellInterval);
   }
   co_await Seconds(kAfterCells);
+  // The packs just received are opened next.
+  CollectionCardReward::AddScreenOpenPack(false);
 }
 
 void SeasonPassSingleItem::OnDisable() {

@@ -1,5 +1,6 @@
 #include "liveops/season_pass/season_pass_templates.h"
 
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 #include "liveops/season_pass/season_pass_button.h"
 #include "liveops/season_pass/season_pass_controller.h"
@@ -15,6 +16,7 @@ void RegisterSeasonPassTemplates() {
   Templates::Register<SeasonPassTutorialController>();
   Templates::Register<SeasonPassOfferController>();
   HomeSlots::Fill(HomeSlot::SeasonPass, [](Node& button) { button.Build<SeasonPassButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::SeasonPass, DebugEntries::Line::UnlockOnly);
 }
 
 }  // namespace velmora

@@ -60,10 +60,17 @@ void AddStrawberryJuiceCollectedItem(int itemCount) {
   PushStrawberryJuiceCurrencyTransactionAnalytic(itemCount);
 }
 
-void PushStrawberryJuiceCurrencyTransactionAnalytic(int amount) {
+void AddStrawberryJuiceDebugPoints(int itemCount) {
+  UserData& user = *User::data;
+  user.current_strawberry_juice_collected_item += itemCount;
+  user.total_strawberry_juice_collected_item += itemCount;
+  PushStrawberryJuiceCurrencyTransactionAnalytic(itemCount, "Debug Controller");
+}
+
+void PushStrawberryJuiceCurrencyTransactionAnalytic(int amount, const std::string& source) {
   const UserData& user = *User::data;
   VL_Analytics::LiveOpsCurrencyTransaction(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Currency(), amount,
-                                           "InGame", user.total_strawberry_juice_collected_item, ActionType::auto_);
+                                           source, user.total_strawberry_juice_collected_item, ActionType::auto_);
 }
 
 void RefreshDataStrawberryJuice() {

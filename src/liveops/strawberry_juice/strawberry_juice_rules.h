@@ -3,6 +3,8 @@
 // What the strawberry juice keeps in the player record: the window that the player has joined, what was collected,
 // what the home screen has shown, and the milestones paid, with the window's analytics.
 
+#include <string>
+
 namespace velmora {
 
 class PackCoffee;
@@ -12,6 +14,8 @@ void AddStrawberryJuiceCollectedItem(int itemCount);
 /// What a tray that leaves the board adds to the level's collection, with its floating "+N": its cups of the colour,
 /// or itself when it is a tray of the colour.
 void CollectStrawberryJuice(const PackCoffee& pack);
+/// The debug screen's gift: collected without a level, and not saved.
+void AddStrawberryJuiceDebugPoints(int itemCount);
 /// Whether trays and cups count now.
 bool IsCollectingStrawberryJuice();
 
@@ -22,6 +26,6 @@ void ClampStrawberryJuiceEnteredTime();
 void PushStrawberryJuiceAnalyticFinished(bool isFinishedWhenAllRewardClaimed);
 void PushStrawberryJuiceMilestoneAnalytic(int milestoneIndex);
 void PushStrawberryJuiceMilestoneClaimedAnalytic(int milestoneIndex);
-void PushStrawberryJuiceCurrencyTransactionAnalytic(int amount);
+void PushStrawberryJuiceCurrencyTransactionAnalytic(int amount, const std::string& source = "InGame");
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "liveops/win_streak/win_streak_floor.h"
 
+#include "collection/cards/collection_card_reward.h"
 #include "core/audio_manager.h"
 #include "core/refreshable_currency.h"
 #include "core/user.h"
@@ -23,6 +24,8 @@ constexpr float kCellSize = 110;
 constexpr float kFirstCellDelay = 0.2f;
 constexpr float kCellInterval = 0.1f;
 constexpr float kCellShift = 40;
+constexpr float kBeforePack = 0.5f;
+constexpr float kAfterPack = 0.3f;
 constexpr float kPunch = 0.3f;
 constexpr float kPunchTime = 0.4f;
 
@@ -93,11 +96,17 @@ Routine LiveOpsWinStreakFloor::CoFlyOut() {
   if (screen) screen->ActiveBlockRaycastShield(true);
   co_await Seconds(kFirstCellDelay);
   const auto items = m_WinStreakEventData->rewardData.liveOpsReward[m_IndexReward].InGameItemListFillterPackCard();
+  const bool hasPack = std::ranges::any_of(items, &InGameItem::IsPackCollectionCardType);
   for (size_t i = 0; i < items.size(); ++i) {
     auto& cell = kit::Box(*m_SpawnRewardPoint).Child("Claimed", Vec2(kCellSize)).Build<SeasonPassRewardItem>(kCellSize);
     cell.Setup(items[i]);
     cell.PlayClaimed(items.size() < 2 ? 0 : (i % 2 == 0 ? -kCellShift : kCellShift));
     co_await Seconds(kCellInterval);
+  }
+  if (hasPack) {
+    co_await Seconds(kBeforePack);
+    CollectionCardReward::AddScreenOpenPack(false);
+    co_await Seconds(kAfterPack);
   }
   if (screen) screen->ActiveBlockRaycastShield(false);
 }

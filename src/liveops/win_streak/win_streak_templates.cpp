@@ -1,5 +1,6 @@
 #include "liveops/win_streak/win_streak_templates.h"
 
+#include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 #include "liveops/win_streak/win_streak_button.h"
 #include "liveops/win_streak/win_streak_controller.h"
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterWinStreakTemplates() {
   Templates::Register<LiveOpsWinStreakController>();
   HomeSlots::Fill(HomeSlot::WinStreak, [](Node& button) { button.Build<LiveOpsWinStreakButton>(); });
+  DebugEntries::AddEventLine(InGameEventType::WinStreak, DebugEntries::Line::TimeAndUnlock);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "collection/cards/collection_card_rules.h"
 #include "collection/cards/live_ops_collection_set_view_controller.h"
 #include "core/localizes.h"
+#include "engine/host/files.h"
 #include "home/home_test.h"
 #include "home/navigation/navigation_toggle_item.h"
 #include "ui/screens/screen_manager.h"
@@ -53,8 +54,8 @@ class CollectionCardGameTest : public HomeTest {
   }
 
   // Starts the run from its popup, and watches its free pack.
-  void StartRun() {
-    StartAtAlbumLevel();
+  void StartRun(const Edit& edit = {}) {
+    StartAtAlbumLevel(edit);
     UntilScreen("PopupIntro");
     Tap("Start");
     OpenPackOnScreen();
@@ -170,6 +171,23 @@ TEST_F(CollectionCardGameTest, TheLastCardPaysTheGrandRewardOnceAndOffersTheSeco
   UntilScreen("CollectionCardRewardScreen");
   EXPECT_EQ(User::data->collection_card_join_time, 2);
   EXPECT_EQ(GetOwnedCardCount(), 4);
+}
+
+TEST_F(CollectionCardGameTest, ADailyGiftOfAPackOpensItAtOnce) {
+  Reach({InGameEventType::DailyReward});
+  Prepare();
+  Files::Write(Files::DataFolder() / "remote" / "daily_rv_rewards",
+               R"([{"index":0,"requirementType":"WAITING_TIME","duration":14400,"bluePack":1}])");
+  SetRemote("fileConfig_economy", R"({"daily_rv_rewards":"daily_rv_rewards"})");
+  StartRun([](UserData& record) { record.daily_reward_first_appear = true; });
+  const int owned = OwnedCards();
+  Tap("HomeTab");
+  WaitUntil("the home page", [this] { return CanTap("DailyReward"); });
+  Tap("DailyReward");
+  UntilScreen("DailyReward");
+  Tap("TimedReward");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_GT(OwnedCards(), owned);
 }
 
 TEST_F(CollectionCardGameTest, APackBoughtInTheStoreOpensIntoTheAlbumBackAtHome) {

@@ -93,6 +93,30 @@ TEST_F(SeasonPassTest, TheFirstSeasonLeadsFromTheButtonToTheFreeRewardAndTheGold
   EXPECT_EQ(Coins(), coins + 50 + 300 + 500);
 }
 
+TEST_F(SeasonPassTest, AFreeRewardThatHoldsACardPackOpensItInTheCardSeason) {
+  Reach({InGameEventType::CollectionCard});
+  UsePass(R"([
+    {"passId": 1, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 50, "bluePack": 1},
+    {"passId": 1, "checkPointId": 0, "requirementType": "GOLD_PASS", "requirement": 0, "coins": 300}
+  ])");
+  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
+    // In the season's run, joined already.
+    record.in_collection_card_time = true;
+    record.collection_card_first_appear = true;
+    record.collection_card_join_time = 1;
+    record.collection_card_last_ended_time = Clock::Now().AddDays(30);
+  });
+  UntilScreen("SeasonPassTutorial");
+  Tap("SeasonPass");
+  UntilScreen("SeasonPass");
+  UntilScreen("SeasonPassTutorial");
+  const int cards = Player().collection_card_current_card_quantity;
+  Tap("FreeCell");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_GT(Player().collection_card_current_card_quantity, cards);
+}
+
 // Four checkpoints: the first at once, then one point, one more, and two more.
 constexpr char kShortPass[] = R"([
   {"passId": 3, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 10},

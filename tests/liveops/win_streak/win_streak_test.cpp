@@ -118,6 +118,29 @@ TEST_F(WinStreakTest, AfterTheWindowClosingTheFinishedTowerRemovesItsButton) {
   EXPECT_FALSE(CanTap("WinStreak"));
 }
 
+TEST_F(WinStreakTest, AFloorThatHoldsACardPackOpensItInTheCardSeason) {
+  Reach({InGameEventType::CollectionCard});
+  Prepare();
+  Files::Write(Files::DataFolder() / "remote" / "win_streak_rewards",
+               R"([{"eventId": 1, "collectCondition": 0, "checkPoint": 1, "coins": 50, "bluePack": 1},
+                   {"eventId": 1, "collectCondition": 1, "checkPoint": 2, "coins": 60}])");
+  SetRemote("fileConfig_economy", R"({"win_streak_rewards":"win_streak_rewards"})");
+  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
+  StartInStreak([](UserData& record) {
+    // In the season's run, joined already.
+    record.in_collection_card_time = true;
+    record.collection_card_first_appear = true;
+    record.collection_card_join_time = 1;
+    record.collection_card_last_ended_time = Clock::Now().AddDays(30);
+  });
+  UntilScreen("LiveOpsWinStreak");
+  Wait(1);
+  const int cards = Player().collection_card_current_card_quantity;
+  TapWhenShown("Claim 1");
+  UntilScreen("CollectionCardRewardScreen");
+  EXPECT_GT(Player().collection_card_current_card_quantity, cards);
+}
+
 TEST_F(WinStreakTest, ATowerThatDoesNotRiseIsLoggedAndTheShippedOneStays) {
   Prepare();
   Files::Write(
