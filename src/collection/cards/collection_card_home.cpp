@@ -55,17 +55,19 @@ void CollectionCardHome::ShowIntro(int seconds, bool isFirstAutoShowTutorial) {
            [panel = Scenes::Find<MainPanel>(Inactive::Include)] { return panel && panel->CheckNoMoreScreenPending(); }},
       [seconds, isFirstAutoShowTutorial](PopupIntroController& popup) {
         popup.Init(IntroType::CollectionCard, seconds,
-                   {.onClick = [isFirstAutoShowTutorial] { OnClickStart(isFirstAutoShowTutorial); },
+                   {.onClick = [self = Handle<Component>(popup),
+                                isFirstAutoShowTutorial] { OnClickStart(self, isFirstAutoShowTutorial); },
                     .customFontSize = 33,
                     .hideQuitButton = true});
       });
 }
 
-void CollectionCardHome::OnClickStart(bool isFirstAutoShowTutorial) {
+void CollectionCardHome::OnClickStart(const Handle<Component>& popup, bool isFirstAutoShowTutorial) {
+  // Whatever opened over it meanwhile, this popup goes, or the player would be left with it and nothing else.
+  if (popup) ScreenManager::Close(*popup);
   // One tap starts one run, however often the button is pressed before the popup has gone.
   UserData& user = *User::data;
   if (user.collection_card_first_appear) return;
-  ScreenManager::Close();
   user.in_collection_card_time = true;
   user.collection_card_first_appear = true;
   ++user.collection_card_join_time;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/prelude.h"
+
 namespace velmora {
 
 class MainPanel;
@@ -10,7 +12,8 @@ class CollectionCardHome {
   /// Each home refresh: the finish of a run gone by, a new season, a new run, and the start popup while it is due.
   static void Refresh(MainPanel& panel);
   /// The start popup's button: the run begins with a free blue pack, and the album's tab opens.
-  static void OnClickStart(bool isFirstAutoShowTutorial);
+  /// It closes the popup that it belongs to, wherever that lies in the stack.
+  static void OnClickStart(const Handle<Component>& popup, bool isFirstAutoShowTutorial);
   /// Whether the COLLECTION tab leads to the album now.
   static bool IsAlbumOpen();
 

@@ -78,7 +78,8 @@ void SeasonPassOfferController::OnASecondPassedOnForeground() {
   UpdateUI();
   const bool isOver = m_RemainTime <= 0 || !User::data->inSeasonPassEventTime;
   // Never under a purchase or its thanks: a paid gold pass must reach its reward screen.
-  const bool isFree = ScreenManager::Screens().back() == Handle<Component>(*this) && ScreenManager::TakesInput();
+  const auto& screens = ScreenManager::Screens();
+  const bool isFree = !screens.empty() && screens.back() == Handle<Component>(*this) && ScreenManager::TakesInput();
   if (isOver && isFree) ScreenManager::Close(*this);
 }
 
