@@ -18,7 +18,8 @@ constexpr int kMostMoves = 150;
 constexpr float kPatience = 6;
 
 // What a player taps to take what is given and go on, the first that is there. Anything else is closed.
-constexpr std::array kGoingOn{"Claim", "Collect", "Continue", "Next", "TapToContinue", "Play", "PlayButton", "HomeTab"};
+// The home's own level button comes before any other "Play": an event's button of that name leads to its own scene.
+constexpr std::array kGoingOn{"Claim", "Collect", "Continue", "Next", "TapToContinue", "PlayButton", "Play", "HomeTab"};
 
 bool IsAtALevel() {
   const Handle<GameController>& game = GameController::instance;
