@@ -1,4 +1,5 @@
 #include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/base/prize_report.h"
 
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/base/rival_looks.h"
@@ -173,10 +174,7 @@ std::optional<int> FinishBaristaCup() {
         using namespace VL_Analytics;
         const int id = record.baristaCup_id;
         if (prize) {
-          LiveOpsMileStone(id, Const::BARISTA_CUP_NAME, 1, 1, Const::LEVEL_CURRENCY, prize->name, time,
-                           ActionType::requiredClick);
-          LiveOpsMilestoneClaimed(id, Const::BARISTA_CUP_NAME, 1, 1, Const::LEVEL_CURRENCY, prize->name, time,
-                                  ActionType::requiredClick);
+          ReportPrizeClaimed(id, Const::BARISTA_CUP_NAME, Const::LEVEL_CURRENCY, prize->name, time);
           RefreshableCurrency::RefreshAll();
         }
         LiveOpsFinish(id, Const::BARISTA_CUP_NAME, 1, prize ? 1 : 0, Const::LEVEL_CURRENCY, time, place,

@@ -1,4 +1,5 @@
 #include "competitions/bomb_bridge/bomb_bridge_rules.h"
+#include "competitions/base/prize_report.h"
 
 #include "competitions/base/rival_looks.h"
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
@@ -146,12 +147,7 @@ bool SettleDuel() {
       [&] {
         using namespace VL_Analytics;
         const int id = record.bombBridge_id;
-        if (isWin) {
-          LiveOpsMileStone(id, Const::BOMB_BRIDGE_NAME, 1, 1, Const::CUPCOFFEE_CURRENCY, reward.name, time,
-                           ActionType::requiredClick);
-          LiveOpsMilestoneClaimed(id, Const::BOMB_BRIDGE_NAME, 1, 1, Const::CUPCOFFEE_CURRENCY, reward.name, time,
-                                  ActionType::requiredClick);
-        }
+        if (isWin) ReportPrizeClaimed(id, Const::BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY, reward.name, time);
         LiveOpsFinish(id, Const::BOMB_BRIDGE_NAME, 1, isWin ? 1 : 0, Const::CUPCOFFEE_CURRENCY, time, -1,
                       ActionType::requiredClick, ActionType::auto_);
       });

@@ -1,4 +1,5 @@
 #include "competitions/race/race_rules.h"
+#include "competitions/base/prize_report.h"
 
 #include "competitions/base/rival_looks.h"
 #include "competitions/race/race_data.h"
@@ -52,12 +53,7 @@ void PayPlace(int place) {
       [&] {
         using namespace VL_Analytics;
         const int id = record.roastRush_id;
-        if (isPrize) {
-          LiveOpsMileStone(id, Const::RACING_NAME, 1, 1, Const::LEVEL_CURRENCY, prize.name, time,
-                           ActionType::requiredClick);
-          LiveOpsMilestoneClaimed(id, Const::RACING_NAME, 1, 1, Const::LEVEL_CURRENCY, prize.name, time,
-                                  ActionType::requiredClick);
-        }
+        if (isPrize) ReportPrizeClaimed(id, Const::RACING_NAME, Const::LEVEL_CURRENCY, prize.name, time);
         LiveOpsFinish(id, Const::RACING_NAME, 1, 1, Const::LEVEL_CURRENCY, time, place + 1, ActionType::requiredClick,
                       ActionType::auto_);
       });
