@@ -760,6 +760,29 @@ std::vector<Sight> MakeSights() {
            visit.Wait(1.5f);
          }
        }},
+      // Home with every live event's button that the day runs.
+      {"HomeEveryEvent",
+       [](Visit& visit) {
+         visit.ReachEveryEvent();
+         // A Tuesday, when the missions, the digging and the bomb-bridge duel run beside the longer events.
+         visit.Skip(6 * 86400);
+         visit.Start(80);
+         visit.UntilScene("Home");
+         visit.Wait(3);
+         // Every event greets in turn; the player takes each greeting's way on, or closes it.
+         for (int i = 0; i < 30 && !visit.TopScreen().empty(); ++i) {
+           visit.UntilScreen(visit.TopScreen());
+           const std::string greeting = visit.TopScreen();
+           visit.Back();
+           visit.Wait(1.5f);
+           if (visit.TopScreen() == greeting && visit.CanTap("Start")) {
+             visit.Tap("Start");
+             visit.Wait(1.5f);
+           }
+         }
+         visit.Tap("HomeTab");
+         visit.Wait(2);
+       }},
       {"HomeLockedTab",
        [](Visit& visit) {
          visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
