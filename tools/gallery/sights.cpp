@@ -117,6 +117,7 @@ void Race(Visit& visit, int levelsWon, double hoursAway) {
 // A player in the barista cup, on the Sunday after the gallery's day, who last saw the 30th place. With `endsSoon`
 // the cup ends as the board is looked at.
 void BaristaCup(Visit& visit, bool endsSoon) {
+  visit.Reach({InGameEventType::BaristaCup});
   visit.Skip(4 * 86400);
   visit.StartAtHome(kLevel, [&](UserData& record) {
     record.in_barista_cup = true;
@@ -158,6 +159,7 @@ void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
 
 // A player in a bomb-bridge duel on the Sunday after the gallery's day, whose cups have pushed the bomb to `offset`.
 void BombBridge(Visit& visit, int offset, int pending, int rivalPending, bool isOver = false) {
+  visit.Reach({InGameEventType::BombBridge});
   visit.Skip(4 * 86400);
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Start(24, [&](UserData& record) {
@@ -785,6 +787,7 @@ std::vector<Sight> MakeSights() {
        }},
       {"HomeLockedTab",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyChallenge});
          visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
          visit.Tap("ChallengeTabLock");
        },
