@@ -5,6 +5,7 @@
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
 #include "liveops/event_manager.h"
+#include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -125,6 +126,42 @@ TEST_F(EventButtonTest, AnEventThatEndedShowsAsFinishedUnlessTheClockWasMovedBac
   EXPECT_EQ(button.steps, "finished ");
   EXPECT_TRUE(button.node.IsActive());
   EXPECT_FALSE(User::data->in_win_streak_time);
+}
+
+// The days that a button's countdown shows, "6d 13h" or "6d13h"; -1 for anything else.
+int DaysShown(const Node& button) {
+  const std::string caption = button.FindInChildren<kit::PushButton>()->Caption().Text();
+  const size_t days = caption.find('d');
+  return days == std::string::npos || days == 0 ? -1 : std::stoi(caption.substr(0, days));
+}
+
+TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
+  using enum InGameEventType;
+  Reach({SeasonPass, CollectionEvent, WinStreak, StrawberryJuice, CollectXToken, BaristaCup, BattleRoyale});
+  // A Tuesday, on which all of them run.
+  options.now = DateTime::ParseIso("2025-03-18T10:00:00");
+  StartAtHome(80);
+  Wait(3);
+  for (int greeting = 0; greeting < 12 && !TopScreen().empty(); ++greeting) {
+    Back();
+    Wait(1.5f);
+  }
+  ASSERT_EQ(TopScreen(), "");
+  std::map<std::string, int> before;
+  for (const char* column : {"LeftColumn", "RightColumn"}) {
+    for (const auto& button : Column(column).ChildList()) {
+      if (button->IsActive() && DaysShown(*button) > 0) before[button->Name()] = DaysShown(*button);
+    }
+  }
+  ASSERT_GE(before.size(), 4u);
+
+  Pause();
+  Skip(86400);
+  Resume();
+  Wait(1.5f);
+  for (const auto& [name, days] : before) {
+    EXPECT_EQ(DaysShown(*Panel().node.FindDescendant(name)), days - 1) << name;
+  }
 }
 
 TEST_F(EventButtonTest, GainsPlayInTurnBeforeTheGateOpens) {

@@ -582,6 +582,33 @@ void OpenCinema(Visit& visit) {
   visit.UntilScreen("CoffeeCinema");
 }
 
+// Every event greets in turn; the player takes each greeting's way on, or closes it, and comes back home.
+void CloseGreetings(Visit& visit) {
+  for (int i = 0; i < 30 && !visit.TopScreen().empty(); ++i) {
+    visit.UntilScreen(visit.TopScreen());
+    const std::string greeting = visit.TopScreen();
+    visit.Back();
+    visit.Wait(1.5f);
+    if (visit.TopScreen() == greeting && visit.CanTap("Start")) {
+      visit.Tap("Start");
+      visit.Wait(1.5f);
+    }
+  }
+  visit.Tap("HomeTab");
+  visit.Wait(2);
+}
+
+// Home with every live event's button that a Tuesday runs, each greeting taken or closed as a player would.
+void MeetEveryEvent(Visit& visit) {
+  visit.ReachEveryEvent();
+  // A Tuesday, when the missions, the digging and the bomb-bridge duel run beside the longer events.
+  visit.Skip(6 * 86400);
+  visit.Start(80);
+  visit.UntilScene("Home");
+  visit.Wait(3);
+  CloseGreetings(visit);
+}
+
 std::vector<Sight> MakeSights() {
   std::vector<Sight> sights{
       // ---- The level
@@ -762,28 +789,16 @@ std::vector<Sight> MakeSights() {
            visit.Wait(1.5f);
          }
        }},
-      // Home with every live event's button that the day runs.
-      {"HomeEveryEvent",
+      {"HomeEveryEvent", MeetEveryEvent},
+      // The same player back after four days away: what ended meanwhile shows as finished.
+      {"HomeEveryEventEnded",
        [](Visit& visit) {
-         visit.ReachEveryEvent();
-         // A Tuesday, when the missions, the digging and the bomb-bridge duel run beside the longer events.
-         visit.Skip(6 * 86400);
-         visit.Start(80);
-         visit.UntilScene("Home");
+         MeetEveryEvent(visit);
+         visit.Pause();
+         visit.Skip(4 * 86400);
+         visit.Resume();
          visit.Wait(3);
-         // Every event greets in turn; the player takes each greeting's way on, or closes it.
-         for (int i = 0; i < 30 && !visit.TopScreen().empty(); ++i) {
-           visit.UntilScreen(visit.TopScreen());
-           const std::string greeting = visit.TopScreen();
-           visit.Back();
-           visit.Wait(1.5f);
-           if (visit.TopScreen() == greeting && visit.CanTap("Start")) {
-             visit.Tap("Start");
-             visit.Wait(1.5f);
-           }
-         }
-         visit.Tap("HomeTab");
-         visit.Wait(2);
+         CloseGreetings(visit);
        }},
       {"HomeLockedTab",
        [](Visit& visit) {
