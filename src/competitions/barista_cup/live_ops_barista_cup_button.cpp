@@ -147,7 +147,8 @@ void LiveOpsBaristaCupButton::QueueIntro(bool isAutomatic) {
   ScreenManager::Add<PopupIntroController>(
       options, Bind([this, remain, isAutomatic](PopupIntroController& intro) {
         intro.Init(IntroType::BaristaCup, remain,
-                   {.onClick = Bind(&LiveOpsBaristaCupButton::OnClickPlayButton), .hideQuitButton = isAutomatic});
+                   {.onClick = Bind([this, self = Handle<Component>(intro)] { OnClickPlayButton(self); }),
+                    .hideQuitButton = isAutomatic});
       }));
 }
 
@@ -162,9 +163,12 @@ void LiveOpsBaristaCupButton::OpenCup(bool onTheGate) {
   ScreenManager::Add<LiveOpsBaristaCupController>(options);
 }
 
-void LiveOpsBaristaCupButton::OnClickPlayButton() {
+void LiveOpsBaristaCupButton::OnClickPlayButton(const Handle<Component>& intro) {
+  // The automatic intro has no other way out: it goes whatever else opened over it, also when its second tap, or a
+  // second intro, finds the cup already joined.
+  if (intro) ScreenManager::Close(*intro);
   UserData& record = *User::data;
-  if (IsJoined()) return;
+  if (IsJoined()) return OpenCup(false);
   record.in_barista_cup = true;
   ++record.baristaCup_id;
   VL_Analytics::LiveOpsStart(record.baristaCup_id, Const::BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
@@ -172,7 +176,6 @@ void LiveOpsBaristaCupButton::OnClickPlayButton() {
   InBaristaCup(true, false);
   if (record.baristaCup_showStartedReward) {
     User::Save();
-    ScreenManager::Close();
     return OpenCup(false);
   }
   const InGameItemData lives(kJoinSource, {{InGameItemType::infinityLives, kJoinLives}});

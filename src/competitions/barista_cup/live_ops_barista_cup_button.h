@@ -13,8 +13,8 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
   void RefreshEvent() override { Refresh(); }
   void Refresh();
   void OnClickButton();
-  /// The intro's play: joins the cup.
-  void OnClickPlayButton();
+  /// The intro's play: closes that intro, wherever it lies, joins the cup and opens its board.
+  void OnClickPlayButton(const Handle<Component>& intro);
   void SetRankText(int rank);
   void GainProgress() override;
 
