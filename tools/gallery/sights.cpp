@@ -321,7 +321,7 @@ void AddCoffeeMissions(std::vector<Sight>& sights) {
                       visit.Back();
                       visit.UntilNoScreen();
                       CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL, std::nullopt, 5);
-                      CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 400);
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 900);
                       CoffeeMissionManager::instance->NotifyMission(*Scenes::FindNode("MainPanel"), 3);
                     }});
 }
