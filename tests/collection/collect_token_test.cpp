@@ -6,6 +6,8 @@
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
 #include "support/level_test.h"
+#include "ui/rewards/pack_in_game_item.h"
+#include "ui/rewards/reward_popup_controller.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -159,6 +161,34 @@ TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeTheP
   EXPECT_EQ(Saved()->live_ops_token, 140);
   EXPECT_TRUE(Saved()->live_ops_token_buy_pack_offer);
   EXPECT_EQ(Saved()->money, coins + 30000);
+}
+
+TEST_F(CollectTokenTest, TheOfferThanksWithTheBundleAndItsTokens) {
+  options.now = DateTime::ParseIso("2025-03-13T10:00:00");
+  StartAtHome([](UserData& record) {
+    record.level = 9;
+    record.SetLevelToShow(9);
+    record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
+    record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
+    record.last_joined_collect_token_event_name = "CoffeeSmash";
+    record.last_joined_collect_token_event_total_milestones = 3;
+    record.live_ops_collect_token_first_appear = true;
+    record.inCollectTokenEventTime = true;
+  });
+  Set("purchaseOutcome", R"("completed")");
+  OpenTheScreen();
+  WaitUntil("the offer", [this] { return CanTap("TokenOffer"); });
+  Tap("TokenOffer");
+  UntilScreen("LiveOpsCollectTokenOffer");
+  Tap("Buy");
+  UntilScreen("RewardPopup");
+  Wait(0.5f);
+  std::vector<std::pair<std::string, std::string>> cells;
+  for (const auto& cell : Scenes::Find<RewardPopupController>()->node.FindAllInChildren<PackInGameItem>())
+    cells.emplace_back(cell->ItemIcon().GetPicture().Name(), cell->Amount().Text());
+  const std::string token = LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash)->eventAsset.packTokenSprite;
+  EXPECT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells.back(), std::pair(token, std::string("x120")));
 }
 
 // The calendar lends the weekly run its theme: a spooky one in late October, a Christmas one in December.

@@ -1,8 +1,10 @@
 // The card album's pictures: the start popup, a pack's opening, the album, its shop and set view, and its rewards.
 
 #include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_item.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
+#include "collection/cards/live_ops_collection_set_view_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
@@ -94,43 +96,59 @@ void ReachLastPack(Visit& visit, bool wholeAlbum) {
 }  // namespace
 
 void AddCardSights(std::vector<Sight>& sights) {
-  sights.insert(sights.end(), {
-                                  {"CollectionCardIntro", ReachIntro},
-                                  {"CollectionCardRewardScreen", ReachPack, 1.2f},
-                                  {"CollectionCardRewardScreenCards", OpenPack, 1},
-                                  {"CollectionPage", ReachAlbum},
-                                  {"LiveOpsCollectionCardStarShop",
-                                   [](Visit& visit) {
-                                     ReachAlbum(visit);
-                                     visit.Tap("StarShop");
-                                     visit.UntilScreen("LiveOpsCollectionCardStarShop");
-                                   }},
-                                  {"LiveOpsCollectionSetView", ReachSetView},
-                                  {"LiveOpsCollectionSetViewCard",
-                                   [](Visit& visit) {
-                                     ReachSetView(visit);
-                                     visit.Tap("Card");
-                                   },
-                                   0.8f},
-                                  {"CollectionCardSetRewardScreen",
-                                   [](Visit& visit) {
-                                     ReachLastPack(visit, false);
-                                     visit.UntilScreen("CollectionCardSetRewardScreen");
-                                   },
-                                   3.5f},
-                                  {"CollectionCardGrandRewardScreen",
-                                   [](Visit& visit) {
-                                     ReachLastPack(visit, true);
-                                     visit.UntilScreen("CollectionCardSetRewardScreen");
-                                     visit.TapWhenShown("Continue");
-                                     visit.UntilScreen("CollectionCardGrandRewardScreen");
-                                     visit.WaitUntil("the chest", [&] {
-                                       return visit.Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN));
-                                     });
-                                     visit.Tap("Open");
-                                   },
-                                   3},
-                              });
+  sights.insert(sights.end(),
+                {
+                    {"CollectionCardIntro", ReachIntro},
+                    {"CollectionCardRewardScreen", ReachPack, 1.2f},
+                    {"CollectionCardRewardScreenCards", OpenPack, 1},
+                    {"CollectionPage", ReachAlbum},
+                    {"LiveOpsCollectionCardStarShop",
+                     [](Visit& visit) {
+                       ReachAlbum(visit);
+                       visit.Tap("StarShop");
+                       visit.UntilScreen("LiveOpsCollectionCardStarShop");
+                     }},
+                    {"LiveOpsCollectionSetView", ReachSetView},
+                    {"LiveOpsCollectionSetViewCard",
+                     [](Visit& visit) {
+                       ReachSetView(visit);
+                       visit.Tap("Card");
+                     },
+                     0.8f},
+                    // A five-star card owned twice, enlarged: the curved kind's front.
+                    {"LiveOpsCollectionSetViewCurvedCard",
+                     [](Visit& visit) {
+                       ReachAlbum(visit);
+                       const auto& fruit = CollectionCardData::Get().cardSetData[2];
+                       User::data->collection_card_progress[fruit.cardSetId][fruit.cardData.back().cardId] = {2, true};
+                       visit.Tap("Set_" + fruit.cardSetId);
+                       visit.UntilScreen("LiveOpsCollectionSetView");
+                       visit.Wait(0.3f);
+                       const auto view = Scenes::Find<LiveOpsCollectionSetViewController>();
+                       for (const auto& card : view->node.FindAllInChildren<CollectionCardItem>()) {
+                         if (card->GetCardData().cardStar == 5 && card->Quantity() > 0)
+                           return view->ShowCardPopup(*card);
+                       }
+                     },
+                     0.8f},
+                    {"CollectionCardSetRewardScreen",
+                     [](Visit& visit) {
+                       ReachLastPack(visit, false);
+                       visit.UntilScreen("CollectionCardSetRewardScreen");
+                     },
+                     3.5f},
+                    {"CollectionCardGrandRewardScreen",
+                     [](Visit& visit) {
+                       ReachLastPack(visit, true);
+                       visit.UntilScreen("CollectionCardSetRewardScreen");
+                       visit.TapWhenShown("Continue");
+                       visit.UntilScreen("CollectionCardGrandRewardScreen");
+                       visit.WaitUntil("the chest",
+                                       [&] { return visit.Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
+                       visit.Tap("Open");
+                     },
+                     3},
+                });
 }
 
 }  // namespace velmora

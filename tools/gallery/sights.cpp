@@ -576,6 +576,16 @@ void JoinTokenRun(Visit& visit, int tokens, int claimed) {
 }
 
 // The cinema's first cup set, whose opening plays first.
+// On the last day of a run.
+void OpenTokenOffer(Visit& visit) {
+  visit.StartAtHome(kLevel);
+  User::data->live_ops_token_time_remain = 50000;
+  User::data->last_joined_collect_token_endedtime = Clock::Now().AddSeconds(50000);
+  visit.OpenScreen<LiveOpsCollectTokenOfferController>([](LiveOpsCollectTokenOfferController& screen) {
+    screen.Setup(*LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash), Const::TOKEN_PACK_ITEM);
+  });
+}
+
 void OpenCinema(Visit& visit) {
   visit.StartAtHome(kLevel, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });
   visit.TapWhenShown("CoffeeCinema");
@@ -1188,16 +1198,16 @@ std::vector<Sight> MakeSights() {
          visit.TapWhenShown("PlayButton");
          visit.UntilReady();
        }},
-      {"LiveOpsCollectTokenOffer",
+      {"LiveOpsCollectTokenOffer", OpenTokenOffer},
+      // Bought: the bundle's coins and the offer's tokens.
+      {"LiveOpsCollectTokenOfferThanks",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
-         // The last day of a run.
-         User::data->live_ops_token_time_remain = 50000;
-         User::data->last_joined_collect_token_endedtime = Clock::Now().AddSeconds(50000);
-         visit.OpenScreen<LiveOpsCollectTokenOfferController>([](LiveOpsCollectTokenOfferController& screen) {
-           screen.Setup(*LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash), Const::TOKEN_PACK_ITEM);
-         });
-       }},
+         visit.Set("purchaseOutcome", R"("completed")");
+         OpenTokenOffer(visit);
+         visit.TapWhenShown("Buy");
+         visit.UntilScreen("RewardPopup");
+       },
+       1},
       {"LiveOpsCollectTokenVer2",
        [](Visit& visit) {
          // A Wednesday of the Halloween run.
