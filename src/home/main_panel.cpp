@@ -211,7 +211,7 @@ void MainPanel::RedrawButtons() {
 }
 
 void MainPanel::ActiveLiveOpsEvent() {
-  for (const auto& button : HomeButtons()) button->RefreshEvent();
+  for (const auto& button : HomeButtons()) button->Refresh();
 }
 
 void MainPanel::RefreshPiggy() { m_PiggyBankButton->Redraw(); }

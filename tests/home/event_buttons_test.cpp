@@ -49,6 +49,27 @@ class StreakButton : public ProgressHomeButton, public EventLifeCycle {
   void OnTimeUp() override { steps += "over "; }
 };
 
+// A button that refreshes itself each time it is shown again, as the competitions' buttons do.
+class ShownAgainButton : public HomeButton {
+ public:
+  void Build(Node& root) { BuildButton(root, "events/strawberry", {}, {}); }
+  void RefreshEvent() override {
+    steps += "refresh ";
+    node.SetActive(true);
+    m_IsReady = true;
+    steps += "shown ";
+  }
+
+  std::string steps;
+
+ private:
+  void OnEnable() override {
+    if (m_IsReady) Refresh();
+  }
+
+  bool m_IsReady = false;
+};
+
 class EventButtonTest : public HomeTest {
  protected:
   // The game's own streak button makes way for the test's, and only then does the scheduler list the streak.
@@ -162,6 +183,25 @@ TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
   for (const auto& [name, days] : before) {
     EXPECT_EQ(DaysShown(*Panel().node.FindDescendant(name)), days - 1) << name;
   }
+}
+
+TEST_F(EventButtonTest, ARefreshThatShowsItsButtonRunsOnce) {
+  StartAtHome(2);
+  auto& button = Column("RightColumn").Child("ShownAgain").Build<ShownAgainButton>();
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "refresh shown ");
+
+  // Hidden meanwhile (its intro ended the run, say), it is shown again by the next refresh.
+  button.node.SetActive(false);
+  button.steps.clear();
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "refresh shown ");
+
+  // Shown by anything else, it still refreshes.
+  button.node.SetActive(false);
+  button.steps.clear();
+  button.node.SetActive(true);
+  EXPECT_EQ(button.steps, "refresh shown ");
 }
 
 TEST_F(EventButtonTest, GainsPlayInTurnBeforeTheGateOpens) {

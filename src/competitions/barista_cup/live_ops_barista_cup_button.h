@@ -10,8 +10,7 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
  public:
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
-  void Refresh();
+  void RefreshEvent() override;
   void OnClickButton();
   /// The intro's play: closes that intro, wherever it lies, joins the cup and opens its board.
   void OnClickPlayButton(const Handle<Component>& intro);
@@ -36,7 +35,6 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
   Handle<kit::Plate> m_RankText;
   int m_RemainTime = 0;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

@@ -64,9 +64,7 @@ void LiveOpsBattleRoyaleButton::SetFinishState() {
   SetNotify(true);
 }
 
-void LiveOpsBattleRoyaleButton::Refresh() {
-  // Showing the button refreshes it again.
-  if (std::exchange(m_IsRefreshing, true)) return;
+void LiveOpsBattleRoyaleButton::RefreshEvent() {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const auto run = events.GetCurrentEvent(BattleRoyale);
@@ -116,7 +114,6 @@ void LiveOpsBattleRoyaleButton::Refresh() {
     }
     User::Save();
   }
-  m_IsRefreshing = false;
 }
 
 void LiveOpsBattleRoyaleButton::OnHomeEntered() {

@@ -14,9 +14,8 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
 
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
+  void RefreshEvent() override;
   void OnHomeEntered() override;
-  void Refresh();
   void OnClickBattleRoyaleButton();
   void OnClickJoinButton();
   void OnFinishBattle();
@@ -42,7 +41,6 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
 
   bool m_IsResetData = false;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

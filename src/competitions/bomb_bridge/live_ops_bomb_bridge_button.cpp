@@ -61,9 +61,7 @@ void LiveOpsBombBridgeButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsBombBridgeButton::Refresh() {
-  // Showing the button refreshes it again.
-  if (std::exchange(m_IsRefreshing, true)) return;
+void LiveOpsBombBridgeButton::RefreshEvent() {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const auto run = events.GetCurrentEvent(kBombBridge);
@@ -123,7 +121,6 @@ void LiveOpsBombBridgeButton::Refresh() {
       User::Save();
     }
   }
-  m_IsRefreshing = false;
 }
 
 void LiveOpsBombBridgeButton::OnTick() {

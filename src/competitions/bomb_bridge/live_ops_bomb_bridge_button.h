@@ -13,8 +13,7 @@ class LiveOpsBombBridgeButton : public ProgressHomeButton {
 
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
-  void Refresh();
+  void RefreshEvent() override;
   void OnClickBombBridge();
   void GainProgress() override;
 
@@ -38,7 +37,6 @@ class LiveOpsBombBridgeButton : public ProgressHomeButton {
   bool m_IsResetData = false;
   bool m_IsClickBomb = false;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

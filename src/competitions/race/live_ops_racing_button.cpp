@@ -72,9 +72,7 @@ void LiveOpsRacingButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsRacingButton::Refresh() {
-  // Showing the button refreshes it again.
-  if (std::exchange(m_IsRefreshing, true)) return;
+void LiveOpsRacingButton::RefreshEvent() {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const bool isOpen = record.level_to_show >= Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT &&
@@ -93,7 +91,6 @@ void LiveOpsRacingButton::Refresh() {
     InRace(false, true);
     RefreshRacing();
   }
-  m_IsRefreshing = false;
 }
 
 void LiveOpsRacingButton::RefreshRacing() {

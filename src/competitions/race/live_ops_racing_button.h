@@ -10,8 +10,7 @@ class LiveOpsRacingButton : public ProgressHomeButton {
  public:
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
-  void Refresh();
+  void RefreshEvent() override;
   void OnClickRacing();
   /// After the race screen has ended a race.
   void ResetButton();
@@ -43,7 +42,6 @@ class LiveOpsRacingButton : public ProgressHomeButton {
   /// The event ended while the player was away.
   bool m_IsResetData = false;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

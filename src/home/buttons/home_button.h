@@ -17,6 +17,9 @@ class HomeButton : public Component {
   virtual void OnHomeEntered() {}
   /// After that, and again when the last ended event has been shown. See EventLifeCycle.
   virtual void RefreshEvent() {}
+  /// Runs RefreshEvent, but never inside itself: a refresh that shows the button enables it, and a button that
+  /// refreshes each time it is enabled again would otherwise refresh halfway through its own refresh.
+  void Refresh();
 
   void SetNotify(bool notify) { m_Notify->SetActive(notify); }
 
@@ -35,6 +38,7 @@ class HomeButton : public Component {
 
   Handle<Node> m_Notify;
   DateTime m_End;
+  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora
