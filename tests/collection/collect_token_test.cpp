@@ -97,6 +97,16 @@ TEST_F(CollectTokenTest, ARunStartsWithItsScreenAndTokensRideTheBeltOfEveryLevel
   EXPECT_THAT(Sent("LiveOps_currencyTransaction"), SizeIs(testing::Ge(3)));
 }
 
+TEST_F(CollectTokenTest, TokensAtTheirLargestStayThere) {
+  StartAtHome();
+  UntilScreen("LiveOpsCollectToken");
+  Back();
+  UntilNoScreen();
+  User::data->live_ops_token = std::numeric_limits<int>::max() - 1;
+  EXPECT_GT(WinALevel(), 1);
+  EXPECT_EQ(Saved()->live_ops_token, std::numeric_limits<int>::max());
+}
+
 TEST_F(CollectTokenTest, ALostLevelBanksNothing) {
   StartAtHome([](UserData& record) { record.live_ops_collect_token_first_appear = false; });
   UntilScreen("LiveOpsCollectToken");

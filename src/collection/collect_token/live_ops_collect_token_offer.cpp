@@ -82,7 +82,7 @@ void LiveOpsCollectTokenOfferController::ShowRemainTime() {
 // With the bundle's own grant, so that the tokens come once even when the screen has closed before the store answers.
 Callback LiveOpsCollectTokenOfferController::GetRecordChange() const {
   return [] {
-    User::data->live_ops_token += tokenPackValue;
+    User::data->live_ops_token = SaturatingAdd(User::data->live_ops_token, tokenPackValue);
     User::data->live_ops_token_buy_pack_offer = true;
   };
 }

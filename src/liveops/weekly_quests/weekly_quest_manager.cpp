@@ -119,10 +119,10 @@ void WeeklyQuestManager::IncreaseProgress(const std::string& action, const std::
   for (const auto& [key, quest] : WeekQuests()) {
     int& progress = user.weekly_progress[key].progress;
     if (quest->action != action || quest->condition != condition || progress >= quest->amount) continue;
-    progress += amount;
+    progress = SaturatingAdd(progress, amount);
     if (progress < quest->amount) continue;
     progress = quest->amount;
-    ++user.quest_completed;
+    user.quest_completed = SaturatingAdd(user.quest_completed, 1);
     User::Save();
   }
 }
