@@ -29,7 +29,8 @@ constexpr float kCellShift = 40;
 constexpr float kCellStep = 0.2f;
 constexpr float kCellPop = 0.1f;
 constexpr float kPackDelay = 0.3f;
-constexpr float kCellRise = 110;
+// Above the chest but below the timer; a second pair of cells comes below the first.
+constexpr float kCellRise = 60;
 constexpr float kCellSize = 96;
 constexpr float kBalloonY = 70;
 
@@ -155,7 +156,7 @@ Routine CoffeeMissionNormalReward::CoClaimReward() {
     cell.node.SetLocalScale(0);
     co_await Seconds(kCellStep);
     Tweens().Scale(cell.node, 1, kCellStep).Eased(Ease::OutBack);
-    Tweens().MoveAnchored(cell.node, Vec2(shift, kCellRise + kCellSize * 0.6f * float(item / 2)), kCellStep * 2);
+    Tweens().MoveAnchored(cell.node, Vec2(shift, kCellRise - kCellSize * 0.6f * float(item / 2)), kCellStep * 2);
     co_await Seconds(kCellPop);
   }
   co_await Seconds(kRewardDelay);
