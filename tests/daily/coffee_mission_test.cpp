@@ -128,7 +128,6 @@ TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
   EXPECT_EQ(Saved()->money, coins + 100);
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), ElementsAre(testing::HasSubstr("CoffeeMission Reward 1")));
   Wait(4);
-  Shot("/tmp/t15/claimed.png");
 
   // A later visit neither pays again nor takes the stamps back.
   Back();
@@ -241,8 +240,6 @@ TEST_F(CoffeeMissionTest, ADaysPlayOpensAStageChestAndTheLastDayTheGrandChestWhi
   }
   // The last stage's chest leaves the grand chest to claim.
   WaitUntil("the grand chest's claim", [&] { return CanTap("Claim Grand"); });
-  Wait(1);
-  Shot("/tmp/t15/m_grand.png");
 
   // A player who leaves it for later finds it behind the button, on the last stage.
   ComeHome();

@@ -103,7 +103,6 @@ TEST_F(DiggingTest, TheIntroOpensTheFirstStageWithItsHelp) {
   EXPECT_EQ(User::data->CurrentDiggingData->StageIndex, 1);
   EXPECT_EQ(Saved()->CurrentDiggingData->ItemBlockDict.size(), 3u) << "the first stage is saved with its layout";
   EXPECT_TRUE(User::data->is_digging_event_tutorial_completed);
-  Shot("/tmp/t15/dig.png");
 }
 
 TEST_F(DiggingTest, WinsPayPickaxesThatHomeShowsOnceAsAGain) {
@@ -136,16 +135,11 @@ TEST_F(DiggingTest, WonPickaxesDigOutTheFirstStageWhoseChestPaysOnceAndARestartB
       Tap(fmt::format("Block {},{}", cell.x, cell.y));
       Wait(0.3f);
     }
-    Wait(0.6f);
-    Shot("/tmp/t15/dig_flight.png");
-    Wait(2);
+    Wait(2.6f);
     EXPECT_TRUE(User::data->CurrentDiggingData->ItemReceivedSet.contains(item));
     DigTheStage();
-    Wait(1.5f);
-    Shot("/tmp/t15/dig_clip.png");
     WaitUntil("the next stage",
               [this] { return User::data->CurrentDiggingData->StageIndex == 2 && CanTap("Claim 1"); });
-    Shot("/tmp/t15/dig_next.png");
     const int coins = User::data->money;
     Tap("Claim 1");
     EXPECT_EQ(User::data->money, coins + 100);
@@ -168,7 +162,6 @@ TEST_F(DiggingTest, WonPickaxesDigOutTheFirstStageWhoseChestPaysOnceAndARestartB
   EXPECT_EQ(after.BlockBrokenSet, before.BlockBrokenSet);
   EXPECT_FALSE(CanTap("Block 0,0")) << "the broken block stays broken";
   EXPECT_FALSE(CanTap("Claim 1"));
-  Shot("/tmp/t15/dig_restart.png");
 }
 
 // A remote table that pays 40 pickaxes a win: four wins hold every block of the run.
@@ -188,16 +181,11 @@ TEST_F(DiggingTest, RevealAllClearsEachStageAndTheLastEndsInTheFinaleWithEveryCh
     Tap("RevealAll");
     EXPECT_EQ(User::data->PickaxeQuantity, pickaxes - blocks) << "stage " << stage;
     EXPECT_THAT(Sent("LiveOps_currencyTransaction"), ElementsAre(testing::HasSubstr("Reveal All")));
-    if (stage == 5) {
-      Wait(2.5f);
-      Shot("/tmp/t15/dig_clip5.png");
-    }
     Wait(8);
     if (stage < 5) Back();
   }
   EXPECT_TRUE(User::data->IsDiggingEventFinished);
   EXPECT_TRUE(IsClearAllStage()) << "every chest is there to claim";
-  Shot("/tmp/t15/dig_finale.png");
 
   // What each stage's chest pays, the last one, "VIP", the most.
   const std::pair<const char*, int> chests[] = {

@@ -324,6 +324,25 @@ void AddCoffeeMissions(std::vector<Sight>& sights) {
                       CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 900);
                       CoffeeMissionManager::instance->NotifyMission(*Scenes::FindNode("MainPanel"), 3);
                     }});
+  // Every stage's chest claimed: the grand chest's claim waits under it.
+  sights.push_back({"CoffeeMissionGrandChest", [](Visit& visit) {
+                      OpenCoffeeMissions(visit);
+                      visit.Back();
+                      visit.UntilNoScreen();
+                      UserData& record = *User::data;
+                      for (auto& [key, progress] : record.coffee_mission_progress) {
+                        progress.progress = CoffeeMissionManager::instance->Find(key)->Total();
+                        progress.missionQuestProgress.assign(progress.missionQuestProgress.size(), true);
+                        progress.missionNotify.assign(progress.missionNotify.size(), true);
+                      }
+                      for (const char* chest : {"0", "1", "2"}) record.coffee_mission_rewards[chest] = true;
+                      // Home anew, so that the button points at the last stage.
+                      ScreenManager::Load("Home");
+                      visit.UntilScene("Home");
+                      visit.TapWhenShown("CoffeeMission");
+                      visit.UntilScreen("CoffeeMission");
+                      visit.Wait(1);
+                    }});
 }
 
 // The digging event on a Sunday of its window, at its unlock level: its intro, then its first stage.
@@ -361,6 +380,24 @@ void AddDigging(std::vector<Sight>& sights) {
                       visit.Wait(1);
                       // A block breaks under the first pickaxe.
                       visit.Tap("Block 0,3");
+                    }});
+  // The last stage dug out: the finale, and every chest to claim.
+  sights.push_back({"DiggingFinale", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Start");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("DiggingEvent");
+                      visit.Back();
+                      visit.UntilNoScreen();
+                      UserData& record = *User::data;
+                      record.CurrentDiggingData = DiggingData{.StageIndex = 5};
+                      for (auto& [stage, status] : record.DiggingRewardStatus) status = RewardStatus::Unlocked;
+                      visit.TapWhenShown("DiggingEvent");
+                      visit.UntilScreen("DiggingEvent");
+                      visit.Wait(1);
                     }});
 }
 
