@@ -78,13 +78,15 @@ void LiveOpsCollectionEventController::Build(Node& root) {
 void LiveOpsCollectionEventIntroController::Build(Node& root) {
   const kit::Popup popup(root, {}, &LiveOpsCollectionEventIntroController::OnKeyBack, {.ribbon = kit::Tone::Gold});
   m_TitleText = popup.ribbon->Caption();
-  const kit::Box well = popup.Well(420);
+  const kit::Box well = popup.Well(460);
   m_Background = well.Stretched(8, 8, 8, 8).Child("Backdrop").Add<Image>(kWhite).SetRadius(28);
-  well.Sparkles(380, 6);
-  m_TitleImage = well.At(-40, 40).Hero({}, 230);
-  m_ItemImage = well.At(150, -10).Icon({}, 120);
+  well.At(0, 50).Sparkles(380, 6);
+  m_TitleImage = well.At(-40, 70).Hero({}, 230);
+  m_ItemImage = well.At(150, 20).Icon({}, 120);
   kit::Bob(m_ItemImage->node, 6);
-  m_DesciptionText = well.At(0, -150).Sized(560, 110).Label({}, kit::Wrapped(kit::Outlined(36)));
+  // Inside the well's backdrop, with room for three lines.
+  m_DesciptionText = well.At(0, -150).Sized(500, 124).Label(
+      {}, kit::Wrapped(kit::Outlined(LiveOpsCollectionEventIntroController::kDescriptionSize)));
   m_PlayButton =
       popup.MainButton(LocalizedKey::BUTTON_PLAY, &LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent);
 }
