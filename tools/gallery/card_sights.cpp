@@ -67,6 +67,27 @@ void ReachSetView(Visit& visit) {
 }
 
 // A started run that lacks one card, and a red pack, which gives a card not owned, to open.
+// A run that lacks only the fruit stand's five-star card, and a red pack, which leads with it, cut open.
+void CutPackWithFiveStars(Visit& visit) {
+  ReachAlbumOnly(visit);
+  visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD, [](UserData& record) {
+    record.collection_card_first_appear = true;
+    record.in_collection_card_time = true;
+    record.collection_card_join_time = 1;
+    record.collection_card_last_started_time = *DateTime::ParseIso("2025-03-01T00:00:00");
+    record.collection_card_last_ended_time = *DateTime::ParseIso("2025-05-01T00:00:00");
+    AlmostComplete(record, 0);
+    record.collection_card_progress["fruit"]["banana"].quantity = 0;
+    for (const auto& [set, cards] : record.collection_card_progress) record.collection_card_set_reward[set] = set != "fruit";
+  });
+  visit.UntilScene("Home");
+  visit.Wait(2);
+  InGameItemData("Gallery", {{InGameItemType::redPack, 1}}).ConsumeInGameItem("Gallery");
+  CollectionCardReward::AddScreenOpenPack(false);
+  visit.UntilScreen("CollectionCardRewardScreen");
+  visit.TapWhenShown("Continue");
+}
+
 void ReachLastPack(Visit& visit, bool wholeAlbum) {
   ReachAlbumOnly(visit);
   visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD, [wholeAlbum](UserData& record) {
@@ -101,6 +122,9 @@ void AddCardSights(std::vector<Sight>& sights) {
                     {"CollectionCardIntro", ReachIntro},
                     {"CollectionCardRewardScreen", ReachPack, 1.2f},
                     {"CollectionCardRewardScreenCards", OpenPack, 1},
+                    // Face down, the five-star card already shows its arched outline; then face up.
+                    {"CollectionCardRewardScreenBacks", CutPackWithFiveStars, 1.6f},
+                    {"CollectionCardRewardScreenFiveStars", CutPackWithFiveStars, 6},
                     {"CollectionPage", ReachAlbum},
                     {"LiveOpsCollectionCardStarShop",
                      [](Visit& visit) {
