@@ -78,7 +78,8 @@ void CutPackWithFiveStars(Visit& visit) {
     record.collection_card_last_ended_time = *DateTime::ParseIso("2025-05-01T00:00:00");
     AlmostComplete(record, 0);
     record.collection_card_progress["fruit"]["banana"].quantity = 0;
-    for (const auto& [set, cards] : record.collection_card_progress) record.collection_card_set_reward[set] = set != "fruit";
+    for (const auto& [set, cards] : record.collection_card_progress)
+      record.collection_card_set_reward[set] = set != "fruit";
   });
   visit.UntilScene("Home");
   visit.Wait(2);

@@ -9,6 +9,7 @@ namespace {
 constexpr float kBarWidth = 560;
 constexpr float kBarY = 250;
 constexpr float kPointSize = 58;
+constexpr float kPointRing = 6;
 constexpr float kItemHeight = 112;
 constexpr float kItemSpacing = 12;
 constexpr float kFirstItemY = 120;
@@ -56,8 +57,8 @@ void LiveOpsCollectionEventController::Build(Node& root) {
       .colors = {kWhite, kit::kGold}, .burst = 12, .size = {18, 32}, .speed = {120, 240}, .drag = 3};
   for (int i = 0; i < kMostItems; ++i) {
     const kit::Box point = kit::Box(*m_ProgressContainer).Hidden().Child(Format("Point {0}", i + 1), Vec2(kPointSize));
-    point.Stretched().Child("Disc").Add<Image>(kit::kWood).SetRadius(kPointSize / 2).SetStroke(6);
-    point.Stretched().Child("Fill").Add<Image>(kit::kPaper).SetRadius(kPointSize / 2 - 6);
+    point.Stretched().Child("Disc").Add<Image>(kit::kWood).SetRadius(kPointSize / 2);
+    point.Stretched(kPointRing).Child("Fill").Add<Image>(kit::kPaper).SetRadius(kPointSize / 2 - kPointRing);
     point.Named("Reached").Hidden().Icon("icons/check", 46);
     point.node.Child("Sparks").Add<CanvasParticles>(sparks);
     m_ProgressPointList.push_back(point.node);
