@@ -43,6 +43,23 @@ class CollectTokenTest : public LevelTest {
     UntilScene("Home");
   }
 
+  // A player in this week's run since Monday, with 20 tokens, on its last day.
+  void StartOnTheRunsLastDay() {
+    options.now = DateTime::ParseIso("2025-03-13T10:00:00");
+    StartAtHome([](UserData& record) {
+      record.level = 9;
+      record.SetLevelToShow(9);
+      record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
+      record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
+      record.live_ops_token_join_time = DateTime(2025, 3, 10, 9, 0, 0);
+      record.last_joined_collect_token_event_name = "CoffeeSmash";
+      record.last_joined_collect_token_event_total_milestones = 3;
+      record.live_ops_collect_token_first_appear = true;
+      record.inCollectTokenEventTime = true;
+      record.live_ops_token = record.live_ops_token_last_open_home = 20;
+    });
+  }
+
   static int Tokens(const BoardView& board) { return int(std::ranges::count(board.queue, "Token")); }
 
   // Wins a small level, and waits until every token on its belt has landed. Answers how many rode it.
@@ -141,21 +158,8 @@ TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
   EXPECT_EQ(Saved()->money, coins + 300);
 }
 
-// A player in this week's run since Monday, on its last day.
 TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeThePurchaseEnds) {
-  options.now = DateTime::ParseIso("2025-03-13T10:00:00");
-  StartAtHome([](UserData& record) {
-    record.level = 9;
-    record.SetLevelToShow(9);
-    record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
-    record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
-    record.live_ops_token_join_time = DateTime(2025, 3, 10, 9, 0, 0);
-    record.last_joined_collect_token_event_name = "CoffeeSmash";
-    record.last_joined_collect_token_event_total_milestones = 3;
-    record.live_ops_collect_token_first_appear = true;
-    record.inCollectTokenEventTime = true;
-    record.live_ops_token = record.live_ops_token_last_open_home = 20;
-  });
+  StartOnTheRunsLastDay();
   Set("purchaseOutcome", R"("ask")");
   OpenTheScreen();
   WaitUntil("the offer", [this] { return CanTap("TokenOffer"); });
@@ -174,17 +178,7 @@ TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeTheP
 }
 
 TEST_F(CollectTokenTest, TheOfferThanksWithTheBundleAndItsTokens) {
-  options.now = DateTime::ParseIso("2025-03-13T10:00:00");
-  StartAtHome([](UserData& record) {
-    record.level = 9;
-    record.SetLevelToShow(9);
-    record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
-    record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
-    record.last_joined_collect_token_event_name = "CoffeeSmash";
-    record.last_joined_collect_token_event_total_milestones = 3;
-    record.live_ops_collect_token_first_appear = true;
-    record.inCollectTokenEventTime = true;
-  });
+  StartOnTheRunsLastDay();
   Set("purchaseOutcome", R"("completed")");
   OpenTheScreen();
   WaitUntil("the offer", [this] { return CanTap("TokenOffer"); });

@@ -1221,6 +1221,15 @@ std::vector<Sight> MakeSights() {
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectToken");
        }},
+      // The December run, in the Christmas theme.
+      {"LiveOpsCollectTokenChristmas",
+       [](Visit& visit) {
+         visit.Skip((DateTime(2025, 12, 17, 10, 0, 0) - Clock::Now()).TotalSeconds());
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectXToken});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.UntilScreen("LiveOpsCollectToken");
+       }},
       {"LiveOpsCollectTokenClaim",
        [](Visit& visit) {
          JoinTokenRun(visit, 95, 0);

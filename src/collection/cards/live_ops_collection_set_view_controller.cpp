@@ -5,6 +5,7 @@
 #include "collection/cards/collection_card_rules.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "home/widgets/move_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 #include "ui/widgets/balloon.h"
@@ -17,7 +18,6 @@ constexpr float kPageCardScale = 0.88f;
 constexpr float kCardGap = 12;
 constexpr float kEnlargedScale = 1.75f;
 constexpr float kPopupTime = 0.2f;
-constexpr float kInfoShownY = 150;
 constexpr float kInfoHiddenY = -400;
 constexpr float kInfoNameY = 44;
 constexpr float kBalloonWidth = 600;
@@ -127,6 +127,8 @@ void LiveOpsCollectionSetViewController::Build(Node& root) {
 
   const kit::Box info = screen.At(Anchor::Bottom, 0, kInfoHiddenY).Child("CardInfo", {600, 200});
   m_CardInfo = info.node;
+  // Up from below the screen to where the slide rests.
+  m_CardInfoMoveUI = info.node.Add<MoveUI>(MoveUI::Direction::Up);
   info.Stretched().Sprite("kit/paper");
   m_CardInfoName = info.At(0, kInfoNameY).Sized(540, 60).Label({}, kit::kHeading);
   m_CardInfoName->SetLiteral();
@@ -134,7 +136,10 @@ void LiveOpsCollectionSetViewController::Build(Node& root) {
                                                                kit::Aligned(kit::kBody, TextAlign::Center));
 }
 
-void LiveOpsCollectionSetViewController::OnStart() { m_CardInfo->SetAnchoredPosition({0, kInfoHiddenY}); }
+void LiveOpsCollectionSetViewController::OnStart() {
+  m_CardInfo->SetAnchoredPosition({0, kInfoHiddenY});
+  m_CardInfoMoveUI->ReapplyPosition(MoveUI::Direction::Up);
+}
 
 void LiveOpsCollectionSetViewController::Setup(const std::vector<CardSetData>& allSets, int startIndex) {
   m_AllSets = allSets;
@@ -229,15 +234,10 @@ void LiveOpsCollectionSetViewController::ShowCardInfo(int quantity, const CardDa
   m_CardInfoDescription->node.SetActive(quantity == 0);
   // Alone, the name stands in the middle of the panel.
   m_CardInfoName->node.SetAnchoredPosition({0, quantity == 0 ? kInfoNameY : 0});
-  Tweener::KillTarget(*m_CardInfo);
-  m_CardInfo->SetAnchoredPosition({0, kInfoHiddenY});
-  Tweens().MoveAnchored(m_CardInfo, Vec2(0, kInfoShownY), kPopupTime);
+  m_CardInfoMoveUI->MoveToPosition(kPopupTime);
 }
 
-void LiveOpsCollectionSetViewController::HideCardInfo() {
-  Tweener::KillTarget(*m_CardInfo);
-  Tweens().MoveAnchored(m_CardInfo, Vec2(0, kInfoHiddenY), kPopupTime);
-}
+void LiveOpsCollectionSetViewController::HideCardInfo() { m_CardInfoMoveUI->MoveBackPosition(kPopupTime); }
 
 void LiveOpsCollectionSetViewController::OnHiddenButtonTap() {
   if (!m_CurrentPopupCard || m_IsPopupAnimating) return;

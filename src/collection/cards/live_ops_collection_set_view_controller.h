@@ -13,6 +13,7 @@ class MeterBar;
 
 class CollectionCardItem;
 class LiveOpsCollectionSetViewController;
+class MoveUI;
 class SetCardReward;
 
 /// One set of the set view: its name and colour, its reward and progress, and its nine cards.
@@ -86,6 +87,7 @@ class LiveOpsCollectionSetViewController : public Component, public IKeyBack {
   Handle<Node> m_CenterTransform;
   Handle<Node> m_HiddenButton;
   Handle<Node> m_CardInfo;
+  Handle<MoveUI> m_CardInfoMoveUI;
   Handle<Label> m_CardInfoName;
   Handle<Label> m_CardInfoDescription;
   Handles<SetPage> m_Pages;

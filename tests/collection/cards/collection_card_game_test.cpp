@@ -1,4 +1,5 @@
 #include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_item.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
 #include "collection/cards/live_ops_collection_set_view_controller.h"
@@ -206,6 +207,53 @@ TEST_F(CollectionCardGameTest, APackBoughtInTheStoreOpensIntoTheAlbumBackAtHome)
   Tap("HomeTab");
   UntilScreen("CollectionCardRewardScreen");
   EXPECT_GT(OwnedCards(), owned);
+}
+
+TEST_F(CollectionCardGameTest, ATappedCardIsEnlargedWithItsInfoAndATapAnywhereShrinksItBack) {
+  StartRun();
+  const auto& sets = CollectionCardData::Get().cardSetData;
+  const CardSetData& set = sets[2];
+  User::data->collection_card_progress[set.cardSetId][set.cardData[0].cardId].quantity = 2;
+  User::data->collection_card_progress[set.cardSetId][set.cardData[1].cardId].quantity = 0;
+  Tap("CollectionTab");
+  WaitUntil("the album", [&] { return CanTap("Set_" + set.cardSetId); });
+  Tap("Set_" + set.cardSetId);
+  UntilScreen("LiveOpsCollectionSetView");
+  Wait(0.5f);
+  const auto view = Scenes::Find<LiveOpsCollectionSetViewController>();
+  const auto cardOnPage = [&](const std::string& id) {
+    for (const auto& card : view->node.FindAllInChildren<CollectionCardItem>()) {
+      if (card->GetCardData().cardId == id) return card;
+    }
+    throw std::runtime_error("no card " + id);
+  };
+  const std::string howToGet = Localizes::Get(LocalizedKey::MESSAGE_CARD_SOURCE_EVENTS_REWARDS);
+  const auto tapCard = [&](const std::string& id) {
+    const Vec3 at = cardOnPage(id)->node.Position();
+    Tap(Flip({at.x, at.y}));
+    Wait(0.5f);
+  };
+  const auto enlarged = [&] { return int(view->node.FindAllInChildren<CollectionCardItem>().size()) > 3 * 9; };
+
+  // Not owned: its slot, enlarged, and where to find it. The tap lands on the copy, which takes none, and shrinks it.
+  tapCard(set.cardData[1].cardId);
+  EXPECT_TRUE(enlarged());
+  EXPECT_TRUE(Shows(howToGet));
+  EXPECT_EQ(cardOnPage(set.cardData[1].cardId)->Face(), CollectionCardItem::CardFaceType::Slot);
+  Tap({360, 670});
+  Wait(0.5f);
+  EXPECT_FALSE(enlarged());
+  EXPECT_FALSE(CanTap("CloseCard"));
+
+  // Owned twice: its front, with no word on where to find it.
+  tapCard(set.cardData[0].cardId);
+  EXPECT_TRUE(enlarged());
+  EXPECT_FALSE(Shows(howToGet));
+  Back();
+  Wait(0.5f);
+  EXPECT_FALSE(enlarged());
+  EXPECT_EQ(cardOnPage(set.cardData[0].cardId)->Face(), CollectionCardItem::CardFaceType::Front);
+  EXPECT_EQ(TopScreen(), "LiveOpsCollectionSetView");
 }
 
 TEST_F(CollectionCardGameTest, APackWonOnTheLuckyWheelOpensAfterItsRewardScreen) {
