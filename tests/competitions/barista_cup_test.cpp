@@ -1,5 +1,6 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/barista_cup/reward_bonus_panel.h"
 #include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
@@ -41,6 +42,22 @@ class BaristaCupTest : public CompetitionTest {
     return cups;
   }
 };
+
+// Nothing in the cup starts the bonus panel; asked to, it gives its lives at once and shows them on its way.
+TEST_F(BaristaCupTest, TheBonusPanelGivesItsLivesAtOnceAndSendsOneToTheCounter) {
+  JoinTheCup();
+  Back();
+  UntilNoScreen();
+  const int unlimited = User::data->heart_unlimited_remain_time;
+  const auto panel = Scenes::Find<RewardBonusPanel>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  panel->Init(600);
+  EXPECT_EQ(Saved()->heart_unlimited_remain_time, unlimited + 600);
+  Wait(0.45f);
+  EXPECT_TRUE(Shows("10m"));
+  Wait(1.5f);
+  EXPECT_FALSE(Shows("10m")) << "it slides back behind the button";
+}
 
 TEST_F(BaristaCupTest, JoiningPaysItsLivesOnceAndMeetsFortyNineBaristas) {
   JoinTheCup();
