@@ -117,6 +117,7 @@ void Race(Visit& visit, int levelsWon, double hoursAway) {
 // A player in the barista cup, on the Sunday after the gallery's day, who last saw the 30th place. With `endsSoon`
 // the cup ends as the board is looked at.
 void BaristaCup(Visit& visit, bool endsSoon) {
+  visit.Reach({InGameEventType::BaristaCup});
   visit.Skip(4 * 86400);
   visit.StartAtHome(kLevel, [&](UserData& record) {
     record.in_barista_cup = true;
