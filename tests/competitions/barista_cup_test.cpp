@@ -127,7 +127,16 @@ TEST_F(BaristaCupTest, ARiseFliesThePlayersRowFromItsLastPlaceToItsNewOne) {
   const float start = height();
   EXPECT_EQ(row->Get<LiveOpsBaristaCupUser>()->idText().Text(), "40");
   float highest = start;
-  for (int frame = 0; frame < 150; ++frame, Step()) highest = std::max(highest, height());
+  const auto watch = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame, Step()) highest = std::max(highest, height());
+  };
+  // The rules opened over the board in mid-flight do not stop it.
+  watch(30);
+  Tap("Info");
+  UntilScreen("PopupIntro");
+  watch(120);
+  Back();
+  UntilScreen("LiveOpsBaristaCup");
 
   constexpr float kPitch = PlayerRow::kSize.y + 6;
   EXPECT_NEAR(highest - start, 33 * kPitch, kPitch / 2) << "it flew up 33 places";

@@ -91,7 +91,8 @@ void LiveOpsBaristaCupController::CreateDataBoard() {
   if (lastRank <= 0 || lastRank == m_Place) {
     StartRoutine(CoScrollToPlayer());
   } else {
-    StartRoutine(CoInitAnim(lastRank, m_Place));
+    // A task, so that a screen opened over the board meanwhile does not leave the row in mid-flight.
+    StartTask(CoInitAnim(lastRank, m_Place));
   }
 }
 
