@@ -1099,6 +1099,18 @@ std::vector<Sight> MakeSights() {
          });
          visit.UntilScreen("DailyLogin");
        }},
+      // Home, with the login's button and its notice, the week's popup closed unclaimed.
+      {"DailyLoginButton",
+       [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyLogin});
+         visit.StartAtHome(kLevel, [](UserData& record) {
+           record.daysReceived[1] = 0;
+           record.lastReceiveDay = DateTime(1970, 1, 1);
+         });
+         visit.UntilScreen("DailyLogin");
+         visit.Back();
+         visit.UntilNoScreen();
+       }},
       {"DailyReward",
        [](Visit& visit) {
          visit.Reach({InGameEventType::DailyReward});

@@ -2,6 +2,7 @@
 
 #include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+#include "competitions/barista_cup/reward_bonus_panel.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/sqlite_service.h"
@@ -33,6 +34,10 @@ void LiveOpsBaristaCupButton::Build(Node& root) {
   BuildProgressButton(root, "icons/trophy", "icons/cup", &LiveOpsBaristaCupButton::OnClickButton);
   m_RankText =
       kit::Box(m_Button->Face()).Named("Rank").Hidden().At(Anchor::TopLeft, 18, -16).Badge({}, kit::Tone::Video);
+  // Behind the button, which it slides out from.
+  Node& panel = root.Child("RewardBonus");
+  panel.MoveToFirst();
+  m_RewardPanel = panel.Build<RewardBonusPanel>();
 }
 
 void LiveOpsBaristaCupButton::OnStart() {

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class RewardBonusPanel;
+
 /// The barista cup's button at home: the cup's countdown and the player's place, the intro of a new cup, the cups won
 /// since the last visit, and the cup's end, which opens the board by itself.
 class LiveOpsBaristaCupButton : public ProgressHomeButton {
@@ -33,6 +35,8 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
   static void OpenCup(bool onTheGate);
 
   Handle<kit::Plate> m_RankText;
+  /// Nothing in the cup's flows starts it.
+  Handle<RewardBonusPanel> m_RewardPanel;
   int m_RemainTime = 0;
   bool m_IsReady = false;
 };

@@ -18,6 +18,7 @@ namespace velmora {
 enum class HomeSlot {
   // Left column, under the lucky wheel and the deals.
   DailyReward,
+  DailyLogin,
   DailyChallenge,
   SeasonPass,
   CollectToken,
