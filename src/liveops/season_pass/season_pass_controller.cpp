@@ -231,6 +231,13 @@ void SeasonPassController::ToggleClaimAllButtons() {
   m_ClaimAllButtonFixed->node.SetActive(isShown);
   m_ClaimAllButtonDynamicContainer->SetActive(isShown);
   m_ClaimAllButtonDynamic->node.SetActive(false);
+  // Once the list has made room for the holder, the button takes whichever place is higher.
+  if (isShown) StartRoutine(CoPlaceClaimAll());
+}
+
+Routine SeasonPassController::CoPlaceClaimAll() {
+  co_await EndOfFrame();
+  OnVerticalScrollValueChanged();
 }
 
 void SeasonPassController::OnVerticalScrollValueChanged() {

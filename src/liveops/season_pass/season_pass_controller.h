@@ -52,6 +52,7 @@ class SeasonPassController : public Component, public IKeyBack {
   Routine CoReveal();
   Routine CoFirstVisit();
   Routine CoBlockRaycast();
+  Routine CoPlaceClaimAll();
 
   Handle<Node> m_BlockRaycastShield;
   Handle<kit::Plate> m_TimerText;
