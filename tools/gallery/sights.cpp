@@ -25,6 +25,7 @@
 #include "gallery/visit.h"
 #include "levels/layer.h"
 #include "levels/level_files.h"
+#include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
@@ -527,6 +528,38 @@ void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
   User::data->current_strawberry_juice_milestone = milestone;
 }
 
+// The weekly quests from home, with the week's login quest done and the first chest open to claim.
+void OpenWeeklyQuests(Visit& visit) {
+  visit.Reach({InGameEventType::WeeklyQuest});
+  visit.StartAtHome(kLevel);
+  for (auto& [key, progress] : User::data->weekly_progress) {
+    const WeeklyQuestData& quest = WeeklyQuestManager::instance->Catalogue().at(key);
+    if (quest.action == "LOGIN") progress.progress = quest.amount;
+    if (quest.action == "PLAY_A_MINUTE") progress.progress = quest.amount / 2;
+  }
+  visit.Tap("WeeklyQuest");
+  visit.UntilScreen("WeeklyQuest");
+}
+
+void AddWeeklyQuests(std::vector<Sight>& sights) {
+  sights.push_back({"HomeWeeklyQuest", [](Visit& visit) {
+                      visit.Reach({InGameEventType::WeeklyQuest});
+                      visit.StartAtHome(kLevel);
+                    }});
+  sights.push_back({"WeeklyQuest", OpenWeeklyQuests});
+  sights.push_back({"WeeklyQuestChest", [](Visit& visit) {
+                      OpenWeeklyQuests(visit);
+                      visit.Tap("Chest 2");
+                    }});
+  sights.push_back({"WeeklyQuestClaim",
+                    [](Visit& visit) {
+                      OpenWeeklyQuests(visit);
+                      visit.Tap("Chest 1");
+                      visit.UntilScreen("RewardScreen");
+                    },
+                    1.2f});
+}
+
 void AddStrawberryJuice(std::vector<Sight>& sights) {
   sights.insert(sights.end(), {
                                   {"StrawberryJuiceIntro",
@@ -891,7 +924,7 @@ std::vector<Sight> MakeSights() {
          visit.Set("purchaseOutcome", R"("completed")");
          OpenShop(visit);
          visit.Tap("Buy pack.medium");
-         visit.UntilScreen("RewardPopup");
+         visit.UntilScreen("RewardScreen");
        }},
       {"PiggyBank",
        [](Visit& visit) {
@@ -1361,6 +1394,7 @@ std::vector<Sight> MakeSights() {
   AddSeasonPass(sights);
   AddWinStreak(sights);
   AddStrawberryJuice(sights);
+  AddWeeklyQuests(sights);
   AddTutorials(sights);
   AddCoffeeMissions(sights);
   AddDigging(sights);

@@ -33,6 +33,8 @@ enum class HomeSlot {
   BombBridge,
   BattleRoyale,
   BaristaCup,
+  // The weekly quests, which run all the time.
+  WeeklyQuest,
 };
 
 class HomeSlots {

@@ -73,6 +73,7 @@ void SeasonPassController::Init(bool isFirstEverUnlocked, int toShowPoints, int 
     row.BlockRaycastIfNeeded = Bind(&SeasonPassController::BlockRaycastIfNeeded);
     m_SeasonPassItemList.push_back(row);
   }
+  m_ClaimAllButtonDynamicContainer->MoveToLast();
   m_BankBonus->node.MoveToLast();
   m_BankBonus->SetItemState(pass.bankBonusState());
 
@@ -226,7 +227,26 @@ bool SeasonPassController::IsMoreThan2RewardAvailable() const {
 }
 
 void SeasonPassController::ToggleClaimAllButtons() {
-  m_ClaimAllButtonFixed->node.SetActive(IsMoreThan2RewardAvailable());
+  const bool isShown = IsMoreThan2RewardAvailable();
+  m_ClaimAllButtonFixed->node.SetActive(isShown);
+  m_ClaimAllButtonDynamicContainer->SetActive(isShown);
+  m_ClaimAllButtonDynamic->node.SetActive(false);
+  // Once the list has made room for the holder, the button takes whichever place is higher.
+  if (isShown) StartRoutine(CoPlaceClaimAll());
+}
+
+Routine SeasonPassController::CoPlaceClaimAll() {
+  co_await EndOfFrame();
+  OnVerticalScrollValueChanged();
+}
+
+void SeasonPassController::OnVerticalScrollValueChanged() {
+  if (!IsMoreThan2RewardAvailable()) return ToggleClaimAllButtons();
+  // Screen positions: y grows upwards.
+  const bool isListPlaceHigher =
+      m_ClaimAllButtonFixed->node.Position().y < m_ClaimAllButtonDynamicContainer->Position().y;
+  m_ClaimAllButtonDynamic->node.SetActive(isListPlaceHigher);
+  m_ClaimAllButtonFixed->node.SetActive(!isListPlaceHigher);
 }
 
 void SeasonPassController::BlockRaycastIfNeeded() {

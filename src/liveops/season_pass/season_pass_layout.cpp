@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kTopHeight = 236;
 constexpr float kHeadingsHeight = 78;
-constexpr float kButtonRoom = 150;
+constexpr float kListBottom = 16;
+constexpr float kClaimAllBottom = 24;
+constexpr float kClaimAllRoom = 140;
 constexpr float kColumnX = 190;
 
 }  // namespace
@@ -40,15 +42,22 @@ void SeasonPassController::Build(Node& root) {
   m_GoldColumnGroup = gold.node.Add<Group>();
   gold.Sized(250, 70).Ribbon("TITLE_SEASON_PASS_GOLD_PASS", kit::Tone::Gold);
 
-  const auto list = page.Stretched(0, kTopHeight + kHeadingsHeight, 0, kButtonRoom).List(0, kRowSpacing);
+  // The fixed claim-all button lies over the list's foot; its copy in the list takes its place under the last row.
+  const auto list = page.Stretched(0, kTopHeight + kHeadingsHeight, 0, kListBottom).List(0, kRowSpacing);
   m_ScrollRect = list.view;
+  m_ScrollRect->onScrolled.Add(this, [this](float) { OnVerticalScrollValueChanged(); });
   m_ItemsParentTransform = list.node;
+  const kit::Box holder = list.Named("ClaimAllHolder").Hidden().Area(kClaimAllRoom);
+  m_ClaimAllButtonDynamicContainer = holder.node;
+  m_ClaimAllButtonDynamic = holder.Named("ClaimAllInList")
+                                .Hidden()
+                                .MainButton("BUTTON_CLAIM_ALL", &SeasonPassController::ClaimAllCheckpointsAvailable);
   m_BankBonus = list.Named("Bank")
                     .Sized(kit::kContentWidth, SeasonPassBankBonus::kHeight)
                     .Child("Bank")
                     .Build<SeasonPassBankBonus>();
 
-  m_ClaimAllButtonFixed = page.Pinned(Anchor::Bottom, 0, 24)
+  m_ClaimAllButtonFixed = page.Pinned(Anchor::Bottom, 0, kClaimAllBottom)
                               .Named("ClaimAll")
                               .Hidden()
                               .MainButton("BUTTON_CLAIM_ALL", &SeasonPassController::ClaimAllCheckpointsAvailable);
