@@ -206,12 +206,7 @@ void CreateLevelManager::BeginDrag(Vec2 point) {
 void CreateLevelManager::Drag(Vec2 point) {
   const Ray ray = Camera::Main()->RayThrough(point);
   if (m_IsEdit) {
-    for (const Hit& hit : Physics::RaycastAll(ray)) {
-      if (hit.collider && hit.collider->node.Get<Tile>()) {
-        m_TargetTile = hit.collider->node;
-        break;
-      }
-    }
+    if (const Handle<Node> tile = TileUnder(point)) m_TargetTile = tile;
     if (m_TargetTile) {
       const Vec3 tile = m_TargetTile->Position();
       m_PackSelected->SetPosition({tile.x, m_PackSelected->Position().y, tile.z});
