@@ -26,6 +26,8 @@
 #include "levels/layer.h"
 #include "levels/level_files.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
+#include "obstacles/pack_glue.h"
+#include "obstacles/pack_rope.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
@@ -69,6 +71,31 @@ void OpenInBuilder(Visit& visit) {
   visit.Tap("ImportLevel");
   visit.Wait(0.5f);
 }
+
+// The first shipped level that has one of these, opened and imported into the builder, that layer in front.
+template <class Element>
+Handle<Element> OpenInBuilderWith(Visit& visit, const std::function<bool(const LayerData&)>& has,
+                                  const std::function<Node&(Element&)>& onLayer = &Element::Obj) {
+  visit.StartAtHome(kLevel);
+  ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
+  visit.UntilScene(CreateLevelManager::SCENE_NAME);
+  const auto& names = SOManager::instance->m_Levels;
+  const auto found = std::ranges::find_if(
+      names, [&](const std::string& name) { return std::ranges::any_of(ReadShippedLevel(name)->layers, has); });
+  visit.Tap("numLevel");
+  visit.Type(std::to_string(found - names.begin() + 1));
+  visit.Key("Return");
+  visit.Tap("CreateLevel");
+  visit.Step();
+  visit.Tap("ImportLevel");
+  visit.Wait(0.5f);
+  const auto element = Scenes::Find<Element>();
+  CreateLevelManager::instance->ChangeLayer(onLayer(*element).template FindInParents<Layer>()->node);
+  visit.Step();
+  return element;
+}
+
+Vec2 OnScreen(Vec3 world) { return Visit::Flip(Vec2(Camera::Main()->WorldToScreen(world))); }
 
 // Fills the bar with the trays that the belt needs last, until the lose warning comes.
 void Jam(Visit& visit, std::string_view until = "LoseWarning") {
@@ -1349,27 +1376,46 @@ std::vector<Sight> MakeSights() {
       {"LevelBuilder", OpenInBuilder},
       {"LevelBuilderSpawner",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
-         ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
-         visit.UntilScene(CreateLevelManager::SCENE_NAME);
-         // The first level with a spawner.
-         const auto& names = SOManager::instance->m_Levels;
-         const auto found = std::ranges::find_if(names, [](const std::string& name) {
-           return std::ranges::any_of(ReadShippedLevel(name)->layers,
-                                      [](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
-         });
-         visit.Tap("numLevel");
-         visit.Type(std::to_string(found - names.begin() + 1));
-         visit.Key("Return");
-         visit.Tap("CreateLevel");
-         visit.Step();
-         visit.Tap("ImportLevel");
-         visit.Wait(0.5f);
-         const auto spawner = Scenes::Find<SpawnTray>();
-         CreateLevelManager::instance->ChangeLayer(spawner->node.FindInParents<Layer>()->node);
+         const auto spawner =
+             OpenInBuilderWith<SpawnTray>(visit, [](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
          visit.Tap("SelectMode");
-         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(spawner->node.Position() + Vec3(0, 0.45f, -1)))));
+         visit.Tap(OnScreen(spawner->node.Position() + Vec3(0, 0.45f, -1)));
          visit.WaitUntil("the spawner panel", [&] { return visit.CanTap("SaveAndClose"); });
+       }},
+      {"LevelBuilderGlue",
+       [](Visit& visit) {
+         const auto glue =
+             OpenInBuilderWith<PackGlue>(visit, [](const LayerData& layer) { return !layer.packGlueDatas.empty(); });
+         visit.Tap("SelectMode");
+         visit.Tap(OnScreen(glue->Packs().front()->node.Position() + Vec3(0, 0.45f, 0)));
+         visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
+       }},
+      {"LevelBuilderRope",
+       [](Visit& visit) {
+         const auto rope = OpenInBuilderWith<PackRope>(
+             visit,
+             [](const LayerData& layer) {
+               return std::ranges::any_of(layer.packs, [](const PackCoffeeData& tray) { return tray.IsRoped(); });
+             },
+             [](PackRope& rope) -> Node& { return rope.Packs().front()->node; });
+         visit.Tap("SelectMode");
+         visit.Tap(OnScreen(rope->Packs().front()->node.Position() + Vec3(0, 0.45f, 0)));
+         visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
+       }},
+      {"LevelBuilderPalette",
+       [](Visit& visit) {
+         OpenInBuilder(visit);
+         visit.Tap("PickElement");
+         // The pointer's ghost on a free tile at the board's left.
+         visit.Move(OnScreen({-8, 0, 4.5f}));
+         visit.Step(2);
+       }},
+      {"LevelBuilderErase",
+       [](Visit& visit) {
+         OpenInBuilder(visit);
+         visit.Tap("OnToggleEraseValueChange");
+         visit.Move(OnScreen({-6, 0, 2}));
+         visit.Step(2);
        }},
       {"LevelBuilderTray",
        [](Visit& visit) {
