@@ -849,7 +849,7 @@ std::vector<Sight> MakeSights() {
          visit.Set("purchaseOutcome", R"("completed")");
          OpenShop(visit);
          visit.Tap("Buy pack.medium");
-         visit.UntilScreen("RewardScreen");
+         visit.UntilScreen("RewardPopup");
        }},
       {"PiggyBank",
        [](Visit& visit) {
