@@ -25,6 +25,7 @@
 #include "gallery/visit.h"
 #include "levels/layer.h"
 #include "levels/level_files.h"
+#include "liveops/season_pass/season_pass_data.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "obstacles/pack_glue.h"
 #include "obstacles/pack_rope.h"
@@ -475,6 +476,15 @@ void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
   visit.UntilScreen("SeasonPass");
 }
 
+void OpenThemedSeasonPass(Visit& visit, EventName theme) {
+  StartInTheSeason(visit, InTheSeason(9, 9));
+  SeasonPassData& pass = SeasonPassListData::Pass();
+  pass.eventName = theme;
+  pass.UpdateEventSkin(*SOManager::instance->m_SeasonPassThemeListData);
+  visit.Tap("SeasonPass");
+  visit.UntilScreen("SeasonPass");
+}
+
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
   Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
@@ -645,6 +655,9 @@ void AddSeasonPass(std::vector<Sight>& sights) {
           {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
           {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
           {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
+          // Seasons of a theme, which the remote schedule gives: their colours and their header's decoration.
+          {"SeasonPassChristmas", [](Visit& visit) { OpenThemedSeasonPass(visit, EventName::Christmas); }},
+          {"SeasonPassValentine", [](Visit& visit) { OpenThemedSeasonPass(visit, EventName::Valentine); }},
           {"StoreGoldPassBanner",
            [](Visit& visit) {
              StartInTheSeason(visit, InTheSeason(9, 9));
@@ -951,7 +964,7 @@ std::vector<Sight> MakeSights() {
          visit.Set("purchaseOutcome", R"("completed")");
          OpenShop(visit);
          visit.Tap("Buy pack.medium");
-         visit.UntilScreen("RewardScreen");
+         visit.UntilScreen("RewardPopup");
        }},
       {"PiggyBank",
        [](Visit& visit) {

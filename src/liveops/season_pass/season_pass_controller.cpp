@@ -18,6 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr float kGoldColumnDimmed = 0.7f;
+// A header decoration's strip repeats every so many units.
+constexpr float kHeaderTileWidth = 240;
 constexpr float kTrailTime = 0.5f;
 constexpr float kAfterTrail = 0.5f;
 constexpr float kAfterUnlock = 1;
@@ -115,6 +117,11 @@ void SeasonPassController::UpdateUI() {
 void SeasonPassController::UpdateTheme() {
   const SeasonPassEventSkin& skin = Pass().eventSkin;
   if (!skin.titleSprite.empty()) m_TitleImage->SetPicture(skin.titleSprite);
+  m_HeaderImageTransform->DestroyChildren();
+  if (!skin.headerBGObject.empty()) {
+    Node& decoration = m_HeaderImageTransform->Child("Decoration").Stretched();
+    decoration.Add<Image>(skin.headerBGObject).SetTiled(Vec2(kHeaderTileWidth, m_HeaderImageTransform->Size().y));
+  }
   m_BackgroundBottom->SetTint(kit::ParseColor(skin.backgroundBottomColor, m_BackgroundBottom->Tint()));
 }
 

@@ -67,6 +67,7 @@ class SeasonPassController : public Component, public IKeyBack {
   Handle<Node> m_ClaimAllButtonDynamicContainer;
   Handle<kit::PushButton> m_ClaimAllButtonDynamic;
   Handle<Image> m_TitleImage;
+  Handle<Node> m_HeaderImageTransform;
   Handle<Image> m_BackgroundBottom;
 
   int m_RemainTime = 0;

@@ -55,8 +55,10 @@ struct SeasonPassEventSkin {
   std::string titleSprite;
   /// "#rrggbb".
   std::string backgroundBottomColor, freePassBGColor, goldPassBGColor;
+  /// A strip that repeats along the top of the screen's header; none when empty.
+  std::string headerBGObject;
 
-  STORED_FIELDS(eventName, titleSprite, backgroundBottomColor, freePassBGColor, goldPassBGColor)
+  STORED_FIELDS(eventName, titleSprite, backgroundBottomColor, freePassBGColor, goldPassBGColor, headerBGObject)
 };
 
 struct SeasonPassThemeListData {

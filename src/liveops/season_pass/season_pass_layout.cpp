@@ -15,12 +15,18 @@ constexpr float kListBottom = 16;
 constexpr float kClaimAllBottom = 24;
 constexpr float kClaimAllRoom = 140;
 constexpr float kColumnX = 190;
+constexpr float kHeaderDecorationHeight = 60;
+constexpr float kHeaderDecorationDrop = 6;
 
 }  // namespace
 
 void SeasonPassController::Build(Node& root) {
   const kit::Page page(root, "TITLE_SEASON_PASS", &SeasonPassController::OnKeyBack);
   page.node.StretchedX();
+  // Behind the title, along the top of the plank.
+  m_HeaderImageTransform = page.header.Pinned(Anchor::Top, 0, -kHeaderDecorationDrop)
+                               .Child("HeaderDecoration", {0, kHeaderDecorationHeight});
+  m_HeaderImageTransform->StretchedX().MoveToFirst();
   m_BackgroundBottom = page.Stretched().Child("Bottom").Add<Image>(kit::kTable).SetRadius(36);
 
   const kit::Box top = page.Pinned(Anchor::Top, 0, -10).Sized(kit::kContentWidth).Column(14);

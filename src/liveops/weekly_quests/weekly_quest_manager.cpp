@@ -122,11 +122,7 @@ int WeeklyQuestManager::Progress(const std::string& key) const {
   return found == User::data->weekly_progress.end() ? 0 : found->second.progress;
 }
 
-DateTime WeeklyQuestManager::WeekEnd() {
-  const DateTime today = Clock::Today();
-  const int days = (int(Weekday::Tuesday) - int(today.DayOfWeek()) + 7) % 7;
-  return today.AddDays(days == 0 ? 7 : days);
-}
+DateTime WeeklyQuestManager::WeekEnd() { return Clock::Now() + TimeUtils::GetTimeToNextTuesday(); }
 
 RewardState WeeklyQuestManager::ChestState(int index) const {
   const auto& chests = WeeklyQuestListData::Get().weeklyQuestRewardDatas;

@@ -5,6 +5,7 @@
 #include "liveops/weekly_quests/weekly_quest_data.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "support/game_test.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -29,12 +30,28 @@ class WeeklyQuestsTest : public LevelEndFixture {
     WaitUntil("the weekly quests", [] { return bool(WeeklyQuestManager::instance); });
   }
 
+  // Past the greetings of a new day, such as the league's new week.
   void UntilHomeButtons() {
     UntilScene("Home");
-    WaitUntil("the home buttons", [this] {
+    WaitUntil("the home buttons", [] {
       const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
-      return panel && panel->IsDoneButtonProgressAnim() && CanTap("WeeklyQuest");
+      return panel && panel->IsDoneButtonProgressAnim();
     });
+    Wait(2);
+    for (int greetings = 0; !TopScreen().empty(); ++greetings) {
+      ASSERT_LT(greetings, 5) << TopScreen();
+      Back();
+      Wait(1);
+    }
+    // The league's greeting leaves its tab open.
+    if (!CanTap("WeeklyQuest")) Tap("HomeTab");
+    WaitUntil("the quests' button", [this] { return CanTap("WeeklyQuest"); });
+  }
+
+  static bool ShowsNotify() {
+    const auto button = Scenes::FindNode("WeeklyQuest");
+    const auto dot = button ? button->FindDescendant("Notify", Inactive::Skip) : Handle<Node>();
+    return bool(dot);
   }
 
   void OpenQuests() {
@@ -112,6 +129,35 @@ TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
   Wait(2);
   EXPECT_EQ(TopScreen(), "WeeklyQuest");
   EXPECT_EQ(Player().money, coins + 100) << "a claimed chest pays once";
+}
+
+// The week of 12 March ends on Monday the 17th at midnight.
+TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshWeek) {
+  options.now = DateTime::ParseIso("2025-03-12T09:00:00");
+  InEarlierRun([this] {
+    StartAtHome();
+    OpenQuests();
+    EXPECT_FALSE(Player().weekly_notify) << "the quests have been seen";
+  });
+  options.now = DateTime::ParseIso("2025-03-17T23:00:00");
+  InEarlierRun([this] {
+    GameTest::Start();
+    UntilHomeButtons();
+    EXPECT_EQ(Player().weekly_number, 11);
+    EXPECT_FALSE(Player().weekly_notify) << "Monday is the same week";
+    EXPECT_FALSE(ShowsNotify());
+    OpenQuests();
+    EXPECT_TRUE(Shows("59m")) << "the week's last hour";
+  });
+  options.now = DateTime::ParseIso("2025-03-18T09:00:00");
+  GameTest::Start();
+  UntilHomeButtons();
+  EXPECT_EQ(Player().weekly_number, 12);
+  EXPECT_TRUE(Player().weekly_notify);
+  EXPECT_TRUE(ShowsNotify()) << "the button tells of the new week";
+  for (const auto& [key, claimed] : Player().weekly_chests) EXPECT_FALSE(claimed) << key;
+  OpenQuests();
+  EXPECT_TRUE(Shows("6d 14h"));
 }
 
 TEST_F(WeeklyQuestsTest, RemoteChestRowsReplaceTheChestsOfTheirFirstWeekInOrder) {
