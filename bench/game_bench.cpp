@@ -46,6 +46,11 @@ void CloseScreens(Driver& driver) {
     if (tries > 20) throw std::runtime_error("cannot close " + driver.TopScreen());
     if (driver.CanTap("Close")) {
       driver.Tap("Close");
+    } else if (driver.CanTap("Start")) {
+      // An introduction that has no way out but to join, such as the barista cup's.
+      driver.Tap("Start");
+    } else if (driver.CanTap("Continue")) {
+      driver.Tap("Continue");
     } else {
       driver.Back();
     }

@@ -595,6 +595,17 @@ void AddWeeklyQuests(std::vector<Sight>& sights) {
                       visit.UntilScreen("RewardScreen");
                     },
                     1.2f});
+  // Back on the list, the claimed chest open and ticked.
+  sights.push_back({"WeeklyQuestClaimed", [](Visit& visit) {
+                      OpenWeeklyQuests(visit);
+                      visit.Tap("Chest 1");
+                      visit.UntilScreen("RewardScreen");
+                      visit.Wait(2);
+                      visit.TapWhenShown("Continue");
+                      visit.UntilNoScreen();
+                      visit.Tap("WeeklyQuest");
+                      visit.UntilScreen("WeeklyQuest");
+                    }});
 }
 
 void AddStrawberryJuice(std::vector<Sight>& sights) {

@@ -117,6 +117,13 @@ void SeasonPassController::UpdateUI() {
 void SeasonPassController::UpdateTheme() {
   const SeasonPassEventSkin& skin = Pass().eventSkin;
   if (!skin.titleSprite.empty()) m_TitleImage->SetPicture(skin.titleSprite);
+  if (!skin.freePassTitleSprite.empty()) m_FreePassTitle->Background().SetPicture(skin.freePassTitleSprite);
+  if (!skin.goldPassTitleSprite.empty()) m_GoldPassTitle->Background().SetPicture(skin.goldPassTitleSprite);
+  for (const auto& [ornament, picture] :
+       {std::pair(m_LeftRewardTop, &skin.leftRewardTop), std::pair(m_RightRewardTop, &skin.rightRewardTop)}) {
+    ornament->node.SetActive(!picture->empty());
+    if (!picture->empty()) ornament->SetPicture(*picture);
+  }
   m_HeaderImageTransform->DestroyChildren();
   if (!skin.headerBGObject.empty()) {
     Node& decoration = m_HeaderImageTransform->Child("Decoration").Stretched();

@@ -68,6 +68,8 @@ class SeasonPassController : public Component, public IKeyBack {
   Handle<kit::PushButton> m_ClaimAllButtonDynamic;
   Handle<Image> m_TitleImage;
   Handle<Node> m_HeaderImageTransform;
+  Handle<kit::Plate> m_FreePassTitle, m_GoldPassTitle;
+  Handle<Image> m_LeftRewardTop, m_RightRewardTop;
   Handle<Image> m_BackgroundBottom;
 
   int m_RemainTime = 0;

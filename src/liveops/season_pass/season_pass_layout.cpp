@@ -17,6 +17,9 @@ constexpr float kClaimAllRoom = 140;
 constexpr float kColumnX = 190;
 constexpr float kHeaderDecorationHeight = 60;
 constexpr float kHeaderDecorationDrop = 6;
+constexpr float kOrnamentSize = 64;
+constexpr float kOrnamentInset = 30;
+constexpr float kOrnamentRise = 14;
 
 }  // namespace
 
@@ -43,10 +46,13 @@ void SeasonPassController::Build(Node& root) {
       top.Named("Progress").Sized(kit::kContentWidth, 96).Child("Bar").Build<SeasonPassProgressBar>();
 
   const kit::Box headings = page.Pinned(Anchor::Top, 0, -kTopHeight).Sized(kit::kContentWidth, kHeadingsHeight).Area();
-  headings.At(-kColumnX, 0).Sized(250, 70).Ribbon("SEASON_PASS_FREE", kit::Tone::Video);
+  m_FreePassTitle = headings.At(-kColumnX, 0).Sized(250, 70).Ribbon("SEASON_PASS_FREE", kit::Tone::Video);
   const kit::Box gold = headings.At(kColumnX, 0).Child("GoldHeading", Vec2(250, 70));
   m_GoldColumnGroup = gold.node.Add<Group>();
-  gold.Sized(250, 70).Ribbon("TITLE_SEASON_PASS_GOLD_PASS", kit::Tone::Gold);
+  m_GoldPassTitle = gold.Sized(250, 70).Ribbon("TITLE_SEASON_PASS_GOLD_PASS", kit::Tone::Gold);
+  // A theme's ornaments sit on the headings' outer ends.
+  m_LeftRewardTop = headings.At(Anchor::Left, kOrnamentInset, kOrnamentRise).Hidden().Icon({}, kOrnamentSize);
+  m_RightRewardTop = headings.At(Anchor::Right, -kOrnamentInset, kOrnamentRise).Hidden().Icon({}, kOrnamentSize);
 
   // The fixed claim-all button lies over the list's foot; its copy in the list takes its place under the last row.
   const auto list = page.Stretched(0, kTopHeight + kHeadingsHeight, 0, kListBottom).List(0, kRowSpacing);

@@ -45,7 +45,8 @@ void WeeklyQuestMilestone::ClaimReward() {
   HapticManager::Vibrate();
   if (const auto screen = node.FindInParents<WeeklyQuestController>()) screen->BlockInput();
   // The reward screen takes the quest screen's place. Were that closed first, what has been paid stays paid.
-  const InGameItemData shown = WeeklyQuestListData::Get().weeklyQuestRewardDatas.at(m_Index);
+  const WeeklyQuestRewardData& chest = WeeklyQuestListData::Get().weeklyQuestRewardDatas.at(m_Index);
+  const InGameItemData shown(chest.name, chest.InGameItemListFillterPackCard());
   Tweens().After(kPresentDelay, [shown] {
     RefreshableCurrency::RefreshAll();
     RewardManagerV2::instance->ClaimMultiReward(shown);
