@@ -23,9 +23,9 @@ const Target kPeakWithoutDrawing{"peak memory without drawing, 100 levels", "MB"
 const Target kGrowth{"memory growth from level 20 to 100", "MB", Bound::AtMost, 4};
 
 // The buttons of typical screens, opened from home: the settings, the piggy bank, the lives, an offer, the live
-// events' screens that build a row for each of their milestones, the cinema and the weekly quests.
-constexpr std::array kScreenButtons{"Settings",  "PiggyBank",       "LivesPill",    "ItalyDeal",  "SeasonPass",
-                                    "WinStreak", "StrawberryJuice", "CoffeeCinema", "WeeklyQuest"};
+// events' screens that build a row for each of their milestones and the cinema.
+constexpr std::array kScreenButtons{"Settings",   "PiggyBank", "LivesPill",       "ItalyDeal",
+                                    "SeasonPass", "WinStreak", "StrawberryJuice", "CoffeeCinema"};
 // The home's tabs slide in turn while the frames are timed.
 constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "CollectionTab", "HomeTab"};
 // The card album's screens, opened from its tab: the star shop and a set view.

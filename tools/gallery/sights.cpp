@@ -26,6 +26,7 @@
 #include "levels/layer.h"
 #include "levels/level_files.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/weekly_quests/weekly_quest_controller.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "obstacles/pack_glue.h"
 #include "obstacles/pack_rope.h"
@@ -565,7 +566,8 @@ void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
   User::data->current_strawberry_juice_milestone = milestone;
 }
 
-// The weekly quests from home, with the week's login quest done and the first chest open to claim.
+// The weekly quests' list, with the week's login quest done and the first chest open to claim. Nothing in the game
+// opens it: the quests count in the background.
 void OpenWeeklyQuests(Visit& visit) {
   visit.Reach({InGameEventType::WeeklyQuest});
   visit.StartAtHome(kLevel);
@@ -574,15 +576,11 @@ void OpenWeeklyQuests(Visit& visit) {
     if (quest.action == "LOGIN") progress.progress = quest.amount;
     if (quest.action == "PLAY_A_MINUTE") progress.progress = quest.amount / 2;
   }
-  visit.Tap("WeeklyQuest");
-  visit.UntilScreen("WeeklyQuest");
+  WeeklyQuestController::Open();
+  visit.UntilScreen(WeeklyQuestController::NAME);
 }
 
 void AddWeeklyQuests(std::vector<Sight>& sights) {
-  sights.push_back({"HomeWeeklyQuest", [](Visit& visit) {
-                      visit.Reach({InGameEventType::WeeklyQuest});
-                      visit.StartAtHome(kLevel);
-                    }});
   sights.push_back({"WeeklyQuest", OpenWeeklyQuests});
   sights.push_back({"WeeklyQuestChest", [](Visit& visit) {
                       OpenWeeklyQuests(visit);
@@ -603,8 +601,8 @@ void AddWeeklyQuests(std::vector<Sight>& sights) {
                       visit.Wait(2);
                       visit.TapWhenShown("Continue");
                       visit.UntilNoScreen();
-                      visit.Tap("WeeklyQuest");
-                      visit.UntilScreen("WeeklyQuest");
+                      WeeklyQuestController::Open();
+                      visit.UntilScreen(WeeklyQuestController::NAME);
                     }});
 }
 

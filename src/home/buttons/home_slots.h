@@ -33,8 +33,6 @@ enum class HomeSlot {
   BombBridge,
   BattleRoyale,
   BaristaCup,
-  // The weekly quests, which run all the time.
-  WeeklyQuest,
 };
 
 class HomeSlots {

@@ -1,6 +1,5 @@
 // The weekly quests' screen, its rows and chests, and its home button.
 
-#include "liveops/weekly_quests/weekly_quest_button.h"
 #include "liveops/weekly_quests/weekly_quest_controller.h"
 #include "liveops/weekly_quests/weekly_quest_item.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
@@ -78,10 +77,6 @@ void WeeklyQuestMilestone::Build(Node& root, const std::string& picture) {
   m_Chest->onChestTap = Bind([this](Chest&) { OnChestTap(); });
   m_Label = place.At(Anchor::Bottom, 0, 20).Sized(kChestPlace, 40).Label({}, kit::Inked(30));
   m_Checkmark = place.At(Anchor::Bottom, 0, 22).Hidden().Icon("icons/check", 44).node;
-}
-
-void WeeklyQuestButton::Build(Node& root) {
-  BuildButton(root, "weekly_quests/board", {}, &WeeklyQuestButton::OnButtonTap);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "economy/level_end_fixture.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
+#include "liveops/weekly_quests/weekly_quest_controller.h"
 #include "liveops/weekly_quests/weekly_quest_data.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "support/game_test.h"
@@ -43,19 +44,11 @@ class WeeklyQuestsTest : public LevelEndFixture {
       Back();
       Wait(1);
     }
-    // The league's greeting leaves its tab open.
-    if (!CanTap("WeeklyQuest")) Tap("HomeTab");
-    WaitUntil("the quests' button", [this] { return CanTap("WeeklyQuest"); });
   }
 
-  static bool ShowsNotify() {
-    const auto button = Scenes::FindNode("WeeklyQuest");
-    const auto dot = button ? button->FindDescendant("Notify", Inactive::Skip) : Handle<Node>();
-    return bool(dot);
-  }
-
+  // Nothing in the game opens the list: the quests count in the background.
   void OpenQuests() {
-    Tap("WeeklyQuest");
+    WeeklyQuestController::Open();
     UntilScreen("WeeklyQuest");
   }
 };
@@ -145,7 +138,6 @@ TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshW
     UntilHomeButtons();
     EXPECT_EQ(Player().weekly_number, 11);
     EXPECT_FALSE(Player().weekly_notify) << "Monday is the same week";
-    EXPECT_FALSE(ShowsNotify());
     OpenQuests();
     EXPECT_TRUE(Shows("59m")) << "the week's last hour";
   });
@@ -153,8 +145,7 @@ TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshW
   GameTest::Start();
   UntilHomeButtons();
   EXPECT_EQ(Player().weekly_number, 12);
-  EXPECT_TRUE(Player().weekly_notify);
-  EXPECT_TRUE(ShowsNotify()) << "the button tells of the new week";
+  EXPECT_TRUE(Player().weekly_notify) << "a new week's quests wait to be seen";
   for (const auto& [key, claimed] : Player().weekly_chests) EXPECT_FALSE(claimed) << key;
   OpenQuests();
   EXPECT_TRUE(Shows("6d 14h"));
