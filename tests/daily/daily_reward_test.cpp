@@ -63,7 +63,7 @@ TEST_F(DailyRewardTest, TheTimedGiftWaitsItsDurationAcrossClosingsAndTheButtonCo
   Skip(3600);
   Resume();
   Wait(1.5f);
-  EXPECT_TRUE(Shows("2h59m")) << "the home button counts down";
+  EXPECT_TRUE(Shows("2h 59m")) << "the home button counts down";
   OpenDailyReward();
   EXPECT_TRUE(Shows("2h59m"));
   Close();

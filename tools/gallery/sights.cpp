@@ -711,33 +711,6 @@ void OpenCinema(Visit& visit) {
   visit.UntilScreen("CoffeeCinema");
 }
 
-// Every event greets in turn; the player takes each greeting's way on, or closes it, and comes back home.
-void CloseGreetings(Visit& visit) {
-  for (int i = 0; i < 30 && !visit.TopScreen().empty(); ++i) {
-    visit.UntilScreen(visit.TopScreen());
-    const std::string greeting = visit.TopScreen();
-    visit.Back();
-    visit.Wait(1.5f);
-    if (visit.TopScreen() == greeting && visit.CanTap("Start")) {
-      visit.Tap("Start");
-      visit.Wait(1.5f);
-    }
-  }
-  visit.Tap("HomeTab");
-  visit.Wait(2);
-}
-
-// Home with every live event's button that a Tuesday runs, each greeting taken or closed as a player would.
-void MeetEveryEvent(Visit& visit) {
-  visit.ReachEveryEvent();
-  // A Tuesday, when the missions, the digging and the bomb-bridge duel run beside the longer events.
-  visit.Skip(6 * 86400);
-  visit.Start(80);
-  visit.UntilScene("Home");
-  visit.Wait(3);
-  CloseGreetings(visit);
-}
-
 std::vector<Sight> MakeSights() {
   std::vector<Sight> sights{
       // ---- The level
@@ -918,16 +891,21 @@ std::vector<Sight> MakeSights() {
            visit.Wait(1.5f);
          }
        }},
-      {"HomeEveryEvent", MeetEveryEvent},
+      {"HomeEveryEvent",
+       [](Visit& visit) {
+         visit.ReachEveryEvent();
+         visit.MeetEveryEvent();
+       }},
       // The same player back after four days away: what ended meanwhile shows as finished.
       {"HomeEveryEventEnded",
        [](Visit& visit) {
-         MeetEveryEvent(visit);
+         visit.ReachEveryEvent();
+         visit.MeetEveryEvent();
          visit.Pause();
          visit.Skip(4 * 86400);
          visit.Resume();
          visit.Wait(3);
-         CloseGreetings(visit);
+         visit.CloseGreetings();
        }},
       {"HomeLockedTab",
        [](Visit& visit) {
@@ -1443,9 +1421,13 @@ std::vector<Sight> MakeSights() {
        [](Visit& visit) {
          OpenInBuilder(visit);
          visit.Tap("SelectMode");
-         // The tray in the middle of the layer in front.
+         // The tray nearest the middle of the layer in front: the camera centres on the one selected.
          const auto trays = CreateLevelManager::instance->CurrentLayer()->FindAllInChildren<PackCoffee>();
-         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(trays.back()->node.Position()))));
+         Vec3 middle(0);
+         for (const auto& tray : trays) middle += tray->node.Position() / float(trays.size());
+         const auto nearest = std::ranges::min_element(
+             trays, {}, [&](const auto& tray) { return glm::distance(tray->node.Position(), middle); });
+         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen((*nearest)->node.Position()))));
          visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
        }},
       {"Demos",
@@ -1467,6 +1449,7 @@ std::vector<Sight> MakeSights() {
   AddCoffeeMissions(sights);
   AddDigging(sights);
   AddCardSights(sights);
+  AddEventStateSights(sights);
   return sights;
 }
 

@@ -65,6 +65,29 @@ void Visit::StartLevel(int level, const Edit& edit) {
   UntilReady();
 }
 
+void Visit::CloseGreetings() {
+  for (int i = 0; i < 30 && !TopScreen().empty(); ++i) {
+    UntilScreen(TopScreen());
+    const std::string greeting = TopScreen();
+    Back();
+    Wait(1.5f);
+    if (TopScreen() == greeting && CanTap("Start")) {
+      Tap("Start");
+      Wait(1.5f);
+    }
+  }
+  Tap("HomeTab");
+  Wait(2);
+}
+
+void Visit::MeetEveryEvent() {
+  Skip(6 * 86400);
+  Start(80);
+  UntilScene("Home");
+  Wait(3);
+  CloseGreetings();
+}
+
 void Visit::Set(std::string_view member, std::string_view json) const { Settings::Set(member, json); }
 
 void Visit::TapWhenShown(std::string_view name) {

@@ -36,6 +36,13 @@ class Visit : public Driver {
     ScreenManager::Add<Screen>({}, std::move(init));
     UntilScreen(Screen::NAME);
   }
+  // Every event greets in turn; the player takes each greeting's way on, or closes it, and comes back home.
+  void CloseGreetings();
+  // Home on a Tuesday at level 80, with the button of each event in reach (Reach) that runs then, each greeting taken
+  // or closed as a player would. A Tuesday runs the missions, the digging and the bomb-bridge duel beside the longer
+  // events.
+  void MeetEveryEvent();
+
   // Runs until the control has come and takes a tap, and taps it.
   void TapWhenShown(std::string_view name);
   // The same, but holds it down until Release.
@@ -57,5 +64,7 @@ struct Sight {
 const std::vector<Sight>& Sights();
 // The card album's, in card_sights.cpp.
 void AddCardSights(std::vector<Sight>& sights);
+// The live events' states that a player meets after days away, in event_state_sights.cpp.
+void AddEventStateSights(std::vector<Sight>& sights);
 
 }  // namespace velmora

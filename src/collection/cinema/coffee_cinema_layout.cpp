@@ -10,7 +10,12 @@ constexpr float kCupSize = 140;
 constexpr std::array kColumns{-237.f, -79.f, 79.f, 237.f};
 // Clear of the outer cups, and still a fold at the narrowest screen.
 constexpr float kCurtainX = 425;
-constexpr std::array kRows{180.f, -150.f};
+constexpr std::array kRows{250.f, -140.f};
+// The cups stand on a shelf each, in a lit box that holds both rows.
+constexpr float kShelfBelowRow = 128;
+constexpr Vec2 kShelfSize{600, 26};
+constexpr Vec2 kStageSize{630, 760};
+constexpr float kStageY = 50;
 
 }  // namespace
 
@@ -59,6 +64,16 @@ void CoffeeCinemaController::Build(Node& root) {
                          .Named("Tutorial")
                          .RoundButton("icons/question", &CoffeeCinemaController::OnTutorialTap);
 
+  screen.At(0, kStageY)
+      .Child("Screen", kStageSize)
+      .Add<Image>(kWhite)
+      .SetGradient(Color::Hex(0x8a2f52), Color::Hex(0x451328))
+      .SetRadius(48);
+  for (const float row : kRows) {
+    const kit::Box shelf = screen.At(0, row - kShelfBelowRow).Child("Shelf", kShelfSize);
+    shelf.At(0, -10).Child("Lip", {kShelfSize.x, 16}).Add<Image>(kit::kSoftInk).SetRadius(8);
+    shelf.Stretched().Child("Plank").Add<Image>(kit::kWood).SetRadius(13);
+  }
   const kit::Box stage = screen.At(0, 0).Child("Stage");
   for (int i = 0; i < int(kColumns.size() * kRows.size()); ++i) {
     const kit::Box slot = stage.At(kColumns[i % 4], kRows[i / 4]).Child(Format("Slot {0}", i + 1), kSlotSize);

@@ -55,7 +55,7 @@ bool LiveOpsCollectTokenButton::IsOver() const {
 
 void LiveOpsCollectTokenButton::UpdateUI() {
   if (IsOver()) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(User::data->live_ops_token_time_remain));
+  m_Button->SetText(TimeUtils::FormatTime(User::data->live_ops_token_time_remain, " "));
   CheckAvailableReward();
 }
 

@@ -54,7 +54,7 @@ void LiveOpsCollectionEventButton::Init() {
 
 void LiveOpsCollectionEventButton::UpdateUI() {
   if (timeLeft <= 0) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(timeLeft));
+  m_Button->SetText(TimeUtils::FormatTime(timeLeft, " "));
   CheckAvailableReward();
 }
 

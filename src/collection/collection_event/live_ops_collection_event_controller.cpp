@@ -175,10 +175,11 @@ void LiveOpsCollectionEventController::OnKeyBack() { ScreenManager::Close(*this)
 
 void LiveOpsCollectionEventController::OnTutorialTap() {
   const Picture title = m_EventRewardData.eventSkin.titleSprite;
+  const std::string name = Localizes::Get(TextId(m_EventRewardData.eventSkin.title));
   ScreenManager::Add<InformationController>(
       {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
-      [title](InformationController& popup) {
-        popup.Init(InformationType::LiveOpsCollectionEventTutorial, {.customTitleSprite = title});
+      [title, name](InformationController& popup) {
+        popup.Init(InformationType::LiveOpsCollectionEventTutorial, {.customTitleSprite = title, .customTitle = name});
       });
 }
 

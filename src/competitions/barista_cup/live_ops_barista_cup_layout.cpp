@@ -22,7 +22,7 @@ void LiveOpsBaristaCupController::Build(Node& root) {
 
   const kit::Box heading = page.Pinned(Anchor::Top, 0, -6).Row(kHeadingHeight, 14);
   heading.Icon("icons/trophy", 76);
-  heading.Flexible().Label("BARISTA_CUP_INTRO", kit::Aligned(kit::Inked(30), TextAlign::Left));
+  heading.Flexible().Label("BARISTA_CUP_INTRO", kit::Wrapped(kit::Aligned(kit::Inked(30), TextAlign::Left)));
   m_RemainTimeText = heading.TimerTag().Caption();
 
   const kit::Box board = page.Stretched(0, kHeadingHeight + 12, 0, kBoardBottom).Well();

@@ -69,12 +69,13 @@ void LiveOpsBattleRoyaleController::Build(Node& root) {
                       .At(Anchor::Bottom, 0, kButtonY)
                       .MainButton("PLAY", &LiveOpsBattleRoyaleController::OnClickPlayButton)
                       .node;
-  const kit::Box lose = page.Hidden().At(Anchor::Bottom, 0, kButtonY + 10).Child("Lost", {640, 170});
+  // The loss takes the strip under the board: its line above a button a little smaller than Play.
+  const kit::Box lose = page.Hidden().Pinned(Anchor::Bottom).Child("Lost", {640, kBoardBottom});
   m_LosePanel = lose.node;
-  lose.Pinned(Anchor::Top).Sized(620, 60).Label("GOLD_RUSH_LOST", kit::Outlined(38));
+  lose.Pinned(Anchor::Top, 0, -6).Sized(620, 52).Label("GOLD_RUSH_LOST", kit::Outlined(34));
   lose.Named("Continue")
-      .Pinned(Anchor::Bottom)
-      .MainButton("BUTTON_CONTINUE", &LiveOpsBattleRoyaleController::OnKeyBack);
+      .Pinned(Anchor::Bottom, 0, 20)
+      .Button("BUTTON_CONTINUE", &LiveOpsBattleRoyaleController::OnKeyBack, kit::Tone::Go);
 
   m_WinPanel = kit::Box(root).Hidden().Stretched().Child("Won").Build<BattleRoyaleWinController>();
 }

@@ -19,6 +19,8 @@ namespace velmora {
 namespace {
 
 constexpr auto kBombBridge = InGameEventType::BombBridge;
+constexpr float kBombBesideChestX = -150;
+constexpr float kBombAloneScale = 1.3f;
 
 bool IsOver() { return EventManager::instance->GetPreEvent(kBombBridge).has_value(); }
 
@@ -28,7 +30,7 @@ void LiveOpsBombBridgeEventIntroController::Build(Node& root) {
   auto popup = kit::Popup(root, "EVENT_NAME_BOMB_BRIDGE", &LiveOpsBombBridgeEventIntroController::OnKeyBack);
   m_CloseButton = popup.close->node;
   const kit::Box well = popup.Well(300);
-  well.At(-150, 0).Icon("emoji:\xf0\x9f\x92\xa3", 150);
+  m_Bomb = well.At(kBombBesideChestX, 0).Icon("emoji:\xf0\x9f\x92\xa3", 150).node;
   const kit::Box chest = well.At(120, -10).Child("Chest", Vec2(170));
   m_Chest = chest.Stretched().Chest("icons/chest_red", 170);
   chest.Named("Prize").Stretched().TapArea(&LiveOpsBombBridgeEventIntroController::OnChestTap);
@@ -54,7 +56,7 @@ void LiveOpsBombBridgeEventIntroController::OnStart() {
     User::data->bomb_hideNotify = true;
   } else {
     m_Timer->SetActive(false);
-    m_Chest->node.Parent()->SetActive(false);
+    ShowChest(false);
   }
   Redraw();
 }
@@ -76,8 +78,15 @@ void LiveOpsBombBridgeEventIntroController::Redraw() {
   waiting.SetActive(!isReady);
   m_PlayButton->node.SetActive(isReady);
   m_Timer->SetActive(isReady);
-  m_Chest->node.Parent()->SetActive(isReady);
+  ShowChest(isReady);
   if (!isReady) m_TimeWaitingText->SetText(TimeUtils::FormatTime(LiveOpsBombBridgeButton::waitingTime, " "));
+}
+
+void LiveOpsBombBridgeEventIntroController::ShowChest(bool shown) {
+  m_Chest->node.Parent()->SetActive(shown);
+  // Alone, the bomb takes the middle of the picture.
+  m_Bomb->SetAnchoredPosition({shown ? kBombBesideChestX : 0, 0});
+  m_Bomb->Scaled(shown ? 1 : kBombAloneScale);
 }
 
 void LiveOpsBombBridgeEventIntroController::ShowEndState() {
@@ -86,7 +95,7 @@ void LiveOpsBombBridgeEventIntroController::ShowEndState() {
   m_Timer->SetActive(true);
   m_Info->SetActive(false);
   m_CloseButton->SetActive(false);
-  m_Chest->node.Parent()->SetActive(false);
+  ShowChest(false);
   m_SubTittle->SetText(Localizes::Get(LocalizedKey::MESSAGE_FINISHED_BOMB_BRIDGE));
   m_PlayButton->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
   m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));

@@ -23,12 +23,14 @@ class LiveOpsBombBridgeEventIntroController : public Component, public IKeyBack 
   void OnStart() override;
   void OnTick();
   void Redraw();
+  void ShowChest(bool shown);
   void ShowEndState();
 
   Handle<Label> m_TimeText;
   Handle<Label> m_TimeWaitingText;
   Handle<Label> m_SubTittle;
   Handle<Chest> m_Chest;
+  Handle<Node> m_Bomb;
   Handle<Node> m_Balloons;
   Handle<kit::PushButton> m_PlayButton;
   Handle<Node> m_Timer;

@@ -77,7 +77,7 @@ void DailyRewardButton::UpdateAvailableRewardUI(int count) {
 
 void DailyRewardButton::UpdateNotAvailableRewardUI() {
   m_AmountStatus->node.SetActive(false);
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, timeRemain), ""));
+  m_Button->SetText(TimeUtils::FormatTime(std::max(0, timeRemain), " "));
   m_Button->Background().SetPicture("kit/disc_neutral");
 }
 

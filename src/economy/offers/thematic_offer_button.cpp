@@ -44,7 +44,7 @@ void ThematicOfferButton::Init() {
   m_ThematicOfferData = ThematicOfferData::Current();
   if (!m_ThematicOfferData || User::data->thematic_completed) return node.SetActive(false);
   m_Button->Icon().SetPicture(m_ThematicOfferData->buttonImage);
-  m_Button->SetText(TimeUtils::FormatTime(User::data->thematic_remain_time));
+  m_Button->SetText(TimeUtils::FormatTime(User::data->thematic_remain_time, " "));
 }
 
 void ThematicOfferButton::OnASecondPassedOnForeground() {

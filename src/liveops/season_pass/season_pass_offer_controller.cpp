@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kDraggedSpeed = 0.01f;
 constexpr float kCellSize = 150;
+constexpr float kCellSpacing = 12;
+constexpr float kStripPadding = 8;
 
 }  // namespace
 
@@ -58,6 +60,9 @@ void SeasonPassOfferController::DisplayRewards() {
   for (size_t i = 0; i < items.size(); ++i) {
     kit::Box(*m_ItemsParent).Named(fmt::format("Reward {}", i)).RewardCell(kCellSize).Setup(items[i]);
   }
+  const float used = float(items.size()) * (kCellSize + kCellSpacing) - kCellSpacing;
+  const float side = std::max(kStripPadding, (m_StripWidth - used) / 2);
+  m_ItemsParent->Get<RowLayout>()->SetPadding(side, 0, side, 0);
   m_EmptyText->node.SetActive(items.empty());
 }
 

@@ -51,6 +51,8 @@ class SeasonPassOfferController : public IAPItemBase, public IKeyBack {
   Handle<Node> m_ItemsParent;
   Handle<ScrollView> m_ScrollRect;
   Handle<Label> m_EmptyText;
+  // The strip's inner width, across which a few rewards stand centred.
+  float m_StripWidth = 0;
 
   float autoScrollSpeed = 0.3f;
   float scrollDelay = 0.5f;

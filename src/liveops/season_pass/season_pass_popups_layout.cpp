@@ -10,6 +10,7 @@ namespace velmora {
 namespace {
 
 constexpr float kStripHeight = 190;
+constexpr float kStripMargin = 16;
 constexpr float kArrowSize = 110;
 constexpr float kArrowSwing = 24;
 constexpr Color kDim = kBlack.WithAlpha(0.72f);
@@ -77,11 +78,12 @@ void SeasonPassOfferController::Build(Node& root) {
   slot.Flexible().Label("SEASON_PASS_OFFER_SLOT", kit::Aligned(kit::Inked(28), TextAlign::Left));
 
   popup.Label("SEASON_PASS_OFFER_NOW", kit::Inked(30));
-  const kit::Box strip = popup.DarkWell(kStripHeight);
-  auto& view = strip.Stretched(16, 10, 16, 10).Child("Strip").Add<ScrollView>(Axis::X);
+  const kit::Box strip = popup.Well(kStripHeight);
+  m_StripWidth = strip.Width() - 2 * kStripMargin;
+  auto& view = strip.Stretched(kStripMargin, 10, kStripMargin, 10).Child("Strip").Add<ScrollView>(Axis::X);
   m_ScrollRect = view;
   m_ItemsParent = view.Content();
-  m_ItemsParent->Add<RowLayout>(12).SetPadding(8, 0, 8, 0).FitContent();
+  m_ItemsParent->Add<RowLayout>(12).FitContent();
   m_EmptyText = strip.Hidden().Sized(560).Label("SEASON_PASS_OFFER_EMPTY", kit::Wrapped(kit::Outlined(28)));
 
   BuildBuyButton(popup);

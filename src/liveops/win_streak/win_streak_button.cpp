@@ -146,14 +146,14 @@ void LiveOpsWinStreakButton::UpdateUI() {
   if (IsEnded()) return SetupFinishedState();
   m_IsFinish = false;
   SetupPlayButtonProgressingBar();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), ""));
+  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), " "));
 }
 
 void LiveOpsWinStreakButton::OnASecondPassedOnForeground() {
   if (m_IsFinish) return;
   --User::data->win_streak_time_remain;
   if (IsEnded()) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), ""));
+  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), " "));
 }
 
 void LiveOpsWinStreakButton::SetupFinishedState() {

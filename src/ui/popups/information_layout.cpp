@@ -12,6 +12,11 @@ struct StepLayout {
 constexpr StepLayout kThreeSteps{340, 320, 200, -500, -610};
 constexpr StepLayout kFourSteps{390, 262, 170, -580, -700};
 
+// A title picture with a ribbon under it.
+constexpr float kPictureOverRibbon = 130;
+constexpr float kPictureOverRibbonY = 700;
+constexpr float kRibbonUnderPictureY = 610;
+
 constexpr float kFirstStepTime = 0.35f;
 constexpr float kStepTime = 0.35f;
 
@@ -39,9 +44,19 @@ void InformationController::Show(const InformationData& data, const InformationO
   const kit::Box page = m_Steps->Child("Layout");
   const StepLayout& layout = options.numOfItem == 4 ? kFourSteps : kThreeSteps;
 
+  const bool hasTitleText = options.customTitle || !data.title.localizeKey.empty();
   if (data.useImageForTitle) {
     const Picture title = options.customTitleSprite ? options.customTitleSprite : Picture(data.title.sprite);
-    page.At(0, 640).Sized(600, 220).Icon(title, 0);
+    if (!hasTitleText) {
+      page.At(0, 640).Sized(600, 220).Icon(title, 0);
+    } else {
+      // The picture stands on a ribbon that names the event, as every other title does.
+      page.At(0, kPictureOverRibbonY).Icon(title, kPictureOverRibbon);
+      const kit::Text text =
+          options.customTitle ? kit::Plain(*options.customTitle) : kit::Text(TextId(data.title.localizeKey));
+      auto& ribbon = page.At(0, kRibbonUnderPictureY).Sized(660, 132).Ribbon(text);
+      ribbon.Caption().SetColor(kit::ParseColor(data.title.color, kWhite));
+    }
   } else {
     auto& ribbon = page.At(0, 650).Sized(660, 132).Ribbon(TextId(data.title.localizeKey));
     ribbon.Caption().SetColor(kit::ParseColor(data.title.color, kWhite));
