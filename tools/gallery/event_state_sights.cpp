@@ -36,7 +36,6 @@ void AddEventStateSights(std::vector<Sight>& sights) {
       {"LiveOpsCollectionEventNextTheme", InGameEventType::CollectionEvent, "CollectionEvent", 14},
       {"LiveOpsGoldRushNextRound", InGameEventType::BattleRoyale, "BattleRoyale", 4},
       {"StrawberryJuiceNextRun", InGameEventType::StrawberryJuice, "StrawberryJuice", 1},
-      {"WeeklyQuestNextWeek", InGameEventType::WeeklyQuest, "WeeklyQuest", 7},
   };
   for (const Away& away : aways) {
     sights.push_back({away.name, [away](Visit& visit) { ComeBack(visit, away); }, 2});
