@@ -143,6 +143,22 @@ TEST(DataSet, ACellThatDoesNotConvertIsTheDefault) {
   EXPECT_TRUE(DataSetParsedData<bool>(table).Get("row", "b"));
 }
 
+TEST_F(RegistryTest, ADataSetsRemoteTableWithoutItsColumnsOrRowsIsToldAndTheShippedOneKept) {
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
+  StartAtLevel(2);
+  for (const std::string remote :
+       {R"({"rows": [1, 2)", "id,easyLevelNames,normalSeeds\nB3,,1", "id,easyLevelNames,normalSeeds,easySeeds\n"}) {
+    ReplaceTable("levelsDatabase", "levelsDatabase", remote);
+    DatabaseController::instance->SetupRemoteData();
+    EXPECT_EQ(DatabaseController::GetString("", "B3", "easySeeds"), R"("53,332,871")") << remote;
+  }
+  EXPECT_THAT(*warnings, ElementsAre(HasSubstr("lacks the column \"easyLevelNames\""),
+                                     HasSubstr("lacks the column \"easySeeds\""), HasSubstr("has no row")));
+}
+
 TEST(EasingSettings, MissingIsTheDefaultAndUnreadableIsZero) {
   const EasingDataConfig config = ReadEasingSettings(Json::Parse(
       R"({"DDA_default_easing_mech":"seed","amount_of_move_done":"abc","amount_of_easy_level":"3","time_away":null,
