@@ -28,14 +28,14 @@ struct Tally {
 void PrepareSoaks();
 
 struct SoakOptions {
-  // Careers, monkey runs or kills.
+  // Careers, monkey runs, kills or bad inputs.
   int runs = 1;
   // The simulated days of a career.
   int days = 14;
   // The random actions of a monkey run.
   int actions = 300;
   std::uint64_t seed = 1;
-  // Monkey runs at a time.
+  // Monkey runs or bad inputs at a time.
   int jobs = 1;
 };
 
@@ -54,6 +54,11 @@ Tally RunKills(const SoakOptions& options);
 // A full disk and a data folder that cannot be written, first at the start and then in play: a clear message, and
 // the saved game is unharmed.
 Tally RunFullDisks(const SoakOptions& options);
+
+// Bad input: each remote table replaced in turn by malformed ones, and the record with each member damaged in turn.
+// Each is named in the log, the shipped table or the rest of the record is kept, and the game plays on. With fewer
+// runs than trials, the runs are spread over them.
+Tally RunBadInputs(const SoakOptions& options);
 
 // A data folder that goes, with what it holds, when the soak no longer needs it.
 class DataFolder {
