@@ -50,6 +50,8 @@ class Player {
   };
   // The last moves, oldest first.
   std::vector<Move> m_Trail;
+  // How often each way on was taken from each state, on the way to this level.
+  std::map<std::string, int> m_Tries;
 };
 
 // The record's counts that can never be below zero, by name, that are.
