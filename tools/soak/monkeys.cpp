@@ -14,6 +14,10 @@ struct Stage {
   int coins;
   // The month of a calendar event, when the weekly ones run too.
   int month;
+  // The control that leads into the screen or scene where the monkey starts, when it is in reach; home otherwise.
+  const char* entry = "";
+  // The day of March 2025 on which that event runs; 0 for any of the week from the 12th, each seed another.
+  int day = 0;
 };
 
 // A new player meets the tutorial, later ones the boosters, obstacles, the league and the live events.
@@ -25,12 +29,33 @@ constexpr std::array kStages{
     Stage{"level 30 with coins", 30, 50000, 3},
     Stage{"level 80 in the Halloween events", 80, 2000, 10},
     Stage{"the last level, where the levels start to loop", 200, 0, 3},
+    // Inside each event's screen, and in the two scenes of their own (the daily challenge's and the bomb bridge's),
+    // on a day when the event runs.
+    Stage{"the daily reward", 80, 0, 3, "DailyReward"},
+    Stage{"the daily challenge", 80, 0, 3, "ChallengeTab"},
+    Stage{"the season pass", 80, 0, 3, "SeasonPass"},
+    Stage{"the collect-token event", 80, 0, 3, "CollectToken", 12},
+    Stage{"the collection event", 80, 0, 3, "CollectionEvent"},
+    Stage{"the win streak", 80, 0, 3, "WinStreak", 14},
+    Stage{"the coffee missions", 80, 0, 3, "CoffeeMission", 18},
+    Stage{"the strawberry juice", 80, 0, 3, "StrawberryJuice", 13},
+    Stage{"the digging", 80, 0, 3, "DiggingEvent", 15},
+    Stage{"the race", 80, 0, 3, "Racing", 17},
+    Stage{"the bomb bridge", 80, 0, 3, "BombBridge", 16},
+    Stage{"the battle royale", 80, 0, 3, "BattleRoyale", 13},
+    Stage{"the barista cup", 80, 0, 3, "BaristaCup", 15},
 };
 
-void RunMonkey(const Start& start, int actions, const Reports& reports) {
+void RunMonkey(const Start& start, const Stage& stage, int actions, const Reports& reports) {
   Driver driver;
   Boot(driver, start);
-  const std::set<std::string> seen = driver.Monkey(actions);
+  // Where the monkey starts counts among the places that it saw: the scene, or the screen that the entry opened.
+  std::set<std::string> seen;
+  if (*stage.entry && Player(driver).Enter(stage.entry)) {
+    driver.Wait(1);
+    seen.insert(driver.TopScreen().empty() ? Scenes::Current() : driver.TopScreen());
+  }
+  seen.merge(driver.Monkey(actions));
   driver.Resume();
   if (const auto negative = NegativeBalances(driver.Record()); !negative.empty()) {
     throw DriverError("a negative balance: " + negative.front());
@@ -50,7 +75,7 @@ Tally RunMonkeys(const SoakOptions& options) {
   for (int run = 0; run < options.runs; ++run) {
     const Stage& stage = kStages[std::size_t(run) % kStages.size()];
     const std::uint64_t seed = options.seed + std::uint64_t(run);
-    const DateTime now(2025, stage.month, 12 + int(seed % 7), 10);
+    const DateTime now(2025, stage.month, stage.day > 0 ? stage.day : 12 + int(seed % 7), 10);
     auto folder = std::make_shared<const DataFolder>();
     // Phones come narrow and wide: every stage meets both.
     const Start start{.dataFolder = folder->Path(),
@@ -60,7 +85,7 @@ Tally RunMonkeys(const SoakOptions& options) {
                       .size = {run / std::ssize(kStages) % 2 == 0 ? 720 : 900, 1600}};
     pool.Add(
         fmt::format("{} with seed {}", stage.name, seed),
-        [&](const Reports& reports) { RunMonkey(start, options.actions, reports); },
+        [&](const Reports& reports) { RunMonkey(start, stage, options.actions, reports); },
         [&](const std::vector<Json>& reports) {
           for (const Json& screen : reports.at(0)["screens"].Items()) tally.screens.insert(screen.AsString());
           tally.actions += options.actions;

@@ -47,12 +47,31 @@ std::string StackState() {
 
 }  // namespace
 
+void Player::Settle() {
+  for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
+    m_Driver.Step();
+  }
+}
+
+bool Player::Enter(std::string_view control) {
+  m_Tries.clear();
+  for (int move = 0; move < kMostMoves; ++move) {
+    Settle();
+    if (m_Driver.CanTap(control)) {
+      Note(fmt::format("tap {}", control));
+      m_Driver.Tap(control);
+      return true;
+    }
+    if (IsAtALevel()) return false;
+    MoveOn();
+  }
+  return false;
+}
+
 void Player::ReachLevel() {
   m_Tries.clear();
   for (int move = 0; move < kMostMoves; ++move) {
-    for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
-      m_Driver.Step();
-    }
+    Settle();
     if (IsAtALevel()) return;
     MoveOn();
   }

@@ -43,8 +43,8 @@ struct SoakOptions {
 // they come. Faults: a logged error, a negative balance, a dead end, a crash.
 Tally RunCareers(const SoakOptions& options);
 
-// Random actions at every stage of the game (a new player, later levels, coins, running events), each run followed
-// by the way back to a level.
+// Random actions at every stage of the game (a new player, later levels, coins, running events) and inside each
+// event's screen or scene, each run followed by the way back to a level.
 Tally RunMonkeys(const SoakOptions& options);
 
 // Play stopped by SIGKILL at random moments and in the middle of saves; each next start must succeed, at no earlier
