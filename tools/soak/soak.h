@@ -47,8 +47,8 @@ Tally RunCareers(const SoakOptions& options);
 // event's screen or scene, each run followed by the way back to a level.
 Tally RunMonkeys(const SoakOptions& options);
 
-// Play stopped by SIGKILL at random moments and in the middle of saves; each next start must succeed, at no earlier
-// level than the one saved last.
+// Play stopped by SIGKILL at random moments and in the middle of saves, half of the kills from a new player and half
+// from one whom the events greet and pay; each next start must succeed, at no earlier level than the one saved last.
 Tally RunKills(const SoakOptions& options);
 
 // A full disk and a data folder that cannot be written, first at the start and then in play: a clear message, and
