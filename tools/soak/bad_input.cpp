@@ -86,13 +86,19 @@ void PlayAndReport(const Start& start, const Reports& reports) {
                              {"errors", ToArray(heard->errors)}}));
 }
 
+// A date, or a count of seconds by its name.
+bool IsTime(const JsonMember& member) {
+  const bool isDate = member.value.IsString() && member.value.AsString().size() >= 19 &&
+                      member.value.AsString()[4] == '-' && member.value.AsString()[10] == 'T';
+  return isDate || member.name.find("time") != std::string::npos || member.name.find("Time") != std::string::npos;
+}
+
 // The members whose values differ between two records. Times are left out: a warning's popup, or a table read
 // again, lets the same play take a few frames more.
 std::vector<std::string> Differences(const Json& record, const Json& expected) {
   std::vector<std::string> differ;
   for (const JsonMember& member : expected.Members()) {
-    const bool isTime = member.name.find("time") != std::string::npos || member.name.find("Time") != std::string::npos;
-    if (isTime) continue;
+    if (IsTime(member)) continue;
     const Json* value = record.Find(member.name);
     if (!value || value->Dump() != member.value.Dump()) differ.push_back(member.name);
   }
