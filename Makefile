@@ -48,13 +48,15 @@ sanitize: packages
 	$(call build,build-sanitize,Sanitize,velmora-tests velmora velmora-drive)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0 $(CTEST) --test-dir build-sanitize
 
-# Plays for long under the sanitizers, the four soaks side by side, and prints how far each went and what it found.
-# The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30.
+# Plays for long under the sanitizers, the five soaks side by side, and prints how far each went and what it found.
+# The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30 BAD_INPUTS=40; the bad
+# inputs' trials are spread over that many runs, and all of them are tried by default.
 CAREERS ?= 6
 CAREER_DAYS ?= 28
 MONKEYS ?= 300
 MONKEY_ACTIONS ?= 1000
 KILLS ?= 150
+BAD_INPUTS ?= 100000
 SEED ?= 1
 soak: packages
 	$(call build,build-sanitize,Sanitize,velmora-soak)
@@ -64,6 +66,7 @@ soak: packages
 	soak monkey --runs $(MONKEYS) --actions $(MONKEY_ACTIONS) --jobs $$(( $(JOBS) > 3 ? $(JOBS) - 3 : 1 )) & \
 	soak kill --runs $(KILLS) & \
 	soak disk & \
+	soak bad-input --runs $(BAD_INPUTS) & \
 	status=0; for job in $$(jobs -p); do wait $$job || status=1; done; exit $$status
 
 bench: packages

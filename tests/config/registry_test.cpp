@@ -66,13 +66,18 @@ TEST_F(RegistryTest, OnlyFilesInsideTheRemoteFolderAreRead) {
   EXPECT_EQ(priceWith(data / "remote/sub/prices"), 1);
 }
 
-TEST_F(RegistryTest, ATableThatIsNotJsonEndsTheRefreshButLeavesAGameToPlay) {
+// Each table that cannot be read keeps what it had, and the tables after it are read all the same.
+TEST_F(RegistryTest, ATableThatIsNotJsonIsToldOnceAndKeepsItsValuesWhileTheRefreshGoesOn) {
   ExpectError("the table \"pack_card_data\": ");
+  ExpectError("the table \"iap_items\": ");
   ReplaceTable("economy", "booster_data", R"({"the wrong":"shape"})");
   ReplaceTable("economy", "pack_card_data", "<html>");
+  ReplaceTable("economy", "iap_items", R"([{"itemId": "live_pack", "coins": )");
+  SetRemote("level_seed", R"({"L1":[42]})");
   StartAtLevel(2);
   EXPECT_EQ(RemoteManager::Get3BoosterPrice(BoosterType::Sort), 3600);
-  EXPECT_EQ(SOManager::instance->GetContinuePrice(0), 1000);
+  EXPECT_EQ(SOManager::instance->GetContinuePrice(0), 300) << "The shipped prices, not a fallback.";
+  EXPECT_EQ(SOManager::instance->GetSeed("L1"), 42) << "A table after the unreadable ones is read.";
   EXPECT_THAT(SOManager::instance->m_Levels, Not(IsEmpty()));
   EXPECT_TRUE(SOManager::instance->m_IAPItemListData->Find(Const::LIVE_PACK)->coins());
   // The refresh comes again, and finds the same fault: it was told once.
@@ -141,6 +146,22 @@ TEST(DataSet, ACellThatDoesNotConvertIsTheDefault) {
   EXPECT_EQ(DataSetParsedData<int>(table).Get("row", "a"), 0);
   EXPECT_FALSE(DataSetParsedData<bool>(table).Get("row", "a"));
   EXPECT_TRUE(DataSetParsedData<bool>(table).Get("row", "b"));
+}
+
+TEST_F(RegistryTest, ADataSetsRemoteTableWithoutItsColumnsOrRowsIsToldAndTheShippedOneKept) {
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
+  StartAtLevel(2);
+  for (const std::string remote :
+       {R"({"rows": [1, 2)", "id,easyLevelNames,normalSeeds\nB3,,1", "id,easyLevelNames,normalSeeds,easySeeds\n"}) {
+    ReplaceTable("levelsDatabase", "levelsDatabase", remote);
+    DatabaseController::instance->SetupRemoteData();
+    EXPECT_EQ(DatabaseController::GetString("", "B3", "easySeeds"), R"("53,332,871")") << remote;
+  }
+  EXPECT_THAT(*warnings, ElementsAre(HasSubstr("lacks the column \"easyLevelNames\""),
+                                     HasSubstr("lacks the column \"easySeeds\""), HasSubstr("has no row")));
 }
 
 TEST(EasingSettings, MissingIsTheDefaultAndUnreadableIsZero) {

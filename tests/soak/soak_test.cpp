@@ -63,6 +63,12 @@ TEST_F(SoakTest, AGameKilledInPlayOrInASaveStartsAgainWithAllThatItSaved) {
   EXPECT_GT(tally.levels, 0);
 }
 
+TEST_F(SoakTest, MalformedTablesAndDamagedRecordsAreNamedAndKeepWhatWasShippedOrSaved) {
+  const Tally tally = RunBadInputs({.runs = 6, .seed = SoakSeed(), .jobs = 3});
+  EXPECT_THAT(tally.faults, IsEmpty());
+  EXPECT_EQ(tally.runs, 6);
+}
+
 TEST_F(SoakTest, AFullDiskOrAReadOnlyFolderIsNamedAndHarmsNothing) {
   const Tally tally = RunFullDisks({});
   EXPECT_THAT(tally.faults, IsEmpty());

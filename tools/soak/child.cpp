@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include "core/supported_language.h"
+#include "core/user.h"
 #include "engine/base/strings.h"
 #include "engine/host/database.h"
 #include "engine/host/prefs.h"
@@ -128,8 +130,53 @@ std::vector<Json> Child::Join() {
   return reports;
 }
 
+void ChildPool::Add(std::string title, const Child::Run& run, Done done, std::shared_ptr<const void> keep) {
+  if (std::ssize(m_Running) >= m_Jobs) FinishOne();
+  m_Running.push_back({std::move(keep), std::make_unique<Child>(run), std::move(title), std::move(done)});
+}
+
+void ChildPool::Finish() {
+  while (!m_Running.empty()) FinishOne();
+}
+
+void ChildPool::FinishOne() {
+  std::vector<pollfd> files;
+  for (const Running& running : m_Running) files.push_back({.fd = running.child->File(), .events = POLLIN});
+  poll(files.data(), files.size(), -1);
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    if (files[index].revents != 0) return Finish(index);
+  }
+}
+
+void ChildPool::Finish(std::size_t index) {
+  Running done = std::move(m_Running[index]);
+  m_Running.erase(m_Running.begin() + std::ptrdiff_t(index));
+  try {
+    const std::vector<Json> reports = done.child->Join();
+    if (done.done) done.done(reports);
+  } catch (const std::exception& error) {
+    m_Faults.push_back(fmt::format("{}: {}", done.title, error.what()));
+  }
+}
+
+std::string PlayerRecord(int level, int coins, const DateTime& now, std::uint64_t seed) {
+  if (level == 0) return {};
+  UserData record;
+  record.user_language = SupportedLanguage::kAll.at(seed % SupportedLanguage::kAll.size()).name;
+  record.level = level;
+  record.SetLevelToShow(level);
+  record.IsTutorial1Complete = true;
+  record.heart_get_first_5_free = true;
+  record.heart = 5;
+  record.CoinTransaction(coins);
+  record.offline_time = now;
+  record.league_weekly_number = now.IsoWeek();
+  return record.ToJsonText();
+}
+
 void Boot(Driver& driver, const Start& start) {
   driver.Open({.dataFolder = start.dataFolder, .now = start.now, .seed = start.seed, .size = start.size});
+  for (const auto& [key, value] : start.remote) driver.SetRemote(key, value);
   if (!start.record.empty()) Prefs::SetString("USER_DATA", start.record);
   driver.Boot();
   driver.WaitUntil("the end of the boot", [] {

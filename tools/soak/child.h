@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "drive/driver.h"
@@ -57,6 +59,38 @@ class Child {
   bool m_Killed = false;
 };
 
+// Children side by side, at most `jobs` at a time. As each ends, its reports go to its `done`; what Join or `done`
+// throws is a fault, named by the child's title.
+class ChildPool {
+ public:
+  using Done = std::function<void(const std::vector<Json>& reports)>;
+
+  ChildPool(int jobs, std::vector<std::string>& faults) : m_Jobs(jobs), m_Faults(faults) {}
+  ChildPool(const ChildPool&) = delete;
+  ChildPool& operator=(const ChildPool&) = delete;
+  ~ChildPool() { Finish(); }
+
+  // Starts the run once a place is free. `keep` lives until the child has ended: its data folder, say.
+  void Add(std::string title, const Child::Run& run, Done done = {}, std::shared_ptr<const void> keep = {});
+  // Waits for every child.
+  void Finish();
+
+ private:
+  struct Running {
+    std::shared_ptr<const void> keep;
+    std::unique_ptr<Child> child;
+    std::string title;
+    Done done;
+  };
+
+  void FinishOne();
+  void Finish(std::size_t index);
+
+  int m_Jobs;
+  std::vector<std::string>& m_Faults;
+  std::vector<Running> m_Running;
+};
+
 // Setting up the game in a child: the options that every soak shares, and a record to start from.
 struct Start {
   std::filesystem::path dataFolder;
@@ -65,7 +99,13 @@ struct Start {
   // A record to start with in place of what the folder holds, as JSON text.
   std::string record;
   Vec2 size{720, 1600};
+  // Keys of the remote configuration, set before the boot.
+  std::map<std::string, std::string> remote;
 };
+
+// The record of a player at `level` (past the tutorial, with full lives) who has chosen a language, each seed another;
+// none for a new player at level 0.
+std::string PlayerRecord(int level, int coins, const DateTime& now, std::uint64_t seed);
 
 // Opens the folder and boots the game in it, until the first scene after the boot.
 void Boot(Driver& driver, const Start& start);

@@ -52,34 +52,37 @@ void AwaitSaves(const std::filesystem::path& folder, int count) {
   close(watch);
 }
 
+// Far enough for every event to run.
+constexpr int kEventsLevel = 80;
+
 void CheckStart(const Json& report, int saved) {
   const int level = report["level"].AsInt();
   if (level < saved) throw SoakFailure(fmt::format("started at level {} after level {} was saved", level, saved));
 }
 
-}  // namespace
-
-Tally RunKills(const SoakOptions& options) {
-  Tally tally;
+// Kills `runs` times on one folder, from a new player or from `record`.
+void KillOver(const SoakOptions& options, int runs, const std::string& record, Tally& tally) {
   const DataFolder folder;
-  Random::Seed(options.seed);
   DateTime now(2025, 3, 12, 10);
   // The level that the folder held at the last look before a kill.
   int saved = 0;
-  for (int run = 0; run <= options.runs; ++run, now = now.AddHours(2)) {
-    const Start start{.dataFolder = folder.Path(), .now = now, .seed = options.seed + std::uint64_t(run)};
+  for (int run = 0; run <= runs; ++run, now = now.AddHours(2)) {
+    const Start start{.dataFolder = folder.Path(),
+                      .now = now,
+                      .seed = options.seed + std::uint64_t(run),
+                      .record = run == 0 ? record : ""};
     const auto moment = Moment(run % 3);
     const int savedBefore = saved;
     try {
       Child child([&](const Reports& reports) { PlayOn(start, reports); });
       ++tally.runs;
-      if (moment != Moment::InTheBoot || run == options.runs) {
+      if (moment != Moment::InTheBoot || run == runs) {
         const std::optional<Json> started = child.Next(120);
         if (!started) throw SoakFailure("the game ended without a word");
         CheckStart(*started, savedBefore);
       }
       // The last start is only looked at.
-      if (run == options.runs) break;
+      if (run == runs) break;
       const auto look = [&] { saved = std::max(saved, SavedLevel(folder.Path()).value_or(0)); };
       // A look takes a while: in a save it comes first, so that the kill can follow the write at once.
       if (moment == Moment::InASave) {
@@ -96,12 +99,27 @@ Tally RunKills(const SoakOptions& options) {
       ++tally.kills;
       for (const Json& report : child.Join()) CheckStart(report, savedBefore);
     } catch (const std::exception& error) {
-      tally.faults.push_back(
-          fmt::format("kill {} from {}: {}", run, now.ToString("yyyy-MM-ddTHH:mm:ss"), error.what()));
+      tally.faults.push_back(fmt::format("kill {} from {}{}: {}", run, now.ToString("yyyy-MM-ddTHH:mm:ss"),
+                                         record.empty() ? "" : " at level 80", error.what()));
     }
   }
   // Each level won moved the saved one on.
-  tally.levels = tally.wins = std::max(saved - 1, 0);
+  const int won = std::max(saved - (record.empty() ? 1 : kEventsLevel), 0);
+  tally.levels += won;
+  tally.wins += won;
+}
+
+}  // namespace
+
+Tally RunKills(const SoakOptions& options) {
+  Tally tally;
+  Random::Seed(options.seed);
+  // Half from a new player's first boot; half from a player whom every event greets and pays, so that kills fall in
+  // their claims, chests, packs, duels, logins and purchases too.
+  const int fromNew = (options.runs + 1) / 2;
+  KillOver(options, fromNew, "", tally);
+  const DateTime start(2025, 3, 12, 10);
+  KillOver(options, options.runs - fromNew, PlayerRecord(kEventsLevel, 0, start, options.seed), tally);
   return tally;
 }
 

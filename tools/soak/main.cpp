@@ -10,19 +10,23 @@ int main(int argc, char** argv) {
 
   SoakOptions options;
   std::vector<std::string> kinds;
-  const std::map<std::string, std::function<Tally(const SoakOptions&)>> soaks{
-      {"career", RunCareers}, {"monkey", RunMonkeys}, {"kill", RunKills}, {"disk", RunFullDisks}};
+  const std::map<std::string, std::function<Tally(const SoakOptions&)>> soaks{{"career", RunCareers},
+                                                                              {"monkey", RunMonkeys},
+                                                                              {"kill", RunKills},
+                                                                              {"disk", RunFullDisks},
+                                                                              {"bad-input", RunBadInputs}};
   CLI::App commandLine("Soaks Velmora: plays it for long, in the real game, and reports the faults it finds.",
                        "velmora-soak");
-  commandLine.add_option("kinds", kinds, "career, monkey, kill or disk")
+  commandLine.add_option("kinds", kinds, "career, monkey, kill, disk or bad-input")
       ->required()
-      ->check(CLI::IsMember({"career", "monkey", "kill", "disk"}));
-  commandLine.add_option("--runs", options.runs, "Careers, monkey runs or kills")->check(CLI::PositiveNumber);
+      ->check(CLI::IsMember({"career", "monkey", "kill", "disk", "bad-input"}));
+  commandLine.add_option("--runs", options.runs, "Careers, monkey runs, kills or bad inputs")
+      ->check(CLI::PositiveNumber);
   commandLine.add_option("--days", options.days, "The simulated days of a career")->check(CLI::PositiveNumber);
   commandLine.add_option("--actions", options.actions, "The random actions of a monkey run")
       ->check(CLI::PositiveNumber);
   commandLine.add_option("--seed", options.seed, "The first seed");
-  commandLine.add_option("-j,--jobs", options.jobs, "Monkey runs at a time")->check(CLI::PositiveNumber);
+  commandLine.add_option("-j,--jobs", options.jobs, "Monkey runs or bad inputs at a time")->check(CLI::PositiveNumber);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {

@@ -1,9 +1,5 @@
 // Random actions at every stage of the game, many seeds at a time, each run followed by the way back to a level.
 
-#include <poll.h>
-
-#include "core/supported_language.h"
-#include "core/user.h"
 #include "engine/base/random.h"
 #include "soak/child.h"
 #include "soak/player.h"
@@ -18,6 +14,10 @@ struct Stage {
   int coins;
   // The month of a calendar event, when the weekly ones run too.
   int month;
+  // The control that leads into the screen or scene where the monkey starts, when it is in reach; home otherwise.
+  const char* entry = "";
+  // The day of March 2025 on which that event runs; 0 for any of the week from the 12th, each seed another.
+  int day = 0;
 };
 
 // A new player meets the tutorial, later ones the boosters, obstacles, the league and the live events.
@@ -29,28 +29,33 @@ constexpr std::array kStages{
     Stage{"level 30 with coins", 30, 50000, 3},
     Stage{"level 80 in the Halloween events", 80, 2000, 10},
     Stage{"the last level, where the levels start to loop", 200, 0, 3},
+    // Inside each event's screen, and in the two scenes of their own (the daily challenge's and the bomb bridge's),
+    // on a day when the event runs.
+    Stage{"the daily reward", 80, 0, 3, "DailyReward"},
+    Stage{"the daily challenge", 80, 0, 3, "ChallengeTab"},
+    Stage{"the season pass", 80, 0, 3, "SeasonPass"},
+    Stage{"the collect-token event", 80, 0, 3, "CollectToken", 12},
+    Stage{"the collection event", 80, 0, 3, "CollectionEvent"},
+    Stage{"the win streak", 80, 0, 3, "WinStreak", 14},
+    Stage{"the coffee missions", 80, 0, 3, "CoffeeMission", 18},
+    Stage{"the strawberry juice", 80, 0, 3, "StrawberryJuice", 13},
+    Stage{"the digging", 80, 0, 3, "DiggingEvent", 15},
+    Stage{"the race", 80, 0, 3, "Racing", 17},
+    Stage{"the bomb bridge", 80, 0, 3, "BombBridge", 16},
+    Stage{"the battle royale", 80, 0, 3, "BattleRoyale", 13},
+    Stage{"the barista cup", 80, 0, 3, "BaristaCup", 15},
 };
 
-// Later players have chosen a language, each seed another.
-std::string RecordAt(const Stage& stage, const DateTime& now, std::uint64_t seed) {
-  if (stage.level == 0) return {};
-  UserData record;
-  record.user_language = SupportedLanguage::kAll.at(seed % SupportedLanguage::kAll.size()).name;
-  record.level = stage.level;
-  record.SetLevelToShow(stage.level);
-  record.IsTutorial1Complete = true;
-  record.heart_get_first_5_free = true;
-  record.heart = 5;
-  record.CoinTransaction(stage.coins);
-  record.offline_time = now;
-  record.league_weekly_number = now.IsoWeek();
-  return record.ToJsonText();
-}
-
-void RunMonkey(const Start& start, int actions, const Reports& reports) {
+void RunMonkey(const Start& start, const Stage& stage, int actions, const Reports& reports) {
   Driver driver;
   Boot(driver, start);
-  const std::set<std::string> seen = driver.Monkey(actions);
+  // Where the monkey starts counts among the places that it saw: the scene, or the screen that the entry opened.
+  std::set<std::string> seen;
+  if (*stage.entry && Player(driver).Enter(stage.entry)) {
+    driver.Wait(1);
+    seen.insert(driver.TopScreen().empty() ? Scenes::Current() : driver.TopScreen());
+  }
+  seen.merge(driver.Monkey(actions));
   driver.Resume();
   if (const auto negative = NegativeBalances(driver.Record()); !negative.empty()) {
     throw DriverError("a negative balance: " + negative.front());
@@ -62,53 +67,33 @@ void RunMonkey(const Start& start, int actions, const Reports& reports) {
   reports.Send(Json::Object({{"screens", Json::Array({seen.begin(), seen.end()})}}));
 }
 
-struct Running {
-  std::unique_ptr<DataFolder> folder;
-  std::unique_ptr<Child> child;
-  std::string title;
-};
-
 }  // namespace
 
 Tally RunMonkeys(const SoakOptions& options) {
   Tally tally;
-  std::vector<Running> running;
-  const auto finish = [&](std::size_t index) {
-    Running done = std::move(running[index]);
-    running.erase(running.begin() + std::ptrdiff_t(index));
-    try {
-      const std::vector<Json> reports = done.child->Join();
-      for (const Json& screen : reports.at(0)["screens"].Items()) tally.screens.insert(screen.AsString());
-      tally.actions += options.actions;
-    } catch (const std::exception& error) {
-      tally.faults.push_back(fmt::format("{}: {}", done.title, error.what()));
-    }
-  };
-  const auto finishOne = [&] {
-    std::vector<pollfd> files;
-    for (const Running& run : running) files.push_back({.fd = run.child->File(), .events = POLLIN});
-    poll(files.data(), files.size(), -1);
-    for (std::size_t index = 0; index < files.size(); ++index) {
-      if (files[index].revents != 0) return finish(index);
-    }
-  };
+  ChildPool pool(options.jobs, tally.faults);
   for (int run = 0; run < options.runs; ++run) {
     const Stage& stage = kStages[std::size_t(run) % kStages.size()];
     const std::uint64_t seed = options.seed + std::uint64_t(run);
-    const DateTime now(2025, stage.month, 12 + int(seed % 7), 10);
-    auto folder = std::make_unique<DataFolder>();
+    const DateTime now(2025, stage.month, stage.day > 0 ? stage.day : 12 + int(seed % 7), 10);
+    auto folder = std::make_shared<const DataFolder>();
     // Phones come narrow and wide: every stage meets both.
     const Start start{.dataFolder = folder->Path(),
                       .now = now,
                       .seed = seed,
-                      .record = RecordAt(stage, now, seed),
+                      .record = PlayerRecord(stage.level, stage.coins, now, seed),
                       .size = {run / std::ssize(kStages) % 2 == 0 ? 720 : 900, 1600}};
-    if (std::ssize(running) == options.jobs) finishOne();
-    auto child = std::make_unique<Child>([&](const Reports& reports) { RunMonkey(start, options.actions, reports); });
-    running.push_back({std::move(folder), std::move(child), fmt::format("{} with seed {}", stage.name, seed)});
+    pool.Add(
+        fmt::format("{} with seed {}", stage.name, seed),
+        [&](const Reports& reports) { RunMonkey(start, stage, options.actions, reports); },
+        [&](const std::vector<Json>& reports) {
+          for (const Json& screen : reports.at(0)["screens"].Items()) tally.screens.insert(screen.AsString());
+          tally.actions += options.actions;
+        },
+        folder);
     ++tally.runs;
   }
-  while (!running.empty()) finishOne();
+  pool.Finish();
   return tally;
 }
 

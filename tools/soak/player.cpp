@@ -18,6 +18,9 @@ constexpr int kMostMoves = 150;
 constexpr float kPatience = 6;
 // The moves that a dead end's message tells of.
 constexpr std::size_t kTrailLength = 12;
+// How often a way on is taken from one state before the player takes it for a loop, as a Play that only opens a
+// store that the back key closes, and tries something else.
+constexpr int kMostTries = 3;
 
 // What a player taps to take what is given and go on, the first that is there. Anything else is closed.
 // The home's own level button comes before any other "Play": an event's button of that name leads to its own scene.
@@ -44,11 +47,31 @@ std::string StackState() {
 
 }  // namespace
 
-void Player::ReachLevel() {
+void Player::Settle() {
+  for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
+    m_Driver.Step();
+  }
+}
+
+bool Player::Enter(std::string_view control) {
+  m_Tries.clear();
   for (int move = 0; move < kMostMoves; ++move) {
-    for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
-      m_Driver.Step();
+    Settle();
+    if (m_Driver.CanTap(control)) {
+      Note(fmt::format("tap {}", control));
+      m_Driver.Tap(control);
+      return true;
     }
+    if (IsAtALevel()) return false;
+    MoveOn();
+  }
+  return false;
+}
+
+void Player::ReachLevel() {
+  m_Tries.clear();
+  for (int move = 0; move < kMostMoves; ++move) {
+    Settle();
     if (IsAtALevel()) return;
     MoveOn();
   }
@@ -102,8 +125,9 @@ void Player::MoveOn() {
     Note("wait for a life");
     WaitForALife();
   }
+  const std::string seen = State();
   for (const char* name : kGoingOn) {
-    if (!m_Driver.CanTap(name)) continue;
+    if (!m_Driver.CanTap(name) || ++m_Tries[seen + name] > kMostTries) continue;
     ++m_Moves;
     Note(fmt::format("tap {}", name));
     m_Driver.Tap(name);
@@ -111,8 +135,7 @@ void Player::MoveOn() {
     return m_Driver.Wait(0.5f);
   }
   // Where the back key changed nothing, a player tries what else there is, or waits.
-  const std::string state = State();
-  if (std::exchange(m_LastState, state) == state) {
+  if (std::exchange(m_LastState, seen) == seen) {
     const std::vector<ReachableControl> controls = ReachableControls();
     if (controls.empty()) return m_Driver.Wait(1);
     ++m_Moves;

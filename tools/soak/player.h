@@ -12,6 +12,9 @@ class Player {
 
   // Until a level takes taps. Throws DriverError at a dead end: a state that no tap or back key leaves for a level.
   void ReachLevel();
+  // Takes what the popups give until the control is in reach, and taps it. False when a level or a dead end came
+  // first.
+  bool Enter(std::string_view control);
   // Reaches a level and plays it to its end. True when it was won.
   bool PlayLevel();
 
@@ -24,6 +27,8 @@ class Player {
   const std::set<std::string>& Screens() const { return m_Screens; }
 
  private:
+  // Runs frames while a screen comes in or goes, for a while at most.
+  void Settle();
   // One tap or back key on the way to a level.
   void MoveOn();
   // Holds the build button while there are tokens to spend, as a player does who has earned them. False when the
@@ -50,6 +55,8 @@ class Player {
   };
   // The last moves, oldest first.
   std::vector<Move> m_Trail;
+  // How often each way on was taken from each state, on the way to this level.
+  std::map<std::string, int> m_Tries;
 };
 
 // The record's counts that can never be below zero, by name, that are.

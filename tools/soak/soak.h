@@ -28,14 +28,14 @@ struct Tally {
 void PrepareSoaks();
 
 struct SoakOptions {
-  // Careers, monkey runs or kills.
+  // Careers, monkey runs, kills or bad inputs.
   int runs = 1;
   // The simulated days of a career.
   int days = 14;
   // The random actions of a monkey run.
   int actions = 300;
   std::uint64_t seed = 1;
-  // Monkey runs at a time.
+  // Monkey runs or bad inputs at a time.
   int jobs = 1;
 };
 
@@ -43,17 +43,22 @@ struct SoakOptions {
 // they come. Faults: a logged error, a negative balance, a dead end, a crash.
 Tally RunCareers(const SoakOptions& options);
 
-// Random actions at every stage of the game (a new player, later levels, coins, running events), each run followed
-// by the way back to a level.
+// Random actions at every stage of the game (a new player, later levels, coins, running events) and inside each
+// event's screen or scene, each run followed by the way back to a level.
 Tally RunMonkeys(const SoakOptions& options);
 
-// Play stopped by SIGKILL at random moments and in the middle of saves; each next start must succeed, at no earlier
-// level than the one saved last.
+// Play stopped by SIGKILL at random moments and in the middle of saves, half of the kills from a new player and half
+// from one whom the events greet and pay; each next start must succeed, at no earlier level than the one saved last.
 Tally RunKills(const SoakOptions& options);
 
 // A full disk and a data folder that cannot be written, first at the start and then in play: a clear message, and
 // the saved game is unharmed.
 Tally RunFullDisks(const SoakOptions& options);
+
+// Bad input: each remote table replaced in turn by malformed ones, and the record with each member damaged in turn.
+// Each is named in the log, the shipped table or the rest of the record is kept, and the game plays on. With fewer
+// runs than trials, the runs are spread over them.
+Tally RunBadInputs(const SoakOptions& options);
 
 // A data folder that goes, with what it holds, when the soak no longer needs it.
 class DataFolder {

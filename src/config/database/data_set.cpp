@@ -3,6 +3,7 @@
 #include "config/registry/data_files.h"
 #include "config/remote/remote_config_helper.h"
 #include "core/string_extensions.h"
+#include "engine/base/strings.h"
 
 namespace velmora {
 namespace {
@@ -37,9 +38,21 @@ char DataSetConfig::GetCurrentSplitSymbol() const {
 }
 
 void DataSetConfig::InitializeDataSet() {
+  if (!_customData.empty()) {
+    const std::optional<std::string> unusable = ReadRows(_customData);
+    if (!unusable) return;
+    Log::Warning("Data set \"{}\": the remote table \"{}\" was not used, the shipped one is kept: {}", id,
+                 remoteFileName, *unusable);
+  }
+  if (const std::optional<std::string> unusable = ReadRows(ReadDataText(_dataAsset))) {
+    Log::Error("Data set \"{}\": {}", id, *unusable);
+  }
+}
+
+std::optional<std::string> DataSetConfig::ReadRows(const std::string& text) {
   Entries.clear();
   Data.clear();
-  std::vector<std::string> lines = Split(_customData.empty() ? ReadDataText(_dataAsset) : _customData, '\n');
+  std::vector<std::string> lines = Split(text, '\n');
   for (std::string& line : lines) {
     if (line.ends_with('\r')) line.pop_back();
   }
@@ -50,6 +63,9 @@ void DataSetConfig::InitializeDataSet() {
   for (size_t column = 1; column < header.size(); ++column) {
     const bool expected = std::ranges::find(_serializedKeys, header[column]) != _serializedKeys.end();
     if (expected && columns.emplace(header[column], column).second) cellsNeeded = column + 1;
+  }
+  for (const std::string& key : _serializedKeys) {
+    if (!columns.contains(key)) return fmt::format("its header lacks the column \"{}\"", EscapedForLog(key));
   }
 
   for (size_t line = 1; line < lines.size(); ++line) {
@@ -62,17 +78,10 @@ void DataSetConfig::InitializeDataSet() {
     }
     Entries.push_back(cells.front());
     auto& row = Data[cells.front()];
-    for (const std::string& key : _serializedKeys) {
-      if (const auto column = columns.find(key); column != columns.end()) {
-        row[key] = cells[column->second];
-      } else {
-        Log::Error(
-            "Database Error: Expected serialized key ({}) not present in the Data Asset. Please update the expected "
-            "keys accordingly to your data.",
-            key);
-      }
-    }
+    for (const std::string& key : _serializedKeys) row[key] = cells[columns.at(key)];
   }
+  if (Entries.empty()) return "it has no row";
+  return std::nullopt;
 }
 
 template <class T>

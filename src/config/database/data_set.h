@@ -28,13 +28,16 @@ struct DataSetConfig {
   // Filled by InitializeDataSet: the entry ids in row order, and their cells by key.
   std::vector<std::string> Entries;
   DataSetCells<std::string> Data;
-  /// Replaces the shipped table unless it is empty.
+  /// Replaces the shipped table unless it is empty, or lacks a column to read, or has no row.
   std::string _customData;
 
-  /// A short row, or a second one with the same id, is logged and skipped.
+  /// A short row, or a second one with the same id, is logged and skipped. A remote table that cannot stand in for
+  /// the shipped one is logged, and the shipped one is read.
   void InitializeDataSet();
   void OverrideData(std::string text) { _customData = std::move(text); }
   char GetCurrentSplitSymbol() const;
+  /// Reads a table's rows; what keeps it from being used, if anything.
+  std::optional<std::string> ReadRows(const std::string& text);
 
   STORED_FIELDS(id, _dataAsset, _separatorType, _serializedKeys, remoteFileName, remoteFeatureName)
 };

@@ -33,39 +33,56 @@
 namespace velmora {
 namespace {
 
-/// Hands a text that is not empty to its reader. An error names the table and quotes its beginning, escaped.
+/// Hands a text that is not empty to its reader. A failure names the table and quotes its beginning, escaped, once
+/// while it stays so; the refresh goes on with the other tables, and this one keeps what it had.
 void Read(std::string_view name, const std::string& text, const auto& read) {
   constexpr size_t kQuotedLength = 40;
   if (text.empty()) return;
   try {
     read(text);
+    detail::ForgetFailure(name);
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("the table \"{}\": {}; it begins {}", name, EscapedForLog(error.what()),
-                                         EscapedForLog(text, kQuotedLength)));
+    const std::string failure = fmt::format("the table \"{}\": {}; it begins {}", name, EscapedForLog(error.what()),
+                                            EscapedForLog(text, kQuotedLength));
+    if (detail::IsNewFailure(name, failure)) Log::Error("in the refresh of the data tables, {}", failure);
   }
 }
 
-void Feed(std::string_view name, auto& dataObject, const std::string& table) {
-  Read(name, table, [&](const std::string& text) { dataObject.UpdateFromJson(text); });
-}
-
-/// Leaves `value` as it is, and lets the refresh go on, when the text is JSON of another shape.
+/// Whatever fails, the object is left whole: the table is read into a copy where the object can be copied.
 template <class T>
-void ReadOrWarn(std::string_view name, const std::string& table, T& value) {
+void Feed(std::string_view name, T& dataObject, const std::string& table) {
   Read(name, table, [&](const std::string& text) {
-    try {
-      value = ParseJson<T>(text);
-    } catch (const JsonShapeError& error) {
-      Log::Warning("VL: JsonSerializationException in the table \"{}\": {}", name, EscapedForLog(error.what()));
+    if constexpr (std::is_copy_assignable_v<T>) {
+      T candidate = dataObject;
+      candidate.UpdateFromJson(text);
+      dataObject = std::move(candidate);
+    } else {
+      dataObject.UpdateFromJson(text);
     }
   });
 }
 
+/// Leaves `value` as it is, and lets the refresh go on, when the text is JSON of another shape. Answers whether the
+/// table was taken.
+template <class T>
+bool ReadOrWarn(std::string_view name, const std::string& table, T& value) {
+  bool taken = false;
+  Read(name, table, [&](const std::string& text) {
+    try {
+      value = ParseJson<T>(text);
+      taken = true;
+    } catch (const JsonShapeError& error) {
+      Log::Warning("VL: JsonSerializationException in the table \"{}\": {}", name, EscapedForLog(error.what()));
+    }
+  });
+  return taken;
+}
+
 template <class Row>
 void ReadRowsByName(std::string_view name, const std::string& table, std::map<std::string, Row>& byName) {
-  byName.clear();
   std::vector<Row> rows;
-  ReadOrWarn(name, table, rows);
+  if (!ReadOrWarn(name, table, rows)) return;
+  byName.clear();
   for (const Row& row : rows) byName.emplace(row.name, row);
 }
 

@@ -1,0 +1,217 @@
+// Bad input: each remote table of each feature replaced in turn by malformed ones, and the record with each of its
+// members damaged in turn. Each must be named in the log, keep the shipped table or the rest of the record, and let
+// the game play on.
+
+#include "config/const.h"
+#include "engine/base/strings.h"
+#include "engine/host/files.h"
+#include "soak/child.h"
+#include "soak/player.h"
+#include "soak/soak.h"
+
+namespace velmora {
+namespace {
+
+// Far enough for every event to run and greet the player.
+constexpr int kLevel = 80;
+constexpr int kLevels = 2;
+// The remote features whose tables are the shipped files of a folder, by their names.
+constexpr std::array kFeatures{Const::ECONOMY_FEATURE, Const::LEVEL_FUNNEL};
+
+struct Malformation {
+  const char* name;
+  std::string (*make)(const std::string& shipped);
+};
+
+constexpr std::array kMalformations{
+    Malformation{"no JSON", [](const std::string&) -> std::string { return R"({"rows": [1, 2)"; }},
+    Malformation{"JSON of another shape",
+                 [](const std::string&) -> std::string { return R"([1, "two", {"3": null}])"; }},
+    Malformation{"cut short", [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); }},
+};
+
+struct Table {
+  std::string feature;
+  std::string name;
+  std::string shipped;
+};
+
+// Shipped beside the remote tables, but read from the game's own files alone.
+constexpr std::array kShippedOnly{"deals", "thematic_offers"};
+
+std::vector<Table> RemoteTables() {
+  std::vector<Table> tables;
+  for (const char* feature : kFeatures) {
+    for (const auto& entry : std::filesystem::directory_iterator(Files::AssetFolder() / "data" / feature)) {
+      if (std::ranges::find(kShippedOnly, entry.path().stem().string()) != kShippedOnly.end()) continue;
+      tables.push_back({feature, entry.path().stem(), Files::Read(entry.path()).value_or("")});
+    }
+  }
+  // The levels' data set, which names its remote feature and file itself.
+  tables.push_back({"levelsDatabase", "levelsDatabase",
+                    Files::Read(Files::AssetFolder() / "data" / "levelsDatabase.csv").value_or("")});
+  std::ranges::sort(tables, {}, &Table::name);
+  return tables;
+}
+
+// The warnings and errors that a run logged.
+struct Heard {
+  std::vector<std::string> warnings;
+  std::vector<std::string> errors;
+};
+
+std::shared_ptr<Heard> Listen() {
+  auto heard = std::make_shared<Heard>();
+  Log::AddListener([heard](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) heard->warnings.emplace_back(line);
+    if (level == LogLevel::Error) heard->errors.emplace_back(line);
+  });
+  return heard;
+}
+
+Json ToArray(const std::vector<std::string>& lines) { return Json::Array({lines.begin(), lines.end()}); }
+
+// Boots, plays on, and says what the record holds at the end and what was heard.
+void PlayAndReport(const Start& start, const Reports& reports) {
+  const std::shared_ptr<Heard> heard = Listen();
+  Driver driver;
+  Boot(driver, start);
+  Player player(driver);
+  while (player.Levels() < kLevels) player.PlayLevel();
+  Json record = driver.Record();
+  driver.Quit();
+  reports.Send(Json::Object({{"record", std::move(record)},
+                             {"wins", Json(player.Wins())},
+                             {"warnings", ToArray(heard->warnings)},
+                             {"errors", ToArray(heard->errors)}}));
+}
+
+// A date, or a count of seconds by its name.
+bool IsTime(const JsonMember& member) {
+  const bool isDate = member.value.IsString() && member.value.AsString().size() >= 19 &&
+                      member.value.AsString()[4] == '-' && member.value.AsString()[10] == 'T';
+  return isDate || member.name.find("time") != std::string::npos || member.name.find("Time") != std::string::npos;
+}
+
+// The members whose values differ between two records. Times are left out: a warning's popup, or a table read
+// again, lets the same play take a few frames more.
+std::vector<std::string> Differences(const Json& record, const Json& expected) {
+  std::vector<std::string> differ;
+  for (const JsonMember& member : expected.Members()) {
+    if (IsTime(member)) continue;
+    const Json* value = record.Find(member.name);
+    if (!value || value->Dump() != member.value.Dump()) differ.push_back(member.name);
+  }
+  return differ;
+}
+
+// A line of the log holds `name` and `words`, and no error leaves `name` out.
+void CheckHeard(const Json& report, std::string_view name, std::string_view words) {
+  bool named = false;
+  for (const char* kind : {"warnings", "errors"}) {
+    for (const Json& line : report[kind].Items()) {
+      const std::string& text = line.AsString();
+      const bool naming = text.find(name) != text.npos;
+      named = named || (naming && text.find(words) != text.npos);
+      if (!naming && std::string_view(kind) == "errors") throw SoakFailure("an error was logged: " + text);
+    }
+  }
+  if (!named) throw SoakFailure(fmt::format("no log line names {} and says \"{}\"", name, words));
+}
+
+// Written for those who read saved games, and never read back.
+constexpr std::array kNeverRead{"win_rate"};
+
+// A value of the wrong kind for what the member holds; none for a member that may be empty or is never read.
+std::optional<Json> Damaged(const JsonMember& member) {
+  const Json& value = member.value;
+  if (value.IsNull() || std::ranges::find(kNeverRead, member.name) != kNeverRead.end()) return std::nullopt;
+  if (value.IsString()) return Json::Array({Json(1), Json(2)});
+  return Json("damaged");
+}
+
+struct Trial {
+  std::string title;
+  Start start;
+  std::shared_ptr<const DataFolder> folder;
+  std::function<void(const Json& report)> check;
+};
+
+}  // namespace
+
+Tally RunBadInputs(const SoakOptions& options) {
+  Tally tally;
+  const DateTime now(2025, 3, 12 + int(options.seed % 7), 10);
+  const Start base{.now = now, .seed = options.seed, .record = PlayerRecord(kLevel, 0, now, options.seed)};
+  const auto run = [](Start start, const std::shared_ptr<const DataFolder>& folder) {
+    start.dataFolder = folder->Path();
+    return [start](const Reports& reports) { PlayAndReport(start, reports); };
+  };
+
+  // What the shipped tables and an undamaged record lead to, for the tables' trials to be measured against.
+  Json expected;
+  {
+    ChildPool pool(1, tally.faults);
+    const auto folder = std::make_shared<const DataFolder>();
+    pool.Add("the shipped tables", run(base, folder),
+             [&](const std::vector<Json>& reports) { expected = reports.at(0)["record"]; });
+  }
+  if (!expected.IsObject()) return tally;
+
+  std::vector<Trial> trials;
+  for (const Table& table : RemoteTables()) {
+    for (const Malformation& malformation : kMalformations) {
+      auto folder = std::make_shared<const DataFolder>();
+      std::filesystem::create_directories(folder->Path() / "remote");
+      Files::Write(folder->Path() / "remote" / table.name, malformation.make(table.shipped));
+      Start start = base;
+      start.remote["fileConfig_" + table.feature] = Json::Object({{table.name, Json(table.name)}}).Dump();
+      trials.push_back({fmt::format("the table {} with {}", table.name, malformation.name), start, folder,
+                        [&expected, name = table.name](const Json& report) {
+                          CheckHeard(report, name, "");
+                          if (const auto differ = Differences(report["record"], expected); !differ.empty()) {
+                            throw SoakFailure("the shipped table was not kept: the record differs in " +
+                                              Join(differ, ", "));
+                          }
+                        }});
+    }
+  }
+  const Json record = Json::Parse(base.record);
+  for (const JsonMember& member : record.Members()) {
+    const std::optional<Json> damaged = Damaged(member);
+    if (!damaged) continue;
+    Json text = record;
+    text.Set(member.name, *damaged);
+    Start start = base;
+    start.record = text.Dump();
+    const bool isLevel = member.name == "level" || member.name == "level_to_show";
+    trials.push_back({fmt::format("the record's {} damaged", member.name), start, std::make_shared<const DataFolder>(),
+                      [name = member.name, isLevel](const Json& report) {
+                        CheckHeard(report, name, "could not be read");
+                        if (!isLevel && report["record"]["level"].AsInt() < kLevel) {
+                          throw SoakFailure(fmt::format("the rest of the record was lost: level {}",
+                                                        report["record"]["level"].AsInt()));
+                        }
+                      }});
+  }
+
+  // Fewer runs than trials take trials spread over the whole list.
+  const std::size_t runs = std::min(trials.size(), std::size_t(std::max(options.runs, 1)));
+  ChildPool pool(options.jobs, tally.faults);
+  for (std::size_t index = 0; index < runs; ++index) {
+    const Trial& trial = trials[index * trials.size() / runs];
+    pool.Add(
+        trial.title, run(trial.start, trial.folder),
+        [&](const std::vector<Json>& reports) {
+          tally.levels += kLevels;
+          tally.wins += reports.at(0)["wins"].AsInt();
+          trial.check(reports.at(0));
+        },
+        trial.folder);
+    ++tally.runs;
+  }
+  pool.Finish();
+  return tally;
+}
+
+}  // namespace velmora
