@@ -28,9 +28,10 @@
 namespace velmora {
 namespace {
 
+// The play button keeps its place when the build button comes: lower, the win streak's bar under it would go
+// behind the raised Home tab.
 constexpr float kPlayButtonY = 330;
-constexpr float kPlayButtonUnderBuildY = 265;
-constexpr Vec2 kBuildButtonPosition{0, 430};
+constexpr Vec2 kBuildButtonPosition{0, 495};
 constexpr float kBuildButtonScale = 0.85f;
 constexpr float kSequenceDelay = 0.3f;
 constexpr float kChallengeReturnDelay = 0.35f;
@@ -85,8 +86,7 @@ void MainPanel::SetupPlayAndBuildButtons() {
     m_BuildButton->node.Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
   }
   m_BuildNotify->SetActive(EnoughTokenForBuild() && !holder.IsMax());
-  const float playY = canBuild ? kPlayButtonUnderBuildY : kPlayButtonY;
-  m_PlayButton->node.At(0, playY).Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
+  m_PlayButton->node.At(0, kPlayButtonY).Get<MoveUI>()->ReapplyPosition(MoveUI::Direction::Down);
   if (const Handle<Map> map = holder.CurrentMap()) {
     const auto& data = map->mapData();
     Map::ShowTitle(m_ViewButton->Caption(), data ? data->localizeKey : "", map->MapName());

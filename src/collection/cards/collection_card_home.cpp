@@ -43,16 +43,20 @@ void CollectionCardHome::Refresh(MainPanel&) {
 }
 
 void CollectionCardHome::ShowEnded() {
-  ScreenManager::Add<PopupIntroController>({}, [](PopupIntroController& popup) {
-    popup.Init(IntroType::CollectionCard, 0,
-               {.onClick = [] { ScreenManager::Close(); }, .customFontSize = 33, .hideQuitButton = true});
-  });
+  ScreenManager::Add<PopupIntroController>(
+      {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true}, [](PopupIntroController& popup) {
+        popup.Init(IntroType::CollectionCard, 0,
+                   {.onClick = [] { ScreenManager::Close(); }, .customFontSize = 33, .hideQuitButton = true});
+      });
 }
 
 void CollectionCardHome::ShowIntro(int seconds, bool isFirstAutoShowTutorial) {
   ScreenManager::Add<PopupIntroController>(
+      // Like every greeting at home it waits for the screens before it to close, or it would open over an event's
+      // screen in the middle of its finish and cut the finish short.
       {.addCondition =
-           [panel = Scenes::Find<MainPanel>(Inactive::Include)] { return panel && panel->CheckNoMoreScreenPending(); }},
+           [panel = Scenes::Find<MainPanel>(Inactive::Include)] { return panel && panel->CheckNoMoreScreenPending(); },
+       .waitUntilNoScreen = true},
       [seconds, isFirstAutoShowTutorial](PopupIntroController& popup) {
         popup.Init(IntroType::CollectionCard, seconds,
                    {.onClick = [self = Handle<Component>(popup),

@@ -36,7 +36,7 @@ class CollectionCardGameTest : public HomeTest {
     WaitUntil("the screen gone", [] { return ScreenManager::Top().Name() != "CollectionCardRewardScreen"; });
   }
 
-  // Closes the greetings that come between, such as the reward chain's, until this screen is on top.
+  // Closes the greetings that come before, such as the reward chain's, until this screen is on top and takes input.
   void UntilScreenPast(std::string_view name) {
     WaitUntil(name, [this, name] {
       const std::string top = TopScreen();
@@ -44,6 +44,7 @@ class CollectionCardGameTest : public HomeTest {
       if (!top.empty() && ScreenManager::TakesInput()) Back();
       return false;
     });
+    UntilScreen(name);
   }
 
   void CloseGreetings() {
@@ -58,7 +59,7 @@ class CollectionCardGameTest : public HomeTest {
   // Starts the run from its popup, and watches its free pack.
   void StartRun(const Edit& edit = {}) {
     StartAtAlbumLevel(edit);
-    UntilScreen("PopupIntro");
+    UntilScreenPast("PopupIntro");
     Tap("Start");
     OpenPackOnScreen();
     UntilScreenPast("Information");
@@ -94,7 +95,7 @@ class CollectionCardGameTest : public HomeTest {
 
 TEST_F(CollectionCardGameTest, StartingTheSeasonOpensAFreeBluePackOntoTheAlbum) {
   StartAtAlbumLevel();
-  UntilScreen("PopupIntro");
+  UntilScreenPast("PopupIntro");
   EXPECT_TRUE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
   Tap("Start");
   UntilScreen("CollectionCardRewardScreen");
@@ -106,6 +107,22 @@ TEST_F(CollectionCardGameTest, StartingTheSeasonOpensAFreeBluePackOntoTheAlbum) 
   UntilScreenPast("Information");
   EXPECT_FALSE(Home().HomeNavigationBarComponent().Tab(TopView::COLLECTION).IsLock());
   EXPECT_EQ(Home().HomeNavigationBarComponent().LastIndex(), int(TopView::COLLECTION));
+  EXPECT_EQ(OwnedCards(), 4);
+}
+
+// The album's greeting waits until the screen before it has gone, here the reward chain's greeting, as it must wait
+// for an event's screen that home opens by itself, such as a race's finish.
+TEST_F(CollectionCardGameTest, TheSeasonsGreetingWaitsUntilNoOtherScreenIsOpen) {
+  StartAtAlbumLevel();
+  UntilScreen("JoyBundles");
+  Wait(3);
+  EXPECT_THAT(Screens(), ElementsAre("JoyBundles"));
+  Back();
+  UntilScreen("PopupIntro");
+  EXPECT_THAT(Screens(), ElementsAre("PopupIntro"));
+  EXPECT_TRUE(Shows("A new card album has opened!"));
+  Tap("Start");
+  OpenPackOnScreen();
   EXPECT_EQ(OwnedCards(), 4);
 }
 
@@ -166,7 +183,7 @@ TEST_F(CollectionCardGameTest, TheLastCardPaysTheGrandRewardOnceAndOffersTheSeco
   WaitUntil("the continue button", [this] { return CanTap("Continue"); });
   Tap("Continue");
   // The next run is offered with the stars kept.
-  UntilScreen("PopupIntro");
+  UntilScreenPast("PopupIntro");
   EXPECT_EQ(User::data->collection_card_total_star, stars);
   EXPECT_EQ(User::data->collection_card_join_time, 1);
   Tap("Start");

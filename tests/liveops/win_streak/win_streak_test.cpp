@@ -68,6 +68,14 @@ TEST_F(WinStreakTest, TheFirstRunOpensTheTowerWhoseFloorsWinsReachAndClaimOnce) 
   const auto bottom = [](const Node& node) { return node.Position().y - node.Size().y / 2; };
   EXPECT_LT(bottom(*background), bottom(*bar));
   EXPECT_GT(background->Size().y, background->Parent()->Size().y + bar->Size().y);
+  // The wins paid tokens, so the build button stands over the play button; the bar stays clear of the tabs below.
+  EXPECT_TRUE(CanTap("Build"));
+  const auto homeTab = Scenes::FindNode("HomeTab");
+  ASSERT_TRUE(homeTab);
+  // The badge on the raised tab's icon is the highest thing the tabs draw.
+  const auto tabTop = homeTab->FindDescendant("Notify");
+  ASSERT_TRUE(tabTop);
+  EXPECT_GT(bar->WorldRect().min.y, tabTop->WorldRect().max.y) << "the streak's bar is not hidden by the Home tab";
   TapWhenShown("WinStreak");
   UntilScreen("LiveOpsWinStreak");
   Wait(6);
