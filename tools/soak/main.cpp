@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"career", "monkey", "kill", "disk"}));
   commandLine.add_option("--runs", options.runs, "Careers, monkey runs or kills")->check(CLI::PositiveNumber);
   commandLine.add_option("--days", options.days, "The simulated days of a career")->check(CLI::PositiveNumber);
+  commandLine.add_option("--levels", options.levels, "The least levels of a career")->check(CLI::NonNegativeNumber);
   commandLine.add_option("--actions", options.actions, "The random actions of a monkey run")
       ->check(CLI::PositiveNumber);
   commandLine.add_option("--seed", options.seed, "The first seed");
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     for (const std::string& kind : kinds) {
       const Tally tally = soaks.at(kind)(options);
       for (const std::string& fault : tally.faults) fmt::print(stderr, "{}: {}\n", kind, fault);
-      fmt::print("{}: {}\n", kind, tally.Summary());
+      fmt::print("{}{}: {}\n", tally.report, kind, tally.Summary());
       std::fflush(stdout);
       total.Add(tally);
     }
