@@ -49,9 +49,11 @@ sanitize: packages
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0 $(CTEST) --test-dir build-sanitize
 
 # Plays for long under the sanitizers, the four soaks side by side, and prints how far each went and what it found.
-# The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30.
-CAREERS ?= 6
-CAREER_DAYS ?= 28
+# The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30. A career crosses three
+# months, two card seasons and every weekly event several times, and prints what each feature paid it.
+CAREERS ?= 2
+CAREER_DAYS ?= 70
+CAREER_LEVELS ?= 150
 MONKEYS ?= 300
 MONKEY_ACTIONS ?= 1000
 KILLS ?= 150
@@ -60,7 +62,7 @@ soak: packages
 	$(call build,build-sanitize,Sanitize,velmora-soak)
 	export LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0; \
 	soak() { build-sanitize/bin/velmora-soak --seed $(SEED) "$$@"; }; \
-	soak career --runs $(CAREERS) --days $(CAREER_DAYS) & \
+	soak career --runs $(CAREERS) --days $(CAREER_DAYS) --levels $(CAREER_LEVELS) & \
 	soak monkey --runs $(MONKEYS) --actions $(MONKEY_ACTIONS) --jobs $$(( $(JOBS) > 3 ? $(JOBS) - 3 : 1 )) & \
 	soak kill --runs $(KILLS) & \
 	soak disk & \

@@ -125,6 +125,44 @@ std::optional<std::string> UnpaidFeature(const Earned& earned) {
   return std::nullopt;
 }
 
+// The data folder as it was when a session started, kept for the session to be played again.
+std::filesystem::path StartOf(const DataFolder& folder) { return folder.Path().string() + "-start"; }
+
+void KeepStart(const DataFolder& folder) {
+  std::filesystem::remove_all(StartOf(folder));
+  std::filesystem::copy(folder.Path(), StartOf(folder), std::filesystem::copy_options::recursive);
+}
+
+// Keeps the failed session's start where it outlives the career, and says how to play it again.
+std::string KeptForReplay(const DataFolder& folder, const Start& start) {
+  const std::filesystem::path kept =
+      std::filesystem::temp_directory_path() /
+      fmt::format("velmora-career-{}-{}", start.seed, start.now.ToString("yyyyMMddHHmmss"));
+  std::error_code failed;
+  std::filesystem::remove_all(kept, failed);
+  std::filesystem::rename(StartOf(folder), kept, failed);
+  if (failed) return "";
+  return fmt::format("; velmora-soak career --replay {} --now {} --seed {} plays it again", kept.string(),
+                     start.now.ToString(kTimeFormat), start.seed);
+}
+
+Tally ReplaySession(const SoakOptions& options) {
+  Tally tally{.runs = 1};
+  const DataFolder folder;
+  std::filesystem::remove_all(folder.Path());
+  std::filesystem::copy(options.replay, folder.Path(), std::filesystem::copy_options::recursive);
+  const std::optional<DateTime> now = DateTime::ParseIso(options.replayNow);
+  if (!now) throw std::invalid_argument("--now takes a time such as 2025-03-12T10:00:00");
+  const Start start{.dataFolder = folder.Path(), .now = *now, .seed = options.seed};
+  try {
+    const std::vector<Json> reports = Child([&](const Reports& reports) { PlaySession(start, reports); }).Join();
+    tally.levels = reports.at(0)["levels"].AsInt();
+  } catch (const std::exception& error) {
+    tally.faults.push_back(error.what());
+  }
+  return tally;
+}
+
 Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
   Tally tally{.runs = 1};
   Earned earned;
@@ -137,6 +175,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
   for (int session = 0; !stopped && (tally.days < options.days || tally.levels < options.levels); ++session) {
     const Start start{.dataFolder = folder.Path(), .now = now, .seed = seed * 1000 + std::uint64_t(session)};
     try {
+      KeepStart(folder);
       const std::vector<Json> reports = Child([&](const Reports& reports) { PlaySession(start, reports); }).Join();
       const Json& report = reports.at(0);
       if (report["first"].AsInt() < level) {
@@ -164,11 +203,13 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
       // Now and then the next sitting's clock is set back behind this one's end.
       now = end.AddSeconds(Random::Range(0, 12) == 0 ? -Random::Pick(kClocksSetBack) : Random::Pick(kTimesAway));
     } catch (const std::exception& error) {
-      tally.faults.push_back(fmt::format("career {}, session {} from {}: {}", seed, session,
-                                         start.now.ToString(kTimeFormat), error.what()));
+      tally.faults.push_back(fmt::format("career {}, session {} from {}: {}{}", seed, session,
+                                         start.now.ToString(kTimeFormat), error.what(), KeptForReplay(folder, start)));
       stopped = true;
     }
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(StartOf(folder), ignored);
   // What a career cut short has not paid yet tells nothing.
   if (const auto unpaid = UnpaidFeature(earned); unpaid && !stopped) {
     tally.faults.push_back(fmt::format("career {}: {}", seed, *unpaid));
@@ -189,6 +230,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
 }  // namespace
 
 Tally RunCareers(const SoakOptions& options) {
+  if (!options.replay.empty()) return ReplaySession(options);
   Tally tally;
   for (int career = 0; career < options.runs; ++career) tally.Add(RunCareer(options, options.seed + career));
   return tally;

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("--actions", options.actions, "The random actions of a monkey run")
       ->check(CLI::PositiveNumber);
   commandLine.add_option("--seed", options.seed, "The first seed");
+  commandLine.add_option("--replay", options.replay, "A career's session to play again: the folder that it kept");
+  commandLine.add_option("--now", options.replayNow, "The start of the session to play again");
   commandLine.add_option("-j,--jobs", options.jobs, "Monkey runs at a time")->check(CLI::PositiveNumber);
   CLI11_PARSE(commandLine, argc, argv);
 

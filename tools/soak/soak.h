@@ -41,12 +41,17 @@ struct SoakOptions {
   std::uint64_t seed = 1;
   // Monkey runs at a time.
   int jobs = 1;
+  // A career's session to play again: the data folder kept from its start, and the time it started at. The seed is
+  // the session's own.
+  std::filesystem::path replay;
+  std::string replayNow;
 };
 
 // New players, each played through the levels for `days` and at least `levels`: restarts, days away and clocks that
 // jump; every reward taken, every event's button opened at home, the maps built and coins spent as a player would.
 // Prints what each feature paid. Faults: a logged error, a negative balance, a dead end, a crash, a feature that ran
 // and was never joined or never paid, maps that the tokens earned could not build.
+// A failed session names the copy of its data folder from its start, which `replay` plays again.
 Tally RunCareers(const SoakOptions& options);
 
 // Random actions at every stage of the game (a new player, later levels, coins, running events), each run followed
