@@ -1,6 +1,7 @@
 // New players, each through some weeks of play: sessions of a few levels, with breaks inside a session and days away
 // between them, every session a process of its own on the same data folder.
 
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "engine/base/random.h"
@@ -22,6 +23,8 @@ constexpr std::array kTimesAway{0.3 * kHour, 3 * kHour, 9 * kHour, 26 * kHour, 3
 constexpr std::array kClocksSetBack{0.5 * kHour, 2 * kHour};
 // The phone's clock set forward in play, with the game in the foreground.
 constexpr std::array kClocksSetForward{0.25 * kHour, 5 * kHour, 30 * kHour};
+// The levels of a sitting that a duel keeps going.
+constexpr int kMostLevelsInADuel = 30;
 // A career this long has seen every weekly event run and end, and each must have paid.
 constexpr int kDaysOfEveryEvent = 14;
 // The token currency, as the grants name it.
@@ -49,7 +52,10 @@ void PlaySession(const Start& start, const Reports& reports) {
     if (auto missed = VisitHome(player)) unbuilt.push_back(std::move(*missed));
   };
   visitHome();
-  for (int levels = Random::Range(3, 9); player.Levels() < levels;) {
+  // A duel is won by the cups of the levels played while it runs: a player who has joined one plays on.
+  const auto isInADuel = [] { return User::data->in_bomb_time && !CheckEndBomb(); };
+  for (int levels = Random::Range(3, 12);
+       player.Levels() < levels || (isInADuel() && player.Levels() < kMostLevelsInADuel);) {
     player.PlayLevel();
     if (Random::Range(0, 2) == 0) visitHome();
     if (Random::Range(0, 10) == 0) driver.Skip(Random::Pick(kClocksSetForward));

@@ -16,6 +16,8 @@ namespace {
 
 // More than the longest honest way from any screen to a level: a chain of greetings, rewards and a league's end.
 constexpr int kMostMoves = 150;
+// How long a player waits after trying a control or the back key, for what it starts.
+constexpr float kTryTime = 0.25f;
 // How long a screen may take to come in, or a reward to fly, before the player acts anyway.
 constexpr float kPatience = 6;
 
@@ -86,10 +88,13 @@ void Player::MoveOn() {
     const std::vector<ReachableControl> controls = ReachableControls();
     if (controls.empty()) return m_Driver.Wait(1);
     ++m_Moves;
-    return m_Driver.Tap(Driver::Flip(Random::Pick(controls).point));
+    m_Driver.Tap(Driver::Flip(Random::Pick(controls).point));
+    // A scene that plays out a result (a duel's end) shows its way on only once it has played.
+    return m_Driver.Wait(kTryTime);
   }
   ++m_Moves;
   m_Driver.Back();
+  m_Driver.Wait(kTryTime);
 }
 
 std::string Player::State() const {
@@ -124,9 +129,9 @@ constexpr int kMostVisitMoves = 40;
 // What a player taps on an event's screen to take what it gives or to join it, the first that is there.
 // A name stands for every control whose name starts with it ("Claim" for "Claim Free 2"). The videos are watched: a
 // player who wants the reward sits through them.
-constexpr std::array kTaking{"Claim", "Collect",       "Open",  "FreeSpin", "TimedReward", "WatchVideo",
-                             "Video", "Join",          "Start", "Activate", "Reveal",      "Continue",
-                             "Next",  "TapToContinue", "Skip",  "Block",    "Pass",        "Cup"};
+constexpr std::array kTaking{"Claim", "Collect", "Open",     "FreeSpin", "TimedReward", "WatchVideo", "Video",
+                             "Join",  "Start",   "Activate", "Reveal",   "Continue",    "Next",       "TapToContinue",
+                             "Skip",  "Block",   "Chest",    "Pass",     "Cup"};
 // The home's buttons beside the events' slots that give something: the lucky wheel and the reward chain.
 constexpr std::array kOtherHomeButtons{"Spin", "JoyBundle"};
 // From home to the profile's looks, which sell for coins.
@@ -233,7 +238,9 @@ bool Player::TakeFromEvent(std::map<std::string, int>& taken) {
       if (!control.name.starts_with(name)) continue;
       // Going on can take a few taps while a reward counts up; what gives is taken a few times at most.
       const bool goesOn = std::ranges::find(kGoingOn, std::string_view(name)) != kGoingOn.end();
-      if (!goesOn && ++taken[state + "|" + control.name] > kMostTapsOnOne) continue;
+      // Controls of one name (a page of chests) are told apart by where they lie.
+      const std::string key = fmt::format("{}|{}@{:.0f},{:.0f}", state, control.name, control.point.x, control.point.y);
+      if (!goesOn && ++taken[key] > kMostTapsOnOne) continue;
       ++m_Moves;
       m_Driver.Tap(Driver::Flip(control.point));
       m_Driver.Wait(0.5f);
