@@ -50,9 +50,11 @@ sanitize: packages
 
 # Plays for long under the sanitizers, the five soaks side by side, and prints how far each went and what it found.
 # The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30 BAD_INPUTS=40; the bad
-# inputs' trials are spread over that many runs, and all of them are tried by default.
-CAREERS ?= 6
-CAREER_DAYS ?= 28
+# inputs' trials are spread over that many runs, and all of them are tried by default. A career crosses three months,
+# two card seasons and every weekly event several times, and prints what each feature paid it.
+CAREERS ?= 2
+CAREER_DAYS ?= 70
+CAREER_LEVELS ?= 150
 MONKEYS ?= 300
 MONKEY_ACTIONS ?= 1000
 KILLS ?= 150
@@ -62,7 +64,7 @@ soak: packages
 	$(call build,build-sanitize,Sanitize,velmora-soak)
 	export LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0; \
 	soak() { build-sanitize/bin/velmora-soak --seed $(SEED) "$$@"; }; \
-	soak career --runs $(CAREERS) --days $(CAREER_DAYS) & \
+	soak career --runs $(CAREERS) --days $(CAREER_DAYS) --levels $(CAREER_LEVELS) & \
 	soak monkey --runs $(MONKEYS) --actions $(MONKEY_ACTIONS) --jobs $$(( $(JOBS) > 3 ? $(JOBS) - 3 : 1 )) & \
 	soak kill --runs $(KILLS) & \
 	soak disk & \

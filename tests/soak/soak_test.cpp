@@ -34,8 +34,11 @@ class SoakTest : public testing::Test {
   void SetUp() override { PrepareSoaks(); }
 };
 
+// The short form of the career: the maps built with what the wins paid, the daily login and the lucky wheel paying,
+// every event's button opened; the long one (`make soak`) asks every event to have been joined and to have paid.
 TEST_F(SoakTest, ANewPlayerGoesThroughDaysOfRestartsAndBreaksWithoutAFault) {
   const Tally tally = RunCareers({.runs = 1, .days = 3, .seed = SoakSeed()});
+  std::printf("%s", tally.report.c_str());
   EXPECT_THAT(tally.faults, IsEmpty());
   EXPECT_GE(tally.days, 3);
   // The player really plays: three days of any seed win 9 or more, most seeds 11 or more.

@@ -23,10 +23,13 @@ int main(int argc, char** argv) {
   commandLine.add_option("--runs", options.runs, "Careers, monkey runs, kills or bad inputs")
       ->check(CLI::PositiveNumber);
   commandLine.add_option("--days", options.days, "The simulated days of a career")->check(CLI::PositiveNumber);
+  commandLine.add_option("--levels", options.levels, "The least levels of a career")->check(CLI::NonNegativeNumber);
   commandLine.add_option("--actions", options.actions, "The random actions of a monkey run")
       ->check(CLI::PositiveNumber);
   commandLine.add_option("--seed", options.seed, "The first seed");
   commandLine.add_option("-j,--jobs", options.jobs, "Monkey runs or bad inputs at a time")->check(CLI::PositiveNumber);
+  commandLine.add_option("--replay", options.replay, "A career's session to play again: the folder that it kept");
+  commandLine.add_option("--now", options.replayNow, "The start of the session to play again");
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
@@ -35,7 +38,7 @@ int main(int argc, char** argv) {
     for (const std::string& kind : kinds) {
       const Tally tally = soaks.at(kind)(options);
       for (const std::string& fault : tally.faults) fmt::print(stderr, "{}: {}\n", kind, fault);
-      fmt::print("{}: {}\n", kind, tally.Summary());
+      fmt::print("{}{}: {}\n", tally.report, kind, tally.Summary());
       std::fflush(stdout);
       total.Add(tally);
     }

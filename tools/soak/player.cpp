@@ -4,8 +4,10 @@
 #include "daily/challenge/stack_minigame_controller.h"
 #include "drive/bot.h"
 #include "economy/lives/out_of_lives_controller.h"
+#include "economy/lose/lose_warning_controller.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "home/buttons/home_slots.h"
 #include "puzzle/controller/game_controller.h"
 #include "ui/screens/screen_manager.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 // More than the longest honest way from any screen to a level: a chain of greetings, rewards and a league's end.
 constexpr int kMostMoves = 150;
+// How long a player waits after trying a control or the back key, for what it starts.
+constexpr float kTryTime = 0.25f;
 // How long a screen may take to come in, or a reward to fly, before the player acts anyway.
 constexpr float kPatience = 6;
 // The moves that a dead end's message tells of.
@@ -120,7 +124,7 @@ bool Player::Build() {
 
 void Player::MoveOn() {
   for (std::string& screen : m_Driver.Screens()) m_Screens.insert(std::move(screen));
-  if (Build()) return;
+  if (Build() || SpendCoins()) return;
   if (HasNoLife() && (m_Driver.TopScreen() == OutOfLivesController::NAME || m_Driver.TopScreen().empty())) {
     Note("wait for a life");
     WaitForALife();
@@ -141,11 +145,14 @@ void Player::MoveOn() {
     ++m_Moves;
     const ReachableControl& control = Random::Pick(controls);
     Note(fmt::format("tap {} at random", control.name));
-    return m_Driver.Tap(Driver::Flip(control.point));
+    m_Driver.Tap(Driver::Flip(control.point));
+    // A scene that plays out a result (a duel's end) shows its way on only once it has played.
+    return m_Driver.Wait(kTryTime);
   }
   ++m_Moves;
   Note("back");
   m_Driver.Back();
+  m_Driver.Wait(kTryTime);
 }
 
 std::string Player::State() const {
@@ -167,6 +174,175 @@ bool Player::PlayLevel() {
   ++m_Levels;
   m_Wins += won ? 1 : 0;
   return won;
+}
+
+// ---- What a career takes on its way, beyond the levels
+
+namespace {
+
+// Coins that a player keeps in hand before spending on lives or a continue.
+constexpr int kCoinsKept = 1500;
+// More than the longest honest visit of one event: its greetings, a claim or two, a chest, a pack and the way back.
+constexpr int kMostVisitMoves = 40;
+// What a player taps on an event's screen to take what it gives or to join it, the first that is there.
+// A name stands for every control whose name starts with it ("Claim" for "Claim Free 2"). The videos are watched: a
+// player who wants the reward sits through them.
+constexpr std::array kTaking{"Claim", "Collect", "Open",     "FreeSpin", "TimedReward", "WatchVideo", "Video",
+                             "Join",  "Start",   "Activate", "Reveal",   "Continue",    "Next",       "TapToContinue",
+                             "Skip",  "Block",   "Chest",    "Pass",     "Cup"};
+// The home's buttons beside the events' slots that give something: the lucky wheel and the reward chain.
+constexpr std::array kOtherHomeButtons{"Spin", "JoyBundle"};
+// From home to the profile's looks, which sell for coins.
+constexpr std::array kToTheLooks{"Avatar", "EditProfile"};
+constexpr std::array kLooksForSale{"Frames", "Badges"};
+// How long the home's buttons stay as they are before they count as all come in.
+constexpr float kButtonsStill = 0.5f;
+// How long a player looks at an event's screen as it comes in.
+constexpr float kLookTime = 2.5f;
+// Longer than an advert takes before its reward can be collected.
+constexpr float kAdvertPatience = 4;
+// Taps on one control that gives, while nothing else changes.
+constexpr int kMostTapsOnOne = 3;
+// Holds of the build button in one visit: more than the parts that a session's tokens can finish.
+constexpr int kMostHolds = 20;
+// The controls that leave home for a level; a visit of the events does not take them.
+constexpr std::array kToALevel{"PlayButton", "Play"};
+
+bool IsAtBareHome() {
+  return Scenes::Current() == "Home" && ScreenManager::IsNoMoreScreen() && ScreenManager::PendingScreensCount() == 0 &&
+         !ScreenManager::IsChangingScene();
+}
+
+}  // namespace
+
+bool Player::SpendCoins() {
+  if (!User::data || User::data->money < kCoinsKept) return false;
+  const std::string top = m_Driver.TopScreen();
+  const char* spend = top == OutOfLivesController::NAME    ? "Refill"
+                      : top == LoseWarningController::NAME ? "PlayOn"
+                                                           : nullptr;
+  if (!spend || !m_Driver.CanTap(spend)) return false;
+  const int before = User::data->money;
+  ++m_Moves;
+  m_Driver.Tap(spend);
+  m_Driver.Wait(1);
+  m_CoinsSpent += std::max(0, before - User::data->money);
+  return true;
+}
+
+void Player::AwaitHomeButtons() {
+  std::string last;
+  float still = 0;
+  for (float waited = 0; waited < kPatience && still < kButtonsStill; waited += Driver::kFrameTime) {
+    const std::string state = State();
+    still = state == last && !ReachableControls().empty() ? still + Driver::kFrameTime : 0;
+    last = state;
+    m_Driver.Step();
+  }
+}
+
+void Player::Shop() {
+  if (!User::data || User::data->money < kCoinsKept || !ReachHome() || !IsAtBareHome()) return;
+  const int before = User::data->money;
+  for (const char* step : kToTheLooks) {
+    if (!m_Driver.CanTap(step)) return;
+    ++m_Moves;
+    m_Driver.Tap(step);
+    for (float waited = 0; waited < kPatience && (!IsSettled() || !m_Driver.CanTap("Close"));
+         waited += Driver::kFrameTime) {
+      m_Driver.Step();
+    }
+  }
+  // The first look for sale on each page, frames first: the cheapest are there.
+  for (const char* page : kLooksForSale) {
+    if (User::data->money < kCoinsKept || !m_Driver.CanTap(page)) continue;
+    ++m_Moves;
+    m_Driver.Tap(page);
+    m_Driver.Wait(0.5f);
+    for (const ReachableControl& control : ReachableControls()) {
+      if (!control.name.starts_with("Buy")) continue;
+      ++m_Moves;
+      m_Driver.Tap(Driver::Flip(control.point));
+      m_Driver.Wait(1);
+      break;
+    }
+  }
+  m_CoinsSpent += std::max(0, before - User::data->money);
+}
+
+bool Player::ReachHome() {
+  for (int move = 0; move < kMostMoves; ++move) {
+    for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
+      m_Driver.Step();
+    }
+    if (IsAtBareHome()) return AwaitHomeButtons(), true;
+    if (IsAtALevel()) return false;
+    if (Scenes::Current() == "Home" && std::ranges::any_of(kToALevel, [&](const char* name) {
+          return m_Driver.CanTap(name) && m_Driver.Screens().empty();
+        })) {
+      return true;
+    }
+    MoveOn();
+  }
+  return false;
+}
+
+bool Player::TakeFromEvent(std::map<std::string, int>& taken) {
+  if (Build() || SpendCoins()) return true;
+  const std::string state = State();
+  const std::vector<ReachableControl> controls = ReachableControls();
+  for (const char* name : kTaking) {
+    for (const ReachableControl& control : controls) {
+      if (!control.name.starts_with(name)) continue;
+      // Going on can take a few taps while a reward counts up; what gives is taken a few times at most.
+      const bool goesOn = std::ranges::find(kGoingOn, std::string_view(name)) != kGoingOn.end();
+      // Controls of one name (a page of chests) are told apart by where they lie.
+      const std::string key = fmt::format("{}|{}@{:.0f},{:.0f}", state, control.name, control.point.x, control.point.y);
+      if (!goesOn && ++taken[key] > kMostTapsOnOne) continue;
+      ++m_Moves;
+      m_Driver.Tap(Driver::Flip(control.point));
+      m_Driver.Wait(0.5f);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Player::VisitEvents() {
+  // What was earned goes into the maps first.
+  for (int hold = 0; hold < kMostHolds && ReachHome() && Build();) ++hold;
+  std::vector<std::string> buttons{std::begin(kOtherHomeButtons), std::end(kOtherHomeButtons)};
+  for (const HomeSlot slot : EnumValues<HomeSlot>()) buttons.push_back(HomeSlots::Name(slot));
+  for (const std::string& button : buttons) {
+    if (!ReachHome() || !IsAtBareHome() || !m_Driver.CanTap(button)) continue;
+    m_EventsShown.insert(button);
+    ++m_Moves;
+    m_Driver.Tap(button);
+    // A player looks at what the screen shows before acting: its greeting, a milestone reached, a chest filling.
+    m_Driver.Wait(kLookTime);
+    std::map<std::string, int> taken;
+    for (int move = 0; move < kMostVisitMoves; ++move) {
+      // A screen that has come in may still be bringing in its controls.
+      for (float waited = 0; waited < kPatience && (!IsSettled() || ReachableControls().empty());
+           waited += Driver::kFrameTime) {
+        m_Driver.Step();
+      }
+      for (std::string& screen : m_Driver.Screens()) m_Screens.insert(std::move(screen));
+      // An event's Play leads into a level or into the event's own scene: the visit ends there.
+      if (Scenes::Current() != "Home" || IsAtBareHome()) break;
+      if (TakeFromEvent(taken)) continue;
+      // An advert plays before it pays, with only its close in reach.
+      for (float waited = 0; waited < kAdvertPatience && ReachableControls().size() <= 1;
+           waited += Driver::kFrameTime) {
+        m_Driver.Step();
+      }
+      if (TakeFromEvent(taken)) continue;
+      ++m_Moves;
+      m_Driver.Back();
+      m_Driver.Wait(0.5f);
+    }
+    if (Scenes::Current() != "Home") return;
+  }
 }
 
 std::vector<std::string> NegativeBalances(const Json& record) {

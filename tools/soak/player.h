@@ -26,6 +26,21 @@ class Player {
   // The screens that it met on its way to the levels.
   const std::set<std::string>& Screens() const { return m_Screens; }
 
+  // ---- What a career takes on its way, beyond the levels
+
+  // Goes on, as to a level, until home shows with nothing over it. False when a level came first.
+  bool ReachHome();
+  // At home, opens each event's button that is shown, takes what its screens give, joins what it can and comes back.
+  // Stops early when a tap leads into a level or an event's own scene.
+  void VisitEvents();
+  // At home with coins to spare, buys a look for the profile; coins are what the levels and the events pay, and a
+  // player spends them.
+  void Shop();
+  // The home buttons of the events that it met.
+  const std::set<std::string>& EventsShown() const { return m_EventsShown; }
+  // Coins spent on lives, continues and looks, where a player with coins to spare spends them.
+  int CoinsSpent() const { return m_CoinsSpent; }
+
  private:
   // Runs frames while a screen comes in or goes, for a while at most.
   void Settle();
@@ -41,6 +56,13 @@ class Player {
   void Note(std::string_view move);
   // The last moves, as the message of a dead end tells them.
   std::string Trail() const;
+  // Until the home's buttons have come in and stay.
+  void AwaitHomeButtons();
+  // Refills the lives or buys a continue with coins, when the popup asks and the coins are there. True when it did.
+  bool SpendCoins();
+  // On an event's screen: takes the first control that gives, joins or goes on, a few times at most in one state
+  // (`taken` counts them). False when there is nothing left to take.
+  bool TakeFromEvent(std::map<std::string, int>& taken);
 
   Driver& m_Driver;
   int m_Levels = 0;
@@ -57,6 +79,8 @@ class Player {
   std::vector<Move> m_Trail;
   // How often each way on was taken from each state, on the way to this level.
   std::map<std::string, int> m_Tries;
+  std::set<std::string> m_EventsShown;
+  int m_CoinsSpent = 0;
 };
 
 // The record's counts that can never be below zero, by name, that are.

@@ -23,6 +23,7 @@ void Tally::Add(const Tally& other) {
   kills += other.kills;
   screens.insert(other.screens.begin(), other.screens.end());
   faults.insert(faults.end(), other.faults.begin(), other.faults.end());
+  report += other.report;
 }
 
 std::string Tally::Summary() const {

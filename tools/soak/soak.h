@@ -18,6 +18,8 @@ struct Tally {
   // The screens that came up.
   std::set<std::string> screens;
   std::vector<std::string> faults;
+  // What a soak tells beyond its figures, such as a career's table of what each feature paid.
+  std::string report;
 
   void Add(const Tally& other);
   std::string Summary() const;
@@ -32,15 +34,24 @@ struct SoakOptions {
   int runs = 1;
   // The simulated days of a career.
   int days = 14;
+  // The least levels that a career plays, whatever its days.
+  int levels = 0;
   // The random actions of a monkey run.
   int actions = 300;
   std::uint64_t seed = 1;
   // Monkey runs or bad inputs at a time.
   int jobs = 1;
+  // A career's session to play again: the data folder kept from its start, and the time it started at. The seed is
+  // the session's own.
+  std::filesystem::path replay;
+  std::string replayNow;
 };
 
-// New players, each played through the levels for `days`: restarts, days away, the greetings and rewards taken as
-// they come. Faults: a logged error, a negative balance, a dead end, a crash.
+// New players, each played through the levels for `days` and at least `levels`: restarts, days away and clocks that
+// jump; every reward taken, every event's button opened at home, the maps built and coins spent as a player would.
+// Prints what each feature paid. Faults: a logged error, a negative balance, a dead end, a crash, a feature that ran
+// and was never joined or never paid, maps that the tokens earned could not build.
+// A failed session names the copy of its data folder from its start, which `replay` plays again.
 Tally RunCareers(const SoakOptions& options);
 
 // Random actions at every stage of the game (a new player, later levels, coins, running events) and inside each
