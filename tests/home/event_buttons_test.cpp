@@ -1,4 +1,5 @@
 #include "home/buttons/event_life_cycle.h"
+#include "home/buttons/home_button.h"
 #include "home/buttons/home_slots.h"
 #include "home/buttons/progress_home_button.h"
 #include "home/home_test.h"
@@ -46,6 +47,28 @@ class StreakButton : public ProgressHomeButton, public EventLifeCycle {
   void ReportStart() override { steps += "start "; }
   void TokenJumpDone() override { steps += "landed "; }
   void OnTimeUp() override { steps += "over "; }
+};
+
+// A button that shows itself in its refresh and refreshes as it is shown, as the competitions' buttons do, and whose
+// refresh can fail.
+class SelfShowingButton : public HomeButton {
+ public:
+  void Build(Node& root) {
+    BuildButton(root, "events/strawberry", "TITLE_COFFEE_CINEMA", [] {});
+  }
+  void RefreshEvent() override {
+    const RefreshScope refreshing(*this);
+    if (!refreshing) return;
+    ++refreshes;
+    if (std::exchange(failsNext, false)) throw std::runtime_error("the table is gone");
+    node.SetActive(true);
+  }
+
+  int refreshes = 0;
+  bool failsNext = false;
+
+ private:
+  void OnEnable() override { RefreshEvent(); }
 };
 
 class EventButtonTest : public HomeTest {
@@ -170,6 +193,22 @@ TEST_F(EventButtonTest, HidingAButtonInMidFlightLeavesNothingBehind) {
   Wait(0.2f);
   EXPECT_EQ(button.Tokens(), 0);
   EXPECT_FALSE(Shows("+5"));
+}
+
+TEST_F(EventButtonTest, ARefreshIsNeverEnteredTwiceAndAFailedOneLeavesTheButtonRefreshable) {
+  StartAtHome(2);
+  Settle();
+  auto& button = Column("LeftColumn").Child("SelfShowing").Build<SelfShowingButton>();
+  button.RefreshEvent();
+  EXPECT_EQ(button.refreshes, 1);
+  EXPECT_TRUE(button.node.IsActive());
+
+  button.node.SetActive(false);
+  button.failsNext = true;
+  EXPECT_THROW(button.RefreshEvent(), std::runtime_error);
+  button.RefreshEvent();
+  EXPECT_EQ(button.refreshes, 3);
+  EXPECT_TRUE(button.node.IsActive());
 }
 
 TEST_F(EventButtonTest, EveryEventAtOnceFitsBetweenTheBars) {

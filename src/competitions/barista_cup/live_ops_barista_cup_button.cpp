@@ -62,15 +62,14 @@ void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
 }
 
 void LiveOpsBaristaCupButton::Refresh() {
-  // Showing the button refreshes it again.
-  if (std::exchange(m_IsRefreshing, true)) return;
+  const RefreshScope refreshing(*this);
+  if (!refreshing) return;
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
-  const auto done = [this] { m_IsRefreshing = false; };
   if (record.level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP || !events.CheckActiveEvent(BaristaCup)) {
     node.SetActive(false);
     ResetBaristaCup();
-    return done();
+    return;
   }
   SetRankText(IsJoined() ? GetBaristaRank() : 0);
   if (events.GetPreEvent(BaristaCup)) {
@@ -78,17 +77,17 @@ void LiveOpsBaristaCupButton::Refresh() {
     SetFinishState();
     record.baristaCup_first_show = false;
     m_RemainTime = 0;
-    return done();
+    return;
   }
   const auto run = events.GetCurrentEvent(BaristaCup);
   if (!run) {
     ResetBaristaCup();
     node.SetActive(false);
-    return done();
+    return;
   }
   if (events.IsExistedFinishedEvent() && !record.baristaCup_first_show) {
     node.SetActive(false);
-    return done();
+    return;
   }
   node.SetActive(true);
   m_IsReady = true;
@@ -96,7 +95,7 @@ void LiveOpsBaristaCupButton::Refresh() {
   InBaristaCup(false, true);
   if (m_RemainTime <= 0) {
     SetFinishState();
-    return done();
+    return;
   }
   if (IsJoined()) InBaristaCup(true, false);
   if (!record.baristaCup_first_show) {
@@ -113,7 +112,6 @@ void LiveOpsBaristaCupButton::Refresh() {
     record.baristaCup_join_time = Clock::Now();
   }
   User::Save();
-  done();
 }
 
 void LiveOpsBaristaCupButton::SetFinishState() {

@@ -36,7 +36,6 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
   Handle<kit::Plate> m_RankText;
   int m_RemainTime = 0;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

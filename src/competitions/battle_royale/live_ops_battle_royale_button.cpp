@@ -65,8 +65,8 @@ void LiveOpsBattleRoyaleButton::SetFinishState() {
 }
 
 void LiveOpsBattleRoyaleButton::Refresh() {
-  // Showing the button refreshes it again.
-  if (std::exchange(m_IsRefreshing, true)) return;
+  const RefreshScope refreshing(*this);
+  if (!refreshing) return;
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const auto run = events.GetCurrentEvent(BattleRoyale);
@@ -116,7 +116,6 @@ void LiveOpsBattleRoyaleButton::Refresh() {
     }
     User::Save();
   }
-  m_IsRefreshing = false;
 }
 
 void LiveOpsBattleRoyaleButton::OnHomeEntered() {

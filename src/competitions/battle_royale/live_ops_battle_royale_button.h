@@ -42,7 +42,6 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
 
   bool m_IsResetData = false;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

@@ -62,8 +62,8 @@ void LiveOpsBombBridgeButton::SetFinishState() {
 }
 
 void LiveOpsBombBridgeButton::Refresh() {
-  // Showing the button refreshes it again.
-  if (std::exchange(m_IsRefreshing, true)) return;
+  const RefreshScope refreshing(*this);
+  if (!refreshing) return;
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const auto run = events.GetCurrentEvent(kBombBridge);
@@ -123,7 +123,6 @@ void LiveOpsBombBridgeButton::Refresh() {
       User::Save();
     }
   }
-  m_IsRefreshing = false;
 }
 
 void LiveOpsBombBridgeButton::OnTick() {

@@ -38,7 +38,6 @@ class LiveOpsBombBridgeButton : public ProgressHomeButton {
   bool m_IsResetData = false;
   bool m_IsClickBomb = false;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

@@ -73,8 +73,8 @@ void LiveOpsRacingButton::SetFinishState() {
 }
 
 void LiveOpsRacingButton::Refresh() {
-  // Showing the button refreshes it again.
-  if (std::exchange(m_IsRefreshing, true)) return;
+  const RefreshScope refreshing(*this);
+  if (!refreshing) return;
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const bool isOpen = record.level_to_show >= Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT &&
@@ -93,7 +93,6 @@ void LiveOpsRacingButton::Refresh() {
     InRace(false, true);
     RefreshRacing();
   }
-  m_IsRefreshing = false;
 }
 
 void LiveOpsRacingButton::RefreshRacing() {

@@ -43,7 +43,6 @@ class LiveOpsRacingButton : public ProgressHomeButton {
   /// The event ended while the player was away.
   bool m_IsResetData = false;
   bool m_IsReady = false;
-  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora

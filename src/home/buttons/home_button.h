@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "ui/kit/box.h"
 
 namespace velmora {
@@ -28,6 +30,27 @@ class HomeButton : public Component {
   void CountDownTo(DateTime end);
   virtual void OnTimeUp() {}
 
+  /// Marks a refresh of this button as under way while it lives, and reads false when one already was: showing a
+  /// button enables it, and a button that refreshes as it is enabled would refresh again inside its own refresh. The
+  /// mark goes with the scope, however the refresh leaves it.
+  ///
+  ///   const RefreshScope refreshing(*this);
+  ///   if (!refreshing) return;
+  class RefreshScope {
+   public:
+    explicit RefreshScope(HomeButton& button)
+        : m_Mark(std::exchange(button.m_IsRefreshing, true) ? nullptr : &button.m_IsRefreshing) {}
+    RefreshScope(const RefreshScope&) = delete;
+    RefreshScope& operator=(const RefreshScope&) = delete;
+    ~RefreshScope() {
+      if (m_Mark) *m_Mark = false;
+    }
+    explicit operator bool() const { return m_Mark != nullptr; }
+
+   private:
+    bool* m_Mark;
+  };
+
   Handle<kit::PushButton> m_Button;
 
  private:
@@ -35,6 +58,7 @@ class HomeButton : public Component {
 
   Handle<Node> m_Notify;
   DateTime m_End;
+  bool m_IsRefreshing = false;
 };
 
 }  // namespace velmora
