@@ -7,6 +7,7 @@
 #include "engine/render/gl/objects.h"
 #include "engine/render/screenshot.h"
 #include "figures.h"
+#include "game_setup.h"
 #include "levels/level_json.h"
 #include "measure.h"
 #include "puzzle/geometry.h"
@@ -15,7 +16,7 @@
 namespace velmora::bench {
 namespace {
 
-const Target kLevelLogic{"logic per frame in a full level, p99", "ms", Bound::AtMost, 1};
+const Target kLevelLogic{"logic per frame in a full level, p99", "ms", Bound::AtMost, 0.6};
 const Target kDrawCalls{"draw calls of a full level", "calls", Bound::AtMost, 60};
 const Target kTriangles{"triangles of a full level", "triangles", Bound::AtMost, 30'000};
 const Target kFramesPerSecond{"full level on software GL at 540x960", "fps", Bound::AtLeast, 30};
@@ -44,19 +45,15 @@ DataLevel FullBoard() {
   return level;
 }
 
-/// A full board from its first tap to its win. The budget: 1 ms of logic at the 99th percentile, 60 draw calls, 30,000
-/// triangles, and 30 frames a second on software GL.
+/// A full board from its first tap to its win, every event running. The budget: 0.6 ms of logic at the 99th percentile,
+/// 60 draw calls, 30,000 triangles, and 30 frames a second on software GL.
 void PlayFullBoard(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     Guarded(state, {&kLevelLogic, &kDrawCalls, &kTriangles, &kFramesPerSecond}, [&] {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
-        driver.Open({.dataFolder = folder / "data",
-                     .now = DateTime::ParseIso("2025-03-12T10:00:00"),
-                     .seed = 1,
-                     .size = {540, 960}});
-        driver.Boot();
+        BootAtHome(driver, folder / "data");
         driver.LoadLevel(LevelToJson(FullBoard()));
         driver.UntilReady();
         DrawOffscreen();
