@@ -13,6 +13,8 @@ namespace velmora::bench {
 namespace {
 
 const Target kBuilderLogic{"logic per frame in the level builder, largest level, p99", "ms", Bound::AtMost, 1};
+const Target kBuilderPointer{"logic per frame in the level builder, the placement pointer moving, p99", "ms",
+                             Bound::AtMost, 1};
 
 constexpr int kFrames = 600;
 constexpr float kDragRadius = 150;
@@ -32,7 +34,7 @@ int LargestLevel() {
 /// The builder with the largest level open and imported, while a tray is dragged round over the tiles.
 void EditLargestLevel(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
-    Guarded(state, {&kBuilderLogic}, [&] {
+    Guarded(state, {&kBuilderLogic, &kBuilderPointer}, [&] {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
@@ -61,12 +63,23 @@ void EditLargestLevel(benchmark::State& state) {
           logic.push_back(Milliseconds([&] { driver.Step(); }));
         }
         driver.Release();
+        figures["builder_logic_p99_ms"] = Percentile(logic, 0.99);
+
+        // Back to placing: the ghost follows the tiles and tests what it would touch, every frame.
+        driver.Tap("EditLevel");
+        logic.clear();
+        for (int frame = 0; frame < kFrames; ++frame) {
+          const float angle = 6.2832f * float(frame) / 120;
+          driver.Move(start + 2 * kDragRadius * Vec2(std::cos(angle), std::sin(angle)));
+          logic.push_back(Milliseconds([&] { driver.Step(); }));
+        }
+        figures["builder_pointer_p99_ms"] = Percentile(logic, 0.99);
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
         driver.Quit();
-        figures["builder_logic_p99_ms"] = Percentile(logic, 0.99);
       });
       for (const auto& [name, value] : result.figures) state.counters[name] = value;
       Report(kBuilderLogic, result.figures.at("builder_logic_p99_ms"));
+      Report(kBuilderPointer, result.figures.at("builder_pointer_p99_ms"));
     });
   }
 }

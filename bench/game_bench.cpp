@@ -16,7 +16,8 @@
 namespace velmora::bench {
 namespace {
 
-const Target kButtonsShown{"event buttons shown at home", "buttons", Bound::AtLeast, 14};
+const Target kButtonsShown{"event buttons shown at home", "buttons", Bound::AtLeast,
+                           double(EnumValues<HomeSlot>().size())};
 const Target kHomeLogic{"logic per frame at home, p99", "ms", Bound::AtMost, 0.5};
 const Target kDriverAtHome{"driver speed at home", "x real time", Bound::AtLeast, 300};
 const Target kDriverInLevels{"driver speed over 100 levels", "x real time", Bound::AtLeast, 300};
@@ -29,6 +30,8 @@ constexpr std::array kTabs{"ShopTab", "LeagueTab", "CollectionTab", "ChallengeTa
 // The buttons of the screens that open from home: the settings, the piggy bank, the lives, and then every live event's
 // button in the columns' order.
 constexpr std::array kHomeButtons{"Settings", "PiggyBank", "LivesPill"};
+// An offer's, when one runs.
+constexpr std::array kOfferButtons{"ItalyDeal"};
 // The card album's screens, opened from its tab: the star shop and a set view.
 constexpr std::array kAlbumButtons{"StarShop", "Set_fruit"};
 constexpr int kRounds = 3;
@@ -127,6 +130,9 @@ void EveryScreen(benchmark::State& state) {
           for (const std::string& button : buttons) {
             driver.WaitUntil(button + " at home", [&] { return driver.CanTap(button); }, kButtonPatience);
             open(button, [&] { driver.Tap(button); });
+          }
+          for (const char* button : kOfferButtons) {
+            if (driver.CanTap(button)) open(button, [&] { driver.Tap(button); });
           }
           // The album's page, its shop and set view, and a pack of six cards.
           slide("CollectionTab");

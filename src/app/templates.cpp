@@ -16,6 +16,7 @@
 #include "levels/levels_templates.h"
 #include "liveops/season_pass/season_pass_templates.h"
 #include "liveops/strawberry_juice/strawberry_juice_templates.h"
+#include "liveops/weekly_quests/weekly_quest_templates.h"
 #include "liveops/win_streak/win_streak_templates.h"
 #include "obstacles/obstacles_templates.h"
 #include "puzzle/puzzle_templates.h"
@@ -48,6 +49,7 @@ void RegisterTemplates() {
   RegisterCardsTemplates();
   RegisterWinStreakTemplates();
   RegisterStrawberryJuiceTemplates();
+  RegisterWeeklyQuestTemplates();
 }
 
 }  // namespace velmora

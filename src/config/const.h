@@ -314,6 +314,8 @@ inline int LEVEL_UNLOCK_DIGGING_EVENT = 16;
 inline int LEVEL_UNLOCK_BATTLEROYALE = 17;
 inline int LEVEL_UNLOCK_BOMBBRIDGE = 20;
 inline int LEVEL_UNLOCK_GLOBAL = 20;
+// The quest list's button; the quests count from the first level.
+inline int LEVEL_UNLOCK_WEEKLY_QUEST = 1;
 
 inline int PICKAXE_PER_GAME = 1;
 

@@ -46,9 +46,9 @@ std::unique_ptr<UserData> ReadBackup() {
 
 void LoadLocal(const std::string& text) {
   std::unique_ptr<UserData> record;
-  std::vector<std::string> unread;
+  std::vector<std::string> unread, raised;
   try {
-    record = User::Parse(text, &unread);
+    record = User::Parse(text, &unread, &raised);
   } catch (const JsonError& error) {
     Log::Error("log-qzv: LoadData: {0}", EscapedForLog(error.what()));
     KeepDamaged(text);
@@ -60,6 +60,7 @@ void LoadLocal(const std::string& text) {
     }
     return AdoptNewRecord();
   }
+  User::recordWasCorrected = !raised.empty();
   if (!unread.empty()) {
     KeepDamaged(text);
     User::recordWasDamaged = true;
@@ -115,7 +116,8 @@ Json ParseRecordText(std::string_view text, std::vector<std::string>& unread) {
 
 }  // namespace
 
-std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::string>* unread) {
+std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::string>* unread,
+                                      std::vector<std::string>* raised) {
   std::vector<std::string> missed;
   const Json json = ParseRecordText(text, missed);
   if (json.IsNull()) return nullptr;
@@ -124,10 +126,10 @@ std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::st
   if (!missed.empty()) {
     Log::Warning("log-qzv: the record's {} could not be read and took the defaults", Join(missed, ", "));
   }
-  if (const std::vector<std::string> clamped = record->ClampToRanges(); !clamped.empty()) {
-    Log::Warning("log-qzv: the record's values out of range were raised: {}", Join(clamped, ", "));
-  }
+  std::vector<std::string> clamped = record->ClampToRanges();
+  if (!clamped.empty()) Log::Warning("log-qzv: the record's values out of range were raised: {}", Join(clamped, ", "));
   if (unread) *unread = missed;
+  if (raised) *raised = std::move(clamped);
   return record;
 }
 

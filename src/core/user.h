@@ -32,6 +32,8 @@ class User {
   static inline DateTime openGameTime;
   /// The start found the saved record damaged, and has kept what it could; the player is to be told once.
   static inline bool recordWasDamaged = false;
+  /// The start raised values of the saved record that lay below their ranges; the player is to be told once.
+  static inline bool recordWasCorrected = false;
 
   /// Writes the whole record to disk at once.
   static void Save();
@@ -43,9 +45,10 @@ class User {
   static void SaveToCloud();
 
   /// The record that a saved text holds, or null for the text "null". A member that cannot be read keeps its default
-  /// and is named in `unread`; balances and levels below their ranges are raised to them. Both are logged. Throws
-  /// JsonError when the text is not a JSON object.
-  static std::unique_ptr<UserData> Parse(std::string_view text, std::vector<std::string>* unread = nullptr);
+  /// and is named in `unread`; balances and levels below their ranges are raised to them and named in `raised`. Both
+  /// are logged. Throws JsonError when the text is not a JSON object.
+  static std::unique_ptr<UserData> Parse(std::string_view text, std::vector<std::string>* unread = nullptr,
+                                         std::vector<std::string>* raised = nullptr);
   /// Makes this the player's record, and updates what shows its coins and level. It does not save.
   static void Adopt(std::unique_ptr<UserData> record);
 

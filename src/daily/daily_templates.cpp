@@ -5,6 +5,7 @@
 #include "daily/challenge/daily_challenge_reward_controller.h"
 #include "daily/challenge/dc_tutorial_controller.h"
 #include "daily/challenge/stack_minigame_controller.h"
+#include "daily/login/daily_login_button.h"
 #include "daily/login/daily_login_controller.h"
 #include "daily/reward/daily_reward_button.h"
 #include "daily/reward/daily_reward_controller.h"
@@ -21,6 +22,7 @@ void RegisterDailyTemplates() {
   Templates::Register<DailyLoginController>();
   Templates::Register<DailyRewardController>();
   HomeSlots::Fill(HomeSlot::DailyReward, [](Node& button) { button.Build<DailyRewardButton>(); });
+  HomeSlots::Fill(HomeSlot::DailyLogin, [](Node& button) { button.Build<DailyLoginButton>(); });
   HomeSlots::Fill(HomeSlot::DailyChallenge, [](Node& button) { button.Build<DailyChallengeButton>(); });
   DebugEntries::AddEventLine(InGameEventType::DailyChallenge, DebugEntries::Line::UnlockOnly);
 }

@@ -154,7 +154,20 @@ void MainPanel::OnDisable() {
   TimeManager::onASecondPassedOnForeground.Remove(this);
 }
 
-void MainPanel::OnLateUpdate() { FitMapBetweenColumns(); }
+void MainPanel::OnLateUpdate() {
+  // Countdowns tick only in the foreground. After a time away each shown button starts again from the clock, as on a
+  // return to the home tab, once the scheduler has rebuilt the day's events; then each event takes its new state.
+  if (std::exchange(m_HasResumed, false) && isInitialized) {
+    m_RemainTime = int((Clock::Today().AddDays(1) - Clock::Now()).TotalSeconds());
+    for (const auto& button : HomeButtons()) {
+      if (!button->node.IsActiveSelf()) continue;
+      button->node.SetActive(false);
+      button->node.SetActive(true);
+    }
+    ActiveLiveOpsEvent();
+  }
+  FitMapBetweenColumns();
+}
 
 // Columns that end above the island leave it whole. Those that reach down beside it make it yield, and give it back as
 // they slide away, so the map keeps clear of the buttons without a jump.
@@ -198,7 +211,7 @@ void MainPanel::RedrawButtons() {
 }
 
 void MainPanel::ActiveLiveOpsEvent() {
-  for (const auto& button : HomeButtons()) button->RefreshEvent();
+  for (const auto& button : HomeButtons()) button->Refresh();
 }
 
 void MainPanel::RefreshPiggy() { m_PiggyBankButton->Redraw(); }

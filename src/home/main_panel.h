@@ -57,6 +57,7 @@ class MainPanel : public ContainMapPanel {
   void OnDisable() override;
   void OnLateUpdate() override;
   void OnPause() override { EndProgressSequence(); }
+  void OnResume() override { m_HasResumed = true; }
   void OnASecondPassedOnForeground();
 
   /// Shown or not: the left column's from the top, then the right one's.
@@ -85,6 +86,8 @@ class MainPanel : public ContainMapPanel {
   bool isInitialized = false;
   /// Seconds until midnight.
   int m_RemainTime = 0;
+  /// Back from the background; the buttons catch up with the clock at the end of the frame.
+  bool m_HasResumed = false;
 };
 
 }  // namespace velmora

@@ -1,3 +1,4 @@
+#include "boosters/booster_bar.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "engine/host/clock.h"
@@ -13,6 +14,7 @@
 #include "puzzle/tray/pack_coffee.h"
 #include "puzzle/tutorial/tutorial_game_play.h"
 #include "puzzle/tutorial/tutorial_tap_ui.h"
+#include "services/ads/banner_manager.h"
 
 namespace velmora {
 namespace {
@@ -92,7 +94,8 @@ Level& ConstructLevel(const DataLevel& dataLevel, const std::string& name, int s
   if (recolour) recolour(level);
   AddTutorials(level.node, dataLevel);
   GroupLayers(level);
-  Tools::FitToBoard(level);
+  // The booster bar stands on the banner when one is shown, and then reaches over the foot of the mat.
+  Tools::FitToBoard(level, (kBoosterBarHeight + BannerManager::Clearance()) * Canvas::PixelsPerUnit());
   return level;
 }
 

@@ -7,7 +7,10 @@
 namespace velmora {
 
 /// Two trays glued end to end. They are covered and tapped as one, and need a free slot each.
-class PackGlue final : public Component, public GameElementInteracable, public PackContainer {
+class PackGlue final : public Component,
+                       public GameElementInteracable,
+                       public GameElementCanEdit,
+                       public PackContainer {
  public:
   void Build(Node& root, PackGlueType type);
   void Init(const PackGlueData& data);
@@ -24,6 +27,9 @@ class PackGlue final : public Component, public GameElementInteracable, public P
 
   bool CanMove() const;
   void Selected() override;
+  /// The builder's pick: both trays in their red outlines, and the glue's rim red too, since they move as one.
+  void Select() override;
+  void DeSelect() override;
 
   void CheckAbove(bool isPlayEffect);
   /// The uncovered look.
@@ -57,6 +63,7 @@ class PackGlue final : public Component, public GameElementInteracable, public P
   Handle<Node> glueObj;
   bool isSepareting = false;
   bool noObstacleAbove = false;
+  bool m_IsLit = true, m_IsPicked = false;
   Tween packGlueShake, m_Punch;
 };
 

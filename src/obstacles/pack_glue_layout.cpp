@@ -9,6 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr Color kGlue = Color::Hex(0xfff0c4);
+constexpr Color kPicked = Color::Hex(0xf04343);
 
 // A wavy splat over the seam, with a drip down either side.
 Shape GlueShape() {
@@ -75,10 +76,27 @@ void PackGlue::Build(Node& root, PackGlueType type) {
 }
 
 void PackGlue::PaintGlue(bool lit) {
+  m_IsLit = lit;
   Material glue = ObstacleMaterial("Glue", kGlue, lit);
-  glue.outline = 0.05f;
-  glue.outlineColor = Color::Hex(0xb9935a).Shaded(lit ? 1 : kCoveredShade);
+  glue.outline = m_IsPicked ? 0.12f : 0.05f;
+  glue.outlineColor = m_IsPicked ? kPicked : Color::Hex(0xb9935a).Shaded(lit ? 1 : kCoveredShade);
   glueObj->FindInChildren<Model>()->material = glue;
+}
+
+void PackGlue::Select() {
+  m_IsPicked = true;
+  for (const Handle<PackCoffee>& pack : packs) {
+    if (pack) pack->Select();
+  }
+  PaintGlue(m_IsLit);
+}
+
+void PackGlue::DeSelect() {
+  m_IsPicked = false;
+  for (const Handle<PackCoffee>& pack : packs) {
+    if (pack) pack->DeSelect();
+  }
+  PaintGlue(m_IsLit);
 }
 
 }  // namespace velmora

@@ -100,4 +100,16 @@ void PackRope::Paint(bool lit) {
 
 void PackRope::ShowRope() { m_Rope->SetEnabled(true); }
 
+void PackRope::Select() {
+  for (const Handle<PackCoffee>& pack : packs) {
+    if (pack) pack->Select();
+  }
+}
+
+void PackRope::DeSelect() {
+  for (const Handle<PackCoffee>& pack : packs) {
+    if (pack) pack->DeSelect();
+  }
+}
+
 }  // namespace velmora

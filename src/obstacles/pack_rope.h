@@ -23,7 +23,7 @@ class RopeHook final : public Component {
 
 /// The rope between two trays that move and leave together. The pair's rules are the trays' and the board's; this is
 /// its look.
-class PackRope final : public Component, public GameElement {
+class PackRope final : public Component, public GameElement, public GameElementCanEdit {
  public:
   /// The pair is in the slot bar, where nothing covers it. An undo clears this.
   bool IsComplete = false;
@@ -35,6 +35,10 @@ class PackRope final : public Component, public GameElement {
   const Handles<PackCoffee>& Packs() const { return packs; }
   std::vector<GameElementType> GameElementTypes() override;
   Node& Obj() override { return node; }
+
+  /// The builder's pick: both trays in their red outlines, since a layer move takes them together.
+  void Select() override;
+  void DeSelect() override;
 
   void CheckAbove(bool isPlayEffect);
   /// The uncovered look.

@@ -1,6 +1,7 @@
 #include "obstacles/spawn_tray.h"
 
 #include "core/audio_manager.h"
+#include "devtools/builder/create_level_manager.h"
 #include "levels/resources_controller.h"
 #include "obstacles/element_kinds.h"
 #include "obstacles/express/express_delivery_pack.h"
@@ -62,10 +63,29 @@ void SpawnTray::MakeTrays(const std::vector<PackCoffeeData>& records) {
   }
 }
 
+// The builder asks the exit nothing: its trays do not play.
+void SpawnTray::OnStart() {
+  if (CreateLevelManager::instance) m_BoxCheckOverlap->SetEnabled(false);
+}
+
 void SpawnTray::OnAppearInLevelBuilder() {
   const float length = geometry::SpawnerLength(PlaceCount(PackType::eightSlots));
   node.Add<BoxCollider>(Vec3(geometry::kTrayWidth, geometry::kTrayHeight, length),
                         Vec3(0, geometry::kTrayHeight / 2, -length / 2));
+  const Handle<CreateLevelManager> builder = CreateLevelManager::instance;
+  if (!builder || builder->IsInPointer(node)) return;
+  if (!m_Outline) m_Outline = builder->SpawnerOutline(node, {geometry::kSpawnerWidth, m_BodyLength});
+  m_Outline->SetActive(false);
+  Node& exit = m_BoxCheckOverlap->node;
+  exit.SetLocalPosition({exit.LocalPosition().x, 0, exit.LocalPosition().z});
+}
+
+void SpawnTray::Select() {
+  if (m_Outline) m_Outline->SetActive(true);
+}
+
+void SpawnTray::DeSelect() {
+  if (m_Outline) m_Outline->SetActive(false);
 }
 
 std::vector<PackCoffeeData> SpawnTray::QueueRecords() const {

@@ -11,7 +11,7 @@ class WorldLabel;
 namespace velmora {
 
 /// A machine on the board that holds a stack of trays, and pushes the next one out whenever its exit is clear.
-class SpawnTray final : public Component, public GameElement, public PackContainer {
+class SpawnTray final : public Component, public GameElement, public GameElementCanEdit, public PackContainer {
  public:
   /// The tray that it last pushed out or found on its exit.
   Handle<PackCoffee> packBlockSpawnTray;
@@ -22,8 +22,12 @@ class SpawnTray final : public Component, public GameElement, public PackContain
   void Setup();
 
   // ---- In the level builder
-  /// A collider over its body, by which the builder picks it. Its trays are the builder's to paint.
+  /// A collider over its body, by which the builder picks it, and the builder's hidden outline around it, unless it is
+  /// the pointer's ghost. Its trays are the builder's to paint.
   void OnAppearInLevelBuilder();
+  /// The builder's pick shows its outline.
+  void Select() override;
+  void DeSelect() override;
   /// Its queue in order, each tray by its kind, colours and ice.
   std::vector<PackCoffeeData> QueueRecords() const;
   /// Puts these trays in place of its queue. The old ones go at the end of the frame.
@@ -53,6 +57,7 @@ class SpawnTray final : public Component, public GameElement, public PackContain
   void OnPackTaken();
 
  private:
+  void OnStart() override;
   void BuildBody(int places);
   void MakeTrays(const std::vector<PackCoffeeData>& records);
   Routine coCheckSpawmPack();
@@ -65,7 +70,8 @@ class SpawnTray final : public Component, public GameElement, public PackContain
   void UpdateText();
 
   Handle<WorldLabel> m_Text;
-  Handle<Node> m_Content, m_Body;
+  Handle<Node> m_Content, m_Body, m_Outline;
+  float m_BodyLength = 0;
   Handle<BoxCollider> m_BoxCheckOverlap;
   Handle<ClipPlayer> m_Anim;
   Handles<PackCoffee> stackPack;

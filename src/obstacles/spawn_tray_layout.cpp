@@ -58,6 +58,7 @@ void SpawnTray::Build(Node& root) {
 
 void SpawnTray::BuildBody(int places) {
   const float length = geometry::SpawnerLength(places);
+  m_BodyLength = length;
   m_Content->At(0, 0, -length / 2);
   m_Body->Child("Shadow")
       .At(0.1f, 0.005f, -length / 2)

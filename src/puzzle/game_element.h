@@ -41,6 +41,16 @@ class GameElementInteracable : public GameElement {
   ~GameElementInteracable() = default;
 };
 
+/// An element that the level builder can pick: it shows the pick until it is dropped.
+class GameElementCanEdit {
+ public:
+  virtual void Select() = 0;
+  virtual void DeSelect() = 0;
+
+ protected:
+  ~GameElementCanEdit() = default;
+};
+
 /// Marks an element that holds trays and tests their cover itself.
 class PackContainer {
  public:

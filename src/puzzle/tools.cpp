@@ -105,7 +105,7 @@ void FixCenter(Level& level) {
   root.SetPosition({0, all.Center().y, geometry::kBoardCentreZ});
 }
 
-void FitToBoard(Level& level) {
+void FitToBoard(Level& level, float coveredBelow) {
   constexpr float kMargin = 0.8f;
   const auto trays = level.node.FindAllInChildren<PackCoffee>();
   const Handle<Camera> camera = Camera::Main();
@@ -130,12 +130,16 @@ void FitToBoard(Level& level) {
   };
   const float matCentre = screenY({0, 0, geometry::kMatCentreZ});
   const float perUnit = screenY({0, 0, geometry::kMatCentreZ + 1}) - matCentre;
-  const float half = std::abs(perUnit) * (geometry::kMatDepth / 2 - kMargin);
+  const float matHalf = std::abs(perUnit) * (geometry::kMatDepth / 2 - kMargin);
+  // The part of the mat that is seen: the controls at the foot of the view may stand over its lower edge.
+  const float floor = std::max(matCentre - matHalf, coveredBelow + std::abs(perUnit) * kMargin);
+  const float centre = (floor + matCentre + matHalf) / 2;
+  const float half = (matCentre + matHalf - floor) / 2;
   const Vec3 size = bounds().Size();
   const float fit =
       std::min({1.f, (geometry::kBoardWidth - 2 * kMargin) / size.x, (geometry::kBoardDepth - 2 * kMargin) / size.z});
   const auto [top, bottom] = extent();
-  if (fit >= 1 && top <= matCentre + half && bottom >= matCentre - half) return;
+  if (fit >= 1 && top <= centre + half && bottom >= centre - half) return;
 
   // Through the level's own node, so that the board's stored placing stays as its file has it.
   Node& holder = level.node;
@@ -146,7 +150,7 @@ void FitToBoard(Level& level) {
     const auto [high, low] = extent();
     if (high - low > 2 * half) holder.SetLocalScale(holder.LocalScale() * (2 * half / (high - low)));
     const auto [newHigh, newLow] = extent();
-    holder.SetPosition(holder.Position() - Vec3(0, 0, ((newHigh + newLow) / 2 - matCentre) / perUnit));
+    holder.SetPosition(holder.Position() - Vec3(0, 0, ((newHigh + newLow) / 2 - centre) / perUnit));
   }
 }
 

@@ -41,7 +41,8 @@ Handles<BoxCollider> GetOverlap(const Level& level, BoxCollider& box, bool ignor
 /// Moves a built level so that its trays are centred on the board.
 void FixCenter(Level& level);
 /// Shrinks a board that reaches past the board's area, keeping a margin to the mat's edges, and centres it there.
-void FitToBoard(Level& level);
+/// `coveredBelow` is how far up from the bottom of the view, in pixels, the screen's controls cover the mat.
+void FitToBoard(Level& level, float coveredBelow = 0);
 
 Bounds ScaleBounds(const Bounds& box, Vec3 factor);
 

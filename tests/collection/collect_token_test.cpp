@@ -6,6 +6,8 @@
 #include "home/home_controller.h"
 #include "liveops/event_manager.h"
 #include "support/level_test.h"
+#include "ui/rewards/pack_in_game_item.h"
+#include "ui/rewards/reward_popup_controller.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -39,6 +41,23 @@ class CollectTokenTest : public LevelTest {
       if (edit) edit(record);
     });
     UntilScene("Home");
+  }
+
+  // A player in this week's run since Monday, with 20 tokens, on its last day.
+  void StartOnTheRunsLastDay() {
+    options.now = DateTime::ParseIso("2025-03-13T10:00:00");
+    StartAtHome([](UserData& record) {
+      record.level = 9;
+      record.SetLevelToShow(9);
+      record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
+      record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
+      record.live_ops_token_join_time = DateTime(2025, 3, 10, 9, 0, 0);
+      record.last_joined_collect_token_event_name = "CoffeeSmash";
+      record.last_joined_collect_token_event_total_milestones = 3;
+      record.live_ops_collect_token_first_appear = true;
+      record.inCollectTokenEventTime = true;
+      record.live_ops_token = record.live_ops_token_last_open_home = 20;
+    });
   }
 
   static int Tokens(const BoardView& board) { return int(std::ranges::count(board.queue, "Token")); }
@@ -95,6 +114,16 @@ TEST_F(CollectTokenTest, ARunStartsWithItsScreenAndTokensRideTheBeltOfEveryLevel
   EXPECT_THAT(Sent("LiveOps_currencyTransaction"), SizeIs(testing::Ge(3)));
 }
 
+TEST_F(CollectTokenTest, TokensAtTheirLargestStayThere) {
+  StartAtHome();
+  UntilScreen("LiveOpsCollectToken");
+  Back();
+  UntilNoScreen();
+  User::data->live_ops_token = std::numeric_limits<int>::max() - 1;
+  EXPECT_GT(WinALevel(), 1);
+  EXPECT_EQ(Saved()->live_ops_token, std::numeric_limits<int>::max());
+}
+
 TEST_F(CollectTokenTest, ALostLevelBanksNothing) {
   StartAtHome([](UserData& record) { record.live_ops_collect_token_first_appear = false; });
   UntilScreen("LiveOpsCollectToken");
@@ -129,21 +158,8 @@ TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
   EXPECT_EQ(Saved()->money, coins + 300);
 }
 
-// A player in this week's run since Monday, on its last day.
 TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeThePurchaseEnds) {
-  options.now = DateTime::ParseIso("2025-03-13T10:00:00");
-  StartAtHome([](UserData& record) {
-    record.level = 9;
-    record.SetLevelToShow(9);
-    record.last_joined_collect_token_startedtime = DateTime(2025, 3, 10);
-    record.last_joined_collect_token_endedtime = DateTime(2025, 3, 14);
-    record.live_ops_token_join_time = DateTime(2025, 3, 10, 9, 0, 0);
-    record.last_joined_collect_token_event_name = "CoffeeSmash";
-    record.last_joined_collect_token_event_total_milestones = 3;
-    record.live_ops_collect_token_first_appear = true;
-    record.inCollectTokenEventTime = true;
-    record.live_ops_token = record.live_ops_token_last_open_home = 20;
-  });
+  StartOnTheRunsLastDay();
   Set("purchaseOutcome", R"("ask")");
   OpenTheScreen();
   WaitUntil("the offer", [this] { return CanTap("TokenOffer"); });
@@ -159,6 +175,24 @@ TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeTheP
   EXPECT_EQ(Saved()->live_ops_token, 140);
   EXPECT_TRUE(Saved()->live_ops_token_buy_pack_offer);
   EXPECT_EQ(Saved()->money, coins + 30000);
+}
+
+TEST_F(CollectTokenTest, TheOfferThanksWithTheBundleAndItsTokens) {
+  StartOnTheRunsLastDay();
+  Set("purchaseOutcome", R"("completed")");
+  OpenTheScreen();
+  WaitUntil("the offer", [this] { return CanTap("TokenOffer"); });
+  Tap("TokenOffer");
+  UntilScreen("LiveOpsCollectTokenOffer");
+  Tap("Buy");
+  UntilScreen("RewardPopup");
+  Wait(0.5f);
+  std::vector<std::pair<std::string, std::string>> cells;
+  for (const auto& cell : Scenes::Find<RewardPopupController>()->node.FindAllInChildren<PackInGameItem>())
+    cells.emplace_back(cell->ItemIcon().GetPicture().Name(), cell->Amount().Text());
+  const std::string token = LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash)->eventAsset.packTokenSprite;
+  EXPECT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells.back(), std::pair(token, std::string("x120")));
 }
 
 // The calendar lends the weekly run its theme: a spooky one in late October, a Christmas one in December.

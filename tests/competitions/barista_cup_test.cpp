@@ -1,5 +1,8 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/barista_cup/live_ops_barista_cup_user.h"
+#include "competitions/barista_cup/reward_bonus_panel.h"
+#include "competitions/base/player_row.h"
 #include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
@@ -42,6 +45,22 @@ class BaristaCupTest : public CompetitionTest {
   }
 };
 
+// Nothing in the cup starts the bonus panel; asked to, it gives its lives at once and shows them on its way.
+TEST_F(BaristaCupTest, TheBonusPanelGivesItsLivesAtOnceAndSendsOneToTheCounter) {
+  JoinTheCup();
+  Back();
+  UntilNoScreen();
+  const int unlimited = User::data->heart_unlimited_remain_time;
+  const auto panel = Scenes::Find<RewardBonusPanel>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  panel->Init(600);
+  EXPECT_EQ(Saved()->heart_unlimited_remain_time, unlimited + 600);
+  Wait(0.45f);
+  EXPECT_TRUE(Shows("10m"));
+  Wait(1.5f);
+  EXPECT_FALSE(Shows("10m")) << "it slides back behind the button";
+}
+
 TEST_F(BaristaCupTest, JoiningPaysItsLivesOnceAndMeetsFortyNineBaristas) {
   JoinTheCup();
   EXPECT_TRUE(User::data->in_barista_cup);
@@ -78,6 +97,55 @@ TEST_F(BaristaCupTest, AWonLevelAddsCupsAndTheBaristasPlayOnlyInTheirHours) {
   GetBaristaRank();
   EXPECT_EQ(TotalCups(), atNight) << "The next morning is before every window.";
   for (const auto& bot : Bots()) EXPECT_EQ(bot.timeRemain, bot.timeActivePerDay * kHour);
+}
+
+TEST_F(BaristaCupTest, ARiseFliesThePlayersRowFromItsLastPlaceToItsNewOne) {
+  JoinTheCup();
+  Back();
+  UntilNoScreen();
+  // A day of the baristas' play later, the player has cups enough for seventh, and was last shown fortieth.
+  Skip(13 * kHour);
+  User::data->barista_score = 12;
+  ASSERT_EQ(GetBaristaRank(), 7);
+  User::data->barista_last_rank = 40;
+  WaitUntil("the button", [&] { return CanTap("BaristaCup"); });
+  Tap("BaristaCup");
+  UntilScreen("LiveOpsBaristaCup");
+
+  // It leaves the board's order at its old place, which the other rows close behind it.
+  const Handle<Node> place = Scenes::FindNode("EmptyPos");
+  ASSERT_TRUE(place);
+  const Node& content = *place->Parent();
+  Handle<Node> row;
+  for (const auto& child : content.ChildList()) {
+    for (const auto& label : child->FindAllInChildren<Label>()) {
+      if (label->Text() == "You") row = *child;
+    }
+  }
+  ASSERT_TRUE(row);
+  const auto height = [&] { return content.ToLocal(row->ToWorld(Vec3(row->LocalRect().Center(), 0))).y; };
+  const float start = height();
+  EXPECT_EQ(row->Get<LiveOpsBaristaCupUser>()->idText().Text(), "40");
+  float highest = start;
+  const auto watch = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame, Step()) highest = std::max(highest, height());
+  };
+  // The rules opened over the board in mid-flight do not stop it.
+  watch(30);
+  Tap("Info");
+  UntilScreen("PopupIntro");
+  watch(120);
+  Back();
+  UntilScreen("LiveOpsBaristaCup");
+
+  constexpr float kPitch = PlayerRow::kSize.y + 6;
+  EXPECT_NEAR(highest - start, 33 * kPitch, kPitch / 2) << "it flew up 33 places";
+  EXPECT_NEAR(height(), highest, 1) << "and stays there";
+  EXPECT_EQ(row->Parent().Get(), &content);
+  EXPECT_EQ(row->SiblingIndex(), 6);
+  EXPECT_EQ(row->Get<LiveOpsBaristaCupUser>()->idText().Text(), "7");
+  EXPECT_FALSE(Scenes::FindNode("EmptyPos"));
+  EXPECT_EQ(User::data->barista_last_rank, 7);
 }
 
 TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMore) {

@@ -58,6 +58,18 @@ TEST_F(BattleRoyaleTest, AJoinedBattleDropsPlayersAtEachWinAndShowsTheStepOnce) 
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::SizeIs(1));
 }
 
+TEST_F(BattleRoyaleTest, TheIntroShowsThePotAndItsRulesOverIt) {
+  StartAtHome();
+  UntilScreen("PopupIntro");
+  EXPECT_TRUE(Shows("x10,000"));
+  Tap("Info");
+  UntilScreen("Information");
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"PopupIntro", "Information"}));
+  Back();
+  UntilScreen("PopupIntro");
+  WaitUntil("the intro", [&] { return CanTap("Start"); });
+}
+
 TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {
   InEarlierRun([&] {
     JoinTheBattle();

@@ -58,6 +58,23 @@ TEST_F(BombBridgeTest, AWonDuelIsPlayedOutOnItsBridgeAndPaysOnce) {
   EXPECT_EQ(User::data->booster_undo, 1);
 }
 
+// The duel's Play lies clear of the chest's tap area, on the first visit and on a return while the duel runs.
+TEST_F(BombBridgeTest, TheDuelsPlayIsInReachAndLeadsToALevel) {
+  StartAtHome();
+  UntilScreen("LiveOpsBombBridgeEventIntro");
+  Tap("Join");
+  UntilScene("LiveOpsBombBridge");
+  WaitUntil("the duel's play", [&] { return CanTap("Play"); }, 8);
+  Tap("Close");
+  UntilScene("Home");
+  WaitUntil("the duel's button", [&] { return CanTap("BombBridge"); });
+  Tap("BombBridge");
+  UntilScene("LiveOpsBombBridge");
+  WaitUntil("the duel's play", [&] { return CanTap("Play") && CanTap("Close"); }, 8);
+  Tap("Play");
+  UntilScene("Game");
+}
+
 TEST_F(BombBridgeTest, AKillDuringTheBurstKeepsTheWinAndPaysNothingMore) {
   InEarlierRun([&] {
     StartAtHome();

@@ -159,7 +159,7 @@ TEST_F(BootTest, ARecordThatCannotBeParsedGivesWayToItsBackup) {
   UntilScreen("Popup");
 }
 
-TEST_F(BootTest, ValuesBelowTheirRangesAreRaisedAndSaidSo) {
+TEST_F(BootTest, ValuesBelowTheirRangesAreRaisedAndSaidSoInTheLogAndToThePlayer) {
   auto warnings = std::make_shared<std::vector<std::string>>();
   Log::AddListener([warnings](LogLevel level, std::string_view line) {
     if (level == LogLevel::Warning) warnings->emplace_back(line);
@@ -174,6 +174,10 @@ TEST_F(BootTest, ValuesBelowTheirRangesAreRaisedAndSaidSo) {
   EXPECT_EQ(record.booster_undo, 0);
   EXPECT_EQ(record.token, 0);
   EXPECT_THAT(*warnings, Contains(AllOf(HasSubstr("heart -3 to 0"), HasSubstr("level -7 to 1"))));
+  UntilScreen("Popup");
+  EXPECT_TRUE(
+      Shows("Some numbers in your saved game were out of range and have been set right. Everything else has "
+            "been kept."));
 }
 
 TEST_F(BootTest, WhatOlderVersionsLeftMovesIntoTheRecord) {

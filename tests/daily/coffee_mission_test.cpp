@@ -85,7 +85,13 @@ TEST_F(CoffeeMissionTest, WonLevelsMoveTheRowsAndHomeTellsOfEachReachedTask) {
   // Each win pays 40 to 60 build tokens.
   EXPECT_GE(Progress("COLLECT_TOKEN_BUILD"), 5 * 40);
   EXPECT_GT(Progress("COLLECT_CUP"), 100);
-  EXPECT_GE(m_Toasts, 1) << "home has told of the first stage's task of winning levels";
+  // The last win's way on may lead home by itself.
+  if (Scenes::Current() != "Home") ComeHome();
+  WaitUntil("home's toasts", [&] {
+    OnHome();
+    return m_Toasts > 0;
+  });
+  EXPECT_TRUE(Shows("Win 5 levels")) << "home tells of the first stage's task of winning levels";
 }
 
 TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
@@ -96,7 +102,7 @@ TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
   UntilMissions();
   Back();
   // Enough for every task of the first stage.
-  WinLevels(7, 2);
+  WinLevels(8, 2);
   for (const auto& [key, progress] : User::data->coffee_mission_progress) {
     EXPECT_EQ(QuestState(key, 0), RewardState::Openable) << key << " at " << progress.progress;
   }
@@ -122,7 +128,6 @@ TEST_F(CoffeeMissionTest, TheLastStampOfAStageOpensItsChestWhichPaysOnce) {
   EXPECT_EQ(Saved()->money, coins + 100);
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), ElementsAre(testing::HasSubstr("CoffeeMission Reward 1")));
   Wait(4);
-  Shot("/tmp/t15/claimed.png");
 
   // A later visit neither pays again nor takes the stamps back.
   Back();
@@ -151,7 +156,7 @@ TEST_F(CoffeeMissionTest, AStageChestThatHoldsAPackOpensItInTheCardSeason) {
   });
   UntilMissions();
   Back();
-  WinLevels(7, 2);
+  WinLevels(8, 2);
   ComeHome();
   Settle();
   Tap("CoffeeMission");
@@ -194,26 +199,57 @@ TEST_F(CoffeeMissionTest, AStoredMissionThatTheListNoLongerHasIsDroppedAndAShort
   EXPECT_FALSE(CanTap("Mission 2")) << "one row for the one mission left";
 }
 
-TEST_F(CoffeeMissionTest, WithEveryStageClaimedTheButtonOffersTheGrandChestWhichEndsTheWindowOnce) {
+// Ten wins a day, a booster in three of them, over the shipped window's three days from its first morning.
+TEST_F(CoffeeMissionTest, ADaysPlayOpensAStageChestAndTheLastDayTheGrandChestWhichEndsTheWindowOnce) {
+  options.now = DateTime::ParseIso("2025-03-11T09:00:00");
   StartInWindow([](UserData& record) {
-    record.last_coffee_mission_started_event_time = *DateTime::ParseIso(kWindowStart);
-    record.last_coffee_mission_ended_event_time = *DateTime::ParseIso(kWindowEnd);
-    record.coffee_mission_join_time = *DateTime::ParseIso(kWindowStart);
-    record.coffee_mission_first_appear = record.in_coffee_mission_time = true;
-    MissionProgress done(3);
-    done.progress = 28;
-    done.missionQuestProgress = done.missionNotify = {true, true, true};
-    record.coffee_mission_progress["MISSION_WIN_LEVELS"] = done;
-    for (const char* chest : {"0", "1", "2"}) record.coffee_mission_rewards[chest] = true;
-    record.coffee_mission_rewards["3"] = false;
+    record.UnlockBooster(BoosterType::AddSlots);
+    record.booster_add_slot = 9;
   });
+  UntilMissions();
+  Back();
+  struct Day {
+    int coins;
+    int undos;
+  };
+  // What each stage's chest pays.
+  const Day days[] = {{100, 1}, {200, 0}, {300, 1}};
+  for (int day = 0; day < 3; ++day) {
+    WinLevels(10, 3);
+    ComeHome();
+    Settle();
+    Tap("CoffeeMission");
+    UntilScreen("CoffeeMission");
+    Wait(0.5f);
+    EXPECT_EQ(Scenes::Find<CoffeeMissionController>()->CurrentStage(), day) << "the button opens the day's stage";
+    const int coins = User::data->money;
+    const int undos = User::data->GetUsageCountBooster(BoosterType::Undo);
+    for (const char* claim : {"Claim 1", "Claim 2", "Claim 3", "Claim 4"}) {
+      Tap(claim);
+      Wait(1.5f);
+    }
+    Wait(4);
+    EXPECT_EQ(StageRewardState(day), RewardState::Opened) << "day " << day + 1;
+    EXPECT_EQ(User::data->money, coins + days[day].coins) << "day " << day + 1;
+    EXPECT_EQ(User::data->GetUsageCountBooster(BoosterType::Undo), undos + days[day].undos) << "day " << day + 1;
+    if (day < 2) {
+      Back();
+      Skip(24 * 3600);
+      ComeHome();
+    }
+  }
+  // The last stage's chest leaves the grand chest to claim.
+  WaitUntil("the grand chest's claim", [&] { return CanTap("Claim Grand"); });
+
+  // A player who leaves it for later finds it behind the button, on the last stage.
+  ComeHome();
   Settle();
   EXPECT_TRUE(Column("CoffeeMission").FindDescendant("Notify")->IsActiveSelf()) << "only the grand chest is left";
   Tap("CoffeeMission");
   UntilScreen("CoffeeMission");
   Wait(1);
   EXPECT_EQ(Scenes::Find<CoffeeMissionController>()->CurrentStage(), 2) << "the last stage, not one past it";
-  EXPECT_TRUE(CanTap("Claim Grand"));
+  ASSERT_TRUE(CanTap("Claim Grand"));
   const int coins = User::data->money;
   Events();
   Tap("Claim Grand");

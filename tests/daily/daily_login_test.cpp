@@ -36,6 +36,31 @@ class DailyLoginTest : public HomeTest {
   }
 };
 
+TEST_F(DailyLoginTest, TheHomeButtonOpensTheWeekAgainAndShowsADayWaiting) {
+  StartAtLogin({});
+  UntilScreen("DailyLogin");
+  Back();
+  UntilNoScreen();
+  const auto notice = [&] { return Scenes::FindNode("DailyLogin")->FindDescendant("Notify")->IsActive(); };
+  EXPECT_TRUE(notice()) << "the first day waits";
+
+  Tap("DailyLogin");
+  ClaimToday();
+  EXPECT_EQ(Saved()->daysReceived[1], 1);
+  EXPECT_FALSE(notice());
+  // With nothing to claim it still shows the week.
+  Tap("DailyLogin");
+  UntilScreen("DailyLogin");
+  Back();
+  UntilNoScreen();
+
+  ComeBackTomorrow();
+  UntilScreen("DailyLogin");
+  Back();
+  UntilNoScreen();
+  EXPECT_TRUE(notice()) << "the second day waits";
+}
+
 TEST_F(DailyLoginTest, EachNewDateOpensTheNextDayAndAWeekEndsAfterTheSeventh) {
   StartAtLogin({});
   const int coins = User::data->money;

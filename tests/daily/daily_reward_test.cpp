@@ -1,5 +1,6 @@
 #include "config/registry/checked_table.h"
 #include "core/localizes.h"
+#include "daily/reward/daily_reward_controller.h"
 #include "daily/reward/daily_rv_reward_data.h"
 #include "home/home_test.h"
 #include "ui/screens/screen_manager.h"
@@ -71,6 +72,38 @@ TEST_F(DailyRewardTest, TheTimedGiftWaitsItsDurationAcrossClosingsAndTheButtonCo
   Tap("TimedReward");
   Wait(1);
   EXPECT_EQ(Saved()->money, coins + 200);
+}
+
+// The popup's own counters, over the shield.
+std::string PopupCounter(std::string_view name) {
+  const auto popup = Scenes::Find<DailyRewardController>();
+  const auto counter = popup ? popup->node.FindDescendant(name) : Handle<Node>();
+  if (!counter || !counter->IsActive()) return "hidden";
+  std::string text;
+  for (const auto& label : counter->FindAllInChildren<Label>()) text += label->Text() + " ";
+  return text;
+}
+
+TEST_F(DailyRewardTest, TheLivesAndCoinsStandOverThePopupAndCountTheGift) {
+  StartAtHome(12);
+  Settle();
+  Tap("DailyReward");
+  WaitUntil("the popup", [] { return Scenes::Find<DailyRewardController>().Get() != nullptr; });
+  EXPECT_EQ(PopupCounter("Coins"), "hidden") << "they follow the popup";
+  UntilScreen("DailyReward");
+  Wait(0.4f);
+  const int coins = User::data->money;
+  EXPECT_EQ(PopupCounter("Lives"), "Full 5 ");
+  EXPECT_EQ(PopupCounter("Coins"), std::to_string(coins) + " ");
+
+  Tap("TimedReward");
+  Wait(3);
+  EXPECT_EQ(PopupCounter("Coins"), std::to_string(coins + 100) + " ");
+
+  Back();
+  EXPECT_EQ(PopupCounter("Lives"), "hidden");
+  EXPECT_EQ(PopupCounter("Coins"), "hidden");
+  UntilNoScreen();
 }
 
 TEST_F(DailyRewardTest, TheVideosPayInOrderAndStartAgainAtMidnight) {

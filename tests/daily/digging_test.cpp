@@ -4,6 +4,7 @@
 #include "daily/digging/digging_stage.h"
 #include "daily/digging/digging_stage_data.h"
 #include "daily/play_through.h"
+#include "engine/host/files.h"
 
 namespace velmora {
 namespace {
@@ -25,17 +26,33 @@ class DiggingTest : public PlayThroughTest {
       if (edit) edit(record);
     });
   }
-  // Breaks every standing block of the stage on screen, one tap each.
+  // Breaks the standing blocks of the stage on screen, one tap each, until its last item is found.
   void DigTheStage() {
+    const DiggingData& current = *User::data->CurrentDiggingData;
     const DiggingStageMasterData& stage =
-        *SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(User::data->CurrentDiggingData->StageIndex);
+        *SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(current.StageIndex);
     for (int x = 0; x < stage.BlockCountX; ++x) {
       for (int y = 0; y < stage.BlockCountY; ++y) {
+        if (current.ItemReceivedSet.size() == stage.ItemDataList.size()) return;
         const std::string block = fmt::format("Block {},{}", x, y);
         if (CanTap(block)) Tap(block);
         Wait(0.1f);
       }
     }
+  }
+  // From the intro, through levels, back to the event's screen.
+  void WinPickaxes(int wins) {
+    UntilDigging();
+    Back();
+    WinLevels(wins);
+    // The last win's way on may lead home by itself.
+    if (Scenes::Current() != "Home") ComeHome();
+    Settle();
+  }
+  void OpenDigging() {
+    TapWhenShown("DiggingEvent");
+    UntilScreen("DiggingEvent");
+    Wait(0.5f);
   }
   // Through the intro and the help, which come the first time.
   void UntilDigging() {
@@ -86,37 +103,6 @@ TEST_F(DiggingTest, TheIntroOpensTheFirstStageWithItsHelp) {
   EXPECT_EQ(User::data->CurrentDiggingData->StageIndex, 1);
   EXPECT_EQ(Saved()->CurrentDiggingData->ItemBlockDict.size(), 3u) << "the first stage is saved with its layout";
   EXPECT_TRUE(User::data->is_digging_event_tutorial_completed);
-  Shot("/tmp/t15/dig.png");
-}
-
-TEST_F(DiggingTest, TapsBreakBlocksAndTheItemsFlyToTheirPlaces) {
-  StartInWindow();
-  UntilDigging();
-  // As many as the stage has blocks, as if the player had won that many levels.
-  PickaxeTransaction(15, "Debug");
-  const DiggingData& stage = *User::data->CurrentDiggingData;
-  const auto [item, cells] = *stage.ItemBlockDict.begin();
-  for (const DiggingCell& cell : std::set(cells)) {
-    Tap(fmt::format("Block {},{}", cell.x, cell.y));
-    Wait(0.3f);
-  }
-  Wait(0.6f);
-  Shot("/tmp/t15/dig_flight.png");
-  Wait(2);
-  EXPECT_TRUE(User::data->CurrentDiggingData->ItemReceivedSet.contains(item));
-  Shot("/tmp/t15/dig_one.png");
-  for (int x = 0; x < 4; ++x) {
-    for (int y = 0; y < 4; ++y) {
-      if (CanTap(fmt::format("Block {},{}", x, y))) Tap(fmt::format("Block {},{}", x, y));
-      Wait(0.1f);
-    }
-  }
-  Wait(1.5f);
-  Shot("/tmp/t15/dig_clip.png");
-  Wait(5);
-  Shot("/tmp/t15/dig_next.png");
-  EXPECT_EQ(User::data->CurrentDiggingData->StageIndex, 2);
-  EXPECT_EQ(User::data->DiggingRewardStatus.at(1), RewardStatus::Unlocked);
 }
 
 TEST_F(DiggingTest, WinsPayPickaxesThatHomeShowsOnceAsAGain) {
@@ -136,11 +122,21 @@ TEST_F(DiggingTest, WinsPayPickaxesThatHomeShowsOnceAsAGain) {
   EXPECT_THAT(Sent("LiveOps_currencyTransaction"), testing::IsEmpty()) << "no second gain";
 }
 
-TEST_F(DiggingTest, AStageChestPaysOnceAndARestartBuildsTheSameStage) {
+// Sixteen wins and the run's first pickaxe: enough for every block of the first stage, and one more.
+TEST_F(DiggingTest, WonPickaxesDigOutTheFirstStageWhoseChestPaysOnceAndARestartBuildsTheSameStage) {
   InEarlierRun([this] {
     StartInWindow();
-    UntilDigging();
-    PickaxeTransaction(16, "Debug");
+    WinPickaxes(16);
+    EXPECT_EQ(User::data->PickaxeQuantity, 17);
+    OpenDigging();
+    // One item's blocks: it flies to its place.
+    const auto [item, cells] = *User::data->CurrentDiggingData->ItemBlockDict.begin();
+    for (const DiggingCell& cell : std::set(cells)) {
+      Tap(fmt::format("Block {},{}", cell.x, cell.y));
+      Wait(0.3f);
+    }
+    Wait(2.6f);
+    EXPECT_TRUE(User::data->CurrentDiggingData->ItemReceivedSet.contains(item));
     DigTheStage();
     WaitUntil("the next stage",
               [this] { return User::data->CurrentDiggingData->StageIndex == 2 && CanTap("Claim 1"); });
@@ -159,43 +155,50 @@ TEST_F(DiggingTest, AStageChestPaysOnceAndARestartBuildsTheSameStage) {
   ASSERT_TRUE(User::data->CurrentDiggingData);
   const DiggingData before = *User::data->CurrentDiggingData;
   Settle();
-  TapWhenShown("DiggingEvent");
-  UntilScreen("DiggingEvent");
-  Wait(0.5f);
+  OpenDigging();
   const DiggingData& after = *User::data->CurrentDiggingData;
   EXPECT_EQ(after.StageIndex, 2);
   EXPECT_EQ(after.ItemPosDict, before.ItemPosDict);
   EXPECT_EQ(after.BlockBrokenSet, before.BlockBrokenSet);
   EXPECT_FALSE(CanTap("Block 0,0")) << "the broken block stays broken";
   EXPECT_FALSE(CanTap("Claim 1"));
-  Shot("/tmp/t15/dig_restart.png");
 }
 
-TEST_F(DiggingTest, RevealAllClearsAStageAndTheLastStageEndsInTheFinale) {
+// A remote table that pays 40 pickaxes a win: four wins hold every block of the run.
+TEST_F(DiggingTest, RevealAllClearsEachStageAndTheLastEndsInTheFinaleWithEveryChestToClaimOnce) {
+  Prepare();
+  Files::Write(Files::DataFolder() / "remote" / "digging_event_rewards", R"([{"rewardId": 1, "pickaxePerGame": 40}])");
+  SetRemote("fileConfig_economy", R"({"digging_event_rewards":"digging_event_rewards"})");
   StartInWindow();
-  UntilDigging();
-  // Enough for every block of the run.
-  PickaxeTransaction(200, "Debug");
+  WinPickaxes(4);
+  EXPECT_EQ(User::data->PickaxeQuantity, 1 + 4 * 40);
+  EXPECT_TRUE(IsPickaxeMax());
   for (int stage = 1; stage <= 5; ++stage) {
-    Back();
-    TapWhenShown("DiggingEvent");
-    UntilScreen("DiggingEvent");
-    Wait(0.5f);
+    OpenDigging();
     const int pickaxes = User::data->PickaxeQuantity;
     const int blocks = int(SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(stage)->BlockCount());
     Events();
     Tap("RevealAll");
     EXPECT_EQ(User::data->PickaxeQuantity, pickaxes - blocks) << "stage " << stage;
     EXPECT_THAT(Sent("LiveOps_currencyTransaction"), ElementsAre(testing::HasSubstr("Reveal All")));
-    if (stage == 5) {
-      Wait(2.5f);
-      Shot("/tmp/t15/dig_clip5.png");
-    }
     Wait(8);
+    if (stage < 5) Back();
   }
   EXPECT_TRUE(User::data->IsDiggingEventFinished);
   EXPECT_TRUE(IsClearAllStage()) << "every chest is there to claim";
-  Shot("/tmp/t15/dig_finale.png");
+
+  // What each stage's chest pays, the last one, "VIP", the most.
+  const std::pair<const char*, int> chests[] = {
+      {"Claim 1", 100}, {"Claim 2", 150}, {"Claim 3", 250}, {"Claim 4", 400}, {"Claim 5", 1000}};
+  for (const auto& [claim, coins] : chests) {
+    const int before = User::data->money;
+    TapWhenShown(claim);
+    EXPECT_EQ(User::data->money, before + coins) << claim;
+    Wait(2);
+    EXPECT_FALSE(CanTap(claim)) << claim;
+  }
+  EXPECT_TRUE(IsAllRewardDiggingClaimed());
+  EXPECT_TRUE(Saved()->DiggingRewardStatus.at(5) == RewardStatus::Claimed);
 }
 
 }  // namespace

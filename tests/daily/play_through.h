@@ -9,6 +9,8 @@ namespace velmora {
 // A player who goes from home through levels that the bot wins, and back, as the daily events see it.
 class PlayThroughTest : public HomeTest {
  protected:
+  static constexpr int kMostSteps = 120;
+
   void TapWhenShown(std::string_view name) {
     WaitUntil(name, [&] { return CanTap(name); });
     Tap(name);
@@ -32,12 +34,17 @@ class PlayThroughTest : public HomeTest {
       }
       ASSERT_TRUE(PlayLevel(*this).won);
       UntilScreen("GameWin");
-      // With the league's panel the win screen goes on with "Next"; offers may come up over it.
-      WaitUntil("the win screen's way on", [&] {
-        if (TopScreen() != "GameWin" && !Screens().empty()) Back();
-        return CanTap("Next") || CanTap("Continue");
-      });
-      Tap(CanTap("Next") ? "Next" : "Continue");
+      // With the league's panel the win screen goes on with "Next". The advert on the way may bring an offer first.
+      int steps = 0;
+      for (; steps < kMostSteps && std::ranges::count(Screens(), "GameWin") > 0; ++steps) {
+        if (TopScreen() != "GameWin") {
+          Back();
+        } else if (CanTap("Next") || CanTap("Continue")) {
+          Tap(CanTap("Next") ? "Next" : "Continue");
+        }
+        Wait(0.5f);
+      }
+      ASSERT_LT(steps, kMostSteps) << "the win screen led nowhere";
       Wait(1);
     }
   }

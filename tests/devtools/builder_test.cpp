@@ -1,17 +1,22 @@
 #include "config/registry/so_manager.h"
+#include "devtools/builder/color_data.h"
 #include "devtools/builder/create_level_manager.h"
 #include "devtools/builder/layer_controller.h"
+#include "devtools/builder/pack_pointer.h"
 #include "devtools/builder/tray_spawner_builder.h"
 #include "levels/door_manager.h"
 #include "levels/layer.h"
 #include "levels/level_files.h"
 #include "levels/level_json.h"
 #include "levels/vl_level_controller.h"
+#include "obstacles/pack_glue.h"
+#include "obstacles/pack_rope.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "support/game_test.h"
 #include "support/scratch_folder.h"
+#include "ui/kit/widgets.h"
 
 namespace velmora {
 namespace {
@@ -81,8 +86,22 @@ class BuilderTest : public GameTest {
   }
 
   // Where a tray shows on the screen, in the driver's points.
-  static Vec2 PointOf(const PackCoffee& tray) {
-    return Flip(Vec2(Camera::Main()->WorldToScreen(tray.node.Position() + Vec3(0, 0.45f, 0))));
+  static Vec2 PointOf(const PackCoffee& tray) { return PointOf(tray.node.Position() + Vec3(0, 0.45f, 0)); }
+  static Vec2 PointOf(Vec3 world) { return Flip(Vec2(Camera::Main()->WorldToScreen(world))); }
+
+  // The first shipped level with a layer like this, opened and imported.
+  void OpenAndImportFirst(const std::function<bool(const LayerData&)>& has) {
+    const std::vector<std::string>& names = SOManager::instance->m_Levels;
+    const auto found = std::ranges::find_if(
+        names, [&](const std::string& name) { return std::ranges::any_of(ReadShippedLevel(name)->layers, has); });
+    ASSERT_NE(found, names.end());
+    OpenAndImport(static_cast<int>(found - names.begin()) + 1);
+  }
+
+  // The tray's red rim of the builder's pick.
+  static bool ShowsPicked(const PackCoffee& tray) {
+    const Handle<Node> outline = tray.node.FindDescendant("Outline");
+    return outline && outline->IsActive() && outline->Get<Model>()->material.color == Color::Hex(0xf04343);
   }
 
   ScratchFolder exported;
@@ -299,6 +318,184 @@ TEST_F(BuilderTest, ASpawnersQueueIsEditedRowByRowAndExported) {
   const auto spawners =
       std::ranges::find_if(back.layers, [](const auto& layer) { return !layer.spawnTrayDatas.empty(); });
   EXPECT_EQ(spawners->spawnTrayDatas.front().packs.back().colors, twoColours.colors);
+}
+
+TEST_F(BuilderTest, TheGhostStandsOnTheFreeTileUnderThePointerAndPlacesNothing) {
+  StartBuilder();
+  OpenAndImport(12);
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+  PackPointer& pointer = builder.Pointer();
+  Node& ghost = pointer.Template()->Obj();
+  const std::size_t trays = Scenes::FindAll<PackCoffee>().size();
+
+  // A free tile at the board's left edge.
+  Move(PointOf(Vec3(-8, 0, 4.5f)));
+  Step();
+  EXPECT_NEAR(pointer.node.Position().x, -8, 0.4f);
+  EXPECT_NEAR(pointer.node.Position().z, 4.5f, 0.4f);
+  EXPECT_FALSE(pointer.IsOverlap);
+  EXPECT_TRUE(ghost.IsActive());
+  Key("R");
+  Step();
+  EXPECT_NEAR(pointer.node.Euler().y, 15, 0.01f);
+
+  // Over a tray it would touch something, and hides.
+  Move(PointOf(*FrontTrays().front()));
+  Step();
+  EXPECT_TRUE(pointer.IsOverlap);
+  EXPECT_FALSE(ghost.IsActive());
+
+  // Over the panels it waits out of sight.
+  Move(PointOf(Vec3(-8, 0, 4.5f)));
+  Step();
+  Move(Flip(Vec2(Scenes::FindNode("ImportLevel")->Position())));
+  Step();
+  EXPECT_EQ(pointer.node.Position(), PackPointer::kParked);
+
+  // The palette takes the layer list's place; an entry is picked, and the ghost stays what it was.
+  Tap("PickElement");
+  EXPECT_TRUE(CanTap("PackGlue4"));
+  EXPECT_FALSE(CanTap("ShowHideLayer"));
+  Tap("PackGlue4");
+  Step();
+  const Handle<Node> palette = Scenes::FindNode("GameElementsTable");
+  EXPECT_TRUE(palette->FindDescendant("PackGlue4")->Get<Toggle>()->IsOn());
+  EXPECT_FALSE(palette->FindDescendant("PackCoffee6Slots")->Get<Toggle>()->IsOn());
+  EXPECT_EQ(&pointer.Template()->Obj(), &ghost);
+  Tap("PickElement");
+  EXPECT_TRUE(CanTap("ShowHideLayer"));
+
+  Tap(PointOf(Vec3(-8, 0, 4.5f)));
+  Step();
+  EXPECT_EQ(Scenes::FindAll<PackCoffee>().size(), trays);
+}
+
+TEST_F(BuilderTest, TheEraserFollowsThePointerWhileErasing) {
+  StartBuilder();
+  OpenAndImport(12);
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+  EXPECT_FALSE(builder.Eraser().node.IsActive());
+  Tap("OnToggleEraseValueChange");
+  const Vec2 point = PointOf(Vec3(-8, 0, 3));
+  Move(point);
+  Step();
+  EXPECT_TRUE(builder.Eraser().node.IsActive());
+  const Vec3 expected = Camera::Main()->RayThrough(Flip(point)).At(ErasePointer::kDistance);
+  EXPECT_LT(glm::distance(builder.Eraser().node.Position(), expected), 0.01f);
+  EXPECT_EQ(builder.Pointer().node.Position(), PackPointer::kParked);
+  Tap("OnToggleEraseValueChange");
+  EXPECT_FALSE(builder.Eraser().node.IsActive());
+}
+
+TEST_F(BuilderTest, APickShowsWhatMovesWithTheTray) {
+  StartBuilder();
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+
+  // A glued tray brings its partner and the glue: all outlined, and all moved to the layer together.
+  OpenAndImportFirst([](const LayerData& layer) { return !layer.packGlueDatas.empty(); });
+  const Handle<PackGlue> glue = Scenes::Find<PackGlue>();
+  builder.ChangeLayer(glue->node.FindInParents<Layer>()->node);
+  Step();
+  Tap("SelectMode");
+  Tap(PointOf(*glue->Packs().back()));
+  Step();
+  ASSERT_EQ(builder.PackMoved(), glue->Packs().back());
+  EXPECT_TRUE(ShowsPicked(*glue->Packs().front()) && ShowsPicked(*glue->Packs().back()));
+  Node& other = *std::ranges::find_if(builder.ListLayer(), [&](const Handle<Node>& layer) {
+                   return layer.Get() != glue->node.Parent().Get();
+                 })->Get();
+  builder.MovePack(other);
+  EXPECT_EQ(glue->node.Parent(), &other);
+  Tap("CloseSelectMode");
+  Step();
+  EXPECT_FALSE(ShowsPicked(*glue->Packs().front()));
+
+  // A roped tray, with its partner.
+  OpenAndImportFirst([](const LayerData& layer) {
+    return std::ranges::any_of(layer.packs, [](const PackCoffeeData& tray) { return tray.IsRoped(); });
+  });
+  const Handle<PackRope> rope = Scenes::Find<PackRope>();
+  builder.ChangeLayer(rope->Packs().front()->node.FindInParents<Layer>()->node);
+  Step();
+  // Still in select mode.
+  Tap(PointOf(*rope->Packs().front()));
+  Step();
+  EXPECT_TRUE(ShowsPicked(*rope->Packs().front()) && ShowsPicked(*rope->Packs().back()));
+
+  // In edit mode, what the press took and R turns.
+  Tap("CloseSelectMode");
+  Tap("EditLevel");
+  EXPECT_FALSE(ShowsPicked(*rope->Packs().back()));
+  Press(PointOf(*rope->Packs().front()));
+  Step();
+  Release();
+  Step();
+  EXPECT_TRUE(ShowsPicked(*rope->Packs().front()));
+  EXPECT_FALSE(ShowsPicked(*rope->Packs().back()));
+}
+
+TEST_F(BuilderTest, ASpawnerShowsItsOutlineWhilePicked) {
+  StartBuilder();
+  CreateLevelManager& builder = *CreateLevelManager::instance;
+  OpenAndImportFirst([](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
+  const Handle<SpawnTray> spawner = Scenes::Find<SpawnTray>();
+  builder.ChangeLayer(spawner->node.FindInParents<Layer>()->node);
+  Step();
+  const Handle<Node> outline = spawner->node.FindChild("Outline");
+  ASSERT_TRUE(outline);
+  EXPECT_FALSE(outline->IsActive());
+  EXPECT_FALSE(spawner->BoxCheckOverlap().IsEnabled());
+  Tap("SelectMode");
+  Tap(PointOf(spawner->node.Position() + Vec3(0, 0.45f, -1)));
+  Step();
+  EXPECT_TRUE(outline->IsActive());
+  Tap("CloseSelectMode");
+  Step();
+  EXPECT_FALSE(outline->IsActive());
+}
+
+TEST_F(BuilderTest, ALayerRowGathersItsColoursAndCyclesItsEye) {
+  StartBuilder();
+  OpenAndImport(12);
+  const auto list = Scenes::Find<LayerController>();
+  LayerDetail& row = *list->Rows().back();
+  Node& layer = *row.m_objLayer;
+
+  // The row starts with the colours of its layer's trays.
+  std::set<ElementColor> colors;
+  for (const Handle<PackCoffee>& tray : layer.FindAllInChildren<PackCoffee>(Inactive::Include)) {
+    colors.insert(tray->elementColors.begin(), tray->elementColors.end());
+  }
+  const std::vector<ElementColor> shown = row.Colors();
+  EXPECT_EQ(std::set(shown.begin(), shown.end()), colors);
+
+  // Off and on again puts a colour last; the button gives the layer the row's colours in that order.
+  const Handle<ColorData> first = row.node.FindInChildren<ColorData>();
+  ASSERT_TRUE(first->IsOn());
+  first->TurnOffToggle();
+  first->TurnOnToggle();
+  EXPECT_EQ(row.Colors().back(), first->GetColor());
+  row.node.FindDescendant("SetColor")->Get<kit::PushButton>()->onClick();
+  EXPECT_EQ(layer.Get<Layer>()->dataLayers, row.Colors());
+
+  // The eye: hidden with a shut eye, then shown over the grid, then as the builder decides.
+  const Handle<Image> eye = row.node.FindDescendant("OnClickToggle")->Get<kit::PushButton>()->Icon();
+  row.OnClickToggle();
+  EXPECT_FALSE(layer.IsActive());
+  EXPECT_FALSE(eye->node.IsActive());
+  const auto shows = [&](const char* picture) {
+    return std::ranges::any_of(row.node.FindAllInChildren<Image>(),
+                               [&](const Handle<Image>& image) { return image->GetPicture() == Picture(picture); });
+  };
+  EXPECT_TRUE(shows("builder/eye_closed"));
+  row.OnClickToggle();
+  EXPECT_TRUE(layer.IsActive());
+  EXPECT_EQ(eye->GetPicture(), Picture("builder/eye"));
+  EXPECT_FALSE(shows("builder/eye_closed"));
+  EXPECT_LT(Scenes::FindNode("Tilemap")->Position().y, -1);
+  row.OnClickToggle();
+  EXPECT_EQ(eye->GetPicture(), Picture("builder/eye_auto"));
+  EXPECT_EQ(Scenes::FindNode("Tilemap")->Position().y, 0);
 }
 
 TEST_F(BuilderTest, ThePlayTestPlaysTheExportedLevel) {

@@ -51,6 +51,7 @@ TEST_F(WinTest, BalancesAndLevelsAtTheirLargestStayThere) {
   StartAt(5, [](UserData& record) {
     record.CoinTransaction(kLargest - record.money);
     record.token = kLargest;
+    record.win_count = record.first_try_win = kLargest;
   });
   User::data->SetLevelToShow(kLargest);
   User::data->level = kLargest;
@@ -58,6 +59,8 @@ TEST_F(WinTest, BalancesAndLevelsAtTheirLargestStayThere) {
   WaitUntil("the coins", [] { return Saved()->level_to_show == kLargest && Saved()->money == kLargest; });
   EXPECT_EQ(Saved()->token, kLargest);
   EXPECT_EQ(Saved()->level, kLargest);
+  EXPECT_EQ(Saved()->win_count, kLargest);
+  EXPECT_EQ(Saved()->first_try_win, kLargest);
 }
 
 TEST_F(WinTest, AVideoMultipliesTheDoubledRewardsOnce) {

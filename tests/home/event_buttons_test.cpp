@@ -1,11 +1,11 @@
 #include "home/buttons/event_life_cycle.h"
-#include "home/buttons/home_button.h"
 #include "home/buttons/home_slots.h"
 #include "home/buttons/progress_home_button.h"
 #include "home/home_test.h"
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
 #include "liveops/event_manager.h"
+#include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -49,26 +49,25 @@ class StreakButton : public ProgressHomeButton, public EventLifeCycle {
   void OnTimeUp() override { steps += "over "; }
 };
 
-// A button that shows itself in its refresh and refreshes as it is shown, as the competitions' buttons do, and whose
-// refresh can fail.
-class SelfShowingButton : public HomeButton {
+// A button that refreshes itself each time it is shown again, as the competitions' buttons do.
+class ShownAgainButton : public HomeButton {
  public:
-  void Build(Node& root) {
-    BuildButton(root, "events/strawberry", "TITLE_COFFEE_CINEMA", [] {});
-  }
+  void Build(Node& root) { BuildButton(root, "events/strawberry", {}, {}); }
   void RefreshEvent() override {
-    const RefreshScope refreshing(*this);
-    if (!refreshing) return;
-    ++refreshes;
-    if (std::exchange(failsNext, false)) throw std::runtime_error("the table is gone");
+    steps += "refresh ";
     node.SetActive(true);
+    m_IsReady = true;
+    steps += "shown ";
   }
 
-  int refreshes = 0;
-  bool failsNext = false;
+  std::string steps;
 
  private:
-  void OnEnable() override { RefreshEvent(); }
+  void OnEnable() override {
+    if (m_IsReady) Refresh();
+  }
+
+  bool m_IsReady = false;
 };
 
 class EventButtonTest : public HomeTest {
@@ -150,6 +149,61 @@ TEST_F(EventButtonTest, AnEventThatEndedShowsAsFinishedUnlessTheClockWasMovedBac
   EXPECT_FALSE(User::data->in_win_streak_time);
 }
 
+// The days that a button's countdown shows, "6d 13h" or "6d13h"; -1 for anything else.
+int DaysShown(const Node& button) {
+  const std::string caption = button.FindInChildren<kit::PushButton>()->Caption().Text();
+  const size_t days = caption.find('d');
+  return days == std::string::npos || days == 0 ? -1 : std::stoi(caption.substr(0, days));
+}
+
+TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
+  using enum InGameEventType;
+  Reach({SeasonPass, CollectionEvent, WinStreak, StrawberryJuice, CollectXToken, BaristaCup, BattleRoyale});
+  // A Tuesday, on which all of them run.
+  options.now = DateTime::ParseIso("2025-03-18T10:00:00");
+  StartAtHome(80);
+  Wait(3);
+  for (int greeting = 0; greeting < 12 && !TopScreen().empty(); ++greeting) {
+    Back();
+    Wait(1.5f);
+  }
+  ASSERT_EQ(TopScreen(), "");
+  std::map<std::string, int> before;
+  for (const char* column : {"LeftColumn", "RightColumn"}) {
+    for (const auto& button : Column(column).ChildList()) {
+      if (button->IsActive() && DaysShown(*button) > 0) before[button->Name()] = DaysShown(*button);
+    }
+  }
+  ASSERT_GE(before.size(), 4u);
+
+  Pause();
+  Skip(86400);
+  Resume();
+  Wait(1.5f);
+  for (const auto& [name, days] : before) {
+    EXPECT_EQ(DaysShown(*Panel().node.FindDescendant(name)), days - 1) << name;
+  }
+}
+
+TEST_F(EventButtonTest, ARefreshThatShowsItsButtonRunsOnce) {
+  StartAtHome(2);
+  auto& button = Column("RightColumn").Child("ShownAgain").Build<ShownAgainButton>();
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "refresh shown ");
+
+  // Hidden meanwhile (its intro ended the run, say), it is shown again by the next refresh.
+  button.node.SetActive(false);
+  button.steps.clear();
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "refresh shown ");
+
+  // Shown by anything else, it still refreshes.
+  button.node.SetActive(false);
+  button.steps.clear();
+  button.node.SetActive(true);
+  EXPECT_EQ(button.steps, "refresh shown ");
+}
+
 TEST_F(EventButtonTest, GainsPlayInTurnBeforeTheGateOpens) {
   StartAtHome(2);
   Settle();
@@ -193,22 +247,6 @@ TEST_F(EventButtonTest, HidingAButtonInMidFlightLeavesNothingBehind) {
   Wait(0.2f);
   EXPECT_EQ(button.Tokens(), 0);
   EXPECT_FALSE(Shows("+5"));
-}
-
-TEST_F(EventButtonTest, ARefreshIsNeverEnteredTwiceAndAFailedOneLeavesTheButtonRefreshable) {
-  StartAtHome(2);
-  Settle();
-  auto& button = Column("LeftColumn").Child("SelfShowing").Build<SelfShowingButton>();
-  button.RefreshEvent();
-  EXPECT_EQ(button.refreshes, 1);
-  EXPECT_TRUE(button.node.IsActive());
-
-  button.node.SetActive(false);
-  button.failsNext = true;
-  EXPECT_THROW(button.RefreshEvent(), std::runtime_error);
-  button.RefreshEvent();
-  EXPECT_EQ(button.refreshes, 3);
-  EXPECT_TRUE(button.node.IsActive());
 }
 
 TEST_F(EventButtonTest, EveryEventAtOnceFitsBetweenTheBars) {

@@ -140,14 +140,11 @@ TEST_F(ConstructionTest, TheBotSaysSoWhenALevelCannotBeWon) {
   EXPECT_TRUE(Board().over);
 }
 
-// A dense hard board, at the narrowest width: it is drawn inside its mat with room to spare, and in its middle.
-TEST_F(ConstructionTest, ADenseBoardIsFittedIntoItsMatAndCentredThere) {
-  Start();
-  LoadNamedLevel("H40");
-  ClosePopups(*this);
+// The board's picture on the screen, in pixels from the bottom left.
+Rect BoardOnScreen(const Level& level) {
   const Camera& camera = *Camera::Main();
-  Bounds board = Built().AllTrays().front()->Box()->WorldBounds();
-  for (const auto& tray : Built().AllTrays()) board.Include(tray->Box()->WorldBounds());
+  Bounds board = level.AllTrays().front()->Box()->WorldBounds();
+  for (const auto& tray : level.AllTrays()) board.Include(tray->Box()->WorldBounds());
   Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
   for (int corner = 0; corner < 8; ++corner) {
     const Vec2 point(
@@ -156,6 +153,16 @@ TEST_F(ConstructionTest, ADenseBoardIsFittedIntoItsMatAndCentredThere) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
+  return {low, high};
+}
+
+// A dense hard board, at the narrowest width: it is drawn inside its mat with room to spare, and in its middle.
+TEST_F(ConstructionTest, ADenseBoardIsFittedIntoItsMatAndCentredThere) {
+  Start();
+  LoadNamedLevel("H40");
+  ClosePopups(*this);
+  const Camera& camera = *Camera::Main();
+  const auto [low, high] = BoardOnScreen(Built());
   const float matTop = camera.WorldToScreen({0, 0, geometry::kMatCentreZ + geometry::kMatDepth / 2}).y;
   const float matBottom = camera.WorldToScreen({0, 0, geometry::kMatCentreZ - geometry::kMatDepth / 2}).y;
   EXPECT_LT(high.y, matTop);
@@ -163,6 +170,18 @@ TEST_F(ConstructionTest, ADenseBoardIsFittedIntoItsMatAndCentredThere) {
   EXPECT_NEAR((high.y + low.y) / 2, (matTop + matBottom) / 2, 10);
   EXPECT_GT(low.x, 20);
   EXPECT_LT(high.x, Display::Size().x - 20);
+}
+
+// In a 9:16 view the booster bar, standing on the banner, reaches over the foot of the mat: the board keeps above it.
+TEST_F(ConstructionTest, ABoardKeepsClearOfTheBoostersOverTheBanner) {
+  options.size = {900, 1600};
+  SetRemote("banner_start_lv", "2");
+  Start([](UserData& record) { record.SetLevelToShow(12); });
+  LoadNamedLevel("L12");
+  ClosePopups(*this);
+  const float barTop = Scenes::FindNode("Boosters")->WorldRect().max.y * Canvas::PixelsPerUnit();
+  ASSERT_GT(barTop, 250);
+  EXPECT_GT(BoardOnScreen(Built()).min.y, barTop);
 }
 
 }  // namespace

@@ -11,14 +11,11 @@ namespace {
 
 using testing::IsEmpty;
 
-// Seed 1, or the number that VELMORA_SOAK_SEED gives, which replays a run. VELMORA_SOAK_SEED=commit takes one from
-// the commit, so that the short soaks meet new seeds as the code changes; it stays off by default until the dead ends
-// that such seeds have found are mended.
+// The number that VELMORA_SOAK_SEED gives, which replays a run, or else one taken from the commit, so that the short
+// soaks meet new seeds as the code changes. Seed 1 without a commit to take it from.
 std::uint64_t SoakSeed() {
   static const std::uint64_t seed = []() -> std::uint64_t {
-    const char* given = std::getenv("VELMORA_SOAK_SEED");
-    if (!given) return 1;
-    if (std::string_view(given) != "commit") return std::stoull(given);
+    if (const char* given = std::getenv("VELMORA_SOAK_SEED")) return std::stoull(given);
     std::string commit;
     if (FILE* git = popen("git -C \"" VELMORA_SOURCE_DIR "\" rev-parse --short=8 HEAD 2>/dev/null", "r")) {
       for (int c; (c = std::fgetc(git)) != EOF && std::isxdigit(c);) commit += char(c);
@@ -49,6 +46,14 @@ TEST_F(SoakTest, MonkeysAtEveryStageLeaveAWayBackToALevel) {
   const Tally tally = RunMonkeys({.runs = 7, .actions = 200, .seed = SoakSeed(), .jobs = 3});
   EXPECT_THAT(tally.faults, IsEmpty());
   EXPECT_EQ(tally.actions, 7 * 200);
+}
+
+// Seeds on which the monkeys once met a dead end, played again whatever the commit's seed.
+TEST_F(SoakTest, TheMonkeysSeedsThatOnceMetADeadEndLeaveAWayBack) {
+  for (const std::uint64_t seed : {777}) {
+    const Tally tally = RunMonkeys({.runs = 7, .actions = 200, .seed = seed, .jobs = 3});
+    EXPECT_THAT(tally.faults, IsEmpty()) << "seed " << seed;
+  }
 }
 
 TEST_F(SoakTest, AGameKilledInPlayOrInASaveStartsAgainWithAllThatItSaved) {

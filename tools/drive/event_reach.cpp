@@ -29,6 +29,7 @@ void KeepEventsOutOfReach(const std::set<InGameEventType>& reached) {
       {CoffeeMission, &Const::LEVEL_UNLOCK_COFFEE_MISSION},
       {DiggingEvent, &Const::LEVEL_UNLOCK_DIGGING_EVENT},
       {CollectionCard, &Const::LEVEL_UNLOCK_COLLECTION_CARD},
+      {WeeklyQuest, &Const::LEVEL_UNLOCK_WEEKLY_QUEST},
   };
   for (const auto& [kind, unlockLevel] : unlockLevels) {
     if (!reached.contains(kind)) *unlockLevel = kOutOfReach;

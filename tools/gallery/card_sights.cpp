@@ -1,8 +1,10 @@
 // The card album's pictures: the start popup, a pack's opening, the album, its shop and set view, and its rewards.
 
 #include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_item.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
+#include "collection/cards/live_ops_collection_set_view_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
@@ -64,18 +66,17 @@ void ReachSetView(Visit& visit) {
   visit.UntilScreen("LiveOpsCollectionSetView");
 }
 
-// A started run that lacks one card, and a red pack, which gives a card not owned, to open.
-void ReachLastPack(Visit& visit, bool wholeAlbum) {
+// A started run with the album that `own` leaves, and a red pack, which leads with a card not owned, on screen.
+void OpenRedPackInRun(Visit& visit, const std::function<void(UserData&)>& own) {
   ReachAlbumOnly(visit);
-  visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD, [wholeAlbum](UserData& record) {
+  visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD, [own](UserData& record) {
     // The first home visit of the season sets the run up; the record comes in as it would be saved after that.
     record.collection_card_first_appear = true;
     record.in_collection_card_time = true;
     record.collection_card_join_time = 1;
     record.collection_card_last_started_time = *DateTime::ParseIso("2025-03-01T00:00:00");
     record.collection_card_last_ended_time = *DateTime::ParseIso("2025-05-01T00:00:00");
-    AlmostComplete(record, 1);
-    if (!wholeAlbum) record.collection_card_progress["bakery"]["bread"].quantity = 0;
+    own(record);
     // As play would have left them: the sets owned whole are paid.
     for (const auto& [set, cards] : record.collection_card_progress) {
       record.collection_card_set_reward[set] =
@@ -87,6 +88,23 @@ void ReachLastPack(Visit& visit, bool wholeAlbum) {
   InGameItemData("Gallery", {{InGameItemType::redPack, 1}}).ConsumeInGameItem("Gallery");
   CollectionCardReward::AddScreenOpenPack(false);
   visit.UntilScreen("CollectionCardRewardScreen");
+}
+
+// A run that lacks only the fruit stand's five-star card, and the red pack that leads with it, cut open.
+void CutPackWithFiveStars(Visit& visit) {
+  OpenRedPackInRun(visit, [](UserData& record) {
+    AlmostComplete(record, 0);
+    record.collection_card_progress["fruit"]["banana"].quantity = 0;
+  });
+  visit.TapWhenShown("Continue");
+}
+
+// A run that lacks one card, and the bakery's bread unless `wholeAlbum`; the red pack's cards laid out.
+void ReachLastPack(Visit& visit, bool wholeAlbum) {
+  OpenRedPackInRun(visit, [wholeAlbum](UserData& record) {
+    AlmostComplete(record, 1);
+    if (!wholeAlbum) record.collection_card_progress["bakery"]["bread"].quantity = 0;
+  });
   visit.TapWhenShown("Skip");
   visit.TapWhenShown("Continue");
 }
@@ -94,43 +112,62 @@ void ReachLastPack(Visit& visit, bool wholeAlbum) {
 }  // namespace
 
 void AddCardSights(std::vector<Sight>& sights) {
-  sights.insert(sights.end(), {
-                                  {"CollectionCardIntro", ReachIntro},
-                                  {"CollectionCardRewardScreen", ReachPack, 1.2f},
-                                  {"CollectionCardRewardScreenCards", OpenPack, 1},
-                                  {"CollectionPage", ReachAlbum},
-                                  {"LiveOpsCollectionCardStarShop",
-                                   [](Visit& visit) {
-                                     ReachAlbum(visit);
-                                     visit.Tap("StarShop");
-                                     visit.UntilScreen("LiveOpsCollectionCardStarShop");
-                                   }},
-                                  {"LiveOpsCollectionSetView", ReachSetView},
-                                  {"LiveOpsCollectionSetViewCard",
-                                   [](Visit& visit) {
-                                     ReachSetView(visit);
-                                     visit.Tap("Card");
-                                   },
-                                   0.8f},
-                                  {"CollectionCardSetRewardScreen",
-                                   [](Visit& visit) {
-                                     ReachLastPack(visit, false);
-                                     visit.UntilScreen("CollectionCardSetRewardScreen");
-                                   },
-                                   3.5f},
-                                  {"CollectionCardGrandRewardScreen",
-                                   [](Visit& visit) {
-                                     ReachLastPack(visit, true);
-                                     visit.UntilScreen("CollectionCardSetRewardScreen");
-                                     visit.TapWhenShown("Continue");
-                                     visit.UntilScreen("CollectionCardGrandRewardScreen");
-                                     visit.WaitUntil("the chest", [&] {
-                                       return visit.Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN));
-                                     });
-                                     visit.Tap("Open");
-                                   },
-                                   3},
-                              });
+  sights.insert(sights.end(),
+                {
+                    {"CollectionCardIntro", ReachIntro},
+                    {"CollectionCardRewardScreen", ReachPack, 1.2f},
+                    {"CollectionCardRewardScreenCards", OpenPack, 1},
+                    // Face down, the five-star card already shows its arched outline; then face up.
+                    {"CollectionCardRewardScreenBacks", CutPackWithFiveStars, 1.6f},
+                    {"CollectionCardRewardScreenFiveStars", CutPackWithFiveStars, 6},
+                    {"CollectionPage", ReachAlbum},
+                    {"LiveOpsCollectionCardStarShop",
+                     [](Visit& visit) {
+                       ReachAlbum(visit);
+                       visit.Tap("StarShop");
+                       visit.UntilScreen("LiveOpsCollectionCardStarShop");
+                     }},
+                    {"LiveOpsCollectionSetView", ReachSetView},
+                    {"LiveOpsCollectionSetViewCard",
+                     [](Visit& visit) {
+                       ReachSetView(visit);
+                       visit.Tap("Card");
+                     },
+                     0.8f},
+                    // A five-star card owned twice, enlarged: the curved kind's front.
+                    {"LiveOpsCollectionSetViewCurvedCard",
+                     [](Visit& visit) {
+                       ReachAlbum(visit);
+                       const auto& fruit = CollectionCardData::Get().cardSetData[2];
+                       User::data->collection_card_progress[fruit.cardSetId][fruit.cardData.back().cardId] = {2, true};
+                       visit.Tap("Set_" + fruit.cardSetId);
+                       visit.UntilScreen("LiveOpsCollectionSetView");
+                       visit.Wait(0.3f);
+                       const auto view = Scenes::Find<LiveOpsCollectionSetViewController>();
+                       for (const auto& card : view->node.FindAllInChildren<CollectionCardItem>()) {
+                         if (card->GetCardData().cardStar == 5 && card->Quantity() > 0)
+                           return view->ShowCardPopup(*card);
+                       }
+                     },
+                     0.8f},
+                    {"CollectionCardSetRewardScreen",
+                     [](Visit& visit) {
+                       ReachLastPack(visit, false);
+                       visit.UntilScreen("CollectionCardSetRewardScreen");
+                     },
+                     3.5f},
+                    {"CollectionCardGrandRewardScreen",
+                     [](Visit& visit) {
+                       ReachLastPack(visit, true);
+                       visit.UntilScreen("CollectionCardSetRewardScreen");
+                       visit.TapWhenShown("Continue");
+                       visit.UntilScreen("CollectionCardGrandRewardScreen");
+                       visit.WaitUntil("the chest",
+                                       [&] { return visit.Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
+                       visit.Tap("Open");
+                     },
+                     3},
+                });
 }
 
 }  // namespace velmora

@@ -25,6 +25,10 @@
 #include "gallery/visit.h"
 #include "levels/layer.h"
 #include "levels/level_files.h"
+#include "liveops/season_pass/season_pass_data.h"
+#include "liveops/weekly_quests/weekly_quest_manager.h"
+#include "obstacles/pack_glue.h"
+#include "obstacles/pack_rope.h"
 #include "obstacles/spawn_tray.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/tray/pack_coffee.h"
@@ -68,6 +72,31 @@ void OpenInBuilder(Visit& visit) {
   visit.Tap("ImportLevel");
   visit.Wait(0.5f);
 }
+
+// The first shipped level that has one of these, opened and imported into the builder, that layer in front.
+template <class Element>
+Handle<Element> OpenInBuilderWith(Visit& visit, const std::function<bool(const LayerData&)>& has,
+                                  const std::function<Node&(Element&)>& onLayer = &Element::Obj) {
+  visit.StartAtHome(kLevel);
+  ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
+  visit.UntilScene(CreateLevelManager::SCENE_NAME);
+  const auto& names = SOManager::instance->m_Levels;
+  const auto found = std::ranges::find_if(
+      names, [&](const std::string& name) { return std::ranges::any_of(ReadShippedLevel(name)->layers, has); });
+  visit.Tap("numLevel");
+  visit.Type(std::to_string(found - names.begin() + 1));
+  visit.Key("Return");
+  visit.Tap("CreateLevel");
+  visit.Step();
+  visit.Tap("ImportLevel");
+  visit.Wait(0.5f);
+  const auto element = Scenes::Find<Element>();
+  CreateLevelManager::instance->ChangeLayer(onLayer(*element).template FindInParents<Layer>()->node);
+  visit.Step();
+  return element;
+}
+
+Vec2 OnScreen(Vec3 world) { return Visit::Flip(Vec2(Camera::Main()->WorldToScreen(world))); }
 
 // Fills the bar with the trays that the belt needs last, until the lose warning comes.
 void Jam(Visit& visit, std::string_view until = "LoseWarning") {
@@ -117,6 +146,7 @@ void Race(Visit& visit, int levelsWon, double hoursAway) {
 // A player in the barista cup, on the Sunday after the gallery's day, who last saw the 30th place. With `endsSoon`
 // the cup ends as the board is looked at.
 void BaristaCup(Visit& visit, bool endsSoon) {
+  visit.Reach({InGameEventType::BaristaCup});
   visit.Skip(4 * 86400);
   visit.StartAtHome(kLevel, [&](UserData& record) {
     record.in_barista_cup = true;
@@ -158,6 +188,7 @@ void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
 
 // A player in a bomb-bridge duel on the Sunday after the gallery's day, whose cups have pushed the bomb to `offset`.
 void BombBridge(Visit& visit, int offset, int pending, int rivalPending, bool isOver = false) {
+  visit.Reach({InGameEventType::BombBridge});
   visit.Skip(4 * 86400);
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   visit.Start(24, [&](UserData& record) {
@@ -319,8 +350,27 @@ void AddCoffeeMissions(std::vector<Sight>& sights) {
                       visit.Back();
                       visit.UntilNoScreen();
                       CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL, std::nullopt, 5);
-                      CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 400);
+                      CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, 900);
                       CoffeeMissionManager::instance->NotifyMission(*Scenes::FindNode("MainPanel"), 3);
+                    }});
+  // Every stage's chest claimed: the grand chest's claim waits under it.
+  sights.push_back({"CoffeeMissionGrandChest", [](Visit& visit) {
+                      OpenCoffeeMissions(visit);
+                      visit.Back();
+                      visit.UntilNoScreen();
+                      UserData& record = *User::data;
+                      for (auto& [key, progress] : record.coffee_mission_progress) {
+                        progress.progress = CoffeeMissionManager::instance->Find(key)->Total();
+                        progress.missionQuestProgress.assign(progress.missionQuestProgress.size(), true);
+                        progress.missionNotify.assign(progress.missionNotify.size(), true);
+                      }
+                      for (const char* chest : {"0", "1", "2"}) record.coffee_mission_rewards[chest] = true;
+                      // Home anew, so that the button points at the last stage.
+                      ScreenManager::Load("Home");
+                      visit.UntilScene("Home");
+                      visit.TapWhenShown("CoffeeMission");
+                      visit.UntilScreen("CoffeeMission");
+                      visit.Wait(1);
                     }});
 }
 
@@ -359,6 +409,24 @@ void AddDigging(std::vector<Sight>& sights) {
                       visit.Wait(1);
                       // A block breaks under the first pickaxe.
                       visit.Tap("Block 0,3");
+                    }});
+  // The last stage dug out: the finale, and every chest to claim.
+  sights.push_back({"DiggingFinale", [](Visit& visit) {
+                      OpenDigging(visit);
+                      visit.Wait(1);
+                      visit.Tap("Start");
+                      visit.UntilScreen("Information");
+                      visit.Wait(1);
+                      visit.Tap("Continue");
+                      visit.UntilScreen("DiggingEvent");
+                      visit.Back();
+                      visit.UntilNoScreen();
+                      UserData& record = *User::data;
+                      record.CurrentDiggingData = DiggingData{.StageIndex = 5};
+                      for (auto& [stage, status] : record.DiggingRewardStatus) status = RewardStatus::Unlocked;
+                      visit.TapWhenShown("DiggingEvent");
+                      visit.UntilScreen("DiggingEvent");
+                      visit.Wait(1);
                     }});
 }
 
@@ -404,6 +472,15 @@ void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
 
 void OpenSeasonPass(Visit& visit, const Visit::Edit& edit) {
   StartInTheSeason(visit, edit);
+  visit.Tap("SeasonPass");
+  visit.UntilScreen("SeasonPass");
+}
+
+void OpenThemedSeasonPass(Visit& visit, EventName theme) {
+  StartInTheSeason(visit, InTheSeason(9, 9));
+  SeasonPassData& pass = SeasonPassListData::Pass();
+  pass.eventName = theme;
+  pass.UpdateEventSkin(*SOManager::instance->m_SeasonPassThemeListData);
   visit.Tap("SeasonPass");
   visit.UntilScreen("SeasonPass");
 }
@@ -488,6 +565,49 @@ void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
   User::data->current_strawberry_juice_milestone = milestone;
 }
 
+// The weekly quests from home, with the week's login quest done and the first chest open to claim.
+void OpenWeeklyQuests(Visit& visit) {
+  visit.Reach({InGameEventType::WeeklyQuest});
+  visit.StartAtHome(kLevel);
+  for (auto& [key, progress] : User::data->weekly_progress) {
+    const WeeklyQuestData& quest = WeeklyQuestManager::instance->Catalogue().at(key);
+    if (quest.action == "LOGIN") progress.progress = quest.amount;
+    if (quest.action == "PLAY_A_MINUTE") progress.progress = quest.amount / 2;
+  }
+  visit.Tap("WeeklyQuest");
+  visit.UntilScreen("WeeklyQuest");
+}
+
+void AddWeeklyQuests(std::vector<Sight>& sights) {
+  sights.push_back({"HomeWeeklyQuest", [](Visit& visit) {
+                      visit.Reach({InGameEventType::WeeklyQuest});
+                      visit.StartAtHome(kLevel);
+                    }});
+  sights.push_back({"WeeklyQuest", OpenWeeklyQuests});
+  sights.push_back({"WeeklyQuestChest", [](Visit& visit) {
+                      OpenWeeklyQuests(visit);
+                      visit.Tap("Chest 2");
+                    }});
+  sights.push_back({"WeeklyQuestClaim",
+                    [](Visit& visit) {
+                      OpenWeeklyQuests(visit);
+                      visit.Tap("Chest 1");
+                      visit.UntilScreen("RewardScreen");
+                    },
+                    1.2f});
+  // Back on the list, the claimed chest open and ticked.
+  sights.push_back({"WeeklyQuestClaimed", [](Visit& visit) {
+                      OpenWeeklyQuests(visit);
+                      visit.Tap("Chest 1");
+                      visit.UntilScreen("RewardScreen");
+                      visit.Wait(2);
+                      visit.TapWhenShown("Continue");
+                      visit.UntilNoScreen();
+                      visit.Tap("WeeklyQuest");
+                      visit.UntilScreen("WeeklyQuest");
+                    }});
+}
+
 void AddStrawberryJuice(std::vector<Sight>& sights) {
   sights.insert(sights.end(), {
                                   {"StrawberryJuiceIntro",
@@ -546,6 +666,9 @@ void AddSeasonPass(std::vector<Sight>& sights) {
           {"SeasonPassReplay", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 0.9f},
           {"SeasonPass", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(9, 6)); }, 8},
           {"SeasonPassGold", [](Visit& visit) { OpenSeasonPass(visit, InTheSeason(20, 20, true)); }},
+          // Seasons of a theme, which the remote schedule gives: their colours and their header's decoration.
+          {"SeasonPassChristmas", [](Visit& visit) { OpenThemedSeasonPass(visit, EventName::Christmas); }},
+          {"SeasonPassValentine", [](Visit& visit) { OpenThemedSeasonPass(visit, EventName::Valentine); }},
           {"StoreGoldPassBanner",
            [](Visit& visit) {
              StartInTheSeason(visit, InTheSeason(9, 9));
@@ -574,10 +697,47 @@ void JoinTokenRun(Visit& visit, int tokens, int claimed) {
 }
 
 // The cinema's first cup set, whose opening plays first.
+// On the last day of a run.
+void OpenTokenOffer(Visit& visit) {
+  visit.StartAtHome(kLevel);
+  User::data->live_ops_token_time_remain = 50000;
+  User::data->last_joined_collect_token_endedtime = Clock::Now().AddSeconds(50000);
+  visit.OpenScreen<LiveOpsCollectTokenOfferController>([](LiveOpsCollectTokenOfferController& screen) {
+    screen.Setup(*LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash), Const::TOKEN_PACK_ITEM);
+  });
+}
+
 void OpenCinema(Visit& visit) {
   visit.StartAtHome(kLevel, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });
   visit.TapWhenShown("CoffeeCinema");
   visit.UntilScreen("CoffeeCinema");
+}
+
+// Every event greets in turn; the player takes each greeting's way on, or closes it, and comes back home.
+void CloseGreetings(Visit& visit) {
+  for (int i = 0; i < 30 && !visit.TopScreen().empty(); ++i) {
+    visit.UntilScreen(visit.TopScreen());
+    const std::string greeting = visit.TopScreen();
+    visit.Back();
+    visit.Wait(1.5f);
+    if (visit.TopScreen() == greeting && visit.CanTap("Start")) {
+      visit.Tap("Start");
+      visit.Wait(1.5f);
+    }
+  }
+  visit.Tap("HomeTab");
+  visit.Wait(2);
+}
+
+// Home with every live event's button that a Tuesday runs, each greeting taken or closed as a player would.
+void MeetEveryEvent(Visit& visit) {
+  visit.ReachEveryEvent();
+  // A Tuesday, when the missions, the digging and the bomb-bridge duel run beside the longer events.
+  visit.Skip(6 * 86400);
+  visit.Start(80);
+  visit.UntilScene("Home");
+  visit.Wait(3);
+  CloseGreetings(visit);
 }
 
 std::vector<Sight> MakeSights() {
@@ -760,8 +920,20 @@ std::vector<Sight> MakeSights() {
            visit.Wait(1.5f);
          }
        }},
+      {"HomeEveryEvent", MeetEveryEvent},
+      // The same player back after four days away: what ended meanwhile shows as finished.
+      {"HomeEveryEventEnded",
+       [](Visit& visit) {
+         MeetEveryEvent(visit);
+         visit.Pause();
+         visit.Skip(4 * 86400);
+         visit.Resume();
+         visit.Wait(3);
+         CloseGreetings(visit);
+       }},
       {"HomeLockedTab",
        [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyChallenge});
          visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
          visit.Tap("ChallengeTabLock");
        },
@@ -1011,6 +1183,18 @@ std::vector<Sight> MakeSights() {
          });
          visit.UntilScreen("DailyLogin");
        }},
+      // Home, with the login's button and its notice, the week's popup closed unclaimed.
+      {"DailyLoginButton",
+       [](Visit& visit) {
+         visit.Reach({InGameEventType::DailyLogin});
+         visit.StartAtHome(kLevel, [](UserData& record) {
+           record.daysReceived[1] = 0;
+           record.lastReceiveDay = DateTime(1970, 1, 1);
+         });
+         visit.UntilScreen("DailyLogin");
+         visit.Back();
+         visit.UntilNoScreen();
+       }},
       {"DailyReward",
        [](Visit& visit) {
          visit.Reach({InGameEventType::DailyReward});
@@ -1133,6 +1317,15 @@ std::vector<Sight> MakeSights() {
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectToken");
        }},
+      // The December run, in the Christmas theme.
+      {"LiveOpsCollectTokenChristmas",
+       [](Visit& visit) {
+         visit.Skip((DateTime(2025, 12, 17, 10, 0, 0) - Clock::Now()).TotalSeconds());
+         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         visit.Reach({InGameEventType::CollectXToken});
+         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.UntilScreen("LiveOpsCollectToken");
+       }},
       {"LiveOpsCollectTokenClaim",
        [](Visit& visit) {
          JoinTokenRun(visit, 95, 0);
@@ -1147,16 +1340,16 @@ std::vector<Sight> MakeSights() {
          visit.TapWhenShown("PlayButton");
          visit.UntilReady();
        }},
-      {"LiveOpsCollectTokenOffer",
+      {"LiveOpsCollectTokenOffer", OpenTokenOffer},
+      // Bought: the bundle's coins and the offer's tokens.
+      {"LiveOpsCollectTokenOfferThanks",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
-         // The last day of a run.
-         User::data->live_ops_token_time_remain = 50000;
-         User::data->last_joined_collect_token_endedtime = Clock::Now().AddSeconds(50000);
-         visit.OpenScreen<LiveOpsCollectTokenOfferController>([](LiveOpsCollectTokenOfferController& screen) {
-           screen.Setup(*LiveOpsTokenEventData::Get().Find(EventName::CoffeeSmash), Const::TOKEN_PACK_ITEM);
-         });
-       }},
+         visit.Set("purchaseOutcome", R"("completed")");
+         OpenTokenOffer(visit);
+         visit.TapWhenShown("Buy");
+         visit.UntilScreen("RewardPopup");
+       },
+       1},
       {"LiveOpsCollectTokenVer2",
        [](Visit& visit) {
          // A Wednesday of the Halloween run.
@@ -1207,27 +1400,46 @@ std::vector<Sight> MakeSights() {
       {"LevelBuilder", OpenInBuilder},
       {"LevelBuilderSpawner",
        [](Visit& visit) {
-         visit.StartAtHome(kLevel);
-         ScreenManager::Load(std::string(CreateLevelManager::SCENE_NAME));
-         visit.UntilScene(CreateLevelManager::SCENE_NAME);
-         // The first level with a spawner.
-         const auto& names = SOManager::instance->m_Levels;
-         const auto found = std::ranges::find_if(names, [](const std::string& name) {
-           return std::ranges::any_of(ReadShippedLevel(name)->layers,
-                                      [](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
-         });
-         visit.Tap("numLevel");
-         visit.Type(std::to_string(found - names.begin() + 1));
-         visit.Key("Return");
-         visit.Tap("CreateLevel");
-         visit.Step();
-         visit.Tap("ImportLevel");
-         visit.Wait(0.5f);
-         const auto spawner = Scenes::Find<SpawnTray>();
-         CreateLevelManager::instance->ChangeLayer(spawner->node.FindInParents<Layer>()->node);
+         const auto spawner =
+             OpenInBuilderWith<SpawnTray>(visit, [](const LayerData& layer) { return !layer.spawnTrayDatas.empty(); });
          visit.Tap("SelectMode");
-         visit.Tap(Visit::Flip(Vec2(Camera::Main()->WorldToScreen(spawner->node.Position() + Vec3(0, 0.45f, -1)))));
+         visit.Tap(OnScreen(spawner->node.Position() + Vec3(0, 0.45f, -1)));
          visit.WaitUntil("the spawner panel", [&] { return visit.CanTap("SaveAndClose"); });
+       }},
+      {"LevelBuilderGlue",
+       [](Visit& visit) {
+         const auto glue =
+             OpenInBuilderWith<PackGlue>(visit, [](const LayerData& layer) { return !layer.packGlueDatas.empty(); });
+         visit.Tap("SelectMode");
+         visit.Tap(OnScreen(glue->Packs().front()->node.Position() + Vec3(0, 0.45f, 0)));
+         visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
+       }},
+      {"LevelBuilderRope",
+       [](Visit& visit) {
+         const auto rope = OpenInBuilderWith<PackRope>(
+             visit,
+             [](const LayerData& layer) {
+               return std::ranges::any_of(layer.packs, [](const PackCoffeeData& tray) { return tray.IsRoped(); });
+             },
+             [](PackRope& rope) -> Node& { return rope.Packs().front()->node; });
+         visit.Tap("SelectMode");
+         visit.Tap(OnScreen(rope->Packs().front()->node.Position() + Vec3(0, 0.45f, 0)));
+         visit.WaitUntil("the tray panel", [&] { return visit.CanTap("CloseSelectMode"); });
+       }},
+      {"LevelBuilderPalette",
+       [](Visit& visit) {
+         OpenInBuilder(visit);
+         visit.Tap("PickElement");
+         // The pointer's ghost on a free tile at the board's left.
+         visit.Move(OnScreen({-8, 0, 4.5f}));
+         visit.Step(2);
+       }},
+      {"LevelBuilderErase",
+       [](Visit& visit) {
+         OpenInBuilder(visit);
+         visit.Tap("OnToggleEraseValueChange");
+         visit.Move(OnScreen({-6, 0, 2}));
+         visit.Step(2);
        }},
       {"LevelBuilderTray",
        [](Visit& visit) {
@@ -1252,6 +1464,7 @@ std::vector<Sight> MakeSights() {
   AddSeasonPass(sights);
   AddWinStreak(sights);
   AddStrawberryJuice(sights);
+  AddWeeklyQuests(sights);
   AddTutorials(sights);
   AddCoffeeMissions(sights);
   AddDigging(sights);

@@ -23,6 +23,9 @@ class Visit : public Driver {
   void StartLevel(int level, const Edit& edit = {});
   // The live events that this picture meets, before Start; the others stay out of reach (see KeepEventsOutOfReach).
   void Reach(std::initializer_list<InGameEventType> kinds) { m_Reached.insert(kinds.begin(), kinds.end()); }
+  void ReachEveryEvent() {
+    for (const InGameEventType kind : EnumValues<InGameEventType>()) m_Reached.insert(kind);
+  }
 
   // Changes a setting before Start: Set("advertOutcome", R"("ask")"). SetRemote sets a remote value.
   void Set(std::string_view member, std::string_view json) const;

@@ -16,6 +16,8 @@ namespace {
 constexpr int kMostMoves = 150;
 // How long a screen may take to come in, or a reward to fly, before the player acts anyway.
 constexpr float kPatience = 6;
+// The moves that a dead end's message tells of.
+constexpr std::size_t kTrailLength = 12;
 
 // What a player taps to take what is given and go on, the first that is there. Anything else is closed.
 // The home's own level button comes before any other "Play": an event's button of that name leads to its own scene.
@@ -33,6 +35,13 @@ bool IsSettled() { return ScreenManager::TakesInput() && !ScreenManager::IsChang
 
 bool HasNoLife() { return User::data && User::data->heart <= 0 && !User::data->heart_unlimited; }
 
+// What the screen stack is doing, beyond the names of its screens.
+std::string StackState() {
+  return fmt::format("{} waiting, {}, {}", ScreenManager::PendingScreensCount(),
+                     ScreenManager::TakesInput() ? "taking input" : "not taking input",
+                     ScreenManager::IsChangingScene() ? "changing the scene" : "in its scene");
+}
+
 }  // namespace
 
 void Player::ReachLevel() {
@@ -46,9 +55,29 @@ void Player::ReachLevel() {
   std::vector<std::string> buttons;
   for (const ReachableControl& control : ReachableControls()) buttons.push_back(control.name);
   throw DriverError(
-      fmt::format("a dead end: {} moves lead to no level from the scene {}, with screens [{}] and "
-                  "buttons [{}]",
-                  kMostMoves, Scenes::Current(), Join(m_Driver.Screens(), ", "), Join(buttons, ", ")));
+      fmt::format("a dead end: {} moves lead to no level from the scene {}, with screens [{}] ({}), "
+                  "buttons [{}] and texts [{}]; the last moves: {}",
+                  kMostMoves, Scenes::Current(), Join(m_Driver.Screens(), ", "), StackState(), Join(buttons, ", "),
+                  Join(VisibleTexts(), " | "), Trail()));
+}
+
+void Player::Note(std::string_view move) {
+  std::string entry = fmt::format("{} in {}:[{}]", move, Scenes::Current(), Join(m_Driver.Screens(), ","));
+  // The same move over and over is told once, with how often.
+  if (!m_Trail.empty() && m_Trail.back().entry == entry) {
+    ++m_Trail.back().times;
+    return;
+  }
+  m_Trail.push_back({std::move(entry)});
+  if (m_Trail.size() > kTrailLength) m_Trail.erase(m_Trail.begin());
+}
+
+std::string Player::Trail() const {
+  std::vector<std::string> moves;
+  for (const Move& move : m_Trail) {
+    moves.push_back(move.times == 1 ? move.entry : fmt::format("{} ({} times)", move.entry, move.times));
+  }
+  return Join(moves, "; ");
 }
 
 bool Player::Build() {
@@ -56,6 +85,7 @@ bool Player::Build() {
   const auto control = std::ranges::find(controls, std::string("Build"), &ReachableControl::name);
   if (control == controls.end() || !User::data || User::data->token <= 0) return false;
   ++m_Moves;
+  Note("build");
   const int before = User::data->token;
   m_Driver.Press(Driver::Flip(control->point));
   for (float held = 0; held < kPatience && User::data->token > 0; held += Driver::kFrameTime) m_Driver.Step();
@@ -69,11 +99,13 @@ void Player::MoveOn() {
   for (std::string& screen : m_Driver.Screens()) m_Screens.insert(std::move(screen));
   if (Build()) return;
   if (HasNoLife() && (m_Driver.TopScreen() == OutOfLivesController::NAME || m_Driver.TopScreen().empty())) {
+    Note("wait for a life");
     WaitForALife();
   }
   for (const char* name : kGoingOn) {
     if (!m_Driver.CanTap(name)) continue;
     ++m_Moves;
+    Note(fmt::format("tap {}", name));
     m_Driver.Tap(name);
     // A reward flies to its counter before the next screen comes.
     return m_Driver.Wait(0.5f);
@@ -84,9 +116,12 @@ void Player::MoveOn() {
     const std::vector<ReachableControl> controls = ReachableControls();
     if (controls.empty()) return m_Driver.Wait(1);
     ++m_Moves;
-    return m_Driver.Tap(Driver::Flip(Random::Pick(controls).point));
+    const ReachableControl& control = Random::Pick(controls);
+    Note(fmt::format("tap {} at random", control.name));
+    return m_Driver.Tap(Driver::Flip(control.point));
   }
   ++m_Moves;
+  Note("back");
   m_Driver.Back();
 }
 

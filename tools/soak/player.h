@@ -32,6 +32,10 @@ class Player {
   void WaitForALife();
   // The scene, the screens and the controls in reach.
   std::string State() const;
+  // Keeps a move, with the state that it was made in, for the message of a dead end.
+  void Note(std::string_view move);
+  // The last moves, as the message of a dead end tells them.
+  std::string Trail() const;
 
   Driver& m_Driver;
   int m_Levels = 0;
@@ -40,6 +44,12 @@ class Player {
   int m_TokensBuilt = 0;
   std::string m_LastState;
   std::set<std::string> m_Screens;
+  struct Move {
+    std::string entry;
+    int times = 1;
+  };
+  // The last moves, oldest first.
+  std::vector<Move> m_Trail;
 };
 
 // The record's counts that can never be below zero, by name, that are.

@@ -12,7 +12,7 @@ class LiveOpsCollectionSetViewController;
 
 /// One card of the album, face up, face down, or as the empty slot of a card not owned. The set view shows it and
 /// enlarges it on a tap; the pack-opening screen flips it, turns a duplicate into stars and sends a new one home.
-/// The curved kind, with its stars on an arc, is for five-star cards.
+/// The curved kind, an arched card with a bowed ribbon and its stars on an arc, is for five-star cards.
 class CollectionCardItem : public Component {
  public:
   enum class CardFaceType { Front, Slot, Back };

@@ -50,7 +50,7 @@ void PackCollectionCard::Setup(PackCardType type) {
   m_RedCardEffect->SetActive(type == PackCardType::Red);
   m_BackImg->SetPicture(kPackPictures.at(index));
   m_BottomImg->SetPicture(kPackPictures.at(index));
-  m_TopImg->SetTint(kPackColors.at(index).Shaded(0.85f));
+  m_TopImg->SetTint(kPackColors.at(index));
 }
 
 void PackCollectionCard::PlayOpenPackAnim() {

@@ -8,6 +8,12 @@ namespace {
 constexpr Vec2 kCell{206, 282};
 constexpr float kCellSpacing = 18;
 constexpr float kGridY = -30;
+// The pack pictures lean a little to the right; as shares of the pack's size, where its top strip lies.
+constexpr float kPackTilt = -7;
+constexpr float kStripShift = 0.047f;
+constexpr float kStripDrop = 0.115f;
+constexpr float kStripWidth = 0.58f;
+constexpr float kStripHeight = 0.14f;
 
 }  // namespace
 
@@ -21,10 +27,12 @@ void PackCollectionCard::Build(Node& root) {
   m_BackImg->SetTint(Color::Hex(0x9a8a80));
   m_CardContainer = root.Child("Cards").Stretched();
   m_BottomImg = kit::Box(root).Named("Bottom").Icon({}, kSize);
-  // The strip that the cut takes off.
-  m_Top = kit::Box(root).At(Anchor::Top, 0, -kSize * 0.12f).Child("Top", {kSize * 0.62f, kSize * 0.14f});
-  m_TopImg = m_Top->Add<Image>(kWhite);
-  m_TopImg->SetRadius(10);
+  // The strip that the cut takes off, lying along the pack's tilted top.
+  m_Top = kit::Box(root)
+              .At(Anchor::Top, kSize * kStripShift, -kSize * kStripDrop)
+              .Child("Top", {kSize * kStripWidth, kSize * kStripHeight});
+  m_Top->Turned(0, 0, kPackTilt);
+  m_TopImg = m_Top->Add<Image>("cards/pack_strip");
 }
 
 void CollectionCardRewardScreen::Build(Node& root) {

@@ -10,6 +10,8 @@ constexpr Color kWashTop = Color::Hex(0x2a5a3a);
 constexpr Color kWashBottom = Color::Hex(0x10281a);
 // Under the wash, so that the scene stays only faintly visible.
 constexpr float kDim = 0.6f;
+// Above the home screen's play button, which shows through.
+constexpr float kRewardY = -290;
 
 }  // namespace
 
@@ -27,9 +29,11 @@ void CollectionCardSetRewardScreen::Build(Node& root) {
   m_CompleteTextAnim->Add("Title", 0.6f).Scale(m_CompleteTitle, {{0, 0}, {0.3f, 1.15f, Ease::OutQuad}, {0.5f, 1}});
 
   m_CardSetSlot = screen.At(0, 180).Child("Set").Scaled(1.7f).Build<CardSetSlot>();
-  m_YourRewardText = screen.At(0, -220).Child("YourReward", {600, 70});
+  m_YourRewardText = screen.At(0, -150).Child("YourReward", {600, 70});
   kit::Box(*m_YourRewardText).Label("YOUR_REWARD_TEXT", kit::Outlined(48, kit::kGold));
-  m_PackInGameItem = screen.At(0, -380).Child("Reward").Build<SetCardReward>(180.f);
+  // A light of its own, so that the reward stands clear of the scene below.
+  screen.At(0, kRewardY).Glow(460, Color::Hex(0xfff0a0, 0.5f));
+  m_PackInGameItem = screen.At(0, kRewardY).Child("Reward").Build<SetCardReward>(180.f);
 
   m_HiddenButton = screen.Named("Continue").TapArea(&CollectionCardSetRewardScreen::OnKeyBack).node;
   m_HiddenButton->SetActive(false);

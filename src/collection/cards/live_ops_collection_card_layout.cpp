@@ -7,6 +7,8 @@ namespace velmora {
 namespace {
 
 constexpr float kGap = 14;
+constexpr float kTitleX = 75;
+constexpr float kTitleWidth = 370;
 constexpr int kSetColumns = 3;
 constexpr std::array<const char*, 3> kChestPictures{"icons/chest_green", "icons/chest_blue", "icons/chest_purple"};
 
@@ -19,6 +21,8 @@ void LiveOpsCollectionCardController::Build(Node& root, float bottomInset) {
   page.header.Pinned(Anchor::Right, -12, 0)
       .Named("Info")
       .RoundButton("icons/info", &LiveOpsCollectionCardController::OnTutorialButtonTap, kit::Tone::Video, 76);
+  // Between the time left and the info button, which take more of the header than a title alone leaves them.
+  page.title->node.At(kTitleX, 0).Sized(kTitleWidth, kit::Page::kHeaderHeight / 2);
 
   const auto list = page.Stretched().List(0, kGap);
   list.node.Get<Layout>()->SetPadding(0, 18, 0, bottomInset + 2 * kGap);
@@ -27,7 +31,7 @@ void LiveOpsCollectionCardController::Build(Node& root, float bottomInset) {
   const kit::Box prize = list.Card(250, kit::Tone::Neutral);
   const kit::Box badge = prize.At(Anchor::Left, 108, 22).Child("Badge");
   m_BadgeReward = badge.Named("GrandBadge").Child("Badge").Build<BadgeItemReward>(140.f);
-  badge.At(0, -92).Sized(190, 50).Ribbon("TITLE_GRAND_PRIZE", kit::Tone::Gold);
+  badge.At(0, -92).Sized(170, 50).Ribbon("TITLE_GRAND_PRIZE", kit::Tone::Gold);
   const kit::Box items = prize.At(Anchor::Right, -212, 48).Row(120, 12);
   for (int i = 0; i < 2; ++i) m_InGameItemReward.emplace_back(items.Child("Item").Build<SetCardReward>(110.f));
   prize.At(Anchor::Right, -60, 48)

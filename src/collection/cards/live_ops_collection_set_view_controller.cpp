@@ -5,6 +5,7 @@
 #include "collection/cards/collection_card_rules.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "home/widgets/move_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 #include "ui/widgets/balloon.h"
@@ -12,15 +13,13 @@
 namespace velmora {
 namespace {
 
-constexpr Vec2 kPageSize{680, 1260};
-constexpr float kPageStride = 1000;
-constexpr float kPageCardScale = 0.8f;
+constexpr Vec2 kPageSize{680, 1120};
+constexpr float kPageCardScale = 0.88f;
 constexpr float kCardGap = 12;
 constexpr float kEnlargedScale = 1.75f;
 constexpr float kPopupTime = 0.2f;
-constexpr float kPageSlideTime = 0.3f;
-constexpr float kInfoShownY = 150;
 constexpr float kInfoHiddenY = -400;
+constexpr float kInfoNameY = 44;
 constexpr float kBalloonWidth = 600;
 constexpr Vec3 kCenter{0, 130, 0};
 
@@ -49,7 +48,7 @@ void SetPage::Build(Node& root, Vec2 size) {
   reward.Named("SetReward").TapArea([this] { OnProgressRewardIconTap(); });
 
   const Vec2 cell = CollectionCardItem::kSize * kPageCardScale;
-  m_CardGrid = page.At(0, -70).Grid(cell, 3, kCardGap).node;
+  m_CardGrid = page.At(0, -80).Grid(cell, 3, kCardGap).node;
 }
 
 void SetPage::Setup(const CardSetData& set, Handle<LiveOpsCollectionSetViewController> setView) {
@@ -115,20 +114,10 @@ void SetPage::OnCloseButtonTap() {
 void LiveOpsCollectionSetViewController::Build(Node& root) {
   const kit::Overlay screen(root);
   screen.Wash(Color::Hex(0x3a2a6e), Color::Hex(0x1a1030));
-  // Wider than the widest screen, so that the pages beside stay out of sight.
-  m_PageWidth = kPageStride;
-  m_ContentParent = screen.At(0, -20).Child("Pages");
+  // Each page is as wide as the screen and holds its set in the middle, so that the pages beside stay out of sight.
+  m_ScrollSnap = screen.Stretched().Child("Pages").Add<SnapPages>();
+  m_ScrollSnap->onPageChanged.Add(this, &LiveOpsCollectionSetViewController::OnPageChanged);
   m_PageCounterText = screen.At(Anchor::Bottom, 0, 90).Sized(200, 60).Tag().Caption();
-  m_Previous = screen.At(Anchor::Left, 50, -20)
-                   .Named("PreviousSet")
-                   .RoundButton(
-                       "icons/back", [this] { OnPreviousTap(); }, kit::Tone::Video, 84)
-                   .node;
-  m_Next = screen.At(Anchor::Right, -50, -20)
-               .Named("NextSet")
-               .RoundButton(
-                   "icons/next", [this] { OnNextTap(); }, kit::Tone::Video, 84)
-               .node;
 
   m_HiddenButton = screen.Named("CloseCard").TapArea([this] { OnHiddenButtonTap(); }).node;
   m_HiddenButton->Add<Image>(kBlack.WithAlpha(0.55f));
@@ -138,24 +127,28 @@ void LiveOpsCollectionSetViewController::Build(Node& root) {
 
   const kit::Box info = screen.At(Anchor::Bottom, 0, kInfoHiddenY).Child("CardInfo", {600, 200});
   m_CardInfo = info.node;
+  // Up from below the screen to where the slide rests.
+  m_CardInfoMoveUI = info.node.Add<MoveUI>(MoveUI::Direction::Up);
   info.Stretched().Sprite("kit/paper");
-  m_CardInfoName = info.At(0, 44).Sized(540, 60).Label({}, kit::kHeading);
+  m_CardInfoName = info.At(0, kInfoNameY).Sized(540, 60).Label({}, kit::kHeading);
   m_CardInfoName->SetLiteral();
   m_CardInfoDescription = info.At(0, -34).Sized(540, 90).Label(LocalizedKey::MESSAGE_CARD_SOURCE_EVENTS_REWARDS,
                                                                kit::Aligned(kit::kBody, TextAlign::Center));
 }
 
-void LiveOpsCollectionSetViewController::OnStart() { m_CardInfo->SetAnchoredPosition({0, kInfoHiddenY}); }
+void LiveOpsCollectionSetViewController::OnStart() {
+  m_CardInfo->SetAnchoredPosition({0, kInfoHiddenY});
+  m_CardInfoMoveUI->ReapplyPosition(MoveUI::Direction::Up);
+}
 
 void LiveOpsCollectionSetViewController::Setup(const std::vector<CardSetData>& allSets, int startIndex) {
   m_AllSets = allSets;
   while (int(m_Pages.size()) < int(m_AllSets.size())) {
-    Node& page = m_ContentParent->Child(fmt::format("Page{}", m_Pages.size()));
-    page.At(float(m_Pages.size()) * m_PageWidth, 0);
-    m_Pages.emplace_back(page.Build<SetPage>(kPageSize));
+    Node& page = m_ScrollSnap->AddPage(fmt::format("Page{}", m_Pages.size()));
+    m_Pages.emplace_back(page.Child("Set").At(0, 20).Build<SetPage>(kPageSize));
   }
   while (int(m_Pages.size()) > int(m_AllSets.size())) {
-    m_Pages.back()->node.Destroy();
+    m_Pages.back()->node.Parent()->Hidden().Destroy();
     m_Pages.pop_back();
   }
   if (m_AllSets.empty()) return;
@@ -165,8 +158,9 @@ void LiveOpsCollectionSetViewController::Setup(const std::vector<CardSetData>& a
 Routine LiveOpsCollectionSetViewController::CoOpen(int index) {
   m_Pages[index]->Setup(m_AllSets[index], *this);
   co_await NextFrame();
+  // Set first, so that the pager's own report of this page is no change.
   m_CurrentSetIndex = index;
-  m_ContentParent->SetAnchoredPosition({-float(index) * m_PageWidth, m_ContentParent->AnchoredPosition().y});
+  m_ScrollSnap->GoToPage(index, true);
   UpdatePageCounter(index);
   if (onCardSetViewed) onCardSetViewed(m_AllSets[index]);
   // The neighbours come a frame later, so that the page shown is there at once.
@@ -179,23 +173,16 @@ Routine LiveOpsCollectionSetViewController::CoOpen(int index) {
 
 void LiveOpsCollectionSetViewController::UpdatePageCounter(int index) {
   m_PageCounterText->SetText(fmt::format("{}/{}", index + 1, m_AllSets.size()));
-  m_Previous->SetActive(index > 0);
-  m_Next->SetActive(index + 1 < int(m_AllSets.size()));
-}
-
-void LiveOpsCollectionSetViewController::SlideTo(int index) {
-  Tweens().MoveAnchored(m_ContentParent, Axis::X, -float(index) * m_PageWidth, kPageSlideTime);
 }
 
 void LiveOpsCollectionSetViewController::OnPageChanged(int index) {
-  if (index < 0 || index >= int(m_AllSets.size()) || m_IsPopupAnimating) return;
+  if (index < 0 || index >= int(m_AllSets.size()) || index == m_CurrentSetIndex) return;
   if (m_CurrentSetIndex >= 0 && m_CurrentSetIndex < int(m_Pages.size())) {
     ClearIsNewTagsOfSet(&m_AllSets[m_CurrentSetIndex]);
     m_Pages[m_CurrentSetIndex]->ForceRefresh();
   }
   m_CurrentSetIndex = index;
   UpdatePageCounter(index);
-  SlideTo(index);
   if (onCardSetViewed) onCardSetViewed(m_AllSets[index]);
   for (int i = 0; i < int(m_Pages.size()); ++i) {
     if (std::abs(i - index) > kLoadedNeighbours) {
@@ -241,18 +228,16 @@ void LiveOpsCollectionSetViewController::ShowCardPopup(CollectionCardItem& card)
 }
 
 void LiveOpsCollectionSetViewController::ShowCardInfo(int quantity, const CardData& card) {
-  m_CardInfoName->SetText(quantity > 1 ? fmt::format("{}  ×{}", Localizes::GetString(TextId(card.cardKey)), quantity)
-                                       : Localizes::GetString(TextId(card.cardKey)));
+  m_CardInfoName->SetText(quantity > 1
+                              ? fmt::format("{}  \u2066×{}\u2069", Localizes::GetString(TextId(card.cardKey)), quantity)
+                              : Localizes::GetString(TextId(card.cardKey)));
   m_CardInfoDescription->node.SetActive(quantity == 0);
-  Tweener::KillTarget(*m_CardInfo);
-  m_CardInfo->SetAnchoredPosition({0, kInfoHiddenY});
-  Tweens().MoveAnchored(m_CardInfo, Vec2(0, kInfoShownY), kPopupTime);
+  // Alone, the name stands in the middle of the panel.
+  m_CardInfoName->node.SetAnchoredPosition({0, quantity == 0 ? kInfoNameY : 0});
+  m_CardInfoMoveUI->MoveToPosition(kPopupTime);
 }
 
-void LiveOpsCollectionSetViewController::HideCardInfo() {
-  Tweener::KillTarget(*m_CardInfo);
-  Tweens().MoveAnchored(m_CardInfo, Vec2(0, kInfoHiddenY), kPopupTime);
-}
+void LiveOpsCollectionSetViewController::HideCardInfo() { m_CardInfoMoveUI->MoveBackPosition(kPopupTime); }
 
 void LiveOpsCollectionSetViewController::OnHiddenButtonTap() {
   if (!m_CurrentPopupCard || m_IsPopupAnimating) return;

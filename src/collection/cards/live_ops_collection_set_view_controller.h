@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "collection/cards/collection_card_data.h"
+#include "engine/canvas/snap_pages.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -12,6 +13,7 @@ class MeterBar;
 
 class CollectionCardItem;
 class LiveOpsCollectionSetViewController;
+class MoveUI;
 class SetCardReward;
 
 /// One set of the set view: its name and colour, its reward and progress, and its nine cards.
@@ -49,8 +51,8 @@ class SetPage : public Component {
   Handles<CollectionCardItem> m_Cards;
 };
 
-/// "LiveOpsCollectionSetView": the album one set to a page. A tapped card is enlarged with its info; paging away from
-/// a set, or closing on it, clears its NEW marks. Only the page shown and its neighbours hold cards.
+/// "LiveOpsCollectionSetView": the album one set to a page, swiped sideways. A tapped card is enlarged with its info;
+/// paging away from a set, or closing on it, clears its NEW marks. Only the page shown and its neighbours hold cards.
 class LiveOpsCollectionSetViewController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "LiveOpsCollectionSetView";
@@ -79,19 +81,15 @@ class LiveOpsCollectionSetViewController : public Component, public IKeyBack {
  private:
   void OnStart() override;
   Routine CoOpen(int index);
-  void SlideTo(int index);
-  void OnPreviousTap() { OnPageChanged(m_CurrentSetIndex - 1); }
-  void OnNextTap() { OnPageChanged(m_CurrentSetIndex + 1); }
 
-  Handle<Node> m_ContentParent;
+  Handle<SnapPages> m_ScrollSnap;
   Handle<Label> m_PageCounterText;
   Handle<Node> m_CenterTransform;
   Handle<Node> m_HiddenButton;
   Handle<Node> m_CardInfo;
+  Handle<MoveUI> m_CardInfoMoveUI;
   Handle<Label> m_CardInfoName;
   Handle<Label> m_CardInfoDescription;
-  Handle<Node> m_Previous;
-  Handle<Node> m_Next;
   Handles<SetPage> m_Pages;
   std::vector<CardSetData> m_AllSets;
   int m_CurrentSetIndex = -1;
@@ -100,7 +98,6 @@ class LiveOpsCollectionSetViewController : public Component, public IKeyBack {
   Vec3 m_LastPopupOriginPos{0};
   bool m_IsPopupAnimating = false;
   bool m_IsClosed = false;
-  float m_PageWidth = 0;
 };
 
 }  // namespace velmora

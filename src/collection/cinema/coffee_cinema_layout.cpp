@@ -5,9 +5,11 @@
 namespace velmora {
 namespace {
 
-constexpr Vec2 kSlotSize{160, 250};
-constexpr float kCupSize = 150;
-constexpr std::array kColumns{-255.f, -85.f, 85.f, 255.f};
+constexpr Vec2 kSlotSize{150, 250};
+constexpr float kCupSize = 140;
+constexpr std::array kColumns{-237.f, -79.f, 79.f, 237.f};
+// Clear of the outer cups, and still a fold at the narrowest screen.
+constexpr float kCurtainX = 425;
 constexpr std::array kRows{180.f, -150.f};
 
 }  // namespace
@@ -43,7 +45,7 @@ void CoffeeCinemaController::Build(Node& root) {
   screen.Stretched().Child("Backdrop").Add<Image>(kWhite).SetGradient(Color::Hex(0x6a1a3a), Color::Hex(0x24101e));
   screen.Stretched().Sprite("kit/pattern", kWhite.WithAlpha(0.08f)).SetTiled({200, 200});
   for (const float side : {-1.f, 1.f}) {
-    screen.At(Anchor::Center, side * 430, 0)
+    screen.At(Anchor::Center, side * kCurtainX, 0)
         .Child(side < 0 ? "CurtainLeft" : "CurtainRight", {200, 1700})
         .Add<Image>(kWhite)
         .SetGradient(Color::Hex(0xd0303a), Color::Hex(0x7a1020), GradientAxis::Horizontal)

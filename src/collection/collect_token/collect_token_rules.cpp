@@ -91,7 +91,7 @@ const LiveOpsTokenEventRewardData* TokenThemeForLevel() {
 void AddEventToken(UserData& user, int amount) {
   if (amount <= 0) return;
   const int before = user.live_ops_token;
-  user.live_ops_token += amount;
+  user.live_ops_token = SaturatingAdd(user.live_ops_token, amount);
   SendMilestones(user, before, user.live_ops_token);
   VL_Analytics::LiveOpsCurrencyTransaction(user.live_ops_token_id, user.last_joined_collect_token_event_name,
                                            user.last_joined_collect_token_event_currency, amount, "InGame",

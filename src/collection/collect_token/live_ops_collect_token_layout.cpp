@@ -80,7 +80,8 @@ void LiveOpsCollectTokenController::Build(Node& root) {
   }
 
   m_PlayButton = screen.At(0, -570).MainButton(LocalizedKey::BUTTON_PLAY, &LiveOpsCollectTokenController::GoToGame);
-  m_TokenInPlayButton = kit::Box(m_PlayButton->Face()).At(Anchor::Left, 12, 0).Icon({}, 84);
+  // Inside the button's left end, clear of its label.
+  m_TokenInPlayButton = kit::Box(m_PlayButton->Face()).At(Anchor::Left, 58, 4).Icon({}, 68);
   kit::Pulse(m_PlayButton->node, 0.03f);
   m_EndedCloseButton = screen.At(0, -570)
                            .Named("EndedClose")

@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+// At the bubble's scale of 0.8, as large as its other cells.
+constexpr float kThankYouTokenSize = 122;
+
 Handle<LiveOpsCollectTokenButton> HomeButtonOfTokens() {
   return Scenes::Find<LiveOpsCollectTokenButton>(Inactive::Include);
 }
@@ -79,7 +82,7 @@ void LiveOpsCollectTokenOfferController::ShowRemainTime() {
 // With the bundle's own grant, so that the tokens come once even when the screen has closed before the store answers.
 Callback LiveOpsCollectTokenOfferController::GetRecordChange() const {
   return [] {
-    User::data->live_ops_token += tokenPackValue;
+    User::data->live_ops_token = SaturatingAdd(User::data->live_ops_token, tokenPackValue);
     User::data->live_ops_token_buy_pack_offer = true;
   };
 }
@@ -99,6 +102,13 @@ void LiveOpsCollectTokenOfferController::TrackingIAPSucess() {
               .shopName = "liveops_collect_token",
               .sourceButton = "Collect_token_offer",
               .buttonName = "coin: 30000, event_token: 120"});
+}
+
+// The bundle's items, and then the tokens that came with them.
+void LiveOpsCollectTokenOfferController::ShowThankYouPopup() {
+  IAPItemBase::ShowThankYouPopup([token = m_EventRewardData.eventAsset.packTokenSprite](Node& root) {
+    root.Build<PackInGameItem>(kThankYouTokenSize).Setup(token, tokenPackValue);
+  });
 }
 
 void LiveOpsCollectTokenOfferController::OnKeyBack() {

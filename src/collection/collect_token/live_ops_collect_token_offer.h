@@ -46,6 +46,7 @@ class LiveOpsCollectTokenOfferController : public IAPItemBase, public IKeyBack {
   Callback GetRecordChange() const override;
   void OnPurchaseSuccess() override;
   void TrackingIAPSucess() override;
+  void ShowThankYouPopup() override;
 
   Handle<Label> m_TimeRemain;
   Handle<Image> m_TokenIcon;

@@ -13,6 +13,12 @@
 namespace velmora {
 namespace {
 
+// The panel reaches this far past the first and the last milestone shown.
+constexpr float kPanelMargin = 30;
+constexpr float kPanelWidth = 690;
+// A thinner rim than the picture's own, so that the rows keep their room.
+constexpr float kPanelBorderScale = 0.7f;
+
 Handle<LiveOpsCollectTokenButton> HomeButtonOfTokens() {
   return Scenes::Find<LiveOpsCollectTokenButton>(Inactive::Include);
 }
@@ -26,6 +32,13 @@ void LiveOpsCollectTokenVer2Controller::Open(const LiveOpsTokenEventRewardData& 
       std::move(options), [theme](LiveOpsCollectTokenVer2Controller& screen) { screen.Init(theme); });
 }
 
+void LiveOpsCollectTokenVer2Controller::Build(Node& root) {
+  LiveOpsCollectionEventController::Build(root);
+  m_PanelBold = kit::Box(root).Child("PanelBold").Add<Image>();
+  m_PanelBold->SetBorderScale(kPanelBorderScale);
+  m_PanelBold->node.SetSiblingIndex(m_ItemList.front()->node.SiblingIndex());
+}
+
 void LiveOpsCollectTokenVer2Controller::Init(const LiveOpsTokenEventRewardData& entry) {
   m_Theme = entry;
   m_RewardCount = entry.Count();
@@ -33,6 +46,18 @@ void LiveOpsCollectTokenVer2Controller::Init(const LiveOpsTokenEventRewardData& 
   const LiveOpsTokenAsset& asset = entry.eventAsset;
   SetupLooks(asset.title, asset.titleSprite, asset.token, asset.backgroundTheme);
   SetupItems(entry.liveOpsReward, asset.token);
+  // Around the rows that the theme has.
+  float top = -std::numeric_limits<float>::max();
+  float bottom = std::numeric_limits<float>::max();
+  for (const auto& item : m_ItemList) {
+    if (!item->node.IsActiveSelf()) continue;
+    top = std::max(top, item->node.AnchoredPosition().y + item->node.Size().y / 2);
+    bottom = std::min(bottom, item->node.AnchoredPosition().y - item->node.Size().y / 2);
+  }
+  m_PanelBold->node.SetActive(!asset.panelBold.empty() && top > bottom);
+  if (!m_PanelBold->node.IsActiveSelf()) return;
+  m_PanelBold->SetPicture(asset.panelBold);
+  m_PanelBold->node.At(0, (top + bottom) / 2).Sized(kPanelWidth, top - bottom + 2 * kPanelMargin);
 }
 
 int LiveOpsCollectTokenVer2Controller::Progress() const { return User::data->live_ops_token; }

@@ -13,6 +13,8 @@ class LiveOpsCollectTokenVer2Controller : public LiveOpsCollectionEventControlle
 
   static void Open(const LiveOpsTokenEventRewardData& theme, ScreenOptions options = {});
 
+  /// The collection event's screen, with the theme's bold panel under the milestones.
+  void Build(Node& root);
   using LiveOpsCollectionEventController::Init;
   void Init(const LiveOpsTokenEventRewardData& entry);
   void OnKeyBack() override;
@@ -29,6 +31,7 @@ class LiveOpsCollectTokenVer2Controller : public LiveOpsCollectionEventControlle
   void SetupProgressingBar(int value, Handle<LiveOpsCollectionEventItem> item) override;
   void SetupTimeRemain() override;
 
+  Handle<Image> m_PanelBold;
   LiveOpsTokenEventRewardData m_Theme;
   int m_RewardCount = 0;
   bool m_IsFinished = false;

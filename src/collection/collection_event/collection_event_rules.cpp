@@ -23,7 +23,8 @@ void AddCollectionEventProgress(const std::vector<ElementColor>& cups, ElementCo
   UserData& user = *User::data;
   if (!theme || Clock::Now() >= user.last_joined_collection_event_endedtime) return;
   if (theme->itemCodition == ItemCollectCondition::Cup) {
-    user.live_ops_collection_event_progress += int(std::ranges::count(cups, theme->color));
+    user.live_ops_collection_event_progress =
+        SaturatingAdd(user.live_ops_collection_event_progress, int(std::ranges::count(cups, theme->color)));
   } else if (trayColor == theme->color && !isMultiColor) {
     ++user.live_ops_collection_event_progress;
   }

@@ -203,7 +203,8 @@ void LiveOpsCollectionEventIntroController::Setup(const LiveOpsCollectionEventSk
   m_TitleText->SetText(Localizes::Get(TextId(skin.title)));
   m_ItemImage->SetPicture(skin.itemConditionSprite);
   m_DesciptionText->SetText(Localizes::GetString(TextId(skin.introDescriptionKeyId)));
-  m_DesciptionText->SetStyle(kit::Wrapped(kit::Outlined(40, kWhite, kit::ParseColor(skin.descripTextMat, kit::kInk))));
+  m_DesciptionText->SetStyle(
+      kit::Wrapped(kit::Outlined(kDescriptionSize, kWhite, kit::ParseColor(skin.descripTextMat, kit::kInk))));
   if (skin.introBackground.size() >= 2) {
     m_Background->SetGradient(kit::ParseColor(skin.introBackground[0], kWhite),
                               kit::ParseColor(skin.introBackground[1], kWhite));

@@ -100,6 +100,7 @@ class LiveOpsCollectionEventController : public Component, public IKeyBack {
 class LiveOpsCollectionEventIntroController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "LiveOpsCollectionEventIntro";
+  static constexpr float kDescriptionSize = 34;
 
   static void Open(const LiveOpsCollectionEventSkin& skin, bool isFinished, ScreenOptions options = {});
 

@@ -9,6 +9,7 @@ namespace {
 constexpr float kBarWidth = 560;
 constexpr float kBarY = 250;
 constexpr float kPointSize = 58;
+constexpr float kPointRing = 6;
 constexpr float kItemHeight = 112;
 constexpr float kItemSpacing = 12;
 constexpr float kFirstItemY = 120;
@@ -56,8 +57,8 @@ void LiveOpsCollectionEventController::Build(Node& root) {
       .colors = {kWhite, kit::kGold}, .burst = 12, .size = {18, 32}, .speed = {120, 240}, .drag = 3};
   for (int i = 0; i < kMostItems; ++i) {
     const kit::Box point = kit::Box(*m_ProgressContainer).Hidden().Child(Format("Point {0}", i + 1), Vec2(kPointSize));
-    point.Stretched().Child("Disc").Add<Image>(kit::kWood).SetRadius(kPointSize / 2).SetStroke(6);
-    point.Stretched().Child("Fill").Add<Image>(kit::kPaper).SetRadius(kPointSize / 2 - 6);
+    point.Stretched().Child("Disc").Add<Image>(kit::kWood).SetRadius(kPointSize / 2);
+    point.Stretched(kPointRing).Child("Fill").Add<Image>(kit::kPaper).SetRadius(kPointSize / 2 - kPointRing);
     point.Named("Reached").Hidden().Icon("icons/check", 46);
     point.node.Child("Sparks").Add<CanvasParticles>(sparks);
     m_ProgressPointList.push_back(point.node);
@@ -78,13 +79,15 @@ void LiveOpsCollectionEventController::Build(Node& root) {
 void LiveOpsCollectionEventIntroController::Build(Node& root) {
   const kit::Popup popup(root, {}, &LiveOpsCollectionEventIntroController::OnKeyBack, {.ribbon = kit::Tone::Gold});
   m_TitleText = popup.ribbon->Caption();
-  const kit::Box well = popup.Well(420);
+  const kit::Box well = popup.Well(460);
   m_Background = well.Stretched(8, 8, 8, 8).Child("Backdrop").Add<Image>(kWhite).SetRadius(28);
-  well.Sparkles(380, 6);
-  m_TitleImage = well.At(-40, 40).Hero({}, 230);
-  m_ItemImage = well.At(150, -10).Icon({}, 120);
+  well.At(0, 50).Sparkles(380, 6);
+  m_TitleImage = well.At(-40, 70).Hero({}, 230);
+  m_ItemImage = well.At(150, 20).Icon({}, 120);
   kit::Bob(m_ItemImage->node, 6);
-  m_DesciptionText = well.At(0, -150).Sized(560, 110).Label({}, kit::Wrapped(kit::Outlined(36)));
+  // Inside the well's backdrop, with room for three lines.
+  m_DesciptionText = well.At(0, -150).Sized(500, 124).Label(
+      {}, kit::Wrapped(kit::Outlined(LiveOpsCollectionEventIntroController::kDescriptionSize)));
   m_PlayButton =
       popup.MainButton(LocalizedKey::BUTTON_PLAY, &LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent);
 }

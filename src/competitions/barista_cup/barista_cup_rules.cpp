@@ -47,7 +47,7 @@ void AddBaristaScore(bool isHardLevel, int multi) {
   UserData& record = *User::data;
   if (!record.in_barista_cup) return;
   const int gain = record.is_in_double_reward_time ? multi * 2 : multi;
-  record.barista_score += isHardLevel ? gain * kHardFactor : gain;
+  record.barista_score = SaturatingAdd(record.barista_score, isHardLevel ? gain * kHardFactor : gain);
   VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, Const::BARISTA_CUP_NAME, Const::BARISTA_CUP_CURRENCY,
                                            gain, Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
 }

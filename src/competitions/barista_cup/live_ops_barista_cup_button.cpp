@@ -2,6 +2,7 @@
 
 #include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+#include "competitions/barista_cup/reward_bonus_panel.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/sqlite_service.h"
@@ -33,6 +34,10 @@ void LiveOpsBaristaCupButton::Build(Node& root) {
   BuildProgressButton(root, "icons/trophy", "icons/cup", &LiveOpsBaristaCupButton::OnClickButton);
   m_RankText =
       kit::Box(m_Button->Face()).Named("Rank").Hidden().At(Anchor::TopLeft, 18, -16).Badge({}, kit::Tone::Video);
+  // Behind the button, which it slides out from.
+  Node& panel = root.Child("RewardBonus");
+  panel.MoveToFirst();
+  m_RewardPanel = panel.Build<RewardBonusPanel>();
 }
 
 void LiveOpsBaristaCupButton::OnStart() {
@@ -61,9 +66,7 @@ void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
   if (!inEvent) m_RankText->node.SetActive(false);
 }
 
-void LiveOpsBaristaCupButton::Refresh() {
-  const RefreshScope refreshing(*this);
-  if (!refreshing) return;
+void LiveOpsBaristaCupButton::RefreshEvent() {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   if (record.level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP || !events.CheckActiveEvent(BaristaCup)) {
@@ -145,7 +148,8 @@ void LiveOpsBaristaCupButton::QueueIntro(bool isAutomatic) {
   ScreenManager::Add<PopupIntroController>(
       options, Bind([this, remain, isAutomatic](PopupIntroController& intro) {
         intro.Init(IntroType::BaristaCup, remain,
-                   {.onClick = Bind(&LiveOpsBaristaCupButton::OnClickPlayButton), .hideQuitButton = isAutomatic});
+                   {.onClick = Bind([this, self = Handle<Component>(intro)] { OnClickPlayButton(self); }),
+                    .hideQuitButton = isAutomatic});
       }));
 }
 
@@ -160,9 +164,12 @@ void LiveOpsBaristaCupButton::OpenCup(bool onTheGate) {
   ScreenManager::Add<LiveOpsBaristaCupController>(options);
 }
 
-void LiveOpsBaristaCupButton::OnClickPlayButton() {
+void LiveOpsBaristaCupButton::OnClickPlayButton(const Handle<Component>& intro) {
+  // The automatic intro has no other way out: it goes whatever else opened over it, also when its second tap, or a
+  // second intro, finds the cup already joined.
+  if (intro) ScreenManager::Close(*intro);
   UserData& record = *User::data;
-  if (IsJoined()) return;
+  if (IsJoined()) return OpenCup(false);
   record.in_barista_cup = true;
   ++record.baristaCup_id;
   VL_Analytics::LiveOpsStart(record.baristaCup_id, Const::BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
@@ -170,7 +177,6 @@ void LiveOpsBaristaCupButton::OnClickPlayButton() {
   InBaristaCup(true, false);
   if (record.baristaCup_showStartedReward) {
     User::Save();
-    ScreenManager::Close();
     return OpenCup(false);
   }
   const InGameItemData lives(kJoinSource, {{InGameItemType::infinityLives, kJoinLives}});

@@ -4,17 +4,18 @@
 
 namespace velmora {
 
+class RewardBonusPanel;
+
 /// The barista cup's button at home: the cup's countdown and the player's place, the intro of a new cup, the cups won
 /// since the last visit, and the cup's end, which opens the board by itself.
 class LiveOpsBaristaCupButton : public ProgressHomeButton {
  public:
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
-  void Refresh();
+  void RefreshEvent() override;
   void OnClickButton();
-  /// The intro's play: joins the cup.
-  void OnClickPlayButton();
+  /// The intro's play: closes that intro, wherever it lies, joins the cup and opens its board.
+  void OnClickPlayButton(const Handle<Component>& intro);
   void SetRankText(int rank);
   void GainProgress() override;
 
@@ -34,6 +35,8 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
   static void OpenCup(bool onTheGate);
 
   Handle<kit::Plate> m_RankText;
+  /// Nothing in the cup's flows starts it.
+  Handle<RewardBonusPanel> m_RewardPanel;
   int m_RemainTime = 0;
   bool m_IsReady = false;
 };

@@ -3,6 +3,7 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 #include "competitions/barista_cup/live_ops_barista_cup_user.h"
+#include "competitions/base/player_row.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/rect_transform_extensions.h"
@@ -24,6 +25,7 @@ using RectTransformExtensions::ScrollToCenter;
 constexpr float kScrollDelay = 0.6f, kScrollTime = 0.3f;
 constexpr float kAnimDone = 0.9f, kPlayDelay = 0.5f;
 constexpr float kCountDelay = 0.3f, kCountTime = 0.5f, kClimbWait = 1.4f;
+constexpr float kRowLift = 1.05f, kRowLiftDelay = 0.3f, kRowLiftTime = 0.2f;
 constexpr float kVisibleMargin = 10;
 constexpr float kGiftSize = 300;
 
@@ -89,7 +91,8 @@ void LiveOpsBaristaCupController::CreateDataBoard() {
   if (lastRank <= 0 || lastRank == m_Place) {
     StartRoutine(CoScrollToPlayer());
   } else {
-    StartRoutine(CoInitAnim(lastRank, m_Place));
+    // A task, so that a screen opened over the board meanwhile does not leave the row in mid-flight.
+    StartTask(CoInitAnim(lastRank, m_Place));
   }
 }
 
@@ -103,23 +106,68 @@ Routine LiveOpsBaristaCupController::CoScrollToPlayer() {
   ShowPlayButton();
 }
 
-// The player's number counts from the last place shown to the new one while the board follows it.
+namespace {
+
+// An empty row that holds a place of the board open while the player's row flies.
+Node& CreateEmptyPos(Node& content, int siblingIndex) {
+  Node& place = content.Child("EmptyPos").Sized(PlayerRow::kSize);
+  place.SetSiblingIndex(std::clamp(siblingIndex, 0, int(content.ChildList().size()) - 1));
+  return place;
+}
+
+// The middle of a node, in its parent's space.
+Vec3 MiddleIn(const Node& parent, const Node& node) {
+  return parent.ToLocal(node.ToWorld(Vec3(node.LocalRect().Center(), 0)));
+}
+
+}  // namespace
+
+// The player's row leaves its last place, flies over the board to the new one with its number counting, and the board
+// follows it.
 Routine LiveOpsBaristaCupController::CoInitAnim(int lastRank, int newRank) {
   User::data->barista_last_rank = newRank;
-  co_await NextFrame();
-  const int from = std::clamp(lastRank, 1, int(m_UserList.size())) - 1;
-  ScrollToCenter(*m_ScrollRect, m_UserList[from]->node);
+  m_ScrollRect->SetInteractable(false);
+  Node& content = m_ScrollRect->Content();
+  Node& row = m_Player->node;
+  // The layout's own rectangle of the row, given back when it lands.
+  const Vec2 anchorMin = row.AnchorMin(), anchorMax = row.AnchorMax(), pivot = row.Pivot(), size = row.SizeDelta();
+  Handle<Node> newPos = CreateEmptyPos(content, newRank);
+  Handle<Node> oldPos = CreateEmptyPos(content, newRank >= lastRank ? lastRank - 1 : lastRank);
   Handle<Label> number = m_Player->idText();
   number->SetText(std::to_string(lastRank));
+  row.SetParent(*oldPos, Keep::LocalPose);
+  RectTransformExtensions::SetCenter(row);
+  row.GetOrAdd<LayoutItem>()->SetIgnored();
   co_await NextFrame();
+
+  ScrollToCenter(*m_ScrollRect, *oldPos);
+  co_await NextFrame();
+
+  // Over the board, on top of the other rows; the old place closes behind it.
+  row.SetParent(content, Keep::WorldPose);
+  oldPos->SetActive(false);
+  oldPos->Destroy();
+  co_await Seconds(kRowLiftDelay);
+  co_await Tweens().Scale(row, kRowLift, kRowLiftTime);
   Tweens()
       .Count(lastRank, newRank, kCountTime,
              [number](int place) {
                if (number) number->SetText(std::to_string(place));
              })
       .Delayed(kCountDelay);
-  ScrollToCenter(*m_ScrollRect, m_Player->node, kCountDelay, kCountTime);
+  ScrollToCenter(*m_ScrollRect, *newPos, kCountDelay, kCountTime);
+  Tweens().MoveLocal(row, Axis::Y, MiddleIn(content, *newPos).y, kCountTime).Delayed(kCountDelay);
   co_await Seconds(kClimbWait);
+
+  // Into its new place, and back in the board's order.
+  row.SetSiblingIndex(newPos->SiblingIndex());
+  row.Anchored(anchorMin, anchorMax).Pivoted(pivot).Sized(size);
+  row.GetOrAdd<LayoutItem>()->SetIgnored(false);
+  newPos->SetActive(false);
+  newPos->Destroy();
+  co_await Tweens().Scale(row, 1, kRowLiftTime);
+
+  m_ScrollRect->SetInteractable(true);
   m_AnimCompleted = true;
   OnVerticalScrollValueChanged();
   if (!User::data->baristaCup_showTop1Reward && newRank < 6) {

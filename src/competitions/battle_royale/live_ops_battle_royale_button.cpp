@@ -64,9 +64,7 @@ void LiveOpsBattleRoyaleButton::SetFinishState() {
   SetNotify(true);
 }
 
-void LiveOpsBattleRoyaleButton::Refresh() {
-  const RefreshScope refreshing(*this);
-  if (!refreshing) return;
+void LiveOpsBattleRoyaleButton::RefreshEvent() {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const auto run = events.GetCurrentEvent(BattleRoyale);

@@ -14,9 +14,8 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
 
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
+  void RefreshEvent() override;
   void OnHomeEntered() override;
-  void Refresh();
   void OnClickBattleRoyaleButton();
   void OnClickJoinButton();
   void OnFinishBattle();

@@ -47,7 +47,7 @@ void ClearDuel(UserData& record) {
 void AddBombScore(int cupCount) {
   UserData& record = *User::data;
   if (!record.in_bomb_time || record.bomb_finished || SecondsLeft() < 1) return;
-  record.bomb_score += cupCount;
+  record.bomb_score = SaturatingAdd(record.bomb_score, cupCount);
   VL_Analytics::LiveOpsCurrencyTransaction(record.bombBridge_id, Const::BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY,
                                            cupCount, Const::SOURCE_INGAME, record.bomb_score,
                                            ActionType::requiredClick);

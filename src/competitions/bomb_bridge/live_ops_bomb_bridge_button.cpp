@@ -61,9 +61,7 @@ void LiveOpsBombBridgeButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsBombBridgeButton::Refresh() {
-  const RefreshScope refreshing(*this);
-  if (!refreshing) return;
+void LiveOpsBombBridgeButton::RefreshEvent() {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const auto run = events.GetCurrentEvent(kBombBridge);

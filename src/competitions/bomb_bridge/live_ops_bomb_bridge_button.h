@@ -13,8 +13,7 @@ class LiveOpsBombBridgeButton : public ProgressHomeButton {
 
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
-  void Refresh();
+  void RefreshEvent() override;
   void OnClickBombBridge();
   void GainProgress() override;
 

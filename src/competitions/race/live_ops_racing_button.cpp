@@ -72,9 +72,7 @@ void LiveOpsRacingButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsRacingButton::Refresh() {
-  const RefreshScope refreshing(*this);
-  if (!refreshing) return;
+void LiveOpsRacingButton::RefreshEvent() {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   const bool isOpen = record.level_to_show >= Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT &&

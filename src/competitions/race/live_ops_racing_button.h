@@ -10,8 +10,7 @@ class LiveOpsRacingButton : public ProgressHomeButton {
  public:
   void Build(Node& root);
 
-  void RefreshEvent() override { Refresh(); }
-  void Refresh();
+  void RefreshEvent() override;
   void OnClickRacing();
   /// After the race screen has ended a race.
   void ResetButton();

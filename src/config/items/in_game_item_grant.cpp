@@ -22,7 +22,9 @@ void Grant(const InGameItem& item, const std::string& source, const std::string&
     case InGameItemType::infinityLives: return HeartManager::SetUnlimited(item.amount);
     case InGameItemType::challengeTicket: return TicketTransaction(item.amount, source);
     case InGameItemType::coffeeToken: return TokenTransaction(item.amount, source, sourceCategory);
-    case InGameItemType::challengeMedal: user.challenge_medal += item.amount; return;
+    case InGameItemType::challengeMedal:
+      user.challenge_medal = SaturatingAdd(user.challenge_medal, item.amount);
+      return;
     default: break;
   }
   // Only in the card season do packs get here; one item opens one pack, whatever its amount.

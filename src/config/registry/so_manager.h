@@ -91,6 +91,7 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventData;
   DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventDataBackup;
   DataObject<class StrawberryJuiceEventData> m_StrawberryJuiceEventData;
+  DataObject<class WeeklyQuestListData> m_WeeklyQuestListData;
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;

@@ -59,9 +59,13 @@ void TellWhenSavesFail() {
   if (Prefs::IsFailing()) tell();
 }
 
+// One message, also when the record was both damaged and corrected.
 void TellOfADamagedRecord() {
+  const bool corrected = std::exchange(User::recordWasCorrected, false);
   if (std::exchange(User::recordWasDamaged, false)) {
     App().StartTask(CoTell("TITLE_RECORD_DAMAGED", "MESSAGE_RECORD_DAMAGED"));
+  } else if (corrected) {
+    App().StartTask(CoTell("TITLE_RECORD_DAMAGED", "MESSAGE_RECORD_CORRECTED"));
   }
 }
 

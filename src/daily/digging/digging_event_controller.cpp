@@ -346,10 +346,18 @@ std::string DiggingRewardStatus::ToRoman(int number) {
   return number > 0 && number < int(kRomanNumerals.size()) ? kRomanNumerals[number] : std::to_string(number);
 }
 
+// Each language says "the first table" its own way, so the shipped stages have a text each; a stage that a remote
+// table adds is named by number.
+std::string DiggingRewardStatus::ChestLabel(int stageIndex) {
+  const std::string key = fmt::format("DIGGING_TABLE_{}", stageIndex);
+  if (Localizes::HasString(key)) return Localizes::Get(key);
+  return ToRoman(stageIndex) + " " + Localizes::Get(LocalizedKey::DIGGING_EVENT_TABLE);
+}
+
 void DiggingRewardStatus::InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status) {
   m_RewardData = &reward;
   m_StageIndex = stageIndex;
-  m_NameText->SetText(ToRoman(stageIndex) + " " + Localizes::Get(LocalizedKey::DIGGING_EVENT_TABLE));
+  m_NameText->SetText(ChestLabel(stageIndex));
   ChangeStatus(status);
 }
 

@@ -85,6 +85,8 @@ class DiggingRewardStatus : public Component {
   void InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status);
   void ChangeStatus(RewardStatus status);
   static std::string ToRoman(int number);
+  /// The chest's label in the player's language: "1st Table" to "VIP Table".
+  static std::string ChestLabel(int stageIndex);
 
  private:
   void OnChestTap();

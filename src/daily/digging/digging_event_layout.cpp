@@ -11,7 +11,12 @@ constexpr float kBarWidth = 560;
 constexpr float kBarY = -440;
 constexpr float kChestSize = 96;
 constexpr float kStageY = -1010;
-constexpr float kFinishY = -760;
+constexpr float kFinishY = -730;
+constexpr float kFinishWidth = 560;
+constexpr float kFinishHeight = 560;
+constexpr float kFinishTrophySize = 260;
+constexpr float kFinishTrophyY = 90;
+constexpr float kFinishTextY = -170;
 
 }  // namespace
 
@@ -48,8 +53,11 @@ void DiggingEventController::Build(Node& root) {
   m_PickaxeQuantity->node.SetName("Pickaxes");
 
   m_StageParent = top.Pinned(Anchor::Top, 0, kStageY).Child("Stages", Vec2(0));
-  m_FinishText = top.Pinned(Anchor::Top, 0, kFinishY).Hidden().Sized(620, 160).Child("AllFound");
-  kit::Box(*m_FinishText).Stretched().Label("DIGGING_ALL_FOUND", kit::Wrapped(kit::kTitle));
+  // Where the stage stood: the run's trophy on paper.
+  m_FinishText = top.Pinned(Anchor::Top, 0, kFinishY).Hidden().Sized(kFinishWidth, kFinishHeight).Child("AllFound");
+  const kit::Box finish = kit::Box(*m_FinishText).Stretched().Well(kFinishHeight);
+  finish.At(0, kFinishTrophyY).Icon("icons/trophy", kFinishTrophySize);
+  finish.At(0, kFinishTextY).Sized(kFinishWidth - 60, 150).Label("DIGGING_ALL_FOUND", kit::Wrapped(kit::Inked(48)));
   m_RevealAllButton = top.Pinned(Anchor::Bottom, 0, 40)
                           .Named("RevealAll")
                           .Hidden()

@@ -48,7 +48,7 @@ bool GetAPickaxe() {
 
 void PickaxeTransaction(int amount, const std::string& source) {
   UserData& record = *User::data;
-  record.PickaxeQuantity += amount;
+  record.PickaxeQuantity = SaturatingAdd(record.PickaxeQuantity, amount);
   if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::PickaxeTransaction);
   User::Save();
   VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, Const::DIGGING_EVENT_NAME, kCurrency,

@@ -5,6 +5,7 @@
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
 #include "core/user.h"
+#include "daily/login/daily_login_button.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/flight.h"
 #include "ui/rewards/pack_in_game_item.h"
@@ -128,6 +129,7 @@ void DailyLoginController::OnStart() {
 void DailyLoginController::ClaimItem() {
   if (m_IsClosing) return;
   for (const auto& item : m_DailyLoginItems) item->ClaimItem();
+  if (const auto button = Scenes::Find<DailyLoginButton>(Inactive::Include)) button->Redraw();
   m_IsClosing = true;
   StartTask(CoClose());
 }

@@ -26,6 +26,8 @@ constexpr float kRowShowTime = 0.2f;
 constexpr float kLastChestGrowTime = 0.4f;
 constexpr float kGrandSoundLead = 0.2f;
 constexpr float kClaimButtonShrinkTime = 0.3f;
+// From the grand chest's foot to its claim button's middle: the button tucks under the chest.
+constexpr float kGrandClaimBelow = 24;
 constexpr float kBackgroundDelay = 0.4f;
 constexpr float kBackgroundGrowTime = 0.5f;
 constexpr float kFinishedScale = 1.25f;
@@ -100,10 +102,21 @@ void CoffeeMissionController::SetupNotifyButtonStage(int stage) {
 bool CoffeeMissionController::IsOpenAllStageChest() const { return velmora::IsOpenAllStageChest(); }
 
 void CoffeeMissionController::ActiveTheLastChest() {
+  PlaceGrandClaim();
   m_ClaimButton->node.SetActive(true);
   m_Shield->SetActive(true);
   m_ClaimButton->node.SetLocalScale(0);
   Tweens().Scale(m_ClaimButton->node, 1, kLastChestGrowTime).Eased(Ease::OutBack);
+}
+
+// The button lies over the shield, outside the popup, which may still be growing in or be laid out anew.
+void CoffeeMissionController::PlaceGrandClaim() {
+  const Rect chest = m_GrandReward->node.WorldRect();
+  m_ClaimButton->node.SetPosition(Vec3(chest.Center().x, chest.min.y - kGrandClaimBelow, 0));
+}
+
+void CoffeeMissionController::OnLateUpdate() {
+  if (m_ClaimButton->node.IsActiveSelf()) PlaceGrandClaim();
 }
 
 void CoffeeMissionController::SetupFinishedState() {

@@ -39,6 +39,8 @@ class CoffeeMissionController : public Component, public IKeyBack {
 
  private:
   void OnDisable() override;
+  void OnLateUpdate() override;
+  void PlaceGrandClaim();
   void SetupReward();
   void InitQuest(int stage);
   void SetupTimeRemain();

@@ -27,6 +27,7 @@ constexpr float kPressTime = 0.15f;
 constexpr float kBalloonWidth = 600;
 constexpr float kStampShake = 14;
 constexpr float kStampShakeTime = 0.35f;
+constexpr float kDescriptionSize = 32;
 
 const Color kStampAvailable = Color::Hex(0xffe9a8);
 const Color kStampDone = Color::Hex(0xc8efb4);
@@ -44,7 +45,8 @@ void CoffeeMissionItem::Build(Node& root, int position) {
   const kit::Box row = kit::Box(root).Stretched().ListRow(150);
   m_Icon = row.Icon("icons/cup", 96);
   const kit::Box text = row.Flexible().Column(8);
-  m_Description = text.Label({}, kit::kHeading);
+  // Two lines at one size, so that a long task in some language reads as large as its neighbours.
+  m_Description = text.Label({}, kit::Wrapped(kit::Inked(kDescriptionSize)));
   m_Progress = text.Sized(0, 44).Meter();
   const kit::Box stamp = row.Child("Stamp", Vec2(150, 120));
   m_StampBackground = stamp.Sized(120, 120).Sprite("kit/circle", kStampNotDone);

@@ -14,6 +14,8 @@ constexpr float kGrandSize = 156;
 constexpr float kChestRowHeight = 230;
 constexpr float kRowHeight = 150;
 constexpr float kRowSpacing = 12;
+constexpr float kGrandClaimWidth = 150;
+constexpr float kGrandClaimHeight = 80;
 const char* const kStageChestPictures[kStageChests] = {"icons/chest_green", "icons/chest_blue", "icons/chest_purple"};
 
 }  // namespace
@@ -61,11 +63,12 @@ void CoffeeMissionController::Build(Node& root) {
 
   m_Shield = kit::Box(root).Stretched().Hidden().Child("Shield");
   m_Shield->Add<PointerArea>();
+  // Over the shield, so that it is the one control left; it comes up under the grand chest.
   m_ClaimButton = kit::Box(root)
-                      .At(0, 60)
                       .Named("Claim Grand")
                       .Hidden()
-                      .MainButton("BUTTON_CLAIM", &CoffeeMissionController::OnClaimRewardButtonTap);
+                      .Sized(kGrandClaimWidth, kGrandClaimHeight)
+                      .Button("BUTTON_CLAIM", &CoffeeMissionController::OnClaimRewardButtonTap, kit::Tone::Go);
   m_BalloonParent = kit::Box(root).Stretched().Child("Balloons");
 }
 

@@ -54,7 +54,7 @@ void CoffeeMissionManager::Count(std::string_view action, std::optional<std::str
     if (!mission || mission->action != action || mission->condition != condition) continue;
     const int total = mission->Total();
     if (progress.progress >= total) continue;
-    progress.progress += amount;
+    progress.progress = SaturatingAdd(progress.progress, amount);
     // A saved list shorter than the mission's tasks reaches no task past its end.
     const size_t tasks =
         std::min({progress.missionQuestProgress.size(), progress.missionNotify.size(), mission->questList.size()});

@@ -29,8 +29,9 @@ constexpr float kCellShift = 40;
 constexpr float kCellStep = 0.2f;
 constexpr float kCellPop = 0.1f;
 constexpr float kPackDelay = 0.3f;
-constexpr float kCellRise = 110;
-constexpr float kCellSize = 96;
+// Above the chest but below the timer.
+constexpr float kCellRise = 60;
+constexpr float kCellSize = 80;
 constexpr float kBalloonY = 70;
 
 }  // namespace
@@ -151,11 +152,14 @@ Routine CoffeeMissionNormalReward::CoClaimReward() {
   for (size_t item = 0; item < items.size(); ++item) {
     auto& cell = kit::Box(*m_SpawnRewardPoint).Named("Reward").RewardCell(kCellSize);
     cell.Setup(items[item]);
-    const float shift = items.size() >= 2 ? (item % 2 == 0 ? -kCellShift : kCellShift) : 0;
+    // Side by side, a pair 40 to either side of the chest, so that no cell hides another's count. The last stage's
+    // chest stands beside the grand one, so a longer row leans away from it.
+    const bool isBesideGrand = m_Index == SOManager::instance->m_MissionStageData->StageCount() - 1 && items.size() > 2;
+    const float shift = (float(item) - float(items.size() - 1) / 2) * 2 * kCellShift - (isBesideGrand ? kCellShift : 0);
     cell.node.SetLocalScale(0);
     co_await Seconds(kCellStep);
     Tweens().Scale(cell.node, 1, kCellStep).Eased(Ease::OutBack);
-    Tweens().MoveAnchored(cell.node, Vec2(shift, kCellRise + kCellSize * 0.6f * float(item / 2)), kCellStep * 2);
+    Tweens().MoveAnchored(cell.node, Vec2(shift, kCellRise), kCellStep * 2);
     co_await Seconds(kCellPop);
   }
   co_await Seconds(kRewardDelay);

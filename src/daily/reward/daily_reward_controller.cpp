@@ -7,6 +7,8 @@
 #include "core/user.h"
 #include "daily/reward/daily_reward_button.h"
 #include "daily/reward/daily_reward_rules.h"
+#include "home/widgets/coin_status.h"
+#include "home/widgets/heart.h"
 #include "services/ads/ads_manager.h"
 #include "services/publisher/publisher.h"
 #include "ui/kit/kit.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr float kClaimedLookDelay = 0.5f;
 constexpr float kPunch = 0.5f;
 constexpr float kPunchTime = 0.25f;
+constexpr float kStatusDelay = 0.35f;
 
 DailyRewardController* Popup(const Node& node) { return node.FindInParents<DailyRewardController>().Get(); }
 
@@ -130,6 +133,7 @@ void DailyRewardItemHandler::OnDisable() { m_Punch.Kill(); }
 // ---- The popup
 
 void DailyRewardController::OnEnable() {
+  StartRoutine(ActiveStatus());
   m_dailyRewardButton = Scenes::Find<DailyRewardButton>(Inactive::Include);
   Timed().SetNextCollectTime(User::data->reward_remain_time);
   CheckRemainTimeOnBackground();
@@ -138,6 +142,12 @@ void DailyRewardController::OnEnable() {
   InitData();
   InitRewardButtonList();
   UpdateProcessingUI();
+}
+
+Routine DailyRewardController::ActiveStatus() {
+  co_await Seconds(kStatusDelay);
+  m_HeartStatus->node.SetActive(true);
+  m_CoinsStatus->node.SetActive(true);
 }
 
 void DailyRewardController::CheckRemainTimeOnBackground() {
@@ -228,6 +238,8 @@ void DailyRewardController::OnResume() {
 void DailyRewardController::OnQuit() { StoreTimeRemain(Timed().RemainTimeToCollect()); }
 
 void DailyRewardController::OnKeyBack() {
+  m_HeartStatus->node.SetActive(false);
+  m_CoinsStatus->node.SetActive(false);
   if (TweenManager::instance) TweenManager::instance->KillTweenByOwner(TweenOwner::CoinAnimation);
   ScreenManager::Close(*this);
 }

@@ -6,8 +6,10 @@
 
 namespace velmora {
 
+class CoinStatus;
 class DailyRewardButton;
 class DailyRewardController;
+class Heart;
 class PackInGameItem;
 
 /// One gift of the popup: the timed one, or a video of the chain.
@@ -76,11 +78,15 @@ class DailyRewardController : public Component, public IKeyBack {
   void CheckRemainTimeOnBackground();
   void InitDailyRewardDataWhenNewDayCome();
   void StoreAndTellButton();
+  /// Shows the lives and coins a moment after the popup.
+  Routine ActiveStatus();
   DailyRewardItemHandler& Timed() const { return *m_DailyRewardList.front(); }
 
   Handles<DailyRewardItemHandler> m_DailyRewardList;
   Handles<Toggle> CollectedToggle;
   Handle<kit::MeterBar> CollectProcessing;
+  Handle<Heart> m_HeartStatus;
+  Handle<CoinStatus> m_CoinsStatus;
   Handle<DailyRewardButton> m_dailyRewardButton;
   Tween m_Processing;
 };

@@ -1,4 +1,6 @@
 #include "daily/reward/daily_reward_controller.h"
+#include "home/widgets/coin_status.h"
+#include "home/widgets/heart.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/pack_in_game_item.h"
 
@@ -9,6 +11,9 @@ constexpr int kVideos = 4;
 constexpr Vec2 kVideoCell{140, 250};
 constexpr float kDotSize = 56;
 constexpr float kBarWidth = 480;
+// The lives and coins stand above the ribbon, side by side.
+constexpr float kStatusX = 130;
+constexpr float kStatusY = 108;
 
 }  // namespace
 
@@ -40,6 +45,8 @@ void DailyRewardItemHandler::Build(Node& root, bool isTimed) {
 
 void DailyRewardController::Build(Node& root) {
   const kit::Popup popup(root, "TITLE_DAILY_REWARDS", &DailyRewardController::OnKeyBack, {.ribbon = kit::Tone::Gold});
+  m_HeartStatus = popup.At(Anchor::Top, -kStatusX, kStatusY).Hidden().Child("Lives").Build<Heart>(/*opensPopup=*/false);
+  m_CoinsStatus = popup.At(Anchor::Top, kStatusX, kStatusY).Hidden().Child("Coins").Build<CoinStatus>();
 
   m_DailyRewardList.push_back(popup.Child("Timed", Vec2(popup.Width(), 190)).Build<DailyRewardItemHandler>(true));
 

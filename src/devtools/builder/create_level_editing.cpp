@@ -1,5 +1,6 @@
 // What the pointer and the keys do on the builder's board, mode by mode.
 #include "devtools/builder/create_level_manager.h"
+#include "devtools/builder/pack_pointer.h"
 #include "devtools/builder/tray_builder.h"
 #include "devtools/builder/tray_spawner_builder.h"
 #include "levels/layer.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kTurnStep = 15;
 constexpr float kGridAway = 10;
+// A spawner's ghost stands above the tile, as its body is taller than a tray.
+constexpr float kSpawnerRaise = 0.6f;
 
 /// The element that a press on this collider takes: a glued pair or a spawner as a whole, else the tray.
 Handle<Node> ElementOf(const BoxCollider& collider) {
@@ -34,14 +37,77 @@ Handle<Node> ElementUnder(Vec2 point) {
   return hit && hit->collider ? ElementOf(*hit->collider) : Handle<Node>();
 }
 
+// The tray that a select-mode press picks. A glued pair answers with its own collider, for the tray of the two that
+// lies under the press.
+Handle<PackCoffee> TrayAt(const Hit& hit) {
+  if (!hit.collider) return {};
+  const auto glue = hit.collider->node.Get<PackGlue>();
+  if (!glue) return hit.collider->node.FindInParents<PackCoffee>();
+  Handle<PackCoffee> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Handle<PackCoffee>& tray : glue->Packs()) {
+    if (!tray) continue;
+    const Vec3 apart = tray->node.Position() - hit.point;
+    if (const float distance = glm::length(Vec2(apart.x, apart.z)); distance < best) {
+      best = distance;
+      nearest = tray;
+    }
+  }
+  return nearest;
+}
+
+/// What a layer move takes with the tray, and so what shows as picked: its glued pair, its rope, or itself.
+Handle<Node> HolderOf(const PackCoffee& tray) {
+  if (tray.m_PackGlue) return tray.m_PackGlue->node;
+  if (tray.m_PackRope) return tray.m_PackRope->node;
+  return tray.node;
+}
+
+Handle<Node> TileUnder(Vec2 point) {
+  for (const Hit& hit : Physics::RaycastAll(Camera::Main()->RayThrough(point))) {
+    if (hit.collider && hit.collider->node.Get<Tile>()) return hit.collider->node;
+  }
+  return {};
+}
+
 }  // namespace
 
 void CreateLevelManager::SetMode(bool& mode, bool isOn) {
   m_IsEdit = m_CustomEdit = m_IsSelectMode = m_IsErasing = false;
   mode = isOn;
   if (m_IsDragging) EndDrag();
+  Repick(m_PackSelected, nullptr);
   if (!m_IsSelectMode) CloseSelectMode();
+  // The eraser stands in for the pointer while erasing.
+  m_ErasePointer->node.SetActive(m_IsErasing);
+  m_PackPointer->Park();
   RefreshModeButtons();
+}
+
+void CreateLevelManager::Repick(Handle<Node>& picked, Handle<Node> element) {
+  if (picked == element) return;
+  if (picked) {
+    if (const auto editable = picked->Get<GameElementCanEdit>()) editable->DeSelect();
+  }
+  picked = element;
+  if (picked) {
+    if (const auto editable = picked->Get<GameElementCanEdit>()) editable->Select();
+  }
+}
+
+void CreateLevelManager::PickElement(bool isOn) {
+  m_IsPicking = isOn;
+  m_GameElementsTable->SetActive(isOn);
+  m_LayerList->SetActive(!isOn);
+  m_PickButton->SetTone(isOn ? kit::Tone::Go : kit::Tone::Neutral);
+}
+
+void CreateLevelManager::ChangePointerTemplate(std::string_view templateName) {
+  m_PackPointer->ChangeTemplate(templateName);
+}
+
+bool CreateLevelManager::IsInPointer(const Node& element) const {
+  return m_PackPointer && element.IsWithin(m_PackPointer->node);
 }
 
 void CreateLevelManager::EditLevel(bool isOn) { SetMode(m_IsEdit, isOn); }
@@ -58,7 +124,10 @@ void CreateLevelManager::RefreshModeButtons() {
 
 void CreateLevelManager::OnUpdate() {
   const Vec2 point = Input::PointerPosition();
-  if (Input::PointerDown() && Tools::IsPointerOverUIObject(point)) return;
+  if (m_IsErasing) m_ErasePointer->Follow(point);
+  const bool overPanels = Tools::IsPointerOverUIObject(point);
+  if (overPanels) m_PackPointer->Park();
+  if (Input::PointerDown() && overPanels) return;
   if (m_IsSelectMode) {
     if (Input::PointerDown()) SelectAt(point);
     return;
@@ -67,7 +136,10 @@ void CreateLevelManager::OnUpdate() {
     if (Input::PointerHeld()) EraseAt(point);
     return;
   }
-  if (!m_IsEdit && !m_CustomEdit) return;
+  if (!m_IsEdit && !m_CustomEdit) {
+    if (!overPanels) MovePointer(point);
+    return;
+  }
   if (Input::PointerDown()) BeginDrag(point);
   if (m_IsDragging && Input::PointerHeld()) Drag(point);
   if (m_IsDragging && Input::PointerUp()) EndDrag();
@@ -80,21 +152,32 @@ void CreateLevelManager::OnUpdate() {
   }
 }
 
+// Placement: the ghost stands on the tile under the pointer, shown only where the element would touch nothing. A press
+// places nothing.
+void CreateLevelManager::MovePointer(Vec2 point) {
+  Node& pointer = m_PackPointer->node;
+  if (!TextInput::AnyIsEditing() && Input::KeyDown("R")) pointer.SetEuler(pointer.Euler() + Vec3(0, kTurnStep, 0));
+  if (const Handle<Node> tile = TileUnder(point)) {
+    const bool isSpawner = dynamic_cast<SpawnTray*>(m_PackPointer->Template()) != nullptr;
+    pointer.SetPosition(tile->Position() + kUp * (isSpawner ? kSpawnerRaise : 0));
+  }
+  m_PackPointer->CheckIsInteracable();
+}
+
 void CreateLevelManager::SelectAt(Vec2 point) {
   const std::optional<Hit> hit = HitUnder(point);
   if (const auto spawner = hit && hit->collider ? hit->collider->node.FindInParents<SpawnTray>() : nullptr) {
-    if (m_PackMoved) m_PackMoved->DeSelect();
     m_PackMoved = nullptr;
+    Repick(m_GameElementSelected, spawner->node);
     m_SelectMode->Close();
     for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(false);
     m_Camera->SetPosition({spawner->node.Position().x, cameraPosition.y, spawner->node.Position().z});
     return m_TraySpawnerBuilder->Setup(*spawner);
   }
-  const Handle<PackCoffee> tray = hit && hit->collider ? hit->collider->node.FindInParents<PackCoffee>() : nullptr;
+  const Handle<PackCoffee> tray = hit ? TrayAt(*hit) : nullptr;
   if (!tray) return;
-  if (m_PackMoved && m_PackMoved != tray) m_PackMoved->DeSelect();
   m_PackMoved = tray;
-  tray->Select();
+  Repick(m_GameElementSelected, HolderOf(*tray));
   for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(false);
   m_Camera->SetPosition({tray->node.Position().x, cameraPosition.y, tray->node.Position().z});
   m_TraySpawnerBuilder->Close();
@@ -105,7 +188,7 @@ void CreateLevelManager::CloseSelectMode() {
   if (m_SelectMode) m_SelectMode->Close();
   if (m_TraySpawnerBuilder) m_TraySpawnerBuilder->Close();
   for (const Handle<Node>& shown : m_ObjsOffOnSelectMode) shown->SetActive(true);
-  if (m_PackMoved) m_PackMoved->DeSelect();
+  Repick(m_GameElementSelected, nullptr);
   m_PackMoved = nullptr;
   m_Camera->SetPosition(cameraPosition);
 }
@@ -114,7 +197,7 @@ void CreateLevelManager::BeginDrag(Vec2 point) {
   const std::optional<Hit> hit = HitUnder(point);
   const Handle<Node> element = hit && hit->collider ? ElementOf(*hit->collider) : Handle<Node>();
   if (!element) return;
-  m_PackSelected = element;
+  Repick(m_PackSelected, element);
   m_IsDragging = true;
   dragPlane = hit->point.y;
   m_TargetTile = nullptr;
@@ -123,12 +206,7 @@ void CreateLevelManager::BeginDrag(Vec2 point) {
 void CreateLevelManager::Drag(Vec2 point) {
   const Ray ray = Camera::Main()->RayThrough(point);
   if (m_IsEdit) {
-    for (const Hit& hit : Physics::RaycastAll(ray)) {
-      if (hit.collider && hit.collider->node.Get<Tile>()) {
-        m_TargetTile = hit.collider->node;
-        break;
-      }
-    }
+    if (const Handle<Node> tile = TileUnder(point)) m_TargetTile = tile;
     if (m_TargetTile) {
       const Vec3 tile = m_TargetTile->Position();
       m_PackSelected->SetPosition({tile.x, m_PackSelected->Position().y, tile.z});
@@ -146,7 +224,7 @@ void CreateLevelManager::Drag(Vec2 point) {
 void CreateLevelManager::BeginTurn(Vec2 point) {
   const Handle<Node> element = ElementUnder(point);
   if (!element) return;
-  m_PackSelected = element;
+  Repick(m_PackSelected, element);
   m_IsRotating = true;
 }
 

@@ -1,5 +1,7 @@
 #include "devtools/builder/create_level_manager.h"
+#include "devtools/builder/element_palette.h"
 #include "devtools/builder/layer_controller.h"
+#include "devtools/builder/pack_pointer.h"
 #include "devtools/builder/tray_builder.h"
 #include "devtools/builder/tray_spawner_builder.h"
 #include "devtools/debug/fps_display.h"
@@ -25,6 +27,9 @@ constexpr Color kBoardColor = Color::Hex(0xfff1d6);
 constexpr Color kTileColor = Color::Hex(0xf3dcb4);
 constexpr float kRowHeight = 80;
 constexpr float kCaptionSize = 26;
+constexpr Color kPicked = Color::Hex(0xf04343);
+constexpr float kOutlineWidth = 0.3f;
+constexpr float kDockHeight = 340;
 
 void BuildTiles(Node& tilemap) {
   // Odd counts put a tile on the middle line, where most levels place their trays and the camera looks.
@@ -73,6 +78,8 @@ void CreateLevelManager::Build(Node& root) {
   m_Tilemap = root.Child("Tilemap");
   BuildTiles(*m_Tilemap);
   m_AllLayer = root.Child("AllLayer");
+  m_PackPointer = root.Child("m_PackPointer").Build<PackPointer>();
+  m_ErasePointer = root.Child("m_ErasePointer").Build<ErasePointer>();
 
   Node& canvas = root.Child("Canvas");
   canvas.Add<Canvas>();
@@ -96,7 +103,9 @@ void CreateLevelManager::Build(Node& root) {
   const kit::Box layers = top.Row(kRowHeight, 10);
   AddButton(layers, "CreateNewLayer", "New layer", &CreateLevelManager::CreateNewLayer, Tone::Teal);
   AddButton(layers, "DeleteLayer", "Delete layer", &CreateLevelManager::DeleteLayer, Tone::Alert);
-  AddButton(layers, "ShowBoard", "Board", &CreateLevelManager::ShowBoard, Tone::Neutral, 150);
+  AddButton(layers, "ShowBoard", "Board", &CreateLevelManager::ShowBoard, Tone::Neutral, 130);
+  m_PickButton = AddButton(layers, "PickElement", "Pick", {}, Tone::Neutral, 130);
+  m_PickButton->onClick.Add(this, [this] { PickElement(!m_IsPicking); });
 
   const kit::Box modes = top.Row(kRowHeight, 10);
   const auto mode = [&](const char* name, const char* label, void (CreateLevelManager::*set)(bool),
@@ -120,10 +129,13 @@ void CreateLevelManager::Build(Node& root) {
   fps.Add<FPSDisplay>();
   m_ObjsOffOnSelectMode.emplace_back(fps);
 
-  Node& layerList =
-      ui.Named("LayerController").Pinned(Anchor::Bottom, 0, 24).Child("LayerController", {kit::kContentWidth, 340});
-  layerList.Build<LayerController>();
-  m_ObjsOffOnSelectMode.emplace_back(layerList);
+  // The layer list, or the palette in its place.
+  Node& dock = ui.Named("Dock").Pinned(Anchor::Bottom, 0, 24).Child("Dock", {kit::kContentWidth, kDockHeight});
+  m_LayerList = dock.Child("LayerController").Stretched();
+  m_LayerList->Build<LayerController>();
+  m_GameElementsTable = dock.Child("GameElementsTable").Stretched().Hidden();
+  BuildElementPalette(*m_GameElementsTable);
+  m_ObjsOffOnSelectMode.emplace_back(dock);
 
   m_SelectMode = ui.Named("m_SelectMode")
                      .Pinned(Anchor::Bottom, 0, 24)
@@ -135,6 +147,15 @@ void CreateLevelManager::Build(Node& root) {
                              .Child("m_TraySpawnerBuilder", {kit::kContentWidth, 560})
                              .Build<TraySpawnerBuilder>();
   m_TraySpawnerBuilder->node.SetActive(false);
+}
+
+Node& CreateLevelManager::SpawnerOutline(Node& parent, Vec2 footprint) const {
+  Node& outline = parent.Child("Outline").At(0, 0.02f, -footprint.y / 2);
+  const Vec3 size{footprint.x + 2 * kOutlineWidth, 0.1f, footprint.y + 2 * kOutlineWidth};
+  outline.Add<Model>(
+      Mesh(fmt::format("builder/spawner_outline{:.2f}", footprint.y), [size] { return Shape::Slab(size, 0.4f, 0, 4); }),
+      Material{.color = kPicked, .unlit = true});
+  return outline;
 }
 
 }  // namespace velmora

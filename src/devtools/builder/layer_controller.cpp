@@ -1,6 +1,9 @@
 #include "devtools/builder/layer_controller.h"
 
+#include "devtools/builder/color_data.h"
 #include "devtools/builder/create_level_manager.h"
+#include "levels/layer.h"
+#include "puzzle/tray/pack_coffee.h"
 #include "ui/kit/widgets.h"
 
 namespace velmora {
@@ -44,14 +47,13 @@ void LayerController::ResetListButton() {
   currentBtn = nullptr;
 }
 
-void LayerDetail::Setup(Node& layer) {
-  m_objLayer = layer;
-  m_Button->SetText(layer.Name());
+void LayerDetail::Setup(Node& layerObject) {
+  m_objLayer = layerObject;
+  layer = layerObject.Get<Layer>();
+  m_Button->SetText(layerObject.Name());
   type = LayerDetailType::Auto;
-  m_TypeImg->SetText("Auto");
+  RefreshColorToggle();
 }
-
-void LayerDetail::OnSelected(bool isSelected) { m_Button->SetTone(isSelected ? kit::Tone::Go : kit::Tone::Neutral); }
 
 void LayerDetail::OnClickToggle() {
   if (!m_objLayer) return;
@@ -60,21 +62,60 @@ void LayerDetail::OnClickToggle() {
     case LayerDetailType::Auto:
       type = LayerDetailType::Hide;
       m_objLayer->SetActive(false);
-      m_TypeImg->SetText("Hidden");
+      m_TypeImg->node.SetActive(false);
       break;
     case LayerDetailType::Hide:
       type = LayerDetailType::Show;
       m_objLayer->SetActive(true);
-      m_TypeImg->SetText("Shown");
+      m_TypeImg->node.SetActive(true);
+      m_TypeImg->SetPicture(m_Eye);
       builder.AutoShowLayer(true);
       break;
     case LayerDetailType::Show:
       type = LayerDetailType::Auto;
       m_objLayer->SetActive(true);
-      m_TypeImg->SetText("Auto");
+      m_TypeImg->node.SetActive(true);
+      m_TypeImg->SetPicture(m_Eye1);
       builder.AutoShowLayer(false);
       break;
   }
+  // Hidden, the button shows a shut eye in place of the image.
+  m_EyeClosed->node.SetActive(!m_TypeImg->node.IsActive());
+}
+
+void LayerDetail::RefreshColorToggle() {
+  std::vector<ElementColor> colors;
+  if (m_objLayer) {
+    for (const Handle<PackCoffee>& tray : m_objLayer->FindAllInChildren<PackCoffee>(Inactive::Include)) {
+      for (const ElementColor color : tray->elementColors) {
+        if (std::ranges::find(colors, color) == colors.end()) colors.push_back(color);
+      }
+    }
+  }
+  for (const Handle<ColorData>& toggle : m_AllColor->FindAllInChildren<ColorData>(Inactive::Include)) {
+    toggle->Refresh(colors);
+  }
+}
+
+void LayerDetail::OnColorToggle(ColorData& toggle, bool isOn) {
+  std::erase(ListColorData, Handle<ColorData>(toggle));
+  if (isOn) ListColorData.emplace_back(toggle);
+}
+
+bool LayerDetail::HasColor(const ColorData& toggle) const {
+  return std::ranges::any_of(ListColorData, [&](const Handle<ColorData>& listed) { return listed.Get() == &toggle; });
+}
+
+std::vector<ElementColor> LayerDetail::Colors() const {
+  std::vector<ElementColor> colors;
+  for (const Handle<ColorData>& toggle : ListColorData) {
+    if (toggle) colors.push_back(toggle->GetColor());
+  }
+  return colors;
+}
+
+void LayerDetail::SetColor() {
+  if (layer) layer->SetupPackWithColors(Colors());
 }
 
 }  // namespace velmora

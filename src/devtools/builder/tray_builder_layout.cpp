@@ -1,3 +1,4 @@
+#include "devtools/builder/color_data.h"
 #include "devtools/builder/create_level_manager.h"
 #include "devtools/builder/tray_builder.h"
 #include "levels/layer.h"
@@ -9,22 +10,6 @@ namespace {
 
 constexpr float kCell = 64;
 constexpr float kRowHeight = 80;
-
-Color Swatch(ElementColor color) {
-  static constexpr Color kColors[] = {Color::Hex(0x3fb950), Color::Hex(0xffc929), Color::Hex(0x9a5b36),
-                                      Color::Hex(0xff8fc4), Color::Hex(0x9a5cf0), Color::Hex(0x35d3e0),
-                                      Color::Hex(0xf04343), Color::Hex(0x2f74f0)};
-  return kColors[static_cast<int>(color)];
-}
-
-/// A square that shows a tick while it is on.
-Toggle& AddSquare(const kit::Box& row, const std::string& name, Color color) {
-  Node& cell = row.Child(name, Vec2(kCell));
-  cell.Add<Image>(color).SetRadius(14);
-  Node& tick = cell.Child("On").Stretched(10);
-  tick.Add<Image>("icons/check");
-  return cell.Add<Toggle>().SetMarks(tick).SetMinHitSize(72);
-}
 
 Toggle& AddSwitch(const kit::Box& row, const char* label, const char* name) {
   row.Label(kit::Plain(label), kit::Inked(28));
@@ -51,7 +36,7 @@ void TrayBuilder::Build(Node& root) {
 
   const kit::Box colors = column.Named("m_ColorDatas").Row(kCell, 12);
   for (const ElementColor color : kCupColors) {
-    Toggle& toggle = AddSquare(colors, std::string(ColorName(color)), Swatch(color));
+    Toggle& toggle = AddColorSquare(colors, color, kCell);
     toggle.onChanged.Add(this, [this, color](bool isOn) { OnColorToggle(color, isOn); });
     m_ColorDatas.emplace_back(color, toggle);
   }

@@ -122,7 +122,7 @@ void IAPItemBase::ReportSale(SaleOrigin origin) const {
 
 std::string IAPItemBase::GetItemInfo() const { return m_Order->DescribeBundle(); }
 
-void IAPItemBase::ShowThankYouPopup() {
+void IAPItemBase::ShowThankYouPopup(const Template& extraItem) {
   const UserData& user = *User::data;
   const Billing& billing = Billing::Get();
   const bool changesOffers = billing.RemovesAds(m_ItemId) || !billing.IsConsumable(m_ItemId) ||
@@ -131,7 +131,7 @@ void IAPItemBase::ShowThankYouPopup() {
   const auto refreshStore = [changesOffers, store = node.FindInParents<StoreController>()] {
     if (changesOffers && store && store->IsRunning()) store->Refresh();
   };
-  m_Order->Thank(refreshStore, Bind(&IAPItemBase::OnThankYouPopupDisabled));
+  m_Order->Thank(refreshStore, Bind(&IAPItemBase::OnThankYouPopupDisabled), extraItem);
 }
 
 }  // namespace velmora

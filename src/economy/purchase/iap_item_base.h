@@ -51,7 +51,9 @@ class IAPItemBase : public Component {
   virtual void TrackingIAPSucess();
   // At the end of the frame of the completion, if the widget is still active.
   virtual void OnLatePurchaseSuccess() {}
-  virtual void ShowThankYouPopup();
+  virtual void ShowThankYouPopup() { ShowThankYouPopup({}); }
+  // The thank-you popup, with an object of the widget's own after the bundle's items when given.
+  void ShowThankYouPopup(const Template& extraItem);
   // After the thank-you's OK.
   virtual void OnThankYouPopupDisabled() {}
   // The bundle as analytics spells it: {coins:1000,boosterUndo:2,noAds:1}.

@@ -59,16 +59,18 @@ void Order::ReportFailure(const PurchaseResult& result) const {
   VL_Analytics::NexaIAPPurchaseFailed(m_Product.name, m_ItemId, reason, m_Product.priceUSD);
 }
 
-void Order::Thank(Callback onShown, Callback onOk) const {
-  ScreenManager::Add<RewardPopupController>({}, [items = m_Product.inGameItemList, onShown = std::move(onShown),
-                                                 onOk = std::move(onOk)](RewardPopupController& popup) {
-    if (onShown) onShown();
-    const auto message =
-        items.empty() ? LocalizedKey::MESSAGE_THANK_YOU_FOR_PURCHASE : LocalizedKey::MESSAGE_YOU_GOT_ITEMS;
-    popup.Init(
-        {.title = Localizes::Get(LocalizedKey::TITLE_THANK_YOU), .message = Localizes::Get(message), .onOk = onOk});
-    if (!items.empty()) popup.rewardBalloon->Init(items);
-  });
+void Order::Thank(Callback onShown, Callback onOk, Template extraItem) const {
+  ScreenManager::Add<RewardPopupController>(
+      {}, [items = m_Product.inGameItemList, onShown = std::move(onShown), onOk = std::move(onOk),
+           extraItem = std::move(extraItem)](RewardPopupController& popup) {
+        if (onShown) onShown();
+        const auto message =
+            items.empty() ? LocalizedKey::MESSAGE_THANK_YOU_FOR_PURCHASE : LocalizedKey::MESSAGE_YOU_GOT_ITEMS;
+        popup.Init(
+            {.title = Localizes::Get(LocalizedKey::TITLE_THANK_YOU), .message = Localizes::Get(message), .onOk = onOk});
+        if (!items.empty()) popup.rewardBalloon->Init(items);
+        if (extraItem) popup.rewardBalloon->InitCustomItem(extraItem);
+      });
 }
 
 }  // namespace velmora

@@ -20,8 +20,9 @@ class Order {
   std::string DescribeBundle() const;
   void ReportSale(const SaleOrigin& origin) const;
   void ReportFailure(const PurchaseResult& result) const;
-  // Queues the popup that shows the bundle. `onShown` runs when it has loaded, `onOk` after its button.
-  void Thank(Callback onShown = {}, Callback onOk = {}) const;
+  // Queues the popup that shows the bundle, and `extraItem` after it when given. `onShown` runs when it has loaded,
+  // `onOk` after its button.
+  void Thank(Callback onShown = {}, Callback onOk = {}, Template extraItem = {}) const;
 
  private:
   std::string m_ItemId;

@@ -186,7 +186,7 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
     tokenReward->Setup(m_Data.num_token * shown);
   }
   if (m_Data.num_trophy > 0) {
-    User::data->league_score += m_Data.num_trophy * extra;
+    User::data->league_score = SaturatingAdd(User::data->league_score, m_Data.num_trophy * extra);
     trophyReward->Setup(m_Data.num_trophy * shown);
     UpdateUserLeaguePlace();
   }

@@ -14,6 +14,17 @@ void HomeButton::BuildButton(Node& root, Picture icon, const kit::Text& text, co
   kit::Pulse(m_Notify, 0.14f);
 }
 
+void HomeButton::Refresh() {
+  if (m_IsRefreshing) return;
+  m_IsRefreshing = true;
+  // A refresh that throws is logged and the frame goes on; the next one must still run.
+  struct Done {
+    bool& isRefreshing;
+    ~Done() { isRefreshing = false; }
+  } done{m_IsRefreshing};
+  RefreshEvent();
+}
+
 void HomeButton::CountDownTo(DateTime end) {
   m_End = end;
   TimeManager::onASecondPassedOnForeground.Remove(this, &HomeButton::RedrawCountdown);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "ui/kit/box.h"
 
 namespace velmora {
@@ -19,6 +17,9 @@ class HomeButton : public Component {
   virtual void OnHomeEntered() {}
   /// After that, and again when the last ended event has been shown. See EventLifeCycle.
   virtual void RefreshEvent() {}
+  /// Runs RefreshEvent, but never inside itself: a refresh that shows the button enables it, and a button that
+  /// refreshes each time it is enabled again would otherwise refresh halfway through its own refresh.
+  void Refresh();
 
   void SetNotify(bool notify) { m_Notify->SetActive(notify); }
 
@@ -29,27 +30,6 @@ class HomeButton : public Component {
   /// OnTimeUp. It follows the clock, so time in the background counts.
   void CountDownTo(DateTime end);
   virtual void OnTimeUp() {}
-
-  /// Marks a refresh of this button as under way while it lives, and reads false when one already was: showing a
-  /// button enables it, and a button that refreshes as it is enabled would refresh again inside its own refresh. The
-  /// mark goes with the scope, however the refresh leaves it.
-  ///
-  ///   const RefreshScope refreshing(*this);
-  ///   if (!refreshing) return;
-  class RefreshScope {
-   public:
-    explicit RefreshScope(HomeButton& button)
-        : m_Mark(std::exchange(button.m_IsRefreshing, true) ? nullptr : &button.m_IsRefreshing) {}
-    RefreshScope(const RefreshScope&) = delete;
-    RefreshScope& operator=(const RefreshScope&) = delete;
-    ~RefreshScope() {
-      if (m_Mark) *m_Mark = false;
-    }
-    explicit operator bool() const { return m_Mark != nullptr; }
-
-   private:
-    bool* m_Mark;
-  };
 
   Handle<kit::PushButton> m_Button;
 

@@ -18,6 +18,7 @@ namespace velmora {
 enum class HomeSlot {
   // Left column, under the lucky wheel and the deals.
   DailyReward,
+  DailyLogin,
   DailyChallenge,
   SeasonPass,
   CollectToken,
@@ -32,6 +33,8 @@ enum class HomeSlot {
   BombBridge,
   BattleRoyale,
   BaristaCup,
+  // The weekly quests, which run all the time.
+  WeeklyQuest,
 };
 
 class HomeSlots {

@@ -18,6 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr float kGoldColumnDimmed = 0.7f;
+// A header decoration's strip repeats every so many units.
+constexpr float kHeaderTileWidth = 240;
 constexpr float kTrailTime = 0.5f;
 constexpr float kAfterTrail = 0.5f;
 constexpr float kAfterUnlock = 1;
@@ -73,6 +75,7 @@ void SeasonPassController::Init(bool isFirstEverUnlocked, int toShowPoints, int 
     row.BlockRaycastIfNeeded = Bind(&SeasonPassController::BlockRaycastIfNeeded);
     m_SeasonPassItemList.push_back(row);
   }
+  m_ClaimAllButtonDynamicContainer->MoveToLast();
   m_BankBonus->node.MoveToLast();
   m_BankBonus->SetItemState(pass.bankBonusState());
 
@@ -114,6 +117,18 @@ void SeasonPassController::UpdateUI() {
 void SeasonPassController::UpdateTheme() {
   const SeasonPassEventSkin& skin = Pass().eventSkin;
   if (!skin.titleSprite.empty()) m_TitleImage->SetPicture(skin.titleSprite);
+  if (!skin.freePassTitleSprite.empty()) m_FreePassTitle->Background().SetPicture(skin.freePassTitleSprite);
+  if (!skin.goldPassTitleSprite.empty()) m_GoldPassTitle->Background().SetPicture(skin.goldPassTitleSprite);
+  for (const auto& [ornament, picture] :
+       {std::pair(m_LeftRewardTop, &skin.leftRewardTop), std::pair(m_RightRewardTop, &skin.rightRewardTop)}) {
+    ornament->node.SetActive(!picture->empty());
+    if (!picture->empty()) ornament->SetPicture(*picture);
+  }
+  m_HeaderImageTransform->DestroyChildren();
+  if (!skin.headerBGObject.empty()) {
+    Node& decoration = m_HeaderImageTransform->Child("Decoration").Stretched();
+    decoration.Add<Image>(skin.headerBGObject).SetTiled(Vec2(kHeaderTileWidth, m_HeaderImageTransform->Size().y));
+  }
   m_BackgroundBottom->SetTint(kit::ParseColor(skin.backgroundBottomColor, m_BackgroundBottom->Tint()));
 }
 
@@ -226,7 +241,26 @@ bool SeasonPassController::IsMoreThan2RewardAvailable() const {
 }
 
 void SeasonPassController::ToggleClaimAllButtons() {
-  m_ClaimAllButtonFixed->node.SetActive(IsMoreThan2RewardAvailable());
+  const bool isShown = IsMoreThan2RewardAvailable();
+  m_ClaimAllButtonFixed->node.SetActive(isShown);
+  m_ClaimAllButtonDynamicContainer->SetActive(isShown);
+  m_ClaimAllButtonDynamic->node.SetActive(false);
+  // Once the list has made room for the holder, the button takes whichever place is higher.
+  if (isShown) StartRoutine(CoPlaceClaimAll());
+}
+
+Routine SeasonPassController::CoPlaceClaimAll() {
+  co_await EndOfFrame();
+  OnVerticalScrollValueChanged();
+}
+
+void SeasonPassController::OnVerticalScrollValueChanged() {
+  if (!IsMoreThan2RewardAvailable()) return ToggleClaimAllButtons();
+  // Screen positions: y grows upwards.
+  const bool isListPlaceHigher =
+      m_ClaimAllButtonFixed->node.Position().y < m_ClaimAllButtonDynamicContainer->Position().y;
+  m_ClaimAllButtonDynamic->node.SetActive(isListPlaceHigher);
+  m_ClaimAllButtonFixed->node.SetActive(!isListPlaceHigher);
 }
 
 void SeasonPassController::BlockRaycastIfNeeded() {

@@ -42,6 +42,8 @@ class SeasonPassController : public Component, public IKeyBack {
   void OnDisable() override;
   void OnASecondPassedOnForeground();
   void ToggleClaimAllButtons();
+  /// The claim-all button rides in the list, under the last row, while that place lies above its fixed one.
+  void OnVerticalScrollValueChanged();
   bool IsMoreThan2RewardAvailable() const;
   void BlockRaycastIfNeeded();
   void SetPositionToCurrentItem(int index);
@@ -50,6 +52,7 @@ class SeasonPassController : public Component, public IKeyBack {
   Routine CoReveal();
   Routine CoFirstVisit();
   Routine CoBlockRaycast();
+  Routine CoPlaceClaimAll();
 
   Handle<Node> m_BlockRaycastShield;
   Handle<kit::Plate> m_TimerText;
@@ -61,7 +64,12 @@ class SeasonPassController : public Component, public IKeyBack {
   Handle<Node> m_ItemsParentTransform;
   Handle<SeasonPassBankBonus> m_BankBonus;
   Handle<kit::PushButton> m_ClaimAllButtonFixed;
+  Handle<Node> m_ClaimAllButtonDynamicContainer;
+  Handle<kit::PushButton> m_ClaimAllButtonDynamic;
   Handle<Image> m_TitleImage;
+  Handle<Node> m_HeaderImageTransform;
+  Handle<kit::Plate> m_FreePassTitle, m_GoldPassTitle;
+  Handle<Image> m_LeftRewardTop, m_RightRewardTop;
   Handle<Image> m_BackgroundBottom;
 
   int m_RemainTime = 0;

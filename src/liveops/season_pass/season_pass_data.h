@@ -55,8 +55,13 @@ struct SeasonPassEventSkin {
   std::string titleSprite;
   /// "#rrggbb".
   std::string backgroundBottomColor, freePassBGColor, goldPassBGColor;
+  /// A strip that repeats along the top of the screen's header; none when empty.
+  std::string headerBGObject;
+  /// The ribbons under the free and gold headings, and the ornaments on their outer ends; each kept when empty.
+  std::string freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop;
 
-  STORED_FIELDS(eventName, titleSprite, backgroundBottomColor, freePassBGColor, goldPassBGColor)
+  STORED_FIELDS(eventName, titleSprite, backgroundBottomColor, freePassBGColor, goldPassBGColor, headerBGObject,
+                freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop)
 };
 
 struct SeasonPassThemeListData {

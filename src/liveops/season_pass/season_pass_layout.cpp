@@ -11,14 +11,25 @@ namespace {
 
 constexpr float kTopHeight = 236;
 constexpr float kHeadingsHeight = 78;
-constexpr float kButtonRoom = 150;
+constexpr float kListBottom = 16;
+constexpr float kClaimAllBottom = 24;
+constexpr float kClaimAllRoom = 140;
 constexpr float kColumnX = 190;
+constexpr float kHeaderDecorationHeight = 60;
+constexpr float kHeaderDecorationDrop = 6;
+constexpr float kOrnamentSize = 64;
+constexpr float kOrnamentInset = 30;
+constexpr float kOrnamentRise = 14;
 
 }  // namespace
 
 void SeasonPassController::Build(Node& root) {
   const kit::Page page(root, "TITLE_SEASON_PASS", &SeasonPassController::OnKeyBack);
   page.node.StretchedX();
+  // Behind the title, along the top of the plank.
+  m_HeaderImageTransform = page.header.Pinned(Anchor::Top, 0, -kHeaderDecorationDrop)
+                               .Child("HeaderDecoration", {0, kHeaderDecorationHeight});
+  m_HeaderImageTransform->StretchedX().MoveToFirst();
   m_BackgroundBottom = page.Stretched().Child("Bottom").Add<Image>(kit::kTable).SetRadius(36);
 
   const kit::Box top = page.Pinned(Anchor::Top, 0, -10).Sized(kit::kContentWidth).Column(14);
@@ -35,20 +46,30 @@ void SeasonPassController::Build(Node& root) {
       top.Named("Progress").Sized(kit::kContentWidth, 96).Child("Bar").Build<SeasonPassProgressBar>();
 
   const kit::Box headings = page.Pinned(Anchor::Top, 0, -kTopHeight).Sized(kit::kContentWidth, kHeadingsHeight).Area();
-  headings.At(-kColumnX, 0).Sized(250, 70).Ribbon("SEASON_PASS_FREE", kit::Tone::Video);
+  m_FreePassTitle = headings.At(-kColumnX, 0).Sized(250, 70).Ribbon("SEASON_PASS_FREE", kit::Tone::Video);
   const kit::Box gold = headings.At(kColumnX, 0).Child("GoldHeading", Vec2(250, 70));
   m_GoldColumnGroup = gold.node.Add<Group>();
-  gold.Sized(250, 70).Ribbon("TITLE_SEASON_PASS_GOLD_PASS", kit::Tone::Gold);
+  m_GoldPassTitle = gold.Sized(250, 70).Ribbon("TITLE_SEASON_PASS_GOLD_PASS", kit::Tone::Gold);
+  // A theme's ornaments sit on the headings' outer ends.
+  m_LeftRewardTop = headings.At(Anchor::Left, kOrnamentInset, kOrnamentRise).Hidden().Icon({}, kOrnamentSize);
+  m_RightRewardTop = headings.At(Anchor::Right, -kOrnamentInset, kOrnamentRise).Hidden().Icon({}, kOrnamentSize);
 
-  const auto list = page.Stretched(0, kTopHeight + kHeadingsHeight, 0, kButtonRoom).List(0, kRowSpacing);
+  // The fixed claim-all button lies over the list's foot; its copy in the list takes its place under the last row.
+  const auto list = page.Stretched(0, kTopHeight + kHeadingsHeight, 0, kListBottom).List(0, kRowSpacing);
   m_ScrollRect = list.view;
+  m_ScrollRect->onScrolled.Add(this, [this](float) { OnVerticalScrollValueChanged(); });
   m_ItemsParentTransform = list.node;
+  const kit::Box holder = list.Named("ClaimAllHolder").Hidden().Area(kClaimAllRoom);
+  m_ClaimAllButtonDynamicContainer = holder.node;
+  m_ClaimAllButtonDynamic = holder.Named("ClaimAllInList")
+                                .Hidden()
+                                .MainButton("BUTTON_CLAIM_ALL", &SeasonPassController::ClaimAllCheckpointsAvailable);
   m_BankBonus = list.Named("Bank")
                     .Sized(kit::kContentWidth, SeasonPassBankBonus::kHeight)
                     .Child("Bank")
                     .Build<SeasonPassBankBonus>();
 
-  m_ClaimAllButtonFixed = page.Pinned(Anchor::Bottom, 0, 24)
+  m_ClaimAllButtonFixed = page.Pinned(Anchor::Bottom, 0, kClaimAllBottom)
                               .Named("ClaimAll")
                               .Hidden()
                               .MainButton("BUTTON_CLAIM_ALL", &SeasonPassController::ClaimAllCheckpointsAvailable);

@@ -4,7 +4,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
-#include "liveops/season_pass/season_pass_reward_item.h"
+#include "liveops/strawberry_juice/strawberry_juice_reward_item.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/chest.h"
 #include "ui/rewards/reward_balloon.h"

@@ -5,7 +5,7 @@
 namespace velmora {
 
 class Chest;
-class SeasonPassRewardItem;
+class StrawberryJuiceRewardItem;
 
 enum class StrawberryJuiceItemState { Claimed, NotClaimable, NextToClaim };
 
@@ -35,7 +35,7 @@ class StrawberryJuiceItem : public Component {
   Handle<Group> m_RewardGroup;
   Handle<Node> m_RewardChessParentTransform;
   Handle<Node> m_Checkmark;
-  Handle<SeasonPassRewardItem> m_StrawberryJuiceRewardItem;
+  Handle<StrawberryJuiceRewardItem> m_StrawberryJuiceRewardItem;
   Handle<Node> m_LockObject;
   Handle<Label> m_Amount;
   Handle<Chest> m_Chest;

@@ -1,10 +1,10 @@
 // The strawberry juice's screen, its milestones, its bar and its home button.
 
-#include "liveops/season_pass/season_pass_reward_item.h"
 #include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
 #include "liveops/strawberry_juice/strawberry_juice_item.h"
 #include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
+#include "liveops/strawberry_juice/strawberry_juice_reward_item.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -55,7 +55,8 @@ void StrawberryJuiceItem::Build(Node& root) {
   m_RewardZone = card.At(80, 0).Child("Reward", Vec2(140));
   m_RewardGroup = m_RewardZone->Add<Group>();
   kit::Box(*m_RewardZone).TapArea(&StrawberryJuiceItem::OnItemTap);
-  m_StrawberryJuiceRewardItem = kit::Box(*m_RewardZone).Child("Single", Vec2(120)).Build<SeasonPassRewardItem>(120.f);
+  m_StrawberryJuiceRewardItem =
+      kit::Box(*m_RewardZone).Child("Single", Vec2(120)).Build<StrawberryJuiceRewardItem>(120.f);
   m_RewardChessParentTransform = kit::Box(*m_RewardZone).Child("Chest", Vec2(120));
   m_Checkmark = card.At(Anchor::Right, -50, 0).Hidden().Icon("icons/check", 72).node;
   m_LockObject = card.At(Anchor::Right, -50, 0).Hidden().Icon("icons/lock", 60).node;
@@ -70,7 +71,7 @@ void StrawberryJuiceProgressBar::Build(Node& root, bool compact) {
   const float cell = compact ? height * 1.3f : 96;
   const kit::Box reward = bar.Child("Reward", Vec2(cell));
   m_RewardContainerObject = reward.node;
-  m_StrawberryJuiceRewardItem = reward.Child("Single", Vec2(cell)).Build<SeasonPassRewardItem>(cell);
+  m_StrawberryJuiceRewardItem = reward.Child("Single", Vec2(cell)).Build<StrawberryJuiceRewardItem>(cell);
   m_RewardChessParentTransform = reward.Child("Chest", Vec2(cell));
 }
 

@@ -3,7 +3,7 @@
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
-#include "liveops/season_pass/season_pass_reward_item.h"
+#include "liveops/strawberry_juice/strawberry_juice_reward_item.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/chest.h"
 

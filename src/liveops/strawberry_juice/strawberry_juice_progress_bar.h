@@ -5,7 +5,7 @@
 namespace velmora {
 
 class Chest;
-class SeasonPassRewardItem;
+class StrawberryJuiceRewardItem;
 namespace kit {
 class MeterBar;
 }
@@ -32,7 +32,7 @@ class StrawberryJuiceProgressBar : public Component {
   Handle<kit::MeterBar> m_ProgressFillImage;
   Handle<Node> m_RewardContainerObject;
   Handle<Node> m_RewardChessParentTransform;
-  Handle<SeasonPassRewardItem> m_StrawberryJuiceRewardItem;
+  Handle<StrawberryJuiceRewardItem> m_StrawberryJuiceRewardItem;
 };
 
 /// Puts the juice's bar in `place`, full when the level's `collected` would complete the next milestone.

@@ -55,15 +55,15 @@ void AddStrawberryJuiceCollectedItem(int itemCount) {
   UserData& user = *User::data;
   if (!user.in_strawberry_juice_time || itemCount <= 0) return;
   if ((user.last_joined_strawberry_juice_event_endedtime - Clock::Now()).WholeSeconds() <= 0) return;
-  user.current_strawberry_juice_collected_item += itemCount;
-  user.total_strawberry_juice_collected_item += itemCount;
+  user.current_strawberry_juice_collected_item = SaturatingAdd(user.current_strawberry_juice_collected_item, itemCount);
+  user.total_strawberry_juice_collected_item = SaturatingAdd(user.total_strawberry_juice_collected_item, itemCount);
   PushStrawberryJuiceCurrencyTransactionAnalytic(itemCount);
 }
 
 void AddStrawberryJuiceDebugPoints(int itemCount) {
   UserData& user = *User::data;
-  user.current_strawberry_juice_collected_item += itemCount;
-  user.total_strawberry_juice_collected_item += itemCount;
+  user.current_strawberry_juice_collected_item = SaturatingAdd(user.current_strawberry_juice_collected_item, itemCount);
+  user.total_strawberry_juice_collected_item = SaturatingAdd(user.total_strawberry_juice_collected_item, itemCount);
   PushStrawberryJuiceCurrencyTransactionAnalytic(itemCount, "Debug Controller");
 }
 

@@ -9,7 +9,9 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "liveops/claim.h"
 #include "liveops/event_time.h"
+#include "liveops/weekly_quests/weekly_quest_data.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr int kSecondsInAMinute = 60;
 constexpr char kPromotedLeague[] = "PROMOTED_LEAGUE";
 constexpr char kGapLogin[] = "GAP_LOGIN";
+constexpr char kChestSource[] = "Weekly Quest";
 
 /// A quest week runs from Tuesday to Monday.
 int QuestWeek() { return TimeUtils::GetIso8601WeekOfYear(Clock::Now().AddDays(-1)); }
@@ -110,7 +113,30 @@ std::vector<std::pair<std::string, const WeeklyQuestData*>> WeeklyQuestManager::
   for (const auto& [key, progress] : User::data->weekly_progress) {
     if (const auto found = data.find(key); found != data.end()) quests.emplace_back(key, &found->second);
   }
+  std::ranges::stable_sort(quests, {}, [](const auto& quest) { return quest.second->reward; });
   return quests;
+}
+
+int WeeklyQuestManager::Progress(const std::string& key) const {
+  const auto found = User::data->weekly_progress.find(key);
+  return found == User::data->weekly_progress.end() ? 0 : found->second.progress;
+}
+
+DateTime WeeklyQuestManager::WeekEnd() { return Clock::Now() + TimeUtils::GetTimeToNextTuesday(); }
+
+RewardState WeeklyQuestManager::ChestState(int index) const {
+  const auto& chests = WeeklyQuestListData::Get().weeklyQuestRewardDatas;
+  const auto claimed = User::data->weekly_chests.find(std::to_string(index));
+  if (claimed != User::data->weekly_chests.end() && claimed->second) return RewardState::Opened;
+  const bool isOpen = index >= 0 && index < int(chests.size()) && Stars() >= chests[index].requiredStars;
+  return isOpen ? RewardState::Openable : RewardState::Unopenable;
+}
+
+bool WeeklyQuestManager::ClaimChest(int index) {
+  if (ChestState(index) != RewardState::Openable) return false;
+  ClaimReward([index] { User::data->weekly_chests[std::to_string(index)] = true; },
+              WeeklyQuestListData::Get().weeklyQuestRewardDatas[index], kChestSource);
+  return true;
 }
 
 void WeeklyQuestManager::IncreaseProgress(const std::string& action, const std::optional<std::string>& condition,
@@ -119,10 +145,10 @@ void WeeklyQuestManager::IncreaseProgress(const std::string& action, const std::
   for (const auto& [key, quest] : WeekQuests()) {
     int& progress = user.weekly_progress[key].progress;
     if (quest->action != action || quest->condition != condition || progress >= quest->amount) continue;
-    progress += amount;
+    progress = SaturatingAdd(progress, amount);
     if (progress < quest->amount) continue;
     progress = quest->amount;
-    ++user.quest_completed;
+    user.quest_completed = SaturatingAdd(user.quest_completed, 1);
     User::Save();
   }
 }

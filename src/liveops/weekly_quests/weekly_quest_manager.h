@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/singleton.h"
+#include "core/user_data_types.h"
 #include "engine/base/fields.h"
 
 namespace velmora {
@@ -40,6 +41,16 @@ class WeeklyQuestManager : public Singleton<WeeklyQuestManager> {
   static int LevelRequired(const WeeklyQuestData& quest);
 
   const std::map<std::string, WeeklyQuestData>& Catalogue() const { return data; }
+  /// The week's quests that the catalogue still has, by their stars and then by key: the order of the draw's tiers.
+  std::vector<std::pair<std::string, const WeeklyQuestData*>> WeekQuests() const;
+  int Progress(const std::string& key) const;
+
+  /// When the quest week ends: the coming Tuesday at midnight.
+  static DateTime WeekEnd();
+  /// Chest `index` of the week: claimed, open to claim with the stars so far, or not yet.
+  RewardState ChestState(int index) const;
+  /// Marks the chest claimed and pays it, in one save; false, with nothing paid, unless it could be claimed.
+  bool ClaimChest(int index);
 
  private:
   void OnAwake() override;
@@ -49,8 +60,6 @@ class WeeklyQuestManager : public Singleton<WeeklyQuestManager> {
   std::vector<std::string> RandomAWeeklyQuest() const;
   void CheckLogin();
   void IncreaseLogin();
-  /// The week's quests that the catalogue still has.
-  std::vector<std::pair<std::string, const WeeklyQuestData*>> WeekQuests() const;
 
   std::map<std::string, WeeklyQuestData> data;
   /// The catalogue's order, which the draw follows.

@@ -135,13 +135,20 @@ void LiveOpsWinStreakButton::Build(Node& root) {
 }
 
 void WinstreakProgressBar::Build(Node& root) {
-  root.Anchored(Anchor::Bottom).Sized(300, 56).At(0, -36);
+  // Behind the play button, as large as it, until it grows to hold the bar.
+  Node& background = root.Parent()->Child("StreakBackground");
+  background.MoveToFirst();
+  background.Stretched().SetActive(false);
+  background.Add<Image>(kit::kWood.WithAlpha(0.75f)).SetRadius(44);
+  m_HomePlayButtonBackground = background;
+
+  root.Anchored(Anchor::Bottom).Sized(320, 46).At(0, -27);
   const kit::Box bar(root);
   const kit::Box label = bar.Stretched().Hidden().Child("Label");
   m_WinstreakLabel = label.node;
   m_WinstreakLabelCanvas = label.node.Add<Group>();
-  label.At(Anchor::Left, 10, 0).Icon("win_streak/drone", 56);
-  m_FilledProgress = label.Stretched(56, 4, 0, 4).Meter(kit::Tone::Video);
+  label.At(Anchor::Left, 24, 0).Icon("win_streak/drone", 52);
+  m_FilledProgress = label.Stretched(60, 2, 0, 2).Meter(kit::Tone::Video);
   m_PlayProgressNotifyIcon = label.At(Anchor::TopRight, -6, -4).Hidden().Badge().node;
   m_ProgressBarAnim = label.node.Add<ClipPlayer>();
   m_ProgressBarAnim->Add("ChangeWinstreakValue", 0.3f)

@@ -13,6 +13,9 @@ constexpr float kFadeInDelay = 0.1f;
 constexpr float kFadeOut = 0.1f;
 constexpr float kFillTime = 1;
 constexpr float kTextDelay = 0.15f;
+constexpr float kBackgroundGrowth = 40;
+constexpr float kBackgroundPadding = 14;
+constexpr float kBackgroundTime = 0.3f;
 
 std::vector<int> Conditions() {
   std::vector<int> conditions;
@@ -43,6 +46,7 @@ void WinstreakProgressBar::SetupPlayButtonProgressingBar() {
   if (Conditions().size() < 2) return DisableProgressBar();
   m_WinstreakLabel->SetActive(true);
   m_WinstreakLabelCanvas->SetAlpha(1);
+  SetBackgroundBottom(kBackgroundGrowth);
   m_Routine = StartRoutine(CoProgress());
 }
 
@@ -131,7 +135,32 @@ Routine WinstreakProgressBar::CoTop(int max) {
   m_ProgressBarAnim->Play("FullProgressIdle");
 }
 
+void WinstreakProgressBar::SetBackgroundBottom(float offset) {
+  m_BackgroundTween.Kill();
+  m_BackgroundBottom = offset;
+  m_HomePlayButtonBackground->SetActive(offset > 0);
+  m_HomePlayButtonBackground->Stretched(-kBackgroundPadding, -kBackgroundPadding, -kBackgroundPadding,
+                                        -kBackgroundPadding - offset);
+}
+
+void WinstreakProgressBar::GrowBackground(float offset) {
+  m_BackgroundTween.Kill();
+  m_HomePlayButtonBackground->SetActive(true);
+  m_BackgroundTween =
+      Tweens()
+          .Value(m_BackgroundBottom, offset, kBackgroundTime,
+                 [this](float bottom) {
+                   m_BackgroundBottom = bottom;
+                   m_HomePlayButtonBackground->Stretched(-kBackgroundPadding, -kBackgroundPadding, -kBackgroundPadding,
+                                                         -kBackgroundPadding - bottom);
+                 })
+          .OnComplete([this, offset] {
+            if (offset <= 0) m_HomePlayButtonBackground->SetActive(false);
+          });
+}
+
 void WinstreakProgressBar::ShowWinstreakPanel() {
+  GrowBackground(kBackgroundGrowth);
   m_WinstreakLabel->SetActive(true);
   m_WinstreakLabelCanvas->SetAlpha(0);
   Tweens().Fade(*m_WinstreakLabelCanvas, 1, kFadeIn).Delayed(kFadeInDelay);
@@ -139,7 +168,11 @@ void WinstreakProgressBar::ShowWinstreakPanel() {
 
 void WinstreakProgressBar::HideWinstreakPanel(bool immediately) {
   Tweener::KillTarget(*m_WinstreakLabelCanvas);
-  if (immediately) return m_WinstreakLabel->SetActive(false);
+  if (immediately) {
+    SetBackgroundBottom(0);
+    return m_WinstreakLabel->SetActive(false);
+  }
+  GrowBackground(0);
   Tweens().Fade(*m_WinstreakLabelCanvas, 0, kFadeOut).OnComplete([label = m_WinstreakLabel] {
     if (label) label->SetActive(false);
   });
@@ -147,11 +180,13 @@ void WinstreakProgressBar::HideWinstreakPanel(bool immediately) {
 
 void WinstreakProgressBar::DisableProgressBar() {
   m_Routine.Stop();
+  SetBackgroundBottom(0);
   m_WinstreakLabel->SetActive(false);
 }
 
 void WinstreakProgressBar::OnDisable() {
   m_Tween.Kill();
+  m_BackgroundTween.Kill();
   Tweener::KillTarget(*m_FilledProgress);
 }
 

@@ -63,7 +63,7 @@ void AddWinStreak() {
   UserData& user = *User::data;
   if (!user.in_win_streak_time || !IsInWindow()) return;
   const LiveOpsWinStreakEventData& table = LiveOpsWinStreakEventData::Active();
-  user.win_streak += 1;
+  user.win_streak = SaturatingAdd(user.win_streak, 1);
   if (user.win_streak >= table.totalFloor()) {
     // The top ends the player's run.
     user.in_win_streak_time = false;

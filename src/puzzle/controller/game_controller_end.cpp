@@ -98,9 +98,9 @@ Routine GameController::Win(bool isImmediately) {
 
 void GameController::CountWin() {
   UserData& record = *User::data;
-  if (!record.is_lose_first_try) ++record.first_try_win;
+  if (!record.is_lose_first_try) record.first_try_win = SaturatingAdd(record.first_try_win, 1);
   record.SetAchieveWinStreakCount(record.achieve_win_streak_count + 1);
-  ++record.win_count;
+  record.win_count = SaturatingAdd(record.win_count, 1);
   User::lossCount = 0;
   ++User::winCount;
   AddWinStreak();
@@ -110,7 +110,7 @@ void GameController::CountWin() {
   AddBaristaScore(m_CurrentLevel->m_IsHardLevel, 1);
   TrySendRaceAnalytic();
   if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
-    ++record.season_pass_points;
+    record.season_pass_points = SaturatingAdd(record.season_pass_points, 1);
   }
   BankEventTokens();
   // Any win pays pickaxes while a digging run lasts.
@@ -131,7 +131,8 @@ void GameController::GetReward() {
     CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
                                            Credited(m_NumToken));
   }
-  if (EarnsTrophies() && !User::data->league_ended) User::data->league_score += Credited(m_NumTrophy);
+  if (EarnsTrophies() && !User::data->league_ended)
+    User::data->league_score = SaturatingAdd(User::data->league_score, Credited(m_NumTrophy));
   User::Save();
 }
 
@@ -192,7 +193,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   UserData& record = *User::data;
   record.SetAchieveWinStreakCount(0);
   record.is_lose_first_try = true;
-  ++record.lose_count;
+  record.lose_count = SaturatingAdd(record.lose_count, 1);
   FinishBattleRoyale();
   LoseStreak();
   IsGameOver = true;

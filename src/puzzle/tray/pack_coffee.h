@@ -10,7 +10,7 @@ namespace velmora {
 /// A tray. It lies on the board until it is tapped, flies to a slot, takes cups of its colours and leaves when full.
 ///
 /// Its nodes: the root, with the collider > the hint's node > `m_Animation` > `tray` > the model, places and carton.
-class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracable {
+class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracable, public GameElementCanEdit {
  public:
   // ---- Parts
 
@@ -93,8 +93,8 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   /// obstacles, as play would.
   void OnAppearInLevelBuilder();
   /// The builder's selection: a red outline, whatever covers the tray.
-  void Select();
-  void DeSelect();
+  void Select() override;
+  void DeSelect() override;
   /// Shows or hides the symbols as the colour-blind setting says.
   void SetUpColorBlind();
   void RefreshSymbolRotation();

@@ -1,5 +1,7 @@
 #include "ui/popups/popup_intro_controller.h"
 
+#include <map>
+
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/time_manager.h"
@@ -9,6 +11,18 @@
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
+namespace {
+
+std::map<IntroType, PopupIntroController::ContentBuilder>& Contents() {
+  static std::map<IntroType, PopupIntroController::ContentBuilder> contents;
+  return contents;
+}
+
+}  // namespace
+
+void PopupIntroController::SetContent(IntroType introType, ContentBuilder build) {
+  Contents()[introType] = std::move(build);
+}
 
 void PopupIntroController::OnWake() {
   TimeManager::onASecondPassedOnForeground.Add(this, &PopupIntroController::OnTick);
@@ -25,6 +39,7 @@ void PopupIntroController::Init(IntroType introType, int remainTime, IntroOption
   m_HideQuitButton = options.hideQuitButton;
   m_WaitingNextEvent = options.waitingNextEvent;
   Dress();
+  if (const auto content = Contents().find(introType); content != Contents().end()) content->second(*m_Stage);
   m_CloseButton->SetActive(!m_HideQuitButton);
   m_Timer->node.SetActive(!m_WaitingNextEvent);
   m_StartButton->SetAvailable(!m_WaitingNextEvent).SetText(Localizes::ToCapitals(Localizes::Get(entry->buttonKey)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/kit/box.h"
 #include "ui/popups/popup_intro_data.h"
 #include "ui/screens/screen_controller.h"
@@ -23,6 +25,11 @@ struct IntroOptions {
 class PopupIntroController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "PopupIntro";
+  /// Builds an event's own part of its popup into the stage behind the picture.
+  using ContentBuilder = std::function<void(Node& stage)>;
+
+  /// Given once, from the event's templates file, so that every opening of its intro has it.
+  static void SetContent(IntroType introType, ContentBuilder build);
 
   void Build(Node& root);
   void Init(IntroType introType, int remainTime, IntroOptions options = {});
@@ -40,6 +47,7 @@ class PopupIntroController : public Component, public IKeyBack {
   void SetFinishState();
 
   Handle<kit::Plate> m_Tittle;
+  Handle<Node> m_Stage;
   Handle<Image> m_MainPopup;
   Handle<Image> m_Content;
   Handle<kit::Plate> m_Timer;

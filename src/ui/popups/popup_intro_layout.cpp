@@ -14,6 +14,7 @@ void PopupIntroController::Build(Node& root) {
   m_CloseButton = popup.close->node;
 
   auto stage = popup.Named("Stage").Area(380);
+  m_Stage = stage.node;
   m_MainPopup = stage.node.Add<Image>(kWhite).SetRadius(36);
   stage.Stretched().Sprite({}, kit::kInk.WithAlpha(0.18f)).SetRadius(36).SetStroke(5);
   m_Content = stage.Hero("icons/cup", 240);

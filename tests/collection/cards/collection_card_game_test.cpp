@@ -1,8 +1,10 @@
 #include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_item.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
 #include "collection/cards/live_ops_collection_set_view_controller.h"
 #include "core/localizes.h"
+#include "economy/lucky_wheel/prize_wheel.h"
 #include "engine/host/files.h"
 #include "home/home_test.h"
 #include "home/navigation/navigation_toggle_item.h"
@@ -207,6 +209,83 @@ TEST_F(CollectionCardGameTest, APackBoughtInTheStoreOpensIntoTheAlbumBackAtHome)
   EXPECT_GT(OwnedCards(), owned);
 }
 
+TEST_F(CollectionCardGameTest, ATappedCardIsEnlargedWithItsInfoAndATapAnywhereShrinksItBack) {
+  StartRun();
+  const auto& sets = CollectionCardData::Get().cardSetData;
+  const CardSetData& set = sets[2];
+  User::data->collection_card_progress[set.cardSetId][set.cardData[0].cardId].quantity = 2;
+  User::data->collection_card_progress[set.cardSetId][set.cardData[1].cardId].quantity = 0;
+  Tap("CollectionTab");
+  WaitUntil("the album", [&] { return CanTap("Set_" + set.cardSetId); });
+  Tap("Set_" + set.cardSetId);
+  UntilScreen("LiveOpsCollectionSetView");
+  Wait(0.5f);
+  const auto view = Scenes::Find<LiveOpsCollectionSetViewController>();
+  const auto cardOnPage = [&](const std::string& id) {
+    for (const auto& card : view->node.FindAllInChildren<CollectionCardItem>()) {
+      if (card->GetCardData().cardId == id) return card;
+    }
+    throw std::runtime_error("no card " + id);
+  };
+  const std::string howToGet = Localizes::Get(LocalizedKey::MESSAGE_CARD_SOURCE_EVENTS_REWARDS);
+  const auto tapCard = [&](const std::string& id) {
+    const Vec3 at = cardOnPage(id)->node.Position();
+    Tap(Flip({at.x, at.y}));
+    Wait(0.5f);
+  };
+  const auto enlarged = [&] { return int(view->node.FindAllInChildren<CollectionCardItem>().size()) > 3 * 9; };
+
+  // Not owned: its slot, enlarged, and where to find it. The tap lands on the copy, which takes none, and shrinks it.
+  tapCard(set.cardData[1].cardId);
+  EXPECT_TRUE(enlarged());
+  EXPECT_TRUE(Shows(howToGet));
+  EXPECT_EQ(cardOnPage(set.cardData[1].cardId)->Face(), CollectionCardItem::CardFaceType::Slot);
+  Tap({360, 670});
+  Wait(0.5f);
+  EXPECT_FALSE(enlarged());
+  EXPECT_FALSE(CanTap("CloseCard"));
+
+  // Owned twice: its front, with no word on where to find it.
+  tapCard(set.cardData[0].cardId);
+  EXPECT_TRUE(enlarged());
+  EXPECT_FALSE(Shows(howToGet));
+  Back();
+  Wait(0.5f);
+  EXPECT_FALSE(enlarged());
+  EXPECT_EQ(cardOnPage(set.cardData[0].cardId)->Face(), CollectionCardItem::CardFaceType::Front);
+  EXPECT_EQ(TopScreen(), "LiveOpsCollectionSetView");
+}
+
+TEST_F(CollectionCardGameTest, APackWonOnTheLuckyWheelOpensAfterItsRewardScreen) {
+  // Today's wheel, as a remote table gives it: every piece but the green pack is out of the draw.
+  Prepare();
+  std::string wheel = R"([{"wheelId":0,"requirementType":"LUCKY_WHEEL","chance":1,"greenPack":1})";
+  for (int coins = 10; coins <= 70; coins += 10)
+    wheel += fmt::format(R"(,{{"wheelId":0,"requirementType":"LUCKY_WHEEL","chance":0,"coins":{}}})", coins);
+  Files::Write(Files::DataFolder() / "remote" / "lucky_wheel", wheel + "]");
+  SetRemote("fileConfig_economy", R"({"lucky_wheel":"lucky_wheel"})");
+  StartRun();
+  const int owned = OwnedCards();
+  Tap("HomeTab");
+  WaitUntil("the home page", [this] { return CanTap("Spin"); });
+  Tap("Spin");
+  UntilScreen("LuckyWheel");
+  Tap("FreeSpin");
+  const auto& spun = *Scenes::Find<PrizeWheel>();
+  WaitUntil("the wheel's start", [&] { return spun.IsSpinning(); });
+  WaitUntil("the wheel's stop", [&] { return !spun.IsSpinning(); });
+  EXPECT_EQ(spun.Pieces().at(size_t(spun.IndexAtPointer())).type, InGameItemType::greenPack);
+  // The cards are in the saved album as the wheel stops; their opening waits for the wheel's reward screen.
+  EXPECT_GT(Saved()->collection_card_current_card_quantity, owned);
+  UntilScreen("RewardScreen");
+  EXPECT_FALSE(CollectionCardReward::packOpenList.empty());
+  Wait(1.5f);
+  Tap("Continue");
+  OpenPackOnScreen();
+  EXPECT_GT(OwnedCards(), owned);
+  EXPECT_EQ(OwnedCards(), Saved()->collection_card_current_card_quantity);
+}
+
 TEST_F(CollectionCardGameTest, OutsideARunPacksPayCoinsAndANewSeasonStartsAfresh) {
   StartRun();
   const int owned = OwnedCards();
@@ -272,8 +351,15 @@ TEST_F(CollectionCardGameTest, PagingAwayFromASetClearsItsNewMarksOnly) {
   UntilScreen("LiveOpsCollectionSetView");
   EXPECT_TRUE(Shows(fmt::format("3/{}", sets.size())));
   Wait(0.5f);
-  Tap("NextSet");
+  auto& view = *Scenes::Find<LiveOpsCollectionSetViewController>();
+  // A short drag springs back; a swipe across the cards turns the page.
+  Swipe({420, 800}, {380, 800});
   Wait(0.5f);
+  EXPECT_EQ(view.CurrentSetIndex(), 2);
+  Swipe({600, 800}, {150, 800});
+  Wait(0.5f);
+  EXPECT_EQ(view.CurrentSetIndex(), 3);
+  EXPECT_TRUE(Shows(fmt::format("4/{}", sets.size())));
   EXPECT_EQ(GetNewCardCountInSet(sets[2]), 0);
   EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
   // At most the page shown and its neighbours hold cards.

@@ -155,7 +155,8 @@ TEST_F(SeasonPassTest, WinsReachCheckpointsThatTheHomeButtonReportsAndThePassRep
   UntilScreen("SeasonPass");
   Wait(8);
   const int coins = Coins();
-  TapWhenShown("ClaimAll");
+  EXPECT_FALSE(CanTap("ClaimAll")) << "the short list leaves room for the button under its last row";
+  TapWhenShown("ClaimAllInList");
   EXPECT_EQ(Coins(), coins + 10 + 20 + 30);
   EXPECT_EQ(Saved()->season_pass_check_points_received, std::vector<int>({1, 1, 1, 0}));
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), SizeIs(3));

@@ -1,13 +1,62 @@
+#include "config/const.h"
+#include "economy/level_end_fixture.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "liveops/weekly_quests/weekly_quest_data.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "support/game_test.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
 
-class WeeklyQuestsTest : public GameTest {
+class WeeklyQuestsTest : public LevelEndFixture {
  protected:
+  WeeklyQuestsTest() {
+    Reach({InGameEventType::WeeklyQuest});
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  }
+
+  void StartAtHome() {
+    StartAt(12, [](UserData& record) {
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+    });
+    UntilHomeButtons();
+  }
+
   void UntilManager() {
     WaitUntil("the weekly quests", [] { return bool(WeeklyQuestManager::instance); });
+  }
+
+  // Past the greetings of a new day, such as the league's new week.
+  void UntilHomeButtons() {
+    UntilScene("Home");
+    WaitUntil("the home buttons", [] {
+      const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
+      return panel && panel->IsDoneButtonProgressAnim();
+    });
+    Wait(2);
+    for (int greetings = 0; !TopScreen().empty(); ++greetings) {
+      ASSERT_LT(greetings, 5) << TopScreen();
+      Back();
+      Wait(1);
+    }
+    // The league's greeting leaves its tab open.
+    if (!CanTap("WeeklyQuest")) Tap("HomeTab");
+    WaitUntil("the quests' button", [this] { return CanTap("WeeklyQuest"); });
+  }
+
+  static bool ShowsNotify() {
+    const auto button = Scenes::FindNode("WeeklyQuest");
+    const auto dot = button ? button->FindDescendant("Notify", Inactive::Skip) : Handle<Node>();
+    return bool(dot);
+  }
+
+  void OpenQuests() {
+    Tap("WeeklyQuest");
+    UntilScreen("WeeklyQuest");
   }
 };
 
@@ -16,12 +65,12 @@ TEST_F(WeeklyQuestsTest, LoginsOnDaysInARowCountOnceADayAndCompleteTheirQuests) 
   for (const char* day : {"2025-03-12T09:00:00", "2025-03-13T09:00:00"}) {
     options.now = DateTime::ParseIso(day);
     InEarlierRun([this] {
-      Start();
+      GameTest::Start();
       UntilManager();
     });
   }
   options.now = DateTime::ParseIso("2025-03-14T09:00:00");
-  Start();
+  GameTest::Start();
   UntilManager();
   const WeeklyQuestManager& quests = *WeeklyQuestManager::instance;
   const UserData& user = *User::data;
@@ -38,6 +87,100 @@ TEST_F(WeeklyQuestsTest, LoginsOnDaysInARowCountOnceADayAndCompleteTheirQuests) 
   ASSERT_GT(completed, 0) << "this week's draw has a login quest of three days";
   EXPECT_EQ(user.quest_completed, completed);
   EXPECT_EQ(quests.Stars() > 0, completed > 0);
+}
+
+// The week of 12 March draws the three days' login, worth the first chest's ten stars.
+TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
+  options.now = DateTime::ParseIso("2025-03-12T09:00:00");
+  InEarlierRun([this] {
+    StartAtHome();
+    OpenQuests();
+    EXPECT_TRUE(Shows("1/3"));
+    Tap("Chest 1");
+    Wait(0.5f);
+    EXPECT_EQ(TopScreen(), "WeeklyQuest") << "a chest without its stars only shows what it holds";
+    EXPECT_FALSE(Player().weekly_chests.at("0"));
+  });
+  options.now = DateTime::ParseIso("2025-03-13T09:00:00");
+  InEarlierRun([this] {
+    GameTest::Start();
+    UntilHomeButtons();
+  });
+  options.now = DateTime::ParseIso("2025-03-14T09:00:00");
+  GameTest::Start();
+  UntilHomeButtons();
+  EXPECT_EQ(WeeklyQuestManager::instance->Stars(), 10);
+  const int coins = Player().money;
+  const int undos = Player().GetUsageCountBooster(BoosterType::Undo);
+  OpenQuests();
+  EXPECT_TRUE(Shows("3/3"));
+  EXPECT_TRUE(Shows("10/30"));
+  Tap("Chest 1");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Player().money, coins + 100);
+  EXPECT_EQ(Player().GetUsageCountBooster(BoosterType::Undo), undos + 1);
+  EXPECT_TRUE(Saved()->weekly_chests.at("0")) << "the mark lands with the coins";
+  Wait(2);
+  TapWhenShown("Continue");
+  UntilNoScreen();
+
+  OpenQuests();
+  Tap("Chest 1");
+  Wait(2);
+  EXPECT_EQ(TopScreen(), "WeeklyQuest");
+  EXPECT_EQ(Player().money, coins + 100) << "a claimed chest pays once";
+}
+
+// The week of 12 March ends on Monday the 17th at midnight.
+TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshWeek) {
+  options.now = DateTime::ParseIso("2025-03-12T09:00:00");
+  InEarlierRun([this] {
+    StartAtHome();
+    OpenQuests();
+    EXPECT_FALSE(Player().weekly_notify) << "the quests have been seen";
+  });
+  options.now = DateTime::ParseIso("2025-03-17T23:00:00");
+  InEarlierRun([this] {
+    GameTest::Start();
+    UntilHomeButtons();
+    EXPECT_EQ(Player().weekly_number, 11);
+    EXPECT_FALSE(Player().weekly_notify) << "Monday is the same week";
+    EXPECT_FALSE(ShowsNotify());
+    OpenQuests();
+    EXPECT_TRUE(Shows("59m")) << "the week's last hour";
+  });
+  options.now = DateTime::ParseIso("2025-03-18T09:00:00");
+  GameTest::Start();
+  UntilHomeButtons();
+  EXPECT_EQ(Player().weekly_number, 12);
+  EXPECT_TRUE(Player().weekly_notify);
+  EXPECT_TRUE(ShowsNotify()) << "the button tells of the new week";
+  for (const auto& [key, claimed] : Player().weekly_chests) EXPECT_FALSE(claimed) << key;
+  OpenQuests();
+  EXPECT_TRUE(Shows("6d 14h"));
+}
+
+TEST_F(WeeklyQuestsTest, RemoteChestRowsReplaceTheChestsOfTheirFirstWeekInOrder) {
+  GameTest::Start();
+  UntilManager();
+  WeeklyQuestListData chests = WeeklyQuestListData::Get();
+  ASSERT_THAT(chests.weeklyQuestRewardDatas, testing::SizeIs(3));
+  const int thirdStars = chests.weeklyQuestRewardDatas[2].requiredStars;
+  chests.UpdateFromJson(R"([
+    {"weekId": 7, "progressRequired": 5, "coins": 40},
+    {"weekId": 8, "progressRequired": 99, "coins": 1},
+    {"weekId": 7, "progressRequired": 12, "boosterSort": 2}
+  ])");
+  EXPECT_EQ(chests.weeklyQuestRewardDatas[0].requiredStars, 5);
+  EXPECT_THAT(chests.weeklyQuestRewardDatas[0].inGameItemList,
+              testing::ElementsAre(InGameItem{InGameItemType::coins, 40}));
+  EXPECT_EQ(chests.weeklyQuestRewardDatas[1].requiredStars, 12) << "another week's row is skipped";
+  EXPECT_EQ(chests.weeklyQuestRewardDatas[2].requiredStars, thirdStars) << "a chest beyond the rows stays";
+  chests.UpdateFromJson(R"([
+    {"weekId": 1, "progressRequired": 1}, {"weekId": 1, "progressRequired": 2},
+    {"weekId": 1, "progressRequired": 3}, {"weekId": 1, "progressRequired": 4}
+  ])");
+  EXPECT_THAT(chests.weeklyQuestRewardDatas, testing::SizeIs(3)) << "rows beyond the chests are ignored";
 }
 
 }  // namespace

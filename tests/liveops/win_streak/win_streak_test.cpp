@@ -61,6 +61,13 @@ TEST_F(WinStreakTest, TheFirstRunOpensTheTowerWhoseFloorsWinsReachAndClaimOnce) 
   }
   EXPECT_EQ(Player().win_streak, 3);
   EXPECT_THAT(Sent("LiveOps_Milestone"), SizeIs(2)) << "floors 1 and 3";
+  Wait(1);
+  const auto background = Scenes::FindNode("StreakBackground");
+  const auto bar = Scenes::FindNode("WinStreakBar");
+  ASSERT_TRUE(background && bar && background->IsActive()) << "the play button's background holds the streak's bar";
+  const auto bottom = [](const Node& node) { return node.Position().y - node.Size().y / 2; };
+  EXPECT_LT(bottom(*background), bottom(*bar));
+  EXPECT_GT(background->Size().y, background->Parent()->Size().y + bar->Size().y);
   TapWhenShown("WinStreak");
   UntilScreen("LiveOpsWinStreak");
   Wait(6);

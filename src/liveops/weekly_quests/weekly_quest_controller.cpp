@@ -1,0 +1,93 @@
+#include "liveops/weekly_quests/weekly_quest_controller.h"
+
+#include "core/time_manager.h"
+#include "core/user.h"
+#include "liveops/weekly_quests/weekly_quest_data.h"
+#include "liveops/weekly_quests/weekly_quest_item.h"
+#include "liveops/weekly_quests/weekly_quest_manager.h"
+#include "liveops/weekly_quests/weekly_quest_milestone.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/information_controller.h"
+
+namespace velmora {
+
+void WeeklyQuestController::Open() {
+  ScreenManager::Add<WeeklyQuestController>({}, [](WeeklyQuestController& screen) {
+    // A game left running over the week's end, or past midnight, shows the new week and counts the day.
+    WeeklyQuestManager::instance->RefreshWeeklyQuest();
+    User::data->weekly_notify = false;
+    User::Save();
+    screen.Setup();
+  });
+}
+
+void WeeklyQuestController::Setup() {
+  const WeeklyQuestManager& quests = *WeeklyQuestManager::instance;
+  const auto week = quests.WeekQuests();
+  for (size_t row = 0; row < m_Items.size(); ++row) {
+    if (row < week.size()) {
+      m_Items[row]->Setup(week[row].first);
+    } else {
+      m_Items[row]->node.SetActive(false);
+    }
+  }
+
+  const auto& chests = WeeklyQuestListData::Get().weeklyQuestRewardDatas;
+  const int goal = chests.empty() ? 0 : std::max(1, chests.back().requiredStars);
+  const int stars = quests.Stars();
+  m_StarBar->SetProgress(std::min(stars, goal), goal);
+  // Each chest stands over the point of the bar where its stars are reached.
+  const float track = m_ChestTrack->Size().x;
+  for (int chest = 0; chest < int(m_Milestones.size()); ++chest) {
+    Node& place = m_Milestones[chest]->node;
+    const bool isThere = chest < int(chests.size());
+    place.SetActive(isThere);
+    if (!isThere) continue;
+    const float fraction = std::clamp(float(chests[chest].requiredStars) / float(goal), 0.f, 1.f);
+    const float half = place.Size().x / 2;
+    place.SetAnchoredPosition(Vec2(std::max(fraction * track - track / 2, half - track / 2), 0));
+    m_Milestones[chest]->Setup(chests[chest].requiredStars, chest);
+  }
+  m_WeekEnd = WeeklyQuestManager::WeekEnd();
+  m_IsSetUp = true;
+  OnASecondPassedOnForeground();
+}
+
+void WeeklyQuestController::OnEnable() {
+  TimeManager::onASecondPassedOnForeground.Add(this, &WeeklyQuestController::OnASecondPassedOnForeground);
+  OnASecondPassedOnForeground();
+}
+
+void WeeklyQuestController::OnDisable() {
+  TimeManager::onASecondPassedOnForeground.Remove(this, &WeeklyQuestController::OnASecondPassedOnForeground);
+}
+
+void WeeklyQuestController::OnASecondPassedOnForeground() {
+  // The screen is enabled before it is set up.
+  if (!m_IsSetUp) return;
+  const int seconds = int((m_WeekEnd - Clock::Now()).TotalSeconds());
+  m_TimeText->SetSeconds(std::max(0, seconds));
+  if (seconds > 0 || m_IsClaiming) return;
+  // The week is over: its successor's quests.
+  WeeklyQuestManager::instance->RefreshWeeklyQuest();
+  Setup();
+}
+
+void WeeklyQuestController::OpenTutorial() {
+  if (m_IsClaiming) return;
+  ScreenManager::Add<InformationController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+      [](InformationController& screen) { screen.Init(InformationType::WeeklyQuestTutorial); });
+}
+
+void WeeklyQuestController::BlockInput() {
+  m_IsClaiming = true;
+  m_Shield->SetActive(true);
+}
+
+void WeeklyQuestController::OnKeyBack() {
+  if (m_IsClaiming) return;
+  ScreenManager::Close(*this);
+}
+
+}  // namespace velmora
