@@ -17,6 +17,7 @@ namespace velmora::bench {
 namespace {
 
 const Target kLevelLogic{"logic per frame in a full level, p99", "ms", Bound::AtMost, 0.6};
+const Target kLevelLogicCpu{"logic per frame in a full level, p99, processor time", "ms", Bound::AtMost, 0.6};
 const Target kDrawCalls{"draw calls of a full level", "calls", Bound::AtMost, 60};
 const Target kTriangles{"triangles of a full level", "triangles", Bound::AtMost, 30'000};
 const Target kFramesPerSecond{"full level on software GL at 540x960", "fps", Bound::AtLeast, 30};
@@ -49,7 +50,7 @@ DataLevel FullBoard() {
 /// 60 draw calls, 30,000 triangles, and 30 frames a second on software GL.
 void PlayFullBoard(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
-    Guarded(state, {&kLevelLogic, &kDrawCalls, &kTriangles, &kFramesPerSecond}, [&] {
+    Guarded(state, {&kLevelLogic, &kLevelLogicCpu, &kDrawCalls, &kTriangles, &kFramesPerSecond}, [&] {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
@@ -58,7 +59,7 @@ void PlayFullBoard(benchmark::State& state) {
         driver.UntilReady();
         DrawOffscreen();
 
-        std::vector<double> logic, drawing;
+        std::vector<double> logic, logicCpu, drawing;
         RenderStats worst;
         for (BoardView board = BoardView::Read(); !board.over; board = BoardView::Read()) {
           if (!board.trays.empty() && board.trays.front().tappable) {
@@ -66,7 +67,9 @@ void PlayFullBoard(benchmark::State& state) {
             Input::QueueRelease();
           }
           for (int frame = 0; frame < kFramesPerTap; ++frame) {
-            logic.push_back(Milliseconds([&] { driver.Step(); }));
+            double cpu = 0;
+            logic.push_back(Milliseconds([&] { cpu = CpuMilliseconds([&] { driver.Step(); }); }));
+            logicCpu.push_back(cpu);
             if (frame % kFramesPerDraw != 0) continue;
             drawing.push_back(Milliseconds([&] {
               const RenderStats stats = DrawOffscreen();
@@ -83,6 +86,7 @@ void PlayFullBoard(benchmark::State& state) {
           return std::reduce(samples.begin(), samples.end()) / double(samples.size());
         };
         figures["logic_p99_ms"] = Percentile(logic, 0.99);
+        figures["logic_cpu_p99_ms"] = Percentile(logicCpu, 0.99);
         figures["draw_ms"] = mean(drawing);
         figures["software_gl"] = gl::RastersInSoftware() ? 1 : 0;
         figures["draw_calls"] = double(worst.drawCalls);
@@ -91,6 +95,7 @@ void PlayFullBoard(benchmark::State& state) {
       });
       for (const auto& [name, value] : result.figures) state.counters[name] = value;
       Report(kLevelLogic, result.figures.at("logic_p99_ms"));
+      Report(kLevelLogicCpu, result.figures.at("logic_cpu_p99_ms"));
       Report(kDrawCalls, result.figures.at("draw_calls"));
       Report(kTriangles, result.figures.at("triangles"));
       Report(kFramesPerSecond, result.figures.at("fps"));

@@ -19,6 +19,8 @@ namespace {
 const Target kButtonsShown{"event buttons shown at home", "buttons", Bound::AtLeast,
                            double(EnumValues<HomeSlot>().size())};
 const Target kHomeLogic{"logic per frame at home, p99", "ms", Bound::AtMost, 0.5};
+const Target kHomeLogicCpu{"logic per frame at home, p99, processor time", "ms", Bound::AtMost, 0.5};
+const Target kSlidingLogic{"logic per frame at home while a tab slides, p99", "ms", Bound::AtMost, 0.5};
 const Target kDriverAtHome{"driver speed at home", "x real time", Bound::AtLeast, 300};
 const Target kDriverInLevels{"driver speed over 100 levels", "x real time", Bound::AtLeast, 300};
 const Target kPeakWithoutDrawing{"peak memory without drawing, 300 levels", "MB", Bound::AtMost, 60};
@@ -35,7 +37,7 @@ constexpr std::array kOfferButtons{"ItalyDeal"};
 // The card album's screens, opened from its tab: the star shop and a set view.
 constexpr std::array kAlbumButtons{"StarShop", "Set_fruit"};
 constexpr int kRounds = 3;
-constexpr int kIdleFrames = 1200;
+constexpr int kIdleFrames = 1800;
 // How long a tab takes to slide in.
 constexpr int kFramesOfASlide = 30;
 constexpr int kFramesAfterASlide = 30;
@@ -57,26 +59,35 @@ void CloseScreens(Driver& driver) {
   driver.UntilNoScreen();
 }
 
-/// At home with every event running: the frames while it idles, and the opening of every screen that home leads to,
-/// each counting the logic from the tap until the screen takes input, or over a tab's slide. The slowest of a few
+/// At home with every event running: the frames while it idles, and, apart, the opening of every screen that home leads
+/// to, each counting the logic from the tap until the screen takes input, or over a tab's slide. The slowest of a few
 /// rounds counts.
 void EveryScreen(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
-    Guarded(state, {&kButtonsShown, &kHomeLogic, &kDriverAtHome}, [&] {
+    Guarded(state, {&kButtonsShown, &kHomeLogic, &kHomeLogicCpu, &kSlidingLogic, &kDriverAtHome}, [&] {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
         BootAtHome(driver, folder / "data");
         figures["buttons"] = ShownEventButtons();
-        // Home's own frames: while it idles, and while its tabs slide.
-        std::vector<double> atHome;
-        for (int frame = 0; frame < kIdleFrames; ++frame) atHome.push_back(Milliseconds([&] { driver.Step(); }));
+        // Home's own frames, while it idles with every button counting down and every gain played. A tab's slide and a
+        // screen's opening are budgeted as openings below, and their frames are not counted here.
+        std::vector<double> atHome, atHomeCpu;
+        const auto stepAtHome = [&] {
+          double cpu = 0;
+          atHome.push_back(Milliseconds([&] { cpu = CpuMilliseconds([&] { driver.Step(); }); }));
+          atHomeCpu.push_back(cpu);
+          return atHome.back();
+        };
+        for (int frame = 0; frame < kIdleFrames; ++frame) stepAtHome();
 
         const auto opened = [&](const std::string& name, double milliseconds) {
           double& slowest = figures["open " + name];
           slowest = std::max(slowest, milliseconds);
         };
-        const auto stepped = [&] { return Milliseconds([&] { driver.Step(); }); };
+        std::vector<double> sliding;
+        double lastFrame = 0;
+        const auto stepped = [&] { return lastFrame = Milliseconds([&] { driver.Step(); }); };
         // The tap's own frames build the screen. The logic counts until a screen takes input on top of home, or until
         // the scene that the tap leads to is loaded and takes input.
         const auto measure = [&](const std::string& name, const Callback& request) {
@@ -114,8 +125,9 @@ void EveryScreen(benchmark::State& state) {
           CloseScreens(driver);
           double opening = Milliseconds([&] { driver.Tap(tab); });
           for (int frame = 0; frame < kFramesOfASlide; ++frame) {
-            atHome.push_back(stepped());
-            opening += atHome.back();
+            opening += stepped();
+            // The first frame builds the page, which the opening counts; the others move it.
+            if (frame > 0) sliding.push_back(lastFrame);
           }
           driver.Step(kFramesAfterASlide);
           return opening;
@@ -145,6 +157,8 @@ void EveryScreen(benchmark::State& state) {
         }
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
         figures["logic_p99_ms"] = Percentile(atHome, 0.99);
+        figures["logic_cpu_p99_ms"] = Percentile(atHomeCpu, 0.99);
+        figures["sliding_p99_ms"] = Percentile(sliding, 0.99);
         figures["speed"] =
             double(atHome.size()) * Driver::kFrameTime * 1000 / std::reduce(atHome.begin(), atHome.end());
         driver.Quit();
@@ -158,6 +172,8 @@ void EveryScreen(benchmark::State& state) {
       }
       Report(kButtonsShown, result.figures.at("buttons"));
       Report(kHomeLogic, result.figures.at("logic_p99_ms"));
+      Report(kHomeLogicCpu, result.figures.at("logic_cpu_p99_ms"));
+      Report(kSlidingLogic, result.figures.at("sliding_p99_ms"));
       Report(kDriverAtHome, result.figures.at("speed"));
     });
   }
