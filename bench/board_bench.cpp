@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <numeric>
-
+#include "drawn_frames.h"
 #include "drive/board_view.h"
 #include "drive/driver.h"
-#include "engine/render/gl/objects.h"
 #include "engine/render/screenshot.h"
 #include "figures.h"
 #include "game_setup.h"
@@ -59,39 +57,19 @@ void PlayFullBoard(benchmark::State& state) {
         driver.UntilReady();
         DrawOffscreen();
 
-        std::vector<double> logic, logicCpu, drawing;
-        RenderStats worst;
+        DrawnFrames frames(kFramesPerDraw);
         for (BoardView board = BoardView::Read(); !board.over; board = BoardView::Read()) {
           if (!board.trays.empty() && board.trays.front().tappable) {
             Input::QueuePress(Driver::Flip(board.trays.front().point));
             Input::QueueRelease();
           }
-          for (int frame = 0; frame < kFramesPerTap; ++frame) {
-            double cpu = 0;
-            logic.push_back(Milliseconds([&] { cpu = CpuMilliseconds([&] { driver.Step(); }); }));
-            logicCpu.push_back(cpu);
-            if (frame % kFramesPerDraw != 0) continue;
-            drawing.push_back(Milliseconds([&] {
-              const RenderStats stats = DrawOffscreen();
-              worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-              worst.triangles = std::max(worst.triangles, stats.triangles);
-            }));
-          }
+          for (int frame = 0; frame < kFramesPerTap; ++frame) frames.Step(driver);
         }
         if (BoardView::Read().cups > 0) throw std::runtime_error("the board was not played out");
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
         driver.Quit();
 
-        const auto mean = [](const std::vector<double>& samples) {
-          return std::reduce(samples.begin(), samples.end()) / double(samples.size());
-        };
-        figures["logic_p99_ms"] = Percentile(logic, 0.99);
-        figures["logic_cpu_p99_ms"] = Percentile(logicCpu, 0.99);
-        figures["draw_ms"] = mean(drawing);
-        figures["software_gl"] = gl::RastersInSoftware() ? 1 : 0;
-        figures["draw_calls"] = double(worst.drawCalls);
-        figures["triangles"] = double(worst.triangles);
-        figures["fps"] = 1000 / (mean(logic) + mean(drawing));
+        frames.Write(figures);
       });
       for (const auto& [name, value] : result.figures) state.counters[name] = value;
       Report(kLevelLogic, result.figures.at("logic_p99_ms"));
