@@ -12,7 +12,8 @@
 namespace velmora::bench {
 
 // The frames of a scene that is drawn every so many frames, as a window on software GL would be: each frame's logic,
-// in wall and in processor time, and the drawing's time and its largest counts.
+// in wall and in processor time, and the drawing's time and its largest counts. With 0 frames per draw nothing is
+// drawn: software GL runs on the same cores as the logic and fills their caches, which a phone's GPU does not.
 class DrawnFrames {
  public:
   explicit DrawnFrames(int framesPerDraw) : m_FramesPerDraw(framesPerDraw) {}
@@ -21,7 +22,7 @@ class DrawnFrames {
     double cpu = 0;
     m_Logic.push_back(Milliseconds([&] { cpu = CpuMilliseconds([&] { driver.Step(); }); }));
     m_LogicCpu.push_back(cpu);
-    if (m_Frame++ % m_FramesPerDraw != 0) return;
+    if (m_FramesPerDraw == 0 || m_Frame++ % m_FramesPerDraw != 0) return;
     m_Drawing.push_back(Milliseconds([&] {
       const RenderStats stats = DrawOffscreen();
       m_Worst.drawCalls = std::max(m_Worst.drawCalls, stats.drawCalls);
@@ -37,7 +38,7 @@ class DrawnFrames {
     figures["software_gl"] = gl::RastersInSoftware() ? 1 : 0;
     figures["draw_calls"] = double(m_Worst.drawCalls);
     figures["triangles"] = double(m_Worst.triangles);
-    figures["fps"] = 1000 / (Mean(m_Logic) + Mean(m_Drawing));
+    if (!m_Drawing.empty()) figures["fps"] = 1000 / (Mean(m_Logic) + Mean(m_Drawing));
   }
 
  private:
