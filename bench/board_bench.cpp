@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <numeric>
-
+#include "drawn_frames.h"
 #include "drive/board_view.h"
 #include "drive/driver.h"
-#include "engine/render/gl/objects.h"
 #include "engine/render/screenshot.h"
 #include "figures.h"
+#include "game_setup.h"
 #include "levels/level_json.h"
 #include "measure.h"
 #include "puzzle/geometry.h"
@@ -15,7 +14,9 @@
 namespace velmora::bench {
 namespace {
 
-const Target kLevelLogic{"logic per frame in a full level, p99", "ms", Bound::AtMost, 1};
+const Target kLevelLogic{"logic per frame in a full level, p99", "ms", Bound::AtMost, 0.6};
+const Target kLevelLogicCpu{"logic per frame in a full level, p99, processor time", "ms", Bound::AtMost, 0.6};
+const Target kDrawnLevelLogic{"logic per frame in a full level drawn on software GL, p99", "ms", Bound::AtMost, 0.6};
 const Target kDrawCalls{"draw calls of a full level", "calls", Bound::AtMost, 60};
 const Target kTriangles{"triangles of a full level", "triangles", Bound::AtMost, 30'000};
 const Target kFramesPerSecond{"full level on software GL at 540x960", "fps", Bound::AtLeast, 30};
@@ -44,60 +45,48 @@ DataLevel FullBoard() {
   return level;
 }
 
-/// A full board from its first tap to its win. The budget: 1 ms of logic at the 99th percentile, 60 draw calls, 30,000
-/// triangles, and 30 frames a second on software GL.
+// Plays a full board from its first tap to its win, every event running, drawing every so many frames (0: never).
+Figures PlayFullBoardOnce(int framesPerDraw) {
+  return InChild([framesPerDraw](Figures& figures) {
+           const ScratchFolder folder;
+           Driver driver;
+           BootAtHome(driver, folder / "data");
+           driver.LoadLevel(LevelToJson(FullBoard()));
+           driver.UntilReady();
+           if (framesPerDraw > 0) DrawOffscreen();
+
+           DrawnFrames frames(framesPerDraw);
+           for (BoardView board = BoardView::Read(); !board.over; board = BoardView::Read()) {
+             if (!board.trays.empty() && board.trays.front().tappable) {
+               Input::QueuePress(Driver::Flip(board.trays.front().point));
+               Input::QueueRelease();
+             }
+             for (int frame = 0; frame < kFramesPerTap; ++frame) frames.Step(driver);
+           }
+           if (BoardView::Read().cups > 0) throw std::runtime_error("the board was not played out");
+           if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
+           driver.Quit();
+           frames.Write(figures);
+         })
+      .figures;
+}
+
+/// A full board, played twice: once without drawing, for the logic's budget of 0.6 ms at the 99th percentile, and once
+/// drawn, for 60 draw calls, 30,000 triangles and 30 frames a second on software GL.
 void PlayFullBoard(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
-    Guarded(state, {&kLevelLogic, &kDrawCalls, &kTriangles, &kFramesPerSecond}, [&] {
-      const ChildResult result = InChild([](Figures& figures) {
-        const ScratchFolder folder;
-        Driver driver;
-        driver.Open({.dataFolder = folder / "data",
-                     .now = DateTime::ParseIso("2025-03-12T10:00:00"),
-                     .seed = 1,
-                     .size = {540, 960}});
-        driver.Boot();
-        driver.LoadLevel(LevelToJson(FullBoard()));
-        driver.UntilReady();
-        DrawOffscreen();
-
-        std::vector<double> logic, drawing;
-        RenderStats worst;
-        for (BoardView board = BoardView::Read(); !board.over; board = BoardView::Read()) {
-          if (!board.trays.empty() && board.trays.front().tappable) {
-            Input::QueuePress(Driver::Flip(board.trays.front().point));
-            Input::QueueRelease();
-          }
-          for (int frame = 0; frame < kFramesPerTap; ++frame) {
-            logic.push_back(Milliseconds([&] { driver.Step(); }));
-            if (frame % kFramesPerDraw != 0) continue;
-            drawing.push_back(Milliseconds([&] {
-              const RenderStats stats = DrawOffscreen();
-              worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-              worst.triangles = std::max(worst.triangles, stats.triangles);
-            }));
-          }
-        }
-        if (BoardView::Read().cups > 0) throw std::runtime_error("the board was not played out");
-        if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
-        driver.Quit();
-
-        const auto mean = [](const std::vector<double>& samples) {
-          return std::reduce(samples.begin(), samples.end()) / double(samples.size());
-        };
-        figures["logic_p99_ms"] = Percentile(logic, 0.99);
-        figures["draw_ms"] = mean(drawing);
-        figures["software_gl"] = gl::RastersInSoftware() ? 1 : 0;
-        figures["draw_calls"] = double(worst.drawCalls);
-        figures["triangles"] = double(worst.triangles);
-        figures["fps"] = 1000 / (mean(logic) + mean(drawing));
-      });
-      for (const auto& [name, value] : result.figures) state.counters[name] = value;
-      Report(kLevelLogic, result.figures.at("logic_p99_ms"));
-      Report(kDrawCalls, result.figures.at("draw_calls"));
-      Report(kTriangles, result.figures.at("triangles"));
-      Report(kFramesPerSecond, result.figures.at("fps"));
-    });
+    Guarded(state, {&kLevelLogic, &kLevelLogicCpu, &kDrawnLevelLogic, &kDrawCalls, &kTriangles, &kFramesPerSecond},
+            [&] {
+              const Figures logic = PlayFullBoardOnce(0);
+              const Figures drawn = PlayFullBoardOnce(kFramesPerDraw);
+              for (const auto& [name, value] : drawn) state.counters[name] = value;
+              Report(kLevelLogic, logic.at("logic_p99_ms"));
+              Report(kLevelLogicCpu, logic.at("logic_cpu_p99_ms"));
+              Report(kDrawnLevelLogic, drawn.at("logic_p99_ms"));
+              Report(kDrawCalls, drawn.at("draw_calls"));
+              Report(kTriangles, drawn.at("triangles"));
+              Report(kFramesPerSecond, drawn.at("fps"));
+            });
   }
 }
 BENCHMARK(PlayFullBoard)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <numeric>
-
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
 #include "core/user.h"
+#include "drawn_frames.h"
 #include "drive/driver.h"
-#include "engine/render/gl/objects.h"
 #include "engine/render/screenshot.h"
 #include "figures.h"
 #include "home/home_controller.h"
@@ -58,29 +56,13 @@ void PlayOutADuel(benchmark::State& state) {
         driver.UntilScene(LiveOpsBombBridgeController::NAME);
         DrawOffscreen();
 
-        std::vector<double> logic, drawing;
-        RenderStats worst;
-        for (int frame = 0; frame < kFrames; ++frame) {
-          logic.push_back(Milliseconds([&] { driver.Step(); }));
-          if (frame % kFramesPerDraw != 0) continue;
-          drawing.push_back(Milliseconds([&] {
-            const RenderStats stats = DrawOffscreen();
-            worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-            worst.triangles = std::max(worst.triangles, stats.triangles);
-          }));
-        }
+        DrawnFrames frames(kFramesPerDraw);
+        for (int frame = 0; frame < kFrames; ++frame) frames.Step(driver);
         if (User::data->in_bomb_time) throw std::runtime_error("the duel was not played out");
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
         driver.Quit();
 
-        const auto mean = [](const std::vector<double>& samples) {
-          return std::reduce(samples.begin(), samples.end()) / double(samples.size());
-        };
-        figures["logic_p99_ms"] = Percentile(logic, 0.99);
-        figures["software_gl"] = gl::RastersInSoftware() ? 1 : 0;
-        figures["draw_calls"] = double(worst.drawCalls);
-        figures["triangles"] = double(worst.triangles);
-        figures["fps"] = 1000 / (mean(logic) + mean(drawing));
+        frames.Write(figures);
       });
       for (const auto& [name, value] : result.figures) state.counters[name] = value;
       Report(kDuelLogic, result.figures.at("logic_p99_ms"));

@@ -118,15 +118,14 @@ ChildResult InChild(const std::function<void(Figures&)>& work) {
 
   // Whichever the kernel counts higher: the high-water mark as the process saw it last, or as it ended.
   ChildResult result{.peakMegabytes = double(usage.ru_maxrss) / 1024};
+  // A line is a name, which may hold spaces, and a number after the last space.
   std::istringstream lines(answer);
-  for (std::string name; lines >> name;) {
-    if (name == "error") {
-      std::string message;
-      std::getline(lines, message);
-      throw std::runtime_error(message);
-    }
-    double value = 0;
-    lines >> value;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t space = line.rfind(' ');
+    if (line.starts_with("error ")) throw std::runtime_error(line.substr(6));
+    if (space == std::string::npos) continue;
+    const std::string name = line.substr(0, space);
+    const double value = std::stod(line.substr(space + 1));
     if (name == "peak") {
       result.peakMegabytes = std::max(result.peakMegabytes, value);
     } else {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "app/scenes.h"
 #include "collection/cards/collection_card_reward.h"
 #include "config/registry/data_files.h"
 #include "drive/bot.h"
@@ -15,151 +16,206 @@
 namespace velmora::bench {
 namespace {
 
-const Target kHomeLogic{"logic per frame at home, p99", "ms", Bound::AtMost, 1};
-const Target kScreenOpening{"opening a screen, slowest, logic only", "ms", Bound::AtMost, 33};
-const Target kDriverAtHome{"driver speed at home", "x real time", Bound::AtLeast, 100};
-const Target kDriverInLevels{"driver speed over 100 levels", "x real time", Bound::AtLeast, 100};
-const Target kPeakWithoutDrawing{"peak memory without drawing, 100 levels", "MB", Bound::AtMost, 80};
-const Target kGrowth{"memory growth from level 20 to 100", "MB", Bound::AtMost, 4};
+const Target kButtonsShown{"event buttons shown at home", "buttons", Bound::AtLeast,
+                           double(EnumValues<HomeSlot>().size())};
+const Target kHomeLogic{"logic per frame at home, p99", "ms", Bound::AtMost, 0.5};
+const Target kHomeLogicCpu{"logic per frame at home, p99, processor time", "ms", Bound::AtMost, 0.5};
+const Target kSlidingLogic{"logic per frame at home while a tab slides, p99", "ms", Bound::AtMost, 0.5};
+const Target kDriverAtHome{"driver speed at home", "x real time", Bound::AtLeast, 300};
+const Target kDriverInLevels{"driver speed over 100 levels", "x real time", Bound::AtLeast, 300};
+const Target kPeakWithoutDrawing{"peak memory without drawing, 300 levels", "MB", Bound::AtMost, 60};
+const Target kGrowth{"memory growth from level 20 to 300", "MB", Bound::AtMost, 1};
+constexpr double kOpeningBudget = 33;
 
-// The buttons of typical screens, opened from home: the settings, the piggy bank, the lives, an offer, the live
-// events' screens that build a row for each of their milestones and the cinema.
-constexpr std::array kScreenButtons{"Settings",   "PiggyBank", "LivesPill",       "ItalyDeal",
-                                    "SeasonPass", "WinStreak", "StrawberryJuice", "CoffeeCinema"};
-// The home's tabs slide in turn while the frames are timed.
-constexpr std::array kTabs{"ShopTab", "HomeTab", "LeagueTab", "CollectionTab", "HomeTab"};
+// Home's tabs, each timed over its slide.
+constexpr std::array kTabs{"ShopTab", "LeagueTab", "CollectionTab", "ChallengeTab"};
+// The buttons of the screens that open from home: the settings, the piggy bank, the lives, and then every live event's
+// button in the columns' order.
+constexpr std::array kHomeButtons{"Settings", "PiggyBank", "LivesPill"};
+// An offer's, when one runs.
+constexpr std::array kOfferButtons{"ItalyDeal"};
 // The card album's screens, opened from its tab: the star shop and a set view.
 constexpr std::array kAlbumButtons{"StarShop", "Set_fruit"};
 constexpr int kRounds = 3;
-constexpr int kHomeLevel = 20;
-constexpr int kFramesPerTab = 90;
+constexpr int kIdleFrames = 1800;
 // How long a tab takes to slide in.
 constexpr int kFramesOfASlide = 30;
+constexpr int kFramesAfterASlide = 30;
 constexpr int kPatientFrames = 600;
-constexpr int kLevels = 100;
+constexpr float kButtonPatience = 5;
+constexpr int kTimedLevels = 100;
+constexpr int kLevels = 300;
 // From here on the memory is flat; it is sampled every so many levels.
 constexpr int kFirstFlatLevel = 20;
 
-// Offers come up at home now and then, as they do for a player.
+// Offers and events' news come up at home now and then, as they do for a player.
 void CloseScreens(Driver& driver) {
   for (int tries = 0; !driver.TopScreen().empty(); ++tries) {
-    if (tries > 20) throw std::runtime_error("cannot close " + driver.TopScreen());
-    if (driver.CanTap("Close")) {
-      driver.Tap("Close");
-    } else if (driver.CanTap("Start")) {
-      // An introduction that has no way out but to join, such as the barista cup's.
-      driver.Tap("Start");
-    } else if (driver.CanTap("Continue")) {
-      driver.Tap("Continue");
-    } else {
-      driver.Back();
-    }
+    if (tries > 20) throw std::runtime_error("cannot close " + driver.TopScreen() + ": " + driver.Look().Dump());
+    Answer(driver);
     driver.WaitUntil("the screen to close", [] { return ScreenManager::TakesInput(); });
     driver.Wait(0.5f);
   }
   driver.UntilNoScreen();
 }
 
-/// At home: the tabs slide and typical screens open and close. Each opening counts the logic from the tap until the
-/// screen takes input, or over a tab's slide.
-void HomeFrames(benchmark::State& state) {
+/// At home with every event running: the frames while it idles, and, apart, the opening of every screen that home leads
+/// to, each counting the logic from the tap until the screen takes input, or over a tab's slide. The slowest of a few
+/// rounds counts.
+void EveryScreen(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
-    Guarded(state, {&kHomeLogic, &kScreenOpening, &kDriverAtHome}, [&] {
+    Guarded(state, {&kButtonsShown, &kHomeLogic, &kHomeLogicCpu, &kSlidingLogic, &kDriverAtHome}, [&] {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
-        // A Saturday, when the win streak and the strawberry juice run too.
-        BootAtHome(driver, folder / "data", kHomeLevel, DateTime::ParseIso("2025-03-15T10:00:00"));
-        std::vector<double> frames;
-        const auto step = [&] {
-          const double spent = Milliseconds([&] { driver.Step(); });
-          frames.push_back(spent);
-          return spent;
+        BootAtHome(driver, folder / "data");
+        figures["buttons"] = ShownEventButtons();
+        // Home's own frames, while it idles with every button counting down and every gain played. A tab's slide and a
+        // screen's opening are budgeted as openings below, and their frames are not counted here.
+        std::vector<double> atHome, atHomeCpu;
+        const auto stepAtHome = [&] {
+          double cpu = 0;
+          atHome.push_back(Milliseconds([&] { cpu = CpuMilliseconds([&] { driver.Step(); }); }));
+          atHomeCpu.push_back(cpu);
+          return atHome.back();
         };
+        for (int frame = 0; frame < kIdleFrames; ++frame) stepAtHome();
+
         const auto opened = [&](const std::string& name, double milliseconds) {
-          double& slowest = figures[fmt::format("open_{}_ms", name)];
+          double& slowest = figures["open " + name];
           slowest = std::max(slowest, milliseconds);
-          figures["open_slowest_ms"] = std::max(figures["open_slowest_ms"], milliseconds);
         };
-        for (int round = 0; round < kRounds; ++round) {
-          for (const char* tab : kTabs) {
-            CloseScreens(driver);
-            driver.Tap(tab);
-            double opening = 0;
-            for (int frame = 0; frame < kFramesPerTab; ++frame) {
-              const double spent = step();
-              if (frame < kFramesOfASlide) opening += spent;
-            }
-            opened(tab, opening);
+        std::vector<double> sliding;
+        double lastFrame = 0;
+        const auto stepped = [&] { return lastFrame = Milliseconds([&] { driver.Step(); }); };
+        // The tap's own frames build the screen. The logic counts until a screen takes input on top of home, or until
+        // the scene that the tap leads to is loaded and takes input.
+        const auto measure = [&](const std::string& name, const Callback& request) {
+          const std::vector<std::string> before = driver.Screens();
+          double opening = Milliseconds(request);
+          for (int frame = 0;; ++frame) {
+            if (frame > kPatientFrames) throw std::runtime_error(fmt::format("{} opened nothing", name));
+            const bool inHome = Scenes::Current() == "Home";
+            const bool shown = !inHome || (!driver.TopScreen().empty() && driver.Screens() != before);
+            if (shown && !ScreenManager::IsChangingScene() && ScreenManager::TakesInput()) break;
+            opening += stepped();
           }
-        }
-        const auto open = [&](const std::string& what, const Callback& request) {
-          request();
-          double opening = 0;
-          for (int frame = 0; driver.TopScreen().empty() || !ScreenManager::TakesInput(); ++frame) {
-            if (frame > kPatientFrames) throw std::runtime_error(fmt::format("{} opened no screen", what));
-            opening += step();
+          const std::string scene = Scenes::Current();
+          opened(fmt::format("{} ({})", name, scene == "Home" ? driver.TopScreen() : "scene " + scene), opening);
+        };
+        const auto leave = [&] {
+          if (Scenes::Current() != "Home") {
+            ScreenManager::Load("Home");
+            SettleAtHome(driver);
           }
-          opened(driver.TopScreen(), opening);
           CloseScreens(driver);
         };
-        for (const char* button : kScreenButtons) open(button, [&] { driver.Tap(button); });
-        // The album's page, its shop and set view, and a pack of six cards.
-        driver.Tap("CollectionTab");
-        driver.Wait(1);
-        for (const char* button : kAlbumButtons) open(button, [&] { driver.Tap(button); });
-        open("a red pack", [] {
-          CollectionCardReward::ClaimReward(PackCardType::Red);
-          CollectionCardReward::AddScreenOpenPack(false);
-        });
+        const auto open = [&](const std::string& name, const Callback& request) {
+          CloseScreens(driver);
+          measure(name, request);
+          // An event that has not been joined opens its intro, whose main button joins and leads into the event.
+          for (const char* join : {"Start", "Join"}) {
+            if (driver.TopScreen().find("Intro") == std::string::npos || !driver.CanTap(join)) continue;
+            measure(name + " joined", [&] { driver.Tap(join); });
+            break;
+          }
+          leave();
+        };
+        const auto slide = [&](const std::string& tab) {
+          CloseScreens(driver);
+          double opening = Milliseconds([&] { driver.Tap(tab); });
+          for (int frame = 0; frame < kFramesOfASlide; ++frame) {
+            opening += stepped();
+            // The first frame builds the page, which the opening counts; the others move it.
+            if (frame > 0) sliding.push_back(lastFrame);
+          }
+          driver.Step(kFramesAfterASlide);
+          return opening;
+        };
+        std::vector<std::string> buttons(kHomeButtons.begin(), kHomeButtons.end());
+        for (const HomeSlot slot : EnumValues<HomeSlot>()) buttons.push_back(HomeSlots::Name(slot));
+        for (int round = 0; round < kRounds; ++round) {
+          for (const char* tab : kTabs) {
+            opened(tab, slide(tab));
+            slide("HomeTab");
+          }
+          for (const std::string& button : buttons) {
+            driver.WaitUntil(button + " at home", [&] { return driver.CanTap(button); }, kButtonPatience);
+            open(button, [&] { driver.Tap(button); });
+          }
+          for (const char* button : kOfferButtons) {
+            if (driver.CanTap(button)) open(button, [&] { driver.Tap(button); });
+          }
+          // The album's page, its shop and set view, and a pack of six cards.
+          slide("CollectionTab");
+          for (const char* button : kAlbumButtons) open(button, [&] { driver.Tap(button); });
+          open("CardPack", [] {
+            CollectionCardReward::ClaimReward(PackCardType::Red);
+            CollectionCardReward::AddScreenOpenPack(false);
+          });
+          slide("HomeTab");
+        }
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
-        figures["logic_p99_ms"] = Percentile(frames, 0.99);
+        figures["logic_p99_ms"] = Percentile(atHome, 0.99);
+        figures["logic_cpu_p99_ms"] = Percentile(atHomeCpu, 0.99);
+        figures["sliding_p99_ms"] = Percentile(sliding, 0.99);
         figures["speed"] =
-            double(frames.size()) * Driver::kFrameTime * 1000 / std::reduce(frames.begin(), frames.end());
+            double(atHome.size()) * Driver::kFrameTime * 1000 / std::reduce(atHome.begin(), atHome.end());
         driver.Quit();
       });
-      for (const auto& [name, value] : result.figures) state.counters[name] = value;
+      for (const auto& [name, value] : result.figures) {
+        if (name.starts_with("open ")) {
+          Report({"opening " + name.substr(5) + ", logic only", "ms", Bound::AtMost, kOpeningBudget}, value);
+        } else {
+          state.counters[name] = value;
+        }
+      }
+      Report(kButtonsShown, result.figures.at("buttons"));
       Report(kHomeLogic, result.figures.at("logic_p99_ms"));
-      Report(kScreenOpening, result.figures.at("open_slowest_ms"));
+      Report(kHomeLogicCpu, result.figures.at("logic_cpu_p99_ms"));
+      Report(kSlidingLogic, result.figures.at("sliding_p99_ms"));
       Report(kDriverAtHome, result.figures.at("speed"));
     });
   }
 }
-BENCHMARK(HomeFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
 std::vector<std::string> FunnelLevels() {
   return Split(ReadDataFile<Json>("levelFunnel/levelFunnel.json")["levels"].Items().at(0).AsString(), ',');
 }
 
-/// The bot plays the first hundred levels in one run, without drawing. The memory must not grow once the run has seen
-/// the kinds of level there are.
-void HundredLevels(benchmark::State& state) {
+/// The bot plays three hundred levels in one run, every event running, without drawing; the first hundred are timed.
+/// The memory must not grow once the run has seen the kinds of level there are. Past the funnel its levels come again.
+void ManyLevels(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     Guarded(state, {&kDriverInLevels, &kPeakWithoutDrawing, &kGrowth}, [&] {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
-        BootAtHome(driver, folder / "data", 2);
+        BootAtHome(driver, folder / "data");
         const std::vector<std::string> names = FunnelLevels();
-        if (names.size() < kLevels) throw std::runtime_error("the funnel has fewer than a hundred levels");
+        if (names.size() < kTimedLevels) throw std::runtime_error("the funnel has fewer than a hundred levels");
         const std::int64_t firstFrame = Time::FrameCount();
-        double wins = 0;
-        const double spent = Milliseconds([&] {
-          for (int number = 1; number <= kLevels; ++number) {
+        double wins = 0, timed = 0;
+        for (int number = 1; number <= kLevels; ++number) {
+          const double spent = Milliseconds([&] {
             User::data->level = number;
             User::data->SetLevelToShow(number);
-            driver.LoadNamedLevel(names[number - 1]);
+            driver.LoadNamedLevel(names[(number - 1) % names.size()]);
             wins += PlayLevel(driver).won ? 1 : 0;
-            // The driver keeps every analytics event for a later `events` command, about 4 kB a level, which the game
-            // itself never holds: they are let go here so that the figures are the game's.
-            driver.Events();
-            if (number % kFirstFlatLevel == 0) {
-              figures[fmt::format("rss_level_{}_mb", number)] = StatusMegabytes("self", "VmRSS");
-            }
+          });
+          if (number <= kTimedLevels) timed += spent;
+          if (number == kTimedLevels) {
+            figures["speed"] = double(Time::FrameCount() - firstFrame) * Driver::kFrameTime * 1000 / timed;
           }
-        });
+          // The driver keeps every analytics event for a later `events` command, about 4 kB a level, which the game
+          // itself never holds: they are let go here so that the figures are the game's.
+          driver.Events();
+          if (number % kFirstFlatLevel == 0) {
+            figures[fmt::format("rss_level_{}_mb", number)] = StatusMegabytes("self", "VmRSS");
+          }
+        }
         figures["wins"] = wins;
-        figures["speed"] = double(Time::FrameCount() - firstFrame) * Driver::kFrameTime * 1000 / spent;
         if (!driver.Errors().empty()) throw std::runtime_error("an error was logged: " + driver.Errors().front());
         driver.Quit();
       });
@@ -167,11 +223,12 @@ void HundredLevels(benchmark::State& state) {
       state.counters["peak_mb"] = result.peakMegabytes;
       Report(kDriverInLevels, result.figures.at("speed"));
       Report(kPeakWithoutDrawing, result.peakMegabytes);
-      Report(kGrowth, result.figures.at("rss_level_100_mb") - result.figures.at("rss_level_20_mb"));
+      Report(kGrowth, result.figures.at(fmt::format("rss_level_{}_mb", kLevels)) -
+                          result.figures.at(fmt::format("rss_level_{}_mb", kFirstFlatLevel)));
     });
   }
 }
-BENCHMARK(HundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ManyLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace velmora::bench

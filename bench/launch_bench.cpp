@@ -17,11 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using SystemClock = std::chrono::system_clock;
 
-const Target kDriverFirstFrame{"driver: launch to the first frame", "s", Bound::AtMost, 0.4};
-const Target kDriverHome{"driver: launch to a usable home screen", "s", Bound::AtMost, 1};
-const Target kWindowFirstFrame{"window: launch to the first frame", "s", Bound::AtMost, 0.4};
-const Target kWindowHome{"window: launch to a usable home screen", "s", Bound::AtMost, 1};
-const Target kWindowMemory{"peak memory in a window on software GL", "MB", Bound::AtMost, 200};
+const Target kDriverFirstFrame{"driver: launch to the first frame", "s", Bound::AtMost, 0.3};
+const Target kDriverHome{"driver: launch to a usable home screen", "s", Bound::AtMost, 0.7};
+const Target kWindowFirstFrame{"window: launch to the first frame", "s", Bound::AtMost, 0.3};
+const Target kWindowHome{"window: launch to a usable home screen", "s", Bound::AtMost, 0.7};
+const Target kWindowMemory{"peak memory in a window on software GL", "MB", Bound::AtMost, 125};
 const Target kMinimised{"processor while minimised", "% of a core", Bound::AtMost, 1};
 
 constexpr int kLaunches = 3;
@@ -38,13 +38,16 @@ double SecondsSince(SystemClock::time_point start, SystemClock::time_point end) 
   return std::chrono::duration<double>(end - start).count();
 }
 
-// A returning player at home, saved with the machine's clock so that a launch soon after finds no day gone by.
-void PrepareHome(const fs::path& folder) {
-  InChild([&](Figures&) {
-    Driver driver;
-    BootAtHome(driver, folder.string(), 20, std::nullopt);
-    driver.Quit();
-  });
+// A returning player at home with every event running, saved with the machine's clock so that a launch soon after
+// finds no day gone by. Answers how many event buttons home showed.
+double PrepareHome(const fs::path& folder) {
+  return InChild([&](Figures& figures) {
+           Driver driver;
+           BootAtHome(driver, folder.string(), kEveryEventLevel, std::nullopt);
+           figures["buttons"] = ShownEventButtons();
+           driver.Quit();
+         })
+      .figures.at("buttons");
 }
 
 fs::path FreshCopy(const fs::path& prepared, const fs::path& into) {
@@ -195,7 +198,8 @@ void Launch(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     const ScratchFolder folder;
     const fs::path prepared = folder / "prepared";
-    Guarded(state, {&kDriverFirstFrame, &kDriverHome}, [&] { PrepareHome(prepared); });
+    Guarded(state, {&kDriverFirstFrame, &kDriverHome},
+            [&] { state.counters["event_buttons_at_home"] = PrepareHome(prepared); });
     if (state.error_occurred()) return;
 
     std::vector<DriverLaunch> driverLaunches;

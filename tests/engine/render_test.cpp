@@ -190,11 +190,11 @@ TEST_F(RenderTest, AGrowingPictureIsRasterisedOnceAndAgainOnlyAtANewRestingSize)
 TEST_F(RenderTest, AFullAtlasForgetsWhatIsNoLongerShown) {
   Display::SetSize({900, 1600});
   ui.Child("Kept").At(0, -700).Sized(100, 100).Add<Image>("shape:disc", kRed);
-  auto& counter = ui.Child("Counter").Add<Label>("", TextStyle{.size = 150});
+  auto& counter = ui.Child("Counter").Add<Label>("", TextStyle{.size = 100});
   for (int i = 100; i < 160; ++i) {
     counter.SetText(std::to_string(i));
     Frame::Step(0);
-    ASSERT_EQ(DrawOffscreen().atlasPages, 1u);
+    ASSERT_EQ(DrawOffscreen().atlasPages, 1u) << i;
   }
   Shoot();
   EXPECT_TRUE(ShowsInUi({0, -700}, kRed));

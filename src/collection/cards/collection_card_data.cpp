@@ -9,6 +9,7 @@
 #include "core/user.h"
 #include "home/profile/profile_customize_data.h"
 #include "home/profile/profile_rules.h"
+#include "liveops/claim.h"
 
 namespace velmora {
 namespace {
@@ -155,12 +156,15 @@ Picture ProfileReward::BadgePicture() const {
 
 Picture ProfileReward::TutorialPicture() const { return tutorial3 ? tutorial3 : BadgePicture(); }
 
-void ProfileReward::ConsumeInGameItem(const std::string& sourceCategory) const {
+void ProfileReward::Claim(const std::function<void()>& mark, const std::string& sourceCategory) const {
   const ProfileCustomizeData badge = GetProfileCustomize();
-  InGameItemData::ConsumeInGameItem(sourceCategory);
-  User::data->current_badge_id = badge.m_Id;
-  UnlockCustomize(badge);
-  User::Save();
+  ClaimReward(
+      [&] {
+        mark();
+        User::data->current_badge_id = badge.m_Id;
+        UnlockCustomize(badge);
+      },
+      *this, sourceCategory);
 }
 
 CollectionCardData::CollectionCardData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +64,8 @@ class ProfileReward : public InGameItemData {
   Picture BadgePicture() const;
   /// The third step of the how-it-works popup.
   Picture TutorialPicture() const;
-  /// The items, then the badge is worn and unlocked, and the record saved.
-  void ConsumeInGameItem(const std::string& sourceCategory) const override;
+  /// Through ClaimReward: `mark`, the badge worn and unlocked, and the items, in one save.
+  void Claim(const std::function<void()>& mark, const std::string& sourceCategory) const;
 };
 
 /// The album: its sets, the star shop's chests and the grand rewards. The sets and grand rewards are shipped in

@@ -4,6 +4,7 @@
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
+#include "liveops/claim.h"
 
 namespace velmora {
 namespace {
@@ -25,16 +26,17 @@ DailyLoginItemState DailyLoginItemData::State() const {
 }
 
 void DailyLoginItemData::ConsumeInGameItem(const std::string& sourceCategory) const {
-  UserData& user = *User::data;
-  if (!claimable() || day >= std::ssize(user.daysReceived)) return;
-  // Marked before the items are granted, and saved once with them: a kill never pays the day twice.
-  user.daysReceived[day] = 1;
-  if (day == user.currentLoginDay) {
-    user.lastReceiveDailyLoginTime = (Clock::UtcNow() - kSecondsOrigin).WholeSeconds();
-    user.lastReceiveDay = Clock::Now();
-  }
-  for (const InGameItem& item : InGameItemListFillterPackCard()) item.Credit(name, sourceCategory);
-  User::Save();
+  if (!claimable() || day >= std::ssize(User::data->daysReceived)) return;
+  ClaimReward(
+      [day = day] {
+        UserData& user = *User::data;
+        user.daysReceived[day] = 1;
+        if (day == user.currentLoginDay) {
+          user.lastReceiveDailyLoginTime = (Clock::UtcNow() - kSecondsOrigin).WholeSeconds();
+          user.lastReceiveDay = Clock::Now();
+        }
+      },
+      *this, sourceCategory);
 }
 
 bool DailyLoginWeekData::HasUnclaimedReward() const {

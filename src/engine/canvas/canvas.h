@@ -10,7 +10,7 @@ class Painter;
 // positions below it are screen pixels. Canvases are drawn in their sorting order, and later ones take taps first.
 //
 // On a node inside another canvas it only moves that branch to its own place in the order, clear of any mask above.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   // Every layout fits this width; the view may be up to a quarter wider.
   static constexpr float kWidth = 720;
@@ -37,7 +37,7 @@ class Canvas : public Component {
 };
 
 // Fades a branch of the interface, or takes it out of the pointer's reach. Groups multiply down the tree.
-class Group : public Component {
+class Group final : public Component {
  public:
   explicit Group(float alpha = 1) : m_Alpha(alpha) {}
 
@@ -61,7 +61,7 @@ class Group : public Component {
 };
 
 // Clips the node's children to its rectangle, for drawing and for the pointer.
-class Mask : public Component {};
+class Mask final : public Component {};
 
 // The frame loop's last call: fits the canvases to the view and brings the layouts up to date.
 void UpdateCanvases();

@@ -27,7 +27,7 @@ std::vector<Catcher> Catchers(std::uint32_t layerMask) {
   std::vector<Catcher> catchers;
   WalkCanvases([&](Component& component, const Surroundings& around) {
     if (!around.catchesPointer || !(layerMask >> component.node.Layer() & 1)) return;
-    if (auto* target = dynamic_cast<PointerTarget*>(&component)) catchers.push_back({target, around.clip});
+    if (auto* target = PointerTarget::Of(component)) catchers.push_back({target, around.clip});
   });
   return catchers;
 }

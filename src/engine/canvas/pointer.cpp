@@ -1,5 +1,7 @@
 #include "engine/canvas/pointer.h"
 
+#include <unordered_set>
+
 #include "engine/base/immortal.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/hit_test.h"
@@ -21,14 +23,27 @@ template <class Predicate>
 Handle<PointerTarget> NearestTarget(Handle<Node> node, Predicate accepts) {
   for (; node; node = node->Parent()) {
     for (const auto& component : node->ComponentList()) {
-      auto* target = dynamic_cast<PointerTarget*>(component.get());
+      auto* target = PointerTarget::Of(*component);
       if (target && target->IsUsable() && accepts(*target)) return target;
     }
   }
   return nullptr;
 }
 
+std::unordered_set<const Component*>& Targets() {
+  static auto& targets = Immortal<std::unordered_set<const Component*>>();
+  return targets;
+}
+
 }  // namespace
+
+PointerTarget::PointerTarget() { Targets().insert(this); }
+
+PointerTarget::~PointerTarget() { Targets().erase(this); }
+
+PointerTarget* PointerTarget::Of(Component& component) {
+  return Targets().contains(&component) ? static_cast<PointerTarget*>(&component) : nullptr;
+}
 
 bool PointerTarget::IsUsable() const {
   if (!IsRunning() || !m_Interactable) return false;

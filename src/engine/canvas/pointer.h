@@ -19,6 +19,15 @@ struct Drag {
 // nearest target from there up that takes such a drag gets it, and the press ends without a click.
 class PointerTarget : public Component {
  public:
+  PointerTarget();
+  PointerTarget(const PointerTarget&) = delete;
+  PointerTarget& operator=(const PointerTarget&) = delete;
+  ~PointerTarget() override;
+
+  // The target that this component is, if it is one. The hit tests ask it of every component on the screen, and a cast
+  // that fails costs a search of the component's whole class hierarchy.
+  static PointerTarget* Of(Component& component);
+
   // A press begins here. It ends, once, when the pointer comes up, slides off, starts a drag elsewhere, or the target
   // stops being usable.
   Signal<> onPressed;

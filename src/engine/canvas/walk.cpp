@@ -1,5 +1,8 @@
 #include "engine/canvas/walk.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/canvas/canvas.h"
 #include "engine/host/display.h"
 
@@ -8,10 +11,14 @@ namespace {
 
 constexpr float kSmallestScale = 1e-4f;
 
+// The walk asks this of every node three times, so it compares types rather than cast: a failed cast searches the
+// whole hierarchy of the component's class, which cost a full board's taps a third of their logic.
 template <class T>
 const T* Running(const Node& node) {
-  for (const auto& component : node.ComponentList()) {
-    if (const auto* match = dynamic_cast<const T*>(component.get()); match && match->IsRunning()) return match;
+  static_assert(std::is_final_v<T>);
+  for (const auto& owned : node.ComponentList()) {
+    const Component& component = *owned;
+    if (typeid(component) == typeid(T) && component.IsRunning()) return static_cast<const T*>(&component);
   }
   return nullptr;
 }

@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Software GL holds a page's every pixel from the start: a home's pictures fill a few pages of this side, where one
+// page of twice the side held 16 MB mostly empty.
+constexpr int kPageSide = 1024;
 // One bitmap takes no more than this share of a shared page.
-constexpr int kLargestShare = 24;
+constexpr int kLargestShare = 16;
 
 }  // namespace
 
