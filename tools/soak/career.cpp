@@ -36,6 +36,13 @@ std::optional<std::string> VisitHome(Player& player) {
   if (!player.ReachHome()) return std::nullopt;
   player.VisitEvents();
   player.Shop();
+  // Back at home, what the levels and the events paid goes into the maps before the next level: the first press may
+  // only open the build panel, whose own button then takes the tokens, and a greeting may come between.
+  for (int visit = 0; visit < 3 && EnoughTokenForBuild(); ++visit) {
+    if (!player.ReachHome()) return std::nullopt;
+    for (int press = 0; press < 3 && EnoughTokenForBuild() && player.Build(); ++press) {
+    }
+  }
   if (!EnoughTokenForBuild()) return std::nullopt;
   return fmt::format("at level {} the {} tokens in hand finish the next part of the maps, and it was not built",
                      User::data->level_to_show, User::data->token);

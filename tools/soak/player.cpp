@@ -275,6 +275,14 @@ bool Player::ReachHome() {
     for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
       m_Driver.Step();
     }
+    // Home is its own tab: a greeting may have left the album's, the challenge's or the league's open.
+    if (Scenes::Current() == "Home" && m_Driver.Screens().empty() && !m_Driver.CanTap("PlayButton") &&
+        m_Driver.CanTap("HomeTab")) {
+      Note("tap HomeTab");
+      m_Driver.Tap("HomeTab");
+      m_Driver.Wait(1);
+      continue;
+    }
     if (IsAtBareHome()) return AwaitHomeButtons(), true;
     if (IsAtALevel()) return false;
     if (Scenes::Current() == "Home" && std::ranges::any_of(kToALevel, [&](const char* name) {

@@ -36,6 +36,9 @@ class Player {
   // At home with coins to spare, buys a look for the profile; coins are what the levels and the events pay, and a
   // player spends them.
   void Shop();
+  // Holds the build button while there are tokens to spend, as a player does who has earned them. False when the
+  // button is not there.
+  bool Build();
   // The home buttons of the events that it met.
   const std::set<std::string>& EventsShown() const { return m_EventsShown; }
   // Coins spent on lives, continues and looks, where a player with coins to spare spends them.
@@ -46,9 +49,6 @@ class Player {
   void Settle();
   // One tap or back key on the way to a level.
   void MoveOn();
-  // Holds the build button while there are tokens to spend, as a player does who has earned them. False when the
-  // button is not there.
-  bool Build();
   void WaitForALife();
   // The scene, the screens and the controls in reach.
   std::string State() const;
