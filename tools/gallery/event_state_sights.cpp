@@ -3,6 +3,7 @@
 
 #include "gallery/visit.h"
 
+#include "collection/cinema/coffee_cinema_data.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
@@ -85,6 +86,21 @@ void AddEventStateSights(std::vector<Sight>& sights) {
       {"CoffeeMission", InGameEventType::CoffeeMission, "CoffeeMission"},
       {"DiggingEvent", InGameEventType::DiggingEvent, "DiggingEvent"},
   };
+  // The cinema runs no dated window: its set of cups is over once every cup is open, and it offers a new one.
+  sights.push_back({"CoffeeCinemaAllOpen", [](Visit& visit) {
+                      visit.StartAtHome(80, [](UserData& record) {
+                        record.coffee_cinema_tutorial_completed = record.coffee_cinema_intro_first_appear = true;
+                      });
+                      RepairCoffeeCinema(*User::data);
+                      // Each cup has given the prize at its place; the places past the prizes held none.
+                      UserData& record = *User::data;
+                      for (int i = 0; i < int(record.coffee_cinema_slots.size()); ++i) {
+                        record.coffee_cinema_slots[i] = {.indexReward = i, .isOpen = true};
+                        record.coffee_cinema_rewards[i] = true;
+                      }
+                      visit.TapWhenShown("CoffeeCinema");
+                      visit.UntilScreen("CoffeeCinema");
+                    }});
   for (const Ended& ended : endings) {
     sights.push_back(
         {"HomeEnded" + ended.name, [ended](Visit& visit) { PastTheEnd(visit, ended.kind, ended.daysOn); }});
