@@ -40,7 +40,7 @@ void StrawberryJuiceController::Build(Node& root) {
   m_EndedNote = card.node;
   const kit::Box ended = card.Column(28);
   ended.Well(300).Hero("events/strawberry", 220);
-  ended.Label("MESSAGE_EVENT_ENDED", kit::Inked(40));
+  ended.Sized(kit::kContentWidth - 120, 110).Label("MESSAGE_EVENT_ENDED", kit::Wrapped(kit::Inked(40)));
   ended.MainButton("BUTTON_CLOSE", &StrawberryJuiceController::OnKeyBack);
 }
 
