@@ -3,6 +3,12 @@
 
 #include "gallery/visit.h"
 
+#include "collection/cinema/coffee_cinema_data.h"
+#include "config/const.h"
+#include "core/user.h"
+#include "liveops/event_manager.h"
+#include "ui/screens/screen_manager.h"
+
 namespace velmora {
 namespace {
 
@@ -26,6 +32,35 @@ void ComeBack(Visit& visit, const Away& away) {
   visit.Wait(2);
 }
 
+// The run met on the Tuesday (or, `daysOn` later, the one met then) is over an hour ago: the player plays on without
+// leaving, and the home screen, coming again as after a level, finds it finished.
+void PastTheEnd(Visit& visit, InGameEventType kind, double daysOn) {
+  // The offers that announce themselves wait until their own pictures.
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  visit.Reach({kind});
+  visit.MeetEveryEvent();
+  if (daysOn > 0) {
+    visit.Pause();
+    visit.Skip(daysOn * 86400);
+    visit.Resume();
+    visit.Wait(3);
+    visit.CloseGreetings();
+  }
+  const auto run = EventManager::instance->GetCurrentEvent(kind);
+  if (!run) throw std::runtime_error("no run to see ended");
+  visit.Skip(double((run->EndedTime() - Clock::Now()).WholeSeconds()) + 3600);
+  ScreenManager::Load("Home");
+  visit.UntilScene("Home");
+  visit.Wait(3);
+}
+
+struct Ended {
+  std::string name;
+  InGameEventType kind;
+  std::string button;
+  double daysOn = 0;
+};
+
 }  // namespace
 
 void AddEventStateSights(std::vector<Sight>& sights) {
@@ -39,6 +74,43 @@ void AddEventStateSights(std::vector<Sight>& sights) {
   };
   for (const Away& away : aways) {
     sights.push_back({away.name, [away](Visit& visit) { ComeBack(visit, away); }, 2});
+  }
+  // Each event's run over while the player was in the game: its home button finished, then what it opens.
+  const std::vector<Ended> endings{
+      {"Racing", InGameEventType::Racing, "Racing"},
+      {"BombBridge", InGameEventType::BombBridge, "BombBridge"},
+      {"SeasonPass", InGameEventType::SeasonPass, "SeasonPass"},
+      {"WinStreak", InGameEventType::WinStreak, "WinStreak", 4},
+      {"StrawberryJuice", InGameEventType::StrawberryJuice, "StrawberryJuice", 4},
+      {"CollectionEvent", InGameEventType::CollectionEvent, "CollectionEvent"},
+      {"CoffeeMission", InGameEventType::CoffeeMission, "CoffeeMission"},
+      {"DiggingEvent", InGameEventType::DiggingEvent, "DiggingEvent"},
+  };
+  // The cinema runs no dated window: its set of cups is over once every cup is open, and it offers a new one.
+  sights.push_back({"CoffeeCinemaAllOpen", [](Visit& visit) {
+                      visit.StartAtHome(80, [](UserData& record) {
+                        record.coffee_cinema_tutorial_completed = record.coffee_cinema_intro_first_appear = true;
+                      });
+                      RepairCoffeeCinema(*User::data);
+                      // Each cup has given the prize at its place; the places past the prizes held none.
+                      UserData& record = *User::data;
+                      for (int i = 0; i < int(record.coffee_cinema_slots.size()); ++i) {
+                        record.coffee_cinema_slots[i] = {.indexReward = i, .isOpen = true};
+                        record.coffee_cinema_rewards[i] = true;
+                      }
+                      visit.TapWhenShown("CoffeeCinema");
+                      visit.UntilScreen("CoffeeCinema");
+                    }});
+  for (const Ended& ended : endings) {
+    sights.push_back(
+        {"HomeEnded" + ended.name, [ended](Visit& visit) { PastTheEnd(visit, ended.kind, ended.daysOn); }});
+    sights.push_back({ended.name + "Ended", [ended](Visit& visit) {
+                        PastTheEnd(visit, ended.kind, ended.daysOn);
+                        // The digging's how-it-works, shown on its first opening, was seen in an earlier run.
+                        User::data->is_digging_event_tutorial_completed = true;
+                        if (visit.TopScreen().empty()) visit.TapWhenShown(ended.button);
+                        visit.Wait(2);
+                      }});
   }
 }
 

@@ -65,7 +65,7 @@ void LiveOpsCollectionCardController::OnTick() {
 
 void LiveOpsCollectionCardController::SetupTime() {
   if (m_TimeRemain <= 0) return m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  m_TimeText->SetText(TimeUtils::FormatTime(m_TimeRemain));
+  m_TimeText->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
 }
 
 void LiveOpsCollectionCardController::SetupCardSetSlot() {

@@ -228,7 +228,7 @@ void LiveOpsCollectTokenController::SetupTheme(const LiveOpsTokenAsset& asset) {
 void LiveOpsCollectTokenController::SetupTimeRemain() {
   const UserData& user = *User::data;
   if (user.live_ops_token_time_remain > 0 && Clock::Now() < user.last_joined_collect_token_endedtime) {
-    m_TimeRemainText->SetText(TimeUtils::FormatTime(user.live_ops_token_time_remain));
+    m_TimeRemainText->SetText(TimeUtils::FormatTime(user.live_ops_token_time_remain, " "));
     return;
   }
   m_TimeRemainText->SetText(Localizes::Get(LocalizedKey::ENDED));

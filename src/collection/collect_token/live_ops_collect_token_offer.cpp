@@ -74,7 +74,7 @@ void LiveOpsCollectTokenOfferController::OnDisable() { TimeManager::onASecondPas
 void LiveOpsCollectTokenOfferController::ShowRemainTime() {
   const bool isOver = IsOver();
   m_TimeRemain->SetText(isOver ? Localizes::Get(LocalizedKey::ENDED)
-                               : TimeUtils::FormatTime(User::data->live_ops_token_time_remain));
+                               : TimeUtils::FormatTime(User::data->live_ops_token_time_remain, " "));
   m_EndedButton->SetActive(isOver);
   m_BuyButtonNode->SetActive(!isOver);
 }

@@ -85,7 +85,7 @@ void LiveOpsCollectTokenVer2Controller::SetupProgressingBar(int value, Handle<Li
 // A remaining 0 still counts as time.
 void LiveOpsCollectTokenVer2Controller::SetupTimeRemain() {
   const int seconds = User::data->live_ops_token_time_remain;
-  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds));
+  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds, " "));
 }
 
 void LiveOpsCollectTokenVer2Controller::SetupFinishedUI() {

@@ -151,7 +151,7 @@ void LiveOpsCollectionEventController::HandleButtonWhenAnim(bool notAnimating) {
 
 void LiveOpsCollectionEventController::SetupTimeRemain() {
   const int seconds = (m_EndedEventTime - Clock::Now()).WholeSeconds();
-  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds));
+  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds, " "));
 }
 
 // The reward screen takes this screen's place, so what is left to do after a claim is the home screen's.

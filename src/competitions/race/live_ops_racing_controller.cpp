@@ -8,7 +8,6 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/string_extensions.h"
 #include "core/time_utils.h"
 #include "core/user.h"
 #include "home/profile/avatar_view.h"
@@ -150,7 +149,7 @@ Routine LiveOpsRacingController::CoPlayFinishAnim() {
   AudioManager::PlaySfx("sfx_RaceShowChests");
   m_Anim->Play("RaceFinish");
   const int place = User::data->racing_finalRank;
-  m_RacingRankFinish->SetText(StringExtensions::FormatRank(place + 1));
+  m_RacingRankFinish->SetText(RacePlaceText(place + 1));
   co_await Seconds(kChestDelay);
   if (place >= 0 && place < int(m_ChestAvatars.size())) {
     m_Avatar = m_ChestAvatars[place];

@@ -4,7 +4,6 @@
 #include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
-#include "core/string_extensions.h"
 #include "core/user.h"
 #include "home/profile/avatar_view.h"
 #include "ui/kit/kit.h"
@@ -119,7 +118,7 @@ void LiveOpsRacingUser::SetFinalState(int place, bool immediately) {
   m_RankImg->SetPicture(Data().RankPicture(place));
   m_RankImg->node.SetActive(true);
   m_Target->SetActive(false);
-  if (m_FinishText) m_FinishText->SetText(StringExtensions::FormatRank(place + 1));
+  if (m_FinishText) m_FinishText->SetText(RacePlaceText(place + 1));
   const bool isUnclaimedPrize = m_IsPlayer && !User::data->racing_claimReward && place < kRacePrizes;
   if (immediately) {
     m_Motor->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 
@@ -89,6 +90,11 @@ Picture LiveOpsRacingData::RankPicture(int place) const {
 
 Picture LiveOpsRacingData::Motor(int motorId) const {
   return raceMotors.at(std::clamp(motorId, 0, int(raceMotors.size()) - 1));
+}
+
+std::string RacePlaceText(int place) {
+  if (place >= 1 && place <= 3) return Localizes::GetString(TextId(fmt::format("RACE_PLACE_{}", place)));
+  return Localizes::Get("RACE_PLACE_N", place);
 }
 
 }  // namespace velmora

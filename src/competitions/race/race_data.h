@@ -72,4 +72,7 @@ class LiveOpsRacingData : public RacingContent {
   Picture Motor(int motorId) const;
 };
 
+/// A finishing place, "1st" or "4th", as the player's language writes it.
+std::string RacePlaceText(int place);
+
 }  // namespace velmora

@@ -35,13 +35,19 @@ bool IsEnded() { return Clock::Now() > User::data->last_joined_strawberry_juice_
 
 }  // namespace
 
+std::string StrawberryJuiceItemsText(int count) {
+  const StrawberryJuiceData& juice = Juice();
+  const std::string color = Localizes::GetString(TextId("TEXT_COLOR_" + ToUpper(EnumName(juice.color))));
+  const std::string kind = Localizes::GetString(TextId("TEXT_" + ToUpper(EnumName(juice.itemCollect)) + "S"));
+  // Each language orders the count, the colour and the kind its own way.
+  return Localizes::Get("STRAWBERRY_JUICE_ITEMS", count, color, kind);
+}
+
 std::string StrawberryJuiceIntroText() {
   const StrawberryJuiceData& juice = Juice();
   const int next = User::data->current_strawberry_juice_milestone + 1;
   if (next >= juice.MilestoneCount()) return "";
-  const std::string color = Localizes::GetString(TextId("TEXT_COLOR_" + ToUpper(EnumName(juice.color))));
-  const std::string kind = Localizes::GetString(TextId("TEXT_" + ToUpper(EnumName(juice.itemCollect)) + "S"));
-  return Format(StrawberryJuiceController::ITEM_DISPLAY_FORMAT, juice.Condition(next), color, kind);
+  return StrawberryJuiceItemsText(juice.Condition(next));
 }
 
 void StrawberryJuiceButton::RefreshEvent() { Advance(*this, kJuice, Const::LEVEL_UNLOCK_STRAWBERRY_JUICE); }
@@ -96,6 +102,7 @@ void StrawberryJuiceButton::Init() {
   m_ItemTocollect = {};
   m_CurrentMilestone = milestone;
   m_NumOfItemCollectedThisTime = m_NumOfItemUsed = m_MilestoneToIncrease = 0;
+  m_ProgressBar->node.SetActive(!IsEnded());
   if (milestone + 1 >= juice.MilestoneCount() || IsEnded()) return m_ProgressBar->SetupFinishedState();
   m_ProgressBar->SetupProgressBar(juice);
   const int shown = user.precollect_strawberry_juice_collected_item;
@@ -192,6 +199,8 @@ Routine StrawberryJuiceButton::CoGain(int fromMilestone, int toMilestone, int fr
 void StrawberryJuiceButton::SetupFinishedState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
   m_ProgressBar->SetupCurrentRewardItem(nullptr);
+  // The tag says it; a full bar saying it again would only crowd the disc.
+  m_ProgressBar->node.SetActive(false);
 }
 
 void StrawberryJuiceButton::OnStrawberryJuiceFirstAppear() {

@@ -70,7 +70,9 @@ void StrawberryJuiceController::SetupFinishedState() {
   m_IsFinish = true;
   m_TutorialButtonObject->SetActive(false);
   m_Scroll->node.SetActive(false);
-  m_StrawberryJuiceProgressBar->SetupFinishedState();
+  // The timer's tag says it once; the bar would say it again.
+  m_StrawberryJuiceProgressBar->node.SetActive(false);
+  m_EndedNote->SetActive(true);
 }
 
 void StrawberryJuiceController::OpenTutorial() {

@@ -17,7 +17,6 @@ class Plate;
 class StrawberryJuiceController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "StrawberryJuice";
-  static constexpr std::string_view ITEM_DISPLAY_FORMAT = "{0} {1} {2}";
 
   static void Open();
 
@@ -39,6 +38,7 @@ class StrawberryJuiceController : public Component, public IKeyBack {
   Handle<ScrollView> m_Scroll;
   Handle<Node> m_ContentTransform;
   Handle<Node> m_TutorialButtonObject;
+  Handle<Node> m_EndedNote;
   Handle<StrawberryJuiceProgressBar> m_StrawberryJuiceProgressBar;
 
   StrawberryJuiceData m_StrawberryJuiceData;
@@ -47,6 +47,8 @@ class StrawberryJuiceController : public Component, public IKeyBack {
   int m_TimeRemain = 0;
 };
 
+/// "12 red cups": this many of the items that the juice counts, in the player's language.
+std::string StrawberryJuiceItemsText(int count);
 /// What to collect for the next milestone, for the introduction's text; empty once every milestone is paid.
 std::string StrawberryJuiceIntroText();
 /// Gives the event's introduction the juice's bar, and its last words once every milestone is paid.

@@ -4,6 +4,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
+#include "liveops/strawberry_juice/strawberry_juice_controller.h"
 #include "liveops/strawberry_juice/strawberry_juice_reward_item.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/chest.h"
@@ -69,10 +70,8 @@ void StrawberryJuiceItem::OnItemTap() {
     return OpenMessageBalloon(Localizes::Get(LocalizedKey::TEXT_SEASON_PASS_ITEM_CLAIMED));
   }
   if (m_Chest) return OpenRewardBalloon();
-  const StrawberryJuiceData& juice = StrawberryJuiceEventData::Get().sbjData;
-  const std::string color = Localizes::GetString(TextId("TEXT_COLOR_" + ToUpper(EnumName(juice.color))));
   OpenMessageBalloon(Format(Localizes::Get(LocalizedKey::TEXT_STRAWBERRY_JUICE_INTRODUCTION),
-                            Format(ITEM_DISPLAY_FORMAT, color, EnumName(juice.itemCollect))));
+                            StrawberryJuiceItemsText(m_StrawberryJuiceItemData.collectCondition)));
 }
 
 void StrawberryJuiceItem::OpenRewardBalloon() {

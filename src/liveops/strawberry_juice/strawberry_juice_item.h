@@ -14,7 +14,6 @@ enum class StrawberryJuiceItemState { Claimed, NotClaimable, NextToClaim };
 class StrawberryJuiceItem : public Component {
  public:
   static constexpr float kHeight = 170;
-  static constexpr std::string_view ITEM_DISPLAY_FORMAT = "{0} {1}";
 
   void Build(Node& root);
 

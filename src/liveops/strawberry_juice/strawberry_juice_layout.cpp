@@ -34,6 +34,14 @@ void StrawberryJuiceController::Build(Node& root) {
   const auto list = page.Stretched(0, kTopHeight, 0, 20).List(0, 0);
   m_Scroll = list.view;
   m_ContentTransform = list.node;
+
+  // In the list's place once the window is over.
+  const kit::Box card = page.Named("Ended").Hidden().At(0, 40).Sized(kit::kContentWidth).Card(620);
+  m_EndedNote = card.node;
+  const kit::Box ended = card.Column(28);
+  ended.Well(300).Hero("events/strawberry", 220);
+  ended.Sized(kit::kContentWidth - 120, 110).Label("MESSAGE_EVENT_ENDED", kit::Wrapped(kit::Inked(40)));
+  ended.MainButton("BUTTON_CLOSE", &StrawberryJuiceController::OnKeyBack);
 }
 
 void StrawberryJuiceItem::Build(Node& root) {
@@ -67,6 +75,7 @@ void StrawberryJuiceProgressBar::Build(Node& root, bool compact) {
   const kit::Box bar = kit::Box(root).Stretched().Row(height, compact ? 2 : 10);
   m_IconImage = bar.Icon("events/strawberry", compact ? 1 : 64);
   m_IconImage->node.SetActive(!compact);
+  m_IsCompact = compact;
   m_ProgressFillImage = bar.Flexible().Meter(kit::Tone::Pink);
   const float cell = compact ? height * 1.3f : 96;
   const kit::Box reward = bar.Child("Reward", Vec2(cell));
@@ -77,9 +86,10 @@ void StrawberryJuiceProgressBar::Build(Node& root, bool compact) {
 
 void StrawberryJuiceButton::Build(Node& root) {
   BuildButton(root, "events/strawberry", {}, &StrawberryJuiceButton::OnButtonTap);
+  // Across the disc's foot, above the tag, as wide as the disc.
   m_ProgressBar = kit::Box(m_Button->Face())
-                      .At(Anchor::Bottom, 6, 54)
-                      .Child("Bar", {150, 34})
+                      .At(Anchor::Bottom, 0, 64)
+                      .Child("Bar", {104, 32})
                       .Build<StrawberryJuiceProgressBar>(true);
   m_ClaimItemParticle = kit::Box(m_Button->Face()).Child("Sparkle");
 }

@@ -39,7 +39,7 @@ void StrawberryJuiceProgressBar::SetupFinishedState() {
 }
 
 void StrawberryJuiceProgressBar::SetupCurrentRewardItem(const StrawberryJuiceItemData* milestone) {
-  m_RewardContainerObject->SetActive(milestone != nullptr);
+  m_RewardContainerObject->SetActive(milestone != nullptr && !m_IsCompact);
   m_StrawberryJuiceRewardItem->node.SetActive(false);
   m_RewardChessParentTransform->DestroyChildren();
   if (!milestone) return;

@@ -14,7 +14,7 @@ class MeterBar;
 /// introduction and the warnings of a level that would be given up show it.
 class StrawberryJuiceProgressBar : public Component {
  public:
-  /// A compact bar, on a home button, has no icon and a small preview.
+  /// A compact bar, on a home button, has no icon and no preview: the button's disc holds no more.
   void Build(Node& root, bool compact = false);
 
   /// What the home screen has shown so far.
@@ -33,6 +33,7 @@ class StrawberryJuiceProgressBar : public Component {
   Handle<Node> m_RewardContainerObject;
   Handle<Node> m_RewardChessParentTransform;
   Handle<StrawberryJuiceRewardItem> m_StrawberryJuiceRewardItem;
+  bool m_IsCompact = false;
 };
 
 /// Puts the juice's bar in `place`, full when the level's `collected` would complete the next milestone.

@@ -145,6 +145,7 @@ void LiveOpsWinStreakButton::CheckAvailableReward() {
 void LiveOpsWinStreakButton::UpdateUI() {
   if (IsEnded()) return SetupFinishedState();
   m_IsFinish = false;
+  m_WinstreakBadge->SetActive(true);
   SetupPlayButtonProgressingBar();
   m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), " "));
 }
@@ -160,6 +161,7 @@ void LiveOpsWinStreakButton::SetupFinishedState() {
   m_IsFinish = true;
   if (m_WinstreakPlayButtonProgress) m_WinstreakPlayButtonProgress->DisableProgressBar();
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+  m_WinstreakBadge->SetActive(false);
   SetNotify(true);
 }
 

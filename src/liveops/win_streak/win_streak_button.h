@@ -47,6 +47,7 @@ class LiveOpsWinStreakButton : public ProgressHomeButton, public EventLifeCycle 
   void ReportStart() override;
 
   Handle<Label> m_WinstreakCount;
+  Handle<Node> m_WinstreakBadge;
   Handle<Image> m_DroneIcon;
   Handle<WinstreakProgressBar> m_WinstreakPlayButtonProgress;
   bool m_IsFinish = false;

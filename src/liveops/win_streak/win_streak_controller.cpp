@@ -191,7 +191,7 @@ Routine LiveOpsWinStreakController::CoDroneMoveUp() {
 void LiveOpsWinStreakController::SetupTimeRemain() {
   const UserData& user = *User::data;
   if (user.win_streak_time_remain > 0 && Clock::Now() < user.last_win_streak_ended_event_time) {
-    m_RemainTime->SetText(TimeUtils::FormatTime(user.win_streak_time_remain, ""));
+    m_RemainTime->SetText(TimeUtils::FormatTime(user.win_streak_time_remain, " "));
     return;
   }
   m_RemainTime->SetText(Localizes::Get(LocalizedKey::ENDED));

@@ -131,7 +131,11 @@ void DroneController::Build(Node& root) {
 void LiveOpsWinStreakButton::Build(Node& root) {
   BuildProgressButton(root, "win_streak/drone", "icons/star", &LiveOpsWinStreakButton::OnLiveOpsWinStreakButtonTap);
   m_DroneIcon = m_Button->Icon();
-  m_WinstreakCount = kit::Box(m_Button->Face()).At(Anchor::TopLeft, 22, -22).Sized(64, 48).Label({}, kit::Outlined(36));
+  // The streak on a badge in the corner facing the notice's, as the other buttons carry their counts.
+  kit::Plate& streak =
+      kit::Box(m_Button->Face()).Named("Streak").At(Anchor::TopLeft, 18, -16).Badge(kit::Plain("0"), kit::Tone::Go);
+  m_WinstreakBadge = streak.node;
+  m_WinstreakCount = streak.Caption();
 }
 
 void WinstreakProgressBar::Build(Node& root) {

@@ -75,7 +75,8 @@ void PopupIntroController::OnClickButton() {
 }
 
 void PopupIntroController::Refresh() {
-  const std::string time = TimeUtils::FormatTime(std::max(m_RemainTime, 0));
+  // In the form of the home buttons that open it: "1d 23h".
+  const std::string time = TimeUtils::FormatTime(std::max(m_RemainTime, 0), " ");
   if (m_WaitingNextEvent) {
     m_StartButton->SetText(time);
     if (m_RemainTime <= 0) ScreenManager::Close(*this);

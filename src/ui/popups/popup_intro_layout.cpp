@@ -41,7 +41,8 @@ void PopupIntroController::Dress() {
 
   if (m_PopupData.timerPos == TimerPos::Bottom) {
     m_Timer->node.SetParent(m_Tittle->node.Parent(), Keep::LocalPose);
-    m_Timer->node.Pinned(Anchor::Bottom).At(0, -30).GetOrAdd<LayoutItem>()->SetIgnored();
+    // Astride the frame's lower edge, clear of the screen beneath.
+    m_Timer->node.Pinned(Anchor::Bottom).At(0, -8).GetOrAdd<LayoutItem>()->SetIgnored();
   }
 }
 
