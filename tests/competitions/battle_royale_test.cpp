@@ -25,7 +25,7 @@ class BattleRoyaleTest : public CompetitionTest {
   }
 
   // From a new record: the join intro opens by itself, and the matchmaking leads to the stones.
-  void JoinTheBattle() {
+  void OpenTheStones() {
     StartAtHome();
     UntilScreen("PopupIntro");
     Tap("Start");
@@ -33,10 +33,32 @@ class BattleRoyaleTest : public CompetitionTest {
     WaitUntil("the count", [&] { return Shows("100/100"); }, 10);
     Tap("Continue");
     UntilScreen("LiveOpsGoldRush");
+  }
+
+  void JoinTheBattle() {
+    OpenTheStones();
     Back();
     UntilScene("Home");
   }
 };
+
+// The group on the first stone, which lies to the side, spreads wider than the stone and must still be seen whole.
+TEST_F(BattleRoyaleTest, TheGroupOnTheFirstStoneStandsInsideTheBoard) {
+  OpenTheStones();
+  Wait(1);
+  const auto board = Scenes::FindNode("Stones");
+  const auto group = Scenes::FindNode("Group");
+  ASSERT_TRUE(board && group);
+  const Rect inside = board->WorldRect();
+  int seen = 0;
+  for (const auto& avatar : group->Children()) {
+    if (!avatar->IsActive()) continue;
+    ++seen;
+    EXPECT_GE(avatar->WorldRect().min.x, inside.min.x) << avatar->Name();
+    EXPECT_LE(avatar->WorldRect().max.x, inside.max.x) << avatar->Name();
+  }
+  EXPECT_EQ(seen, 6);
+}
 
 TEST_F(BattleRoyaleTest, AJoinedBattleDropsPlayersAtEachWinAndShowsTheStepOnce) {
   JoinTheBattle();

@@ -5,7 +5,8 @@
 namespace velmora {
 namespace {
 
-constexpr float kZigzag = 210;
+// So far to the side that the group on a stone, which spreads wider than the stone, stays inside a 720-wide board.
+constexpr float kZigzag = 175;
 constexpr Vec2 kStoneSize{250, 110};
 constexpr std::array<Vec2, 3> kFalls{Vec2{-110, -150}, Vec2{10, -175}, Vec2{120, -145}};
 constexpr std::array<float, BattleRoyaleStone::kCupHandles> kHandleX{-70, 0, 70};
