@@ -61,7 +61,9 @@ void EventManager::OnPause() {
 
 void EventManager::OnResume() {
   SetCurrentEventList();
-  if (std::exchange(checkSetList, false)) User::data->finished_event_list.clear();
+  // What ended while the game was in the background stays finished, to be shown and paid at home as after a launch;
+  // only what still runs leaves the list that the pause kept.
+  if (std::exchange(checkSetList, false)) RemoveActiveEventFromFinishedEventList();
 }
 
 void EventManager::OnQuit() { OnPause(); }

@@ -257,6 +257,28 @@ TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScr
   EXPECT_FALSE(EventManager::instance->GetPreEvent(InGameEventType::CollectXToken));
 }
 
+// The same run, ended while the game waited in the background: on its return the button says so, and its screen
+// tells of the end, instead of the run being dropped unshown.
+TEST_F(CollectTokenTest, ARunThatEndedWhileInTheBackgroundShowsItsFinishedButtonOnResume) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
+  StartAtHome([](UserData& record) {
+    record.level = kLevel + 2;
+    record.SetLevelToShow(kLevel + 2);
+  });
+  UntilScreen("LiveOpsCollectToken");
+  Back();
+  UntilNoScreen();
+  Pause();
+  Skip((*DateTime::ParseIso("2025-03-14T12:00:00") - Clock::Now()).TotalSeconds());
+  Resume();
+  WaitUntil("the button", [this] { return CanTap("CollectToken") && Shows("Finished"); });
+  EXPECT_TRUE(EventManager::instance->GetPreEvent(InGameEventType::CollectXToken));
+  Tap("CollectToken");
+  UntilScreen("LiveOpsCollectToken");
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+}
+
 TEST(CollectTokenRules, SegmentProgressRunsThroughTheMilestonesPassed) {
   std::vector<LiveOpsReward> milestones(3);
   for (int i = 0; i < 3; ++i) milestones[i].collectCondition = std::array{30, 80, 150}[i];
