@@ -36,6 +36,8 @@ std::optional<std::string> VisitHome(Player& player) {
   if (!player.ReachHome()) return std::nullopt;
   player.VisitEvents();
   player.Shop();
+  // What the visit paid goes into the maps too.
+  player.BuildAll();
   if (!EnoughTokenForBuild()) return std::nullopt;
   return fmt::format("at level {} the {} tokens in hand finish the next part of the maps, and it was not built",
                      User::data->level_to_show, User::data->token);

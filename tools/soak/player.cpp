@@ -219,7 +219,15 @@ bool Player::ReachHome() {
     for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
       m_Driver.Step();
     }
-    if (IsAtBareHome()) return AwaitHomeButtons(), true;
+    if (IsAtBareHome()) {
+      AwaitHomeButtons();
+      // Another tab (the album, the league) is home too, but its buttons are the home tab's.
+      if (m_Driver.CanTap("PlayButton") || !m_Driver.CanTap("HomeTab")) return true;
+      ++m_Moves;
+      m_Driver.Tap("HomeTab");
+      m_Driver.Wait(1);
+      continue;
+    }
     if (IsAtALevel()) return false;
     if (Scenes::Current() == "Home" && std::ranges::any_of(kToALevel, [&](const char* name) {
           return m_Driver.CanTap(name) && m_Driver.Screens().empty();
@@ -252,9 +260,13 @@ bool Player::TakeFromEvent(std::map<std::string, int>& taken) {
   return false;
 }
 
+void Player::BuildAll() {
+  for (int hold = 0; hold < kMostHolds && ReachHome() && Build();) ++hold;
+}
+
 void Player::VisitEvents() {
   // What was earned goes into the maps first.
-  for (int hold = 0; hold < kMostHolds && ReachHome() && Build();) ++hold;
+  BuildAll();
   std::vector<std::string> buttons{std::begin(kOtherHomeButtons), std::end(kOtherHomeButtons)};
   for (const HomeSlot slot : EnumValues<HomeSlot>()) buttons.push_back(HomeSlots::Name(slot));
   for (const std::string& button : buttons) {
