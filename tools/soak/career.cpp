@@ -50,10 +50,10 @@ void PlaySession(const Start& start, const Reports& reports) {
   const int firstLevel = driver.Record()["level_to_show"].AsInt();
   Player player(driver);
   std::vector<std::string> unbuilt;
-  const auto visitHome = [&] {
-    if (auto missed = VisitHome(player)) unbuilt.push_back(std::move(*missed));
-  };
-  visitHome();
+  // A map finished in a visit gives way to the next only when home loads again, so the maps are judged at the first
+  // visit of a sitting, just after the start.
+  if (auto missed = VisitHome(player)) unbuilt.push_back(std::move(*missed));
+  const auto visitHome = [&] { VisitHome(player); };
   // A duel is won by the cups of the levels played while it runs: a player who has joined one plays on.
   const auto isInADuel = [] { return User::data->in_bomb_time && !CheckEndBomb(); };
   for (int levels = Random::Range(3, 12);
