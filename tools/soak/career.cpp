@@ -36,13 +36,8 @@ std::optional<std::string> VisitHome(Player& player) {
   if (!player.ReachHome()) return std::nullopt;
   player.VisitEvents();
   player.Shop();
-  // Back at home, what the levels and the events paid goes into the maps before the next level: the first press may
-  // only open the build panel, whose own button then takes the tokens, and a greeting may come between.
-  for (int visit = 0; visit < 3 && EnoughTokenForBuild(); ++visit) {
-    if (!player.ReachHome()) return std::nullopt;
-    for (int press = 0; press < 3 && EnoughTokenForBuild() && player.Build(); ++press) {
-    }
-  }
+  // What the visit paid goes into the maps too.
+  player.BuildAll();
   if (!EnoughTokenForBuild()) return std::nullopt;
   return fmt::format("at level {} the {} tokens in hand finish the next part of the maps, and it was not built",
                      User::data->level_to_show, User::data->token);
@@ -55,10 +50,10 @@ void PlaySession(const Start& start, const Reports& reports) {
   const int firstLevel = driver.Record()["level_to_show"].AsInt();
   Player player(driver);
   std::vector<std::string> unbuilt;
-  const auto visitHome = [&] {
-    if (auto missed = VisitHome(player)) unbuilt.push_back(std::move(*missed));
-  };
-  visitHome();
+  // A map finished in a visit gives way to the next only when home loads again, so the maps are judged at the first
+  // visit of a sitting, just after the start.
+  if (auto missed = VisitHome(player)) unbuilt.push_back(std::move(*missed));
+  const auto visitHome = [&] { VisitHome(player); };
   // A duel is won by the cups of the levels played while it runs: a player who has joined one plays on.
   const auto isInADuel = [] { return User::data->in_bomb_time && !CheckEndBomb(); };
   for (int levels = Random::Range(3, 12);

@@ -190,6 +190,8 @@ constexpr int kMostVisitMoves = 40;
 constexpr std::array kTaking{"Claim", "Collect", "Open",     "FreeSpin", "TimedReward", "WatchVideo", "Video",
                              "Join",  "Start",   "Activate", "Reveal",   "Continue",    "Next",       "TapToContinue",
                              "Skip",  "Block",   "Chest",    "Pass",     "Cup"};
+// The events whose Play on their own screen leads to their own level, which the career plays.
+constexpr std::array kPlayedFromTheirScreen{"DailyChallenge"};
 // The home's buttons beside the events' slots that give something: the lucky wheel and the reward chain.
 constexpr std::array kOtherHomeButtons{"Spin", "JoyBundle"};
 // From home to the profile's looks, which sell for coins.
@@ -316,9 +318,13 @@ bool Player::TakeFromEvent(std::map<std::string, int>& taken) {
   return false;
 }
 
+void Player::BuildAll() {
+  for (int hold = 0; hold < kMostHolds && ReachHome() && Build();) ++hold;
+}
+
 void Player::VisitEvents() {
   // What was earned goes into the maps first.
-  for (int hold = 0; hold < kMostHolds && ReachHome() && Build();) ++hold;
+  BuildAll();
   std::vector<std::string> buttons{std::begin(kOtherHomeButtons), std::end(kOtherHomeButtons)};
   for (const HomeSlot slot : EnumValues<HomeSlot>()) buttons.push_back(HomeSlots::Name(slot));
   for (const std::string& button : buttons) {
@@ -339,6 +345,14 @@ void Player::VisitEvents() {
       // An event's Play leads into a level or into the event's own scene: the visit ends there.
       if (Scenes::Current() != "Home" || IsAtBareHome()) break;
       if (TakeFromEvent(taken)) continue;
+      // The daily challenge is played from its own screen, in its own scene; the visit ends there.
+      if (std::ranges::find(kPlayedFromTheirScreen, button) != kPlayedFromTheirScreen.end() &&
+          m_Driver.CanTap("Play")) {
+        ++m_Moves;
+        m_Driver.Tap("Play");
+        m_Driver.Wait(0.5f);
+        continue;
+      }
       // An advert plays before it pays, with only its close in reach.
       for (float waited = 0; waited < kAdvertPatience && ReachableControls().size() <= 1;
            waited += Driver::kFrameTime) {

@@ -30,6 +30,8 @@ class Player {
 
   // Goes on, as to a level, until home shows with nothing over it. False when a level came first.
   bool ReachHome();
+  // Goes home and holds the build button while the tokens in hand can lay bricks.
+  void BuildAll();
   // At home, opens each event's button that is shown, takes what its screens give, joins what it can and comes back.
   // Stops early when a tap leads into a level or an event's own scene.
   void VisitEvents();

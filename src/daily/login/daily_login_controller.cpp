@@ -35,6 +35,7 @@ void DailyLoginItem::Setup(const DailyLoginItemData& data) {
   // Only the wide cell of the last day has room for the coins beside the items.
   const bool coinsApart = m_IsWide && coins != items.end();
   m_CoinObject->SetActive(coinsApart);
+  m_CoinsShown = coinsApart ? std::optional(*coins) : std::nullopt;
   if (coinsApart) {
     m_CoinImage->SetPicture(coins->icon());
     m_CoinText->SetText(fmt::format("x{}", coins->amount));
@@ -102,9 +103,7 @@ Routine DailyLoginItem::CoFlyRewards() {
   for (int index = 0; index < std::ssize(m_ItemsShown); ++index) {
     copies.emplace_back(m_ItemsShown[index], m_ItemsParent->Cell(index).node.Position());
   }
-  if (m_CoinObject->IsActiveSelf()) {
-    copies.insert(copies.begin(), {*m_DailyLoginItemData.coins(), m_CoinImage->node.Position()});
-  }
+  if (m_CoinsShown) copies.insert(copies.begin(), {*m_CoinsShown, m_CoinImage->node.Position()});
   std::ranges::stable_partition(copies, [](const auto& copy) { return copy.first.type == InGameItemType::coins; });
   if (copies.size() == 1) {
     FlyCopy(copies.front().first, node.Position());

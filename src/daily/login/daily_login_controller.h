@@ -36,6 +36,8 @@ class DailyLoginItem : public Component {
   Handle<kit::PushButton> m_ClaimButton;
   Handle<Node> m_Card, m_ClaimedShield, m_ClaimCheckmark, m_Glow;
   std::vector<InGameItem> m_ItemsShown;
+  // The coins shown apart from the items, as granted: outside the card season a pack's coins count too.
+  std::optional<InGameItem> m_CoinsShown;
   Handle<Component> m_Pulse;
 };
 
