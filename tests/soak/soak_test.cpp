@@ -29,6 +29,18 @@ std::uint64_t SoakSeed() {
   return seed;
 }
 
+// The sanitizers run the game about ten times slower: their career is a day long, to stay within a test's time.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_UNDER_SANITIZERS
+#endif
+#endif
+#ifdef VELMORA_UNDER_SANITIZERS
+constexpr int kCareerDays = 1;
+#else
+constexpr int kCareerDays = 3;
+#endif
+
 class SoakTest : public testing::Test {
  protected:
   void SetUp() override { PrepareSoaks(); }
@@ -37,12 +49,12 @@ class SoakTest : public testing::Test {
 // The short form of the career: the maps built with what the wins paid, the daily login and the lucky wheel paying,
 // every event's button opened; the long one (`make soak`) asks every event to have been joined and to have paid.
 TEST_F(SoakTest, ANewPlayerGoesThroughDaysOfRestartsAndBreaksWithoutAFault) {
-  const Tally tally = RunCareers({.runs = 1, .days = 3, .seed = SoakSeed()});
+  const Tally tally = RunCareers({.runs = 1, .days = kCareerDays, .seed = SoakSeed()});
   std::printf("%s", tally.report.c_str());
   EXPECT_THAT(tally.faults, IsEmpty());
-  EXPECT_GE(tally.days, 3);
+  EXPECT_GE(tally.days, kCareerDays);
   // The player really plays: three days of any seed win 9 or more, most seeds 11 or more.
-  EXPECT_GE(tally.wins, 6);
+  EXPECT_GE(tally.wins, 2 * kCareerDays);
 }
 
 TEST_F(SoakTest, MonkeysAtEveryStageLeaveAWayBackToALevel) {
