@@ -259,7 +259,8 @@ void GameController::OnCollectTokenEvent() {
     AddEventToken(*User::data, 1);
     User::Save();
   }
-  m_TokenStatus->UpdateUI(std::to_string(User::data->live_ops_token + (m_IsEventTokenBanked ? 0 : eventToken)));
+  m_TokenStatus->UpdateUI(
+      std::to_string(SaturatingAdd(User::data->live_ops_token, m_IsEventTokenBanked ? 0 : eventToken)));
 }
 
 void GameController::OnCollectStrawberryJuiceEvent(int amount) { sbjEventCollectedAmount += amount; }
