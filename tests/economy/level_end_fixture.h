@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/prefs.h"
+#include "home/home_controller.h"
 #include "support/level_test.h"
 
 namespace velmora {
@@ -27,6 +28,17 @@ class LevelEndFixture : public LevelTest {
       if (edit) edit(record);
     });
     UntilScene(level > 1 ? "Home" : "Game");
+  }
+
+  // The same, for a player who has been home before: past the home tutorial, the wheel unlocked, the starter pack
+  // resting, so that the event under test greets first.
+  void StartPastTheFirstVisit(int level, const Edit& edit = {}) {
+    StartAt(level, [&](UserData& record) {
+      record.tutorial_completed = true;
+      record.wheel_unlocked = true;
+      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+      if (edit) edit(record);
+    });
   }
 
   static void SetCoins(int coins) { Player().CoinTransaction(coins - Player().money); }

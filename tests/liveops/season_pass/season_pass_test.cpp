@@ -48,12 +48,7 @@ class SeasonPassTest : public LevelEndFixture {
   void StartInSeason(int level = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
         Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
-    StartAt(level, [&](UserData& record) {
-      record.tutorial_completed = true;
-      record.wheel_unlocked = true;
-      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-      if (edit) edit(record);
-    });
+    StartPastTheFirstVisit(level, edit);
   }
 
   void ContinueFromRewards() {

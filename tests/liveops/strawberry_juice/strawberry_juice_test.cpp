@@ -36,10 +36,7 @@ class StrawberryJuiceTest : public LevelEndFixture {
     const int level = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE;
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
         Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
-    StartAt(level, [](UserData& record) {
-      record.tutorial_completed = true;
-      record.wheel_unlocked = true;
-      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
+    StartPastTheFirstVisit(level, [](UserData& record) {
       for (const GameElementData& element : kGameElements) UnlockGameElement(record, element.gameElementType);
     });
   }

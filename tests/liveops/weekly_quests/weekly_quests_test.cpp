@@ -19,11 +19,7 @@ class WeeklyQuestsTest : public LevelEndFixture {
   }
 
   void StartAtHome() {
-    StartAt(12, [](UserData& record) {
-      record.tutorial_completed = true;
-      record.wheel_unlocked = true;
-      record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
-    });
+    StartPastTheFirstVisit(12);
     UntilHomeButtons();
   }
 
