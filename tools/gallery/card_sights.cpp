@@ -8,7 +8,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
-#include "gallery/visit.h"
+#include "gallery/sights.h"
 
 namespace velmora {
 namespace {

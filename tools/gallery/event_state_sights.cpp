@@ -1,7 +1,7 @@
 // The live events as a player finds them after days away: one met on a Tuesday, then left for a while. What greets
 // the player on coming back is the picture; with no greeting, the event's home button is tapped.
 
-#include "gallery/visit.h"
+#include "gallery/sights.h"
 
 #include "collection/cinema/coffee_cinema_data.h"
 #include "config/const.h"

@@ -53,18 +53,4 @@ class Visit : public Driver {
   std::string m_Language;
 };
 
-// A picture of the gallery: how a new data folder reaches its screen. The picture is taken `settle` seconds later.
-struct Sight {
-  std::string name;
-  std::function<void(Visit&)> reach;
-  float settle = 1.5f;
-};
-
-// Every screen of the game, in the order of a player's way through it.
-const std::vector<Sight>& Sights();
-// The card album's, in card_sights.cpp.
-void AddCardSights(std::vector<Sight>& sights);
-// The live events' states that a player meets after days away, in event_state_sights.cpp.
-void AddEventStateSights(std::vector<Sight>& sights);
-
 }  // namespace velmora
