@@ -51,6 +51,13 @@ std::string ToCapitals(std::string_view text) {
   return capitals.get();
 }
 
+std::string Argument(std::string value) {
+  if (CurrentLanguage() != SupportedLanguage::Arabic) return value;
+  // A first-strong isolate: the value takes the direction of its own first letter, or left to right when it has none,
+  // and the digits and signs in it no longer take their order from the Arabic before them.
+  return "\u2068" + value + "\u2069";
+}
+
 bool HasString(const TextId& id) { return Table().Has(id.name); }
 
 }  // namespace Localizes
