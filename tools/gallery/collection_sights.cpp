@@ -11,12 +11,17 @@
 namespace velmora {
 namespace {
 
-// At home in this week's collect-token run, which greets the player first, with tokens banked and milestones claimed.
-void JoinTokenRun(Visit& visit, int tokens, int claimed) {
+// A player of the collect-token run's unlock level, until the run greets with `screen`.
+void MeetTokenRun(Visit& visit, std::string_view screen = "LiveOpsCollectToken") {
   Visit::HoldBackOffers();
   visit.Reach({InGameEventType::CollectXToken});
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
-  visit.UntilScreen("LiveOpsCollectToken");
+  visit.UntilScreen(screen);
+}
+
+// At home in this week's collect-token run, which greets the player first, with tokens banked and milestones claimed.
+void JoinTokenRun(Visit& visit, int tokens, int claimed) {
+  MeetTokenRun(visit);
   visit.Back();
   visit.UntilNoScreen();
   User::data->live_ops_token = tokens;
@@ -55,10 +60,7 @@ void AddCollectionSights(std::vector<Sight>& sights) {
       {"LiveOpsCollectTokenChristmas",
        [](Visit& visit) {
          visit.Skip((DateTime(2025, 12, 17, 10, 0, 0) - Clock::Now()).TotalSeconds());
-         Visit::HoldBackOffers();
-         visit.Reach({InGameEventType::CollectXToken});
-         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
-         visit.UntilScreen("LiveOpsCollectToken");
+         MeetTokenRun(visit);
        }},
       {"LiveOpsCollectTokenClaim",
        [](Visit& visit) {
@@ -88,10 +90,7 @@ void AddCollectionSights(std::vector<Sight>& sights) {
        [](Visit& visit) {
          // A Wednesday of the Halloween run.
          visit.Skip((DateTime(2025, 10, 22, 10, 0, 0) - Clock::Now()).TotalSeconds());
-         Visit::HoldBackOffers();
-         visit.Reach({InGameEventType::CollectXToken});
-         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
-         visit.UntilScreen("LiveOpsCollectTokenVer2");
+         MeetTokenRun(visit, "LiveOpsCollectTokenVer2");
        }},
       {"LiveOpsCollectTokenVer2Finished",
        [](Visit& visit) {

@@ -113,13 +113,18 @@ void AddWinStreak(std::vector<Sight>& sights) {
                 });
 }
 
-// A player in the juice's first window, on its unlock level, after its introduction.
-void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
+// A player in the juice's first window, on its unlock level, until its introduction; the pass and the streak wait.
+void MeetTheJuice(Visit& visit) {
   visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
   Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
   Visit::HoldBackOffers();
   visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
   visit.UntilScreen("PopupIntro");
+}
+
+// The same player after the introduction.
+void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
+  MeetTheJuice(visit);
   visit.Back();
   visit.UntilNoScreen();
   User::data->current_strawberry_juice_collected_item = User::data->precollect_strawberry_juice_collected_item =
@@ -169,16 +174,7 @@ void AddWeeklyQuests(std::vector<Sight>& sights) {
 
 void AddStrawberryJuice(std::vector<Sight>& sights) {
   sights.insert(sights.end(), {
-                                  {"StrawberryJuiceIntro",
-                                   [](Visit& visit) {
-                                     visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak,
-                                                  InGameEventType::StrawberryJuice});
-                                     Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS =
-                                         Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
-                                             Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-                                     visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
-                                     visit.UntilScreen("PopupIntro");
-                                   }},
+                                  {"StrawberryJuiceIntro", MeetTheJuice},
                                   {"StrawberryJuice",
                                    [](Visit& visit) {
                                      StartInTheJuice(visit, 7, 1);
