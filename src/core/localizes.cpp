@@ -59,8 +59,11 @@ std::string Argument(std::string value) {
   if (CurrentLanguage() != SupportedLanguage::Arabic || hasArabic) return value;
   // After an Arabic word, digits are ordered as Arabic ones, and the signs around them as the Arabic text: "$6.99"
   // would read "6.99$". A left-to-right mark before the value lets its digits and signs keep their own order, and joins
-  // it to Latin letters beside it, so that "x2" and "April 2025" stay whole.
-  return "\u200e" + value;
+  // it to Latin letters beside it, so that "x2" and "April 2025" stay whole. Punctuation that leads the value, as in
+  // ", Bob", belongs to the sentence and stays outside.
+  const std::size_t start = value.find_first_not_of(" ,.;:!?");
+  if (start != std::string::npos) value.insert(start, "\u200e");
+  return value;
 }
 
 bool HasString(const TextId& id) { return Table().Has(id.name); }
