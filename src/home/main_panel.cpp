@@ -169,8 +169,8 @@ void MainPanel::OnLateUpdate() {
   FitMapBetweenColumns();
 }
 
-// Columns that end above the island leave it whole. Those that reach down beside it make it yield, and give it back as
-// they slide away, so the map keeps clear of the buttons without a jump.
+// Buttons above the island leave it whole. Those that lie beside it make it yield, and give it back as their columns
+// slide away, so the map keeps clear of the buttons without a jump.
 void MainPanel::FitMapBetweenColumns() {
   constexpr float mapScale = MapHolderController::kMapScale;
   const Handle<Map> map = m_HomeController->GetMapHolder().CurrentMap();
@@ -190,12 +190,16 @@ void MainPanel::FitMapBetweenColumns() {
   float yield = 1;
   for (const Handle<Node>& column : m_Columns) {
     if (!column->IsActive()) continue;
-    const Rect rect = column->WorldRect();
-    if (rect.Height() <= 0 || rect.min.y >= island.max.y || rect.max.y <= island.min.y) continue;
     const bool isLeft = column == m_Columns[0];
-    const float room = isLeft ? centre.x - rect.max.x - kMapGap : rect.min.x - kMapGap - centre.x;
-    const float half = isLeft ? centre.x - island.min.x : island.max.x - centre.x;
-    if (half > 0) yield = std::min(yield, room / half);
+    // Button by button: a column that goes on in a second one may end above the island on the inner side.
+    for (const auto& button : column->ChildList()) {
+      if (!button->IsActiveSelf()) continue;
+      const Rect rect = button->WorldRect();
+      if (rect.Height() <= 0 || rect.min.y >= island.max.y || rect.max.y <= island.min.y) continue;
+      const float room = isLeft ? centre.x - rect.max.x - kMapGap : rect.min.x - kMapGap - centre.x;
+      const float half = isLeft ? centre.x - island.min.x : island.max.x - centre.x;
+      if (half > 0) yield = std::min(yield, room / half);
+    }
   }
   map->node.SetLocalScale(mapScale * std::clamp(yield, kLeastMapScale, 1.f));
 }

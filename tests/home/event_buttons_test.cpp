@@ -315,6 +315,41 @@ TEST_P(CrowdedColumnTest, AFullColumnShrinksTheOtherAlikeAndTheMapYields) {
   EXPECT_NEAR(MapOnScreen().Width(), fullWidth, 1);
 }
 
+// Eleven buttons on a side, as with every event running: where the screen is wide they go on in a short second
+// column and keep nearly their size, and so does the map; each is clear of the others, of the map's name and the map.
+TEST_P(CrowdedColumnTest, ACrowdedColumnGoesOnBesideItselfWhereThereIsRoom) {
+  options.size = {GetParam(), 1600};
+  StartAtHome(5);
+  Settle();
+  const float fullWidth = MapOnScreen().Width();
+  Node& column = Column("LeftColumn");
+  while (std::ranges::count_if(column.ChildList(), [](const auto& child) { return child->IsActiveSelf(); }) < 11) {
+    AddButton().node.SetActive(true);
+  }
+  Wait(0.5f);
+
+  std::vector<Rect> buttons;
+  std::set<float> lefts;
+  for (const auto& child : column.ChildList()) {
+    if (!child->IsActiveSelf()) continue;
+    buttons.push_back(child->WorldRect());
+    lefts.insert(std::round(buttons.back().min.x));
+  }
+  const bool isWide = GetParam() >= 900;
+  EXPECT_EQ(lefts.size(), isWide ? 2 : 1);
+  const Rect mapName = Scenes::FindNode("ViewMap")->WorldRect();
+  const Rect map = MapOnScreen();
+  if (isWide) {
+    EXPECT_GT(column.WorldScale().y, 0.9f);
+    EXPECT_GT(map.Width(), fullWidth * 0.9f);
+  }
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_FALSE(buttons[i].Overlaps(mapName)) << i;
+    EXPECT_FALSE(buttons[i].Overlaps(map)) << i;
+    for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].Overlaps(buttons[j])) << i << " " << j;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, CrowdedColumnTest, testing::Values(720.f, 900.f));
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 // At home in this week's collect-token run, which greets the player first, with tokens banked and milestones claimed.
 void JoinTokenRun(Visit& visit, int tokens, int claimed) {
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
   visit.Reach({InGameEventType::CollectXToken});
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
   visit.UntilScreen("LiveOpsCollectToken");
@@ -55,7 +55,7 @@ void AddCollectionSights(std::vector<Sight>& sights) {
       {"LiveOpsCollectTokenChristmas",
        [](Visit& visit) {
          visit.Skip((DateTime(2025, 12, 17, 10, 0, 0) - Clock::Now()).TotalSeconds());
-         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         Visit::HoldBackOffers();
          visit.Reach({InGameEventType::CollectXToken});
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectToken");
@@ -88,7 +88,7 @@ void AddCollectionSights(std::vector<Sight>& sights) {
        [](Visit& visit) {
          // A Wednesday of the Halloween run.
          visit.Skip((DateTime(2025, 10, 22, 10, 0, 0) - Clock::Now()).TotalSeconds());
-         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         Visit::HoldBackOffers();
          visit.Reach({InGameEventType::CollectXToken});
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectTokenVer2");
@@ -103,14 +103,14 @@ void AddCollectionSights(std::vector<Sight>& sights) {
        }},
       {"LiveOpsCollectionEventIntro",
        [](Visit& visit) {
-         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         Visit::HoldBackOffers();
          visit.Reach({InGameEventType::CollectionEvent});
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
          visit.UntilScreen("LiveOpsCollectionEventIntro");
        }},
       {"LiveOpsCollectionEvent",
        [](Visit& visit) {
-         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+         Visit::HoldBackOffers();
          visit.Reach({InGameEventType::CollectionEvent});
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
          visit.UntilScreen("LiveOpsCollectionEventIntro");

@@ -77,7 +77,7 @@ void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
   constexpr int kStart = 30;
   visit.Reach({InGameEventType::BattleRoyale});
   visit.Skip(86400);
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
   visit.Start(kStart + won, [&](UserData& record) {
     record.in_battle_royale = true;
     record.battle_failed = failed;
@@ -100,7 +100,7 @@ void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
 void BombBridgeDuel(Visit& visit, int offset, int pending, int rivalPending, bool isOver = false) {
   visit.Reach({InGameEventType::BombBridge});
   visit.Skip(4 * 86400);
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
   visit.Start(24, [&](UserData& record) {
     record.in_bomb_time = true;
     record.bombBridge_id = 3;
@@ -158,8 +158,7 @@ void AddCompetitionSights(std::vector<Sight>& sights) {
       // ---- The race
       {"RaceIntro",
        [](Visit& visit) {
-         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
-             kLevel + 1000;
+         Visit::HoldBackOffers(kLevel + 1000);
          visit.Reach({InGameEventType::Racing});
          visit.Start(kLevel, [](UserData& record) { record.race_ended_event_time = DateTime::Min(); });
          visit.UntilScreen("PopupIntro");

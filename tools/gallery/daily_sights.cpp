@@ -39,7 +39,7 @@ void LoseChallenge(Visit& visit, int tickets) {
 
 // The coffee missions as a player meets them at their unlock level: the screen with its help, then home.
 void OpenCoffeeMissions(Visit& visit) {
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
   visit.Reach({InGameEventType::CoffeeMission});
   visit.Start(Const::LEVEL_UNLOCK_COFFEE_MISSION);
   visit.UntilScreen("Information");
@@ -80,20 +80,30 @@ void AddCoffeeMissions(std::vector<Sight>& sights) {
                     }});
 }
 
-// The digging event on a Sunday of its window, at its unlock level: its intro, then its first stage.
+// The digging event on a Sunday of its window, at its unlock level: its intro.
 void OpenDigging(Visit& visit) {
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
   visit.Reach({InGameEventType::DiggingEvent});
   visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
   visit.UntilScreen("PopupIntro");
+}
+
+// The same, joined: its how-it-works read, on its first stage.
+void OpenDiggingStage(Visit& visit) {
+  OpenDigging(visit);
+  visit.Wait(1);
+  visit.Tap("Start");
+  visit.UntilScreen("Information");
+  visit.Wait(1);
+  visit.Tap("Continue");
+  visit.UntilScreen("DiggingEvent");
 }
 
 void AddDigging(std::vector<Sight>& sights) {
   sights.push_back({"DiggingIntro", OpenDigging});
   // Home with both events' buttons: the missions' stamp and the pickaxes.
   sights.push_back({"DailyEventButtons", [](Visit& visit) {
-                      Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
-                      Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+                      Visit::HoldBackOffers();
                       visit.Reach({InGameEventType::CoffeeMission, InGameEventType::DiggingEvent});
                       visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
                       // Both greet: the missions with their help, the digging event with its intro.
@@ -105,26 +115,14 @@ void AddDigging(std::vector<Sight>& sights) {
                       visit.UntilNoScreen();
                     }});
   sights.push_back({"DiggingEvent", [](Visit& visit) {
-                      OpenDigging(visit);
-                      visit.Wait(1);
-                      visit.Tap("Start");
-                      visit.UntilScreen("Information");
-                      visit.Wait(1);
-                      visit.Tap("Continue");
-                      visit.UntilScreen("DiggingEvent");
+                      OpenDiggingStage(visit);
                       visit.Wait(1);
                       // A block breaks under the first pickaxe.
                       visit.Tap("Block 0,3");
                     }});
   // The last stage dug out: the finale, and every chest to claim.
   sights.push_back({"DiggingFinale", [](Visit& visit) {
-                      OpenDigging(visit);
-                      visit.Wait(1);
-                      visit.Tap("Start");
-                      visit.UntilScreen("Information");
-                      visit.Wait(1);
-                      visit.Tap("Continue");
-                      visit.UntilScreen("DiggingEvent");
+                      OpenDiggingStage(visit);
                       visit.Back();
                       visit.UntilNoScreen();
                       UserData& record = *User::data;

@@ -50,7 +50,7 @@ void OpenThemedSeasonPass(Visit& visit, EventName theme) {
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
   Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
   visit.Reach({InGameEventType::SeasonPass});
   visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
   visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
@@ -116,8 +116,8 @@ void AddWinStreak(std::vector<Sight>& sights) {
 // A player in the juice's first window, on its unlock level, after its introduction.
 void StartInTheJuice(Visit& visit, int collected = 0, int milestone = -1) {
   visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
-  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
-      Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
+  Visit::HoldBackOffers();
   visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
   visit.UntilScreen("PopupIntro");
   visit.Back();

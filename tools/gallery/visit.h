@@ -21,6 +21,9 @@ class Visit : public Driver {
   void StartAtHome(int level, const Edit& edit = {});
   // The same, then Play, until the level takes taps.
   void StartLevel(int level, const Edit& edit = {});
+  // The offers that greet a player by themselves (the thematic offer, the deals, the reward chain) unlock only at this
+  // level, so that they wait for their own pictures; before Start.
+  static void HoldBackOffers(int level = 1000);
   // The live events that this picture meets, before Start; the others stay out of reach (see KeepEventsOutOfReach).
   void Reach(std::initializer_list<InGameEventType> kinds) { m_Reached.insert(kinds.begin(), kinds.end()); }
   void ReachEveryEvent() {

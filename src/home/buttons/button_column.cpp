@@ -6,35 +6,100 @@ namespace {
 constexpr float kSpacing = 18;
 constexpr float kCrowdedSpacing = 9;
 constexpr int kMostWithoutCrowding = 8;
+// A short inner column keeps to the sky over the map.
+constexpr size_t kMostInTheInnerColumn = 3;
 
-int CountActiveChildren(const Node& parent) {
-  return int(std::ranges::count_if(parent.ChildList(), [](const auto& child) { return child->IsActiveSelf(); }));
+std::vector<Vec2> ActiveSizes(const Node& parent) {
+  std::vector<Vec2> sizes;
+  for (const auto& child : parent.ChildList()) {
+    if (child->IsActiveSelf()) sizes.push_back(child->Size());
+  }
+  return sizes;
 }
+
+// The height of `count` buttons from `first` on, one under another.
+float HeightOf(const std::vector<Vec2>& sizes, size_t first, size_t count, float spacing) {
+  float height = 0;
+  for (size_t i = first; i < first + count; ++i) height += sizes[i].y;
+  return count > 0 ? height + spacing * float(count - 1) : 0;
+}
+
+float ScaleToFit(float length, float room) { return length > room ? room / length : 1; }
 
 }  // namespace
 
-ButtonColumn::ButtonColumn(float margins) : m_Margins(margins), m_Layout(node.Add<ColumnLayout>(kSpacing)) {
+ButtonColumn::ButtonColumn(float margins, float middle, float edge, float inward)
+    : m_Margins(margins), m_Middle(middle), m_Edge(edge), m_Layout(node.Add<ButtonColumnLayout>(kSpacing, inward)) {
   m_Layout->FitContent(true, true);
   Enlist(*this);
 }
 
-float ButtonColumn::FittingScale() const {
-  const float room = node.Parent()->Size().y - m_Margins;
-  return node.Size().y > room ? room / node.Size().y : 1;
+ButtonColumn::Plan ButtonColumn::BestPlan() const {
+  const auto sizes = ActiveSizes(node);
+  const Vec2 parent = node.Parent()->Size();
+  const float room = parent.y - m_Margins;
+  const bool isCrowded = sizes.size() > kMostWithoutCrowding;
+  const Plan single{.scale = ScaleToFit(HeightOf(sizes, 0, sizes.size(), isCrowded ? kCrowdedSpacing : kSpacing), room),
+                    .isCrowded = isCrowded};
+  if (single.scale >= 1 || sizes.size() < 2) return single;
+
+  // Two columns, as wide as the side leaves, the outer one as full as that scale lets it be.
+  float width = 0;
+  for (const Vec2 size : sizes) width = std::max(width, size.x);
+  const float side = (parent.x - m_Middle) / 2 - m_Edge;
+  float scale = ScaleToFit(2 * width + ButtonColumnLayout::kColumnGap, side);
+  size_t length = (sizes.size() + 1) / 2;
+  while (length < sizes.size() && HeightOf(sizes, 0, length + 1, kSpacing) * scale <= room) ++length;
+  scale = std::min(scale, ScaleToFit(HeightOf(sizes, 0, length, kSpacing), room));
+  if (scale <= single.scale || sizes.size() - length > kMostInTheInnerColumn) return single;
+  return {.scale = scale, .length = int(length)};
 }
 
 bool ButtonColumn::Arrange() {
-  float scale = 1;
+  Plan plan = BestPlan();
   for (const auto& sibling : node.Parent()->ChildList()) {
-    if (const auto column = sibling->Get<ButtonColumn>(); column && sibling->IsActiveSelf()) {
-      scale = std::min(scale, column->FittingScale());
+    if (const auto column = sibling->Get<ButtonColumn>(); column && column != this && sibling->IsActiveSelf()) {
+      plan.scale = std::min(plan.scale, column->BestPlan().scale);
     }
   }
-  node.SetLocalScale(scale);
-  const bool isCrowded = CountActiveChildren(node) > kMostWithoutCrowding;
-  if (std::exchange(m_IsCrowded, isCrowded) == isCrowded) return false;
-  m_Layout->SetSpacing(isCrowded ? kCrowdedSpacing : kSpacing);
+  node.SetLocalScale(plan.scale);
+  if (std::exchange(m_Plan, plan) == plan) return false;
+  m_Layout->SetSpacing(plan.isCrowded ? kCrowdedSpacing : kSpacing);
+  m_Layout->SetLength(plan.length);
   return true;
+}
+
+ButtonColumnLayout::ButtonColumnLayout(float spacing, float inward)
+    : Layout(1, Vec2(spacing), Anchor::Top), m_Inward(inward) {}
+
+ButtonColumnLayout& ButtonColumnLayout::SetLength(int length) {
+  Set(m_Length, length);
+  return *this;
+}
+
+void ButtonColumnLayout::PlaceItems(std::vector<Item> items) {
+  const size_t count = items.size();
+  const size_t length = m_Length > 0 ? size_t(m_Length) : std::max<size_t>(count, 1);
+  const size_t columns = (count + length - 1) / length;
+  float width = 0, height = 0;
+  for (const Item& item : items) width = std::max(width, item.size.x);
+  for (size_t first = 0; first < count; first += length) {
+    float column = 0;
+    for (size_t i = first; i < std::min(count, first + length); ++i) column += items[i].size.y;
+    height = std::max(height, column + m_Spacing.y * float(std::min(length, count - first) - 1));
+  }
+  const Vec2 corner = FitAround(count > 0 ? Vec2(float(columns) * (width + kColumnGap) - kColumnGap, height) : Vec2(0));
+
+  float top = corner.y;
+  for (size_t i = 0; i < count; ++i) {
+    if (i % length == 0) top = corner.y;
+    const size_t column = i / length;
+    const size_t slot = m_Inward > 0 ? column : columns - 1 - column;
+    const Item& item = items[i];
+    Place(*item.node, 0, corner.x + float(slot) * (width + kColumnGap) + (width - item.size.x) / 2, item.size.x);
+    Place(*item.node, 1, top, item.size.y);
+    top += item.size.y + m_Spacing.y;
+  }
 }
 
 }  // namespace velmora

@@ -5,20 +5,48 @@
 namespace velmora {
 
 /// Lines home buttons up from the top. Many of them close ranks, and then shrink together, to leave `margins` of the
-/// parent's height free. Columns side by side shrink alike, so that a button has one size on either side.
+/// parent's height free. Where the screen is wide enough, a column that would shrink instead goes on in a short second
+/// one beside it, towards the middle, which keeps `middle` of the parent's width free. Columns side by side shrink
+/// alike, so that a button has one size on either side.
 class ButtonColumn : public Component, public Arranger {
  public:
-  explicit ButtonColumn(float margins);
+  /// `edge` is the column's distance from its side of the parent, and `inward` +1 on the left and -1 on the right.
+  ButtonColumn(float margins, float middle, float edge, float inward);
 
   bool Arrange() override;
 
  private:
-  // The scale at which this column alone would fit.
-  float FittingScale() const;
+  struct Plan {
+    float scale = 1;
+    // How many buttons the outer column holds before the next one begins; 0 for all in one.
+    int length = 0;
+    bool isCrowded = false;
 
-  float m_Margins;
-  Handle<ColumnLayout> m_Layout;
-  bool m_IsCrowded = false;
+    bool operator==(const Plan&) const = default;
+  };
+
+  // The arrangement that leaves the buttons largest, at the scale at which this column alone would fit.
+  Plan BestPlan() const;
+
+  float m_Margins, m_Middle, m_Edge;
+  Handle<class ButtonColumnLayout> m_Layout;
+  Plan m_Plan{.scale = 0};
+};
+
+/// Places the buttons top-down in columns of `length`, the first at the outer side, each centred in its column.
+class ButtonColumnLayout : public Layout {
+ public:
+  static constexpr float kColumnGap = 16;
+
+  ButtonColumnLayout(float spacing, float inward);
+
+  ButtonColumnLayout& SetLength(int length);
+
+ private:
+  void PlaceItems(std::vector<Item> items) override;
+
+  float m_Inward;
+  int m_Length = 0;
 };
 
 }  // namespace velmora
