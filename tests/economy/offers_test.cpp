@@ -118,7 +118,7 @@ TEST_F(HomeOffersTest, APriceInAnArabicSentenceKeepsItsOwnOrder) {
   Localizes::SetLanguage(SupportedLanguage::Arabic);
   Tap("ThematicOffer");
   UntilScreen("ThematicOffer");
-  EXPECT_TRUE(Shows("بقيمة \u2068$6.99\u2069"));
+  EXPECT_TRUE(Shows("بقيمة \u200e$6.99"));
   EXPECT_TRUE(Shows("عرض العيد"));
 }
 

@@ -40,8 +40,8 @@ TEST(Text, ALineIsAsHighInEveryScriptAndScalesWithItsSize) {
   }
 }
 
-TEST(Text, TheMarksThatSetAValueApartTakeNoRoom) {
-  EXPECT_EQ(MeasureText("بقيمة \u2068$6.99\u2069", {.size = 40}).x, MeasureText("بقيمة $6.99", {.size = 40}).x);
+TEST(Text, TheMarkThatOrdersAValueLeftToRightTakesNoRoom) {
+  EXPECT_EQ(MeasureText("بقيمة \u200e$6.99", {.size = 40}).x, MeasureText("بقيمة $6.99", {.size = 40}).x);
 }
 
 TEST(Text, ShrinksToFitButNotBelowItsSmallestSize) {
