@@ -181,6 +181,13 @@ void AddCompetitionSights(std::vector<Sight>& sights) {
       {"LiveOpsGoldRush", [](Visit& visit) { GoldRush(visit, 2, 1); }, 4},
       {"LiveOpsGoldRushLost", [](Visit& visit) { GoldRush(visit, 2, 2, true); }, 4},
       {"LiveOpsGoldRushWon", [](Visit& visit) { GoldRush(visit, 7, 6); }, 8},
+      {"LiveOpsGoldRushHowItWorks",
+       [](Visit& visit) {
+         GoldRush(visit, 2, 1);
+         visit.TapWhenShown("Info");
+         visit.UntilScreen("Information");
+       },
+       3},
 
       // ---- The bomb bridge
       {"LiveOpsBombBridgeEventIntro",

@@ -12,6 +12,8 @@ struct StepLayout {
 constexpr StepLayout kThreeSteps{340, 320, 200, -500, -610};
 constexpr StepLayout kFourSteps{390, 262, 170, -580, -700};
 
+constexpr float kSmallPrintWidth = 580, kSmallPrintHeight = 100;
+
 // A title picture with a ribbon under it.
 constexpr float kPictureOverRibbon = 130;
 constexpr float kPictureOverRibbonY = 700;
@@ -87,8 +89,10 @@ void InformationController::Show(const InformationData& data, const InformationO
   clip.Event(endTime, Bind(&InformationController::OnTutorialDone));
 
   if (!data.subText) return;
-  const kit::Box place = page.At(0, layout.smallPrint).Sized(640, 100);
-  Write(place, *data.subText, kit::Wrapped(kit::Outlined(30, kit::kTable)), options, options.numOfItem + 1);
+  // On a plate of its own, since the popup lies over whatever screen opened it, buttons and all.
+  const kit::Box note = page.At(0, layout.smallPrint).Sized(kSmallPrintWidth).DarkWell(kSmallPrintHeight);
+  Write(note.Stretched(28, 8, 28, 12), *data.subText, kit::Wrapped(kit::Inked(30, kit::kTable)), options,
+        options.numOfItem + 1);
   m_TapToContinueText->node.At(0, layout.hintUnderSmallPrint);
 }
 
