@@ -48,8 +48,10 @@ void SeasonPassController::Build(Node& root) {
   const kit::Box headings = page.Pinned(Anchor::Top, 0, -kTopHeight).Sized(kit::kContentWidth, kHeadingsHeight).Area();
   m_FreePassTitle = headings.At(-kColumnX, 0).Sized(250, 70).Ribbon("SEASON_PASS_FREE", kit::Tone::Video);
   const kit::Box gold = headings.At(kColumnX, 0).Child("GoldHeading", Vec2(250, 70));
-  m_GoldColumnGroup = gold.node.Add<Group>();
   m_GoldPassTitle = gold.Sized(250, 70).Ribbon("TITLE_SEASON_PASS_GOLD_PASS", kit::Tone::Gold);
+  // Without the gold pass its ribbon dims, while its name stays as plain to read as the free one's.
+  m_GoldColumnGroup = m_GoldPassTitle->node.Add<Group>();
+  m_GoldPassTitle->Caption().node.SetParent(gold.node, Keep::LocalPose);
   // A theme's ornaments sit on the headings' outer ends.
   m_LeftRewardTop = headings.At(Anchor::Left, kOrnamentInset, kOrnamentRise).Hidden().Icon({}, kOrnamentSize);
   m_RightRewardTop = headings.At(Anchor::Right, -kOrnamentInset, kOrnamentRise).Hidden().Icon({}, kOrnamentSize);
