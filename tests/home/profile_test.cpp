@@ -293,6 +293,22 @@ TEST_F(ProfileTest, ANameIsDrawnAsItWasTyped) {
   EXPECT_EQ(User::data->username, name);
 }
 
+TEST_F(ProfileTest, TheDefaultNameReadsInThePlayersLanguageAndStaysTheDefault) {
+  StartAtHome(4, [](UserData& record) { record.user_language = "German"; });
+  Settle();
+  OpenEditPage();
+  EXPECT_TRUE(Shows("Du"));
+  // Confirming the name as shown keeps the default, which the reminders leave out.
+  Tap("EditName");
+  Key("Return");
+  CloseBoth();
+  EXPECT_EQ(User::data->username, UserData::USERNAME_DEFAULT);
+  Tap("LeagueTab");
+  Wait(1);
+  EXPECT_TRUE(Shows("Du")) << "the player's row on the board";
+  EXPECT_FALSE(Shows(UserData::USERNAME_DEFAULT));
+}
+
 TEST_F(ProfileTest, TheEditPageTakesTheMarkOffTheProfile) {
   StartAtHome(4, [](UserData& record) {
     record.showProfileExclamation = true;

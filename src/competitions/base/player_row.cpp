@@ -4,6 +4,7 @@
 #include "config/registry/so_manager.h"
 #include "core/countries.h"
 #include "home/profile/avatar_view.h"
+#include "home/profile/profile_rules.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +36,8 @@ void PlayerRow::BuildRow(Node& root, Picture scoreIcon) {
   m_ScoreIcon = score.At(Anchor::Left, 0, 2).Icon(scoreIcon, 68);
   m_ScoreText = score.Stretched(34, 4, 12, 4).Label({}, kit::Inked(34));
 }
+
+void PlayerRow::ShowName(const std::string& name) { m_NameText->SetText(ShownName(name)); }
 
 void PlayerRow::ShowLooks(int avatarId, int frameId, int countryId, int badgeId) {
   m_Avatar->Show(avatarId, frameId, badgeId);

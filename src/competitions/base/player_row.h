@@ -22,7 +22,7 @@ class PlayerRow : public Component {
 
   /// From a stored row of any board. Looks that the game does not have show as the first of their kind.
   void ShowPlayer(const auto& row) {
-    m_NameText->SetText(row.userName);
+    ShowName(row.userName);
     m_ScoreText->SetText(std::to_string(row.score));
     ShowLooks(row.avatarId, row.frameId, row.countryId, row.badgeId);
   }
@@ -34,6 +34,7 @@ class PlayerRow : public Component {
   Handle<Node> m_Details;
 
  private:
+  void ShowName(const std::string& name);
   void ShowLooks(int avatarId, int frameId, int countryId, int badgeId);
 
   Handle<Image> bg;

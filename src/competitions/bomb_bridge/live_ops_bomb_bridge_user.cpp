@@ -1,6 +1,7 @@
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_user.h"
 
 #include "home/profile/avatar_view.h"
+#include "home/profile/profile_rules.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ void LiveOpsBombBridgeUser::Build(Node& root) {
 }
 
 void LiveOpsBombBridgeUser::Init(const LiveOpsBombBridgeUserData& data, Color background) {
-  m_NameText->SetText(data.userName);
+  m_NameText->SetText(ShownName(data.userName));
   m_Avatar->Show(data.avatarId, data.frameId, data.badgeId);
   m_BG->SetTint(background);
 }

@@ -6,6 +6,7 @@
 #include "core/haptic_manager.h"
 #include "core/user.h"
 #include "home/profile/avatar_view.h"
+#include "home/profile/profile_rules.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -69,7 +70,7 @@ void LiveOpsRacingUser::SetUpBG(Color color) { m_BGName->SetTint(color); }
 
 void LiveOpsRacingUser::SetUp(const LiveOpsRacingUserData& row, bool isMove) {
   const UserData& record = *User::data;
-  m_RacingUserName->SetText(row.userName);
+  m_RacingUserName->SetText(ShownName(row.userName));
   m_Avatar->Show(row.avatarId, row.frameId, row.badgeId);
   m_MotorImg->SetPicture(Data().Motor(row.motorId));
   m_RacingScore->SetText(Format("{0}/{1}", std::max(row.score - record.racelevel_start, 0),

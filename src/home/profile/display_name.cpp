@@ -1,6 +1,7 @@
 #include "home/profile/display_name.h"
 
 #include "core/user.h"
+#include "home/profile/profile_rules.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -26,7 +27,7 @@ void DisplayName::Build(Node& root) {
 
 void DisplayName::OnStart() { EnterEditMode(false); }
 
-void DisplayName::OnEnable() { m_NameText->SetText(User::data->username); }
+void DisplayName::OnEnable() { m_NameText->SetText(ShownName(User::data->username)); }
 
 void DisplayName::EnterEditMode(bool on) {
   m_InputField->node.SetActive(on);
@@ -36,13 +37,13 @@ void DisplayName::EnterEditMode(bool on) {
 
 void DisplayName::EditButtonTap() {
   EnterEditMode(true);
-  m_InputField->SetTextSilently(User::data->username);
+  m_InputField->SetTextSilently(ShownName(User::data->username));
   m_InputField->BeginEditing();
 }
 
 void DisplayName::OnEndEdit(const std::string& text) {
   m_NameText->SetText(text);
-  User::data->username = text;
+  User::data->username = NameToStore(text);
   User::Save();
   EnterEditMode(false);
 }

@@ -1,5 +1,6 @@
 #include "home/profile/profile_rules.h"
 
+#include "core/localizes.h"
 #include "core/user.h"
 
 namespace velmora {
@@ -19,6 +20,8 @@ KindLists ListsOf(const ProfileCustomizeData& item) {
   if (item.m_CustomizeType == COFFEE_FRAME) return {data.unlocked_coffees, data.new_coffees};
   return {data.unlocked_badges, data.new_badges};
 }
+
+constexpr char kDefaultNameText[] = "PLAYER_NAME_DEFAULT";
 
 bool Holds(const Ids& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
@@ -55,6 +58,14 @@ void MarkLevelCustomizeNew() {
 std::string OwnBadgeSprite(int id) {
   if (id < 0 || User::data->unlocked_badges.empty()) return {};
   return ProfileCustomizeListData::Get().GetBadgeDataById(id).m_Sprite;
+}
+
+std::string ShownName(const std::string& name) {
+  return name == UserData::USERNAME_DEFAULT ? Localizes::GetString(TextId(kDefaultNameText)) : name;
+}
+
+std::string NameToStore(const std::string& typed) {
+  return typed == ShownName(UserData::USERNAME_DEFAULT) ? UserData::USERNAME_DEFAULT : typed;
 }
 
 }  // namespace velmora

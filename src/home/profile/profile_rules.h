@@ -18,6 +18,13 @@ void RemoveCustomizeFromNew(const ProfileCustomizeData& item);
 /// Marks what the level just reached brings as new, and raises the profile's notify mark if it brings anything.
 void MarkLevelCustomizeNew();
 
+/// A player's name as the boards and the profile show it: the record's default, which nobody chose, reads in the
+/// player's language.
+std::string ShownName(const std::string& name);
+/// What the record keeps of a name that the player typed: the default as shown stays the default, so that the
+/// reminders still leave it out.
+std::string NameToStore(const std::string& typed);
+
 /// The picture of the player's badge with this id: empty for a negative id, and until some badge has been unlocked.
 std::string OwnBadgeSprite(int id);
 
