@@ -75,17 +75,18 @@ TEST_F(GlobalLeaderboardTest, ListsTheRealPlayersAndFollowsTheLevel) {
   EXPECT_THAT(*Files::Read(ScoresFile()), testing::HasSubstr("7777"));
 }
 
-TEST_F(GlobalLeaderboardTest, ThePlayerIsShownOnceWhetherListedOrNot) {
+TEST_F(GlobalLeaderboardTest, ThePlayerIsShownOnceWhetherListedOrNotAndAFewPlayersAreToldMoreWillCome) {
   OpenPageAtLevel(20);
   struct Case {
     const char* what;
     std::vector<std::string> others;
     size_t rows;
+    bool few;
   };
   const Case cases[] = {
-      {"alone on the board", {}, 1},
-      {"listed among others", {"Ann", "Bo"}, 3},
-      {"below every listed row", std::vector<std::string>(40, "Crowd"), 30 + 1},
+      {"alone on the board", {}, 1, true},
+      {"listed among others", {"Ann", "Bo"}, 3, true},
+      {"below every listed row", std::vector<std::string>(40, "Crowd"), 30 + 1, false},
   };
   for (const Case& c : cases) {
     PublishScores(c.others);
@@ -93,6 +94,7 @@ TEST_F(GlobalLeaderboardTest, ThePlayerIsShownOnceWhetherListedOrNot) {
     const Json texts = Look()["texts"];
     EXPECT_EQ(std::ranges::count(texts.Items(), "Barista", &Json::AsString), 1) << c.what;
     EXPECT_EQ(RowCount(), c.rows) << c.what;
+    EXPECT_EQ(Shows("More baristas will join the board as they climb the levels."), c.few) << c.what;
   }
 }
 

@@ -8,7 +8,10 @@
 #include "competitions/race/live_ops_racing_controller.h"
 #include "config/const.h"
 #include "core/user.h"
+#include "engine/base/json.h"
+#include "engine/host/files.h"
 #include "gallery/sights.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +20,16 @@ void OpenLeague(Visit& visit, int level = kLevel) {
   visit.StartAtHome(level);
   visit.Tap("LeagueTab");
   visit.Wait(1);
+}
+
+// Two other players on the global board, as the game service's desktop stand-in keeps them.
+void PublishTwoScores() {
+  Json scores = Json::Array();
+  for (const auto& [name, value] : {std::pair("Marisol", 64), std::pair("Kenji", 12)}) {
+    scores.Push(Json::Object({{"userId", name}, {"userName", name}, {"value", value}}));
+  }
+  Files::Write(Files::Path(Settings::Get().cloudFolder) / "scores.json",
+               Json::Object({{"highest_level", scores}}).Dump());
 }
 
 void EndWeek(Visit& visit) {
@@ -141,6 +154,15 @@ void AddCompetitionSights(std::vector<Sight>& sights) {
       {"GlobalBoard",
        [](Visit& visit) {
          OpenLeague(visit, Const::LEVEL_UNLOCK_GLOBAL);
+         for (const char* tab : {"TabWeekly", "TabGlobal"}) {
+           visit.Tap(tab);
+           visit.Wait(0.5f);
+         }
+       }},
+      {"GlobalBoardFew",
+       [](Visit& visit) {
+         OpenLeague(visit, Const::LEVEL_UNLOCK_GLOBAL);
+         PublishTwoScores();
          for (const char* tab : {"TabWeekly", "TabGlobal"}) {
            visit.Tap(tab);
            visit.Wait(0.5f);

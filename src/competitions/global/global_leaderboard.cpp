@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+// Fewer rows than this leave most of the board empty.
+constexpr std::size_t kFewPlayers = 4;
+
 bool IsSwitchedOn() { return EventManager::instance->CheckActiveEvent(InGameEventType::GlobalLeague); }
 
 }  // namespace
@@ -87,6 +90,8 @@ void GlobalLeaderboard::DisplayLeaderboard(const std::vector<GlobalUserData>& us
     m_UserInfoList[i]->node.SetActive(i < users.size());
     if (i < users.size()) m_UserInfoList[i]->SetUp(users[i]);
   }
+  m_FewPlayers->MoveToLast();
+  m_FewPlayers->SetActive(users.size() < kFewPlayers);
 }
 
 }  // namespace velmora

@@ -33,6 +33,8 @@ class GlobalLeaderboard : public Component {
   Handle<Node> m_LeaderboardContent;
   Handle<Node> m_Content;
   Handles<GlobalUserInfo> m_UserInfoList;
+  // Under a short list, so that a board of a few players does not look broken.
+  Handle<Node> m_FewPlayers;
   // The player's own row under the list, for when the list leaves the player out.
   Handle<Node> m_PlayerSeparator;
   Handle<GlobalUserInfo> m_PlayerInfo;

@@ -29,7 +29,13 @@ void GlobalLeaderboard::Build(Node& root, TabToggleItem& tab) {
 
   const kit::Box content = well.Hidden().Stretched().Area();
   m_LeaderboardContent = content;
-  m_Content = content.Stretched(0, 8, 0, PlayerRow::kSize.y + 2 * kGap).List(0, 6);
+  const kit::ScrollBox list = content.Stretched(0, 8, 0, PlayerRow::kSize.y + 2 * kGap).List(0, 6);
+  m_Content = list;
+  const kit::Box few = list.Hidden().Named("FewPlayers").Sized(kit::kContentWidth - 80).Column(12);
+  few.Space(24);
+  few.Icon("league/podium", 150).SetAlpha(0.55f);
+  few.Label("MESSAGE_GLOBAL_LEADERBOARD_FEW", kit::Wrapped(kit::Inked(30, kit::kSoftInk)));
+  m_FewPlayers = few;
   m_PlayerSeparator = content.At(Anchor::Bottom, 0, PlayerRow::kSize.y + 2 * kGap)
                           .Sized(kit::kContentWidth - 16, 5)
                           .Sprite({}, kit::kWood)
