@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kButtonSize = 136;
 constexpr float kButtonSpacing = 30;
+// Clear of the button's round corners, which a long word such as the Arabic "level" would touch.
+constexpr float kLockTextWidth = 104;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void Booster::Build(Node& root) {
   const kit::Box lock(*objLock);
   lock.At(0, 22).Icon("icons/lock", 64);
   m_TextLevelUnlock =
-      lock.At(0, -30).Sized(116, 36).Label({}, kit::Inked(26, kit::kSoftInk)).node.Add<LocalizedKeyText>();
+      lock.At(0, -30).Sized(kLockTextWidth, 36).Label({}, kit::Inked(26, kit::kSoftInk)).node.Add<LocalizedKeyText>();
 }
 
 Node& BuildBoosterBar(Node& ui) {

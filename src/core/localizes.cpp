@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 #include "core/text_table.h"
 #include "core/user.h"
 #include "engine/base/strings.h"
@@ -49,6 +51,19 @@ std::string ToCapitals(std::string_view text) {
   const std::string dotted = CurrentLanguage() == "Turkish" ? ReplaceAll(text, "i", "İ") : std::string(text);
   const std::unique_ptr<char, decltype(&g_free)> capitals(g_utf8_strup(dotted.c_str(), -1), g_free);
   return capitals.get();
+}
+
+std::string Argument(std::string value) {
+  // Arabic letters are encoded with these lead bytes.
+  const bool hasArabic = std::ranges::any_of(value, [](unsigned char c) { return c >= 0xd8 && c <= 0xdb; });
+  if (CurrentLanguage() != SupportedLanguage::Arabic || hasArabic) return value;
+  // After an Arabic word, digits are ordered as Arabic ones, and the signs around them as the Arabic text: "$6.99"
+  // would read "6.99$". A left-to-right mark before the value lets its digits and signs keep their own order, and joins
+  // it to Latin letters beside it, so that "x2" and "April 2025" stay whole. Punctuation that leads the value, as in
+  // ", Bob", belongs to the sentence and stays outside.
+  const std::size_t start = value.find_first_not_of(" ,.;:!?");
+  if (start != std::string::npos) value.insert(start, "\u200e");
+  return value;
 }
 
 bool HasString(const TextId& id) { return Table().Has(id.name); }

@@ -15,13 +15,17 @@ void SetLanguage(const std::string& language);
 std::string GetString(const TextId& id);
 std::string GetString(const TextId& id, const std::string& language);
 
+/// A value to be set into a sentence. In a language that reads from right to left one with no letters of that language
+/// is marked as reading from left to right, so that a price or a time keeps its own order there ("$6.99", not "6.99$").
+std::string Argument(std::string value);
+
 /// The text with {0}, {1}... replaced by the arguments.
 template <class... Args>
 std::string Get(const TextId& id, const Args&... args) {
   if constexpr (sizeof...(args) == 0) {
     return GetString(id);
   } else {
-    return Format(GetString(id), args...);
+    return Format(GetString(id), Argument(fmt::format("{}", args))...);
   }
 }
 

@@ -180,5 +180,16 @@ TEST_F(ManagersTest, TheDevicesLanguageIsFixedAtTheFirstTextAndLabelsFollowAChan
   EXPECT_EQ(label.Text(), "Level 7");
 }
 
+// In Arabic a price, a time or a count would take its order from the Arabic sentence around it.
+TEST_F(ManagersTest, InArabicAValueWithNoArabicLettersIsMarkedToReadLeftToRight) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"$6.99", "\u200e$6.99"}, {"2h 59m", "\u200e2h 59m"}, {", Bob", ", \u200eBob"}, {"أحمر", "أحمر"}, {"!", "!"},
+  };
+  Localizes::SetLanguage(SupportedLanguage::Arabic);
+  for (const auto& [value, marked] : cases) EXPECT_EQ(Localizes::Argument(value), marked) << value;
+  Localizes::SetLanguage(SupportedLanguage::English);
+  EXPECT_EQ(Localizes::Argument("$6.99"), "$6.99");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -65,7 +65,7 @@ TEST_F(DailyRewardTest, TheTimedGiftWaitsItsDurationAcrossClosingsAndTheButtonCo
   Wait(1.5f);
   EXPECT_TRUE(Shows("2h 59m")) << "the home button counts down";
   OpenDailyReward();
-  EXPECT_TRUE(Shows("2h59m"));
+  EXPECT_TRUE(Shows("2h 59m")) << "and the popup reads its wait as every countdown does";
   Close();
   Skip(3 * 3600);
   OpenDailyReward();

@@ -1,4 +1,5 @@
 #include "config/const.h"
+#include "core/localizes.h"
 #include "economy/offers/no_ads_controller.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "economy/store_test.h"
@@ -106,6 +107,19 @@ TEST_F(HomeOffersTest, TheThematicOfferShowsHalvesAndGrantsTheWholeOnceInAWindow
   ComeHomeAgain();
   EXPECT_EQ(TopScreen(), "ThematicOffer");
   EXPECT_TRUE(CanTap("Buy"));
+}
+
+// Arabic would put a price's dollar sign after it, and a time's minutes before its hours.
+TEST_F(HomeOffersTest, APriceInAnArabicSentenceKeepsItsOwnOrder) {
+  StartWithThematicOffer();
+  EXPECT_TRUE(Shows("Festive Offer")) << "the name the store's banner gives it";
+  Back();
+  Settle();
+  Localizes::SetLanguage(SupportedLanguage::Arabic);
+  Tap("ThematicOffer");
+  UntilScreen("ThematicOffer");
+  EXPECT_TRUE(Shows("بقيمة \u200e$6.99"));
+  EXPECT_TRUE(Shows("عرض العيد"));
 }
 
 TEST_F(HomeOffersTest, TheThematicOfferEndsWhenItsBannerIsBought) {

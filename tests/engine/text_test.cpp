@@ -40,6 +40,10 @@ TEST(Text, ALineIsAsHighInEveryScriptAndScalesWithItsSize) {
   }
 }
 
+TEST(Text, TheMarkThatOrdersAValueLeftToRightTakesNoRoom) {
+  EXPECT_EQ(MeasureText("بقيمة \u200e$6.99", {.size = 40}).x, MeasureText("بقيمة $6.99", {.size = 40}).x);
+}
+
 TEST(Text, ShrinksToFitButNotBelowItsSmallestSize) {
   const TextStyle style{.size = 40, .minSize = 20, .outline = 4};
   const Vec2 full = MeasureText("Out of space!", style);

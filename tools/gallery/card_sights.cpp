@@ -8,7 +8,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
-#include "gallery/visit.h"
+#include "gallery/sights.h"
 
 namespace velmora {
 namespace {
@@ -29,7 +29,7 @@ void AlmostComplete(UserData& record, int missing) {
 // The album is in reach; the offers that greet a player of this level wait for their own pictures.
 void ReachAlbumOnly(Visit& visit) {
   visit.Reach({InGameEventType::CollectionCard});
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
 }
 
 void ReachIntro(Visit& visit) {

@@ -1,7 +1,7 @@
 // The live events as a player finds them after days away: one met on a Tuesday, then left for a while. What greets
 // the player on coming back is the picture; with no greeting, the event's home button is tapped.
 
-#include "gallery/visit.h"
+#include "gallery/sights.h"
 
 #include "collection/cinema/coffee_cinema_data.h"
 #include "config/const.h"
@@ -35,8 +35,7 @@ void ComeBack(Visit& visit, const Away& away) {
 // The run met on the Tuesday (or, `daysOn` later, the one met then) is over an hour ago: the player plays on without
 // leaving, and the home screen, coming again as after a level, finds it finished.
 void PastTheEnd(Visit& visit, InGameEventType kind, double daysOn) {
-  // The offers that announce themselves wait until their own pictures.
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+  Visit::HoldBackOffers();
   visit.Reach({kind});
   visit.MeetEveryEvent();
   if (daysOn > 0) {

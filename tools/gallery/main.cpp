@@ -10,7 +10,7 @@
 #include "drive/processes.h"
 #include "engine/base/strings.h"
 #include "engine/host/files.h"
-#include "gallery/visit.h"
+#include "gallery/sights.h"
 
 namespace velmora {
 namespace {

@@ -48,9 +48,13 @@ void Visit::Start(int level, const Edit& edit) {
   UntilScene(Scenes::Current());
 }
 
+void Visit::HoldBackOffers(int level) {
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = level;
+}
+
 void Visit::StartAtHome(int level, const Edit& edit) {
   // The offers that announce themselves, and the card album's start, wait until their own pictures.
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = level + 1000;
+  HoldBackOffers(level + 1000);
   Start(level, edit);
   UntilScene("Home");
   WaitUntil("the home buttons", [this] {

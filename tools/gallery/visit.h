@@ -21,6 +21,9 @@ class Visit : public Driver {
   void StartAtHome(int level, const Edit& edit = {});
   // The same, then Play, until the level takes taps.
   void StartLevel(int level, const Edit& edit = {});
+  // The offers that greet a player by themselves (the thematic offer, the deals, the reward chain) unlock only at this
+  // level, so that they wait for their own pictures; before Start.
+  static void HoldBackOffers(int level = 1000);
   // The live events that this picture meets, before Start; the others stay out of reach (see KeepEventsOutOfReach).
   void Reach(std::initializer_list<InGameEventType> kinds) { m_Reached.insert(kinds.begin(), kinds.end()); }
   void ReachEveryEvent() {
@@ -52,19 +55,5 @@ class Visit : public Driver {
   std::set<InGameEventType> m_Reached;
   std::string m_Language;
 };
-
-// A picture of the gallery: how a new data folder reaches its screen. The picture is taken `settle` seconds later.
-struct Sight {
-  std::string name;
-  std::function<void(Visit&)> reach;
-  float settle = 1.5f;
-};
-
-// Every screen of the game, in the order of a player's way through it.
-const std::vector<Sight>& Sights();
-// The card album's, in card_sights.cpp.
-void AddCardSights(std::vector<Sight>& sights);
-// The live events' states that a player meets after days away, in event_state_sights.cpp.
-void AddEventStateSights(std::vector<Sight>& sights);
 
 }  // namespace velmora

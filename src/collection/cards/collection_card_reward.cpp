@@ -163,7 +163,7 @@ void CollectionCardReward::ClaimReward(PackCardType type) {
                            PushCollectionCardMilestonesClaimedAnalytic(milestone);
                          });
   }
-  VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, Const::COLLECTION_CARD_NAME, "cards",
+  VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, Const::COLLECTION_CARD_NAME, Const::CARDS_CURRENCY,
                                            GetNumCardByPackType(type),
                                            fmt::format(Const::COLLECTION_CARD_PACK_SOURCE_FORMAT, PackName(type)),
                                            user.collection_card_current_card_quantity, ActionType::auto_);

@@ -108,9 +108,9 @@ void AddCollectionCardProgress(const std::string& cardId, const std::string& set
     if (const CardData* card = CollectionCardData::Get().FindCard(setId, cardId)) {
       const int gained = card->DuplicateStars();
       user.collection_card_total_star = SaturatingAdd(user.collection_card_total_star, gained);
-      VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, Const::COLLECTION_CARD_NAME, "stars", gained,
-                                               Const::COLLECTION_CARD_NAME, user.collection_card_total_star,
-                                               ActionType::auto_);
+      VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, Const::COLLECTION_CARD_NAME,
+                                               Const::STARS_CURRENCY, gained, Const::COLLECTION_CARD_NAME,
+                                               user.collection_card_total_star, ActionType::auto_);
     }
   }
   if (progress.quantity++ == 0) {

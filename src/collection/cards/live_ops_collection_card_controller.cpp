@@ -193,7 +193,7 @@ void ChestStarButton::OnBuyPackButtonTap() {
   ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, reward, Const::COLLECTION_CARD_NAME,
               [cost, index] {
                 VL_Analytics::LiveOpsCurrencyTransaction(
-                    User::data->collection_card_id, Const::COLLECTION_CARD_NAME, "stars", -cost,
+                    User::data->collection_card_id, Const::COLLECTION_CARD_NAME, Const::STARS_CURRENCY, -cost,
                     fmt::format(Const::COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
                     User::data->collection_card_total_star, ActionType::auto_);
               });

@@ -82,6 +82,10 @@ void CoffeeCinemaData::Check() const {
   }
 }
 
+const CoffeeCinemaRewardData* CoffeeCinemaData::PrizeAt(int position) const {
+  return position >= 0 && position < int(rewardList.size()) ? &rewardList[position] : nullptr;
+}
+
 void RefreshDataCoffeeCinema(UserData& user) {
   const int cups = CoffeeCinemaData::Get().totalRewardSlot;
   user.coffee_cinema_open_quantity = 0;

@@ -33,6 +33,8 @@ class CoffeeCinemaData {
   void UpdateFromJson(std::string_view json);
   /// Throws unless there are prizes, each with an item, and more cups than prizes.
   void Check() const;
+  /// The prize at a position of the list, or none: the positions past the prizes are the empty cups.
+  const CoffeeCinemaRewardData* PrizeAt(int position) const;
 
   /// Cups of a set; positions from the prizes' count up are the empty cups.
   int totalRewardSlot = 8;

@@ -160,13 +160,13 @@ void DailyChallengeController::LayOutMonth(DateTime month) {
 }
 
 void DailyChallengeController::ShowNextChallenge() {
-  m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, ""));
+  m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
   m_NextChallengeText->SetText(DayTitle(User::data->last_time_open_DC.AddDays(1)));
 }
 
 void DailyChallengeController::OnASecondPassedOnForeground() {
   m_TimeRemain = std::max(0, m_TimeRemain - 1);
-  m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, ""));
+  m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
 }
 
 void DailyChallengeController::SetSelectState(DayItem& cell) {
@@ -373,7 +373,7 @@ void DailyChallengeController::ChangeDailyItemToCompleteState(bool) {
       today < std::ssize(m_DayItemList) ? DayStatus(today) : DailyChallengeStatus::Complete;
   if (status != DailyChallengeStatus::Ready && status != DailyChallengeStatus::Incomplete) {
     m_TimeRemain = SecondsToMidnight();
-    m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, ""));
+    m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
     m_NextChallengeText->SetText(DayTitle(Clock::Now().AddDays(1)));
     m_NextChallengeButton->node.SetActive(true);
     m_UnlockAtButton->node.SetActive(false);

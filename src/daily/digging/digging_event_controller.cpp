@@ -5,7 +5,6 @@
 #include "core/audio_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
-#include "core/refreshable_currency.h"
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "core/user.h"
@@ -14,20 +13,15 @@
 #include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage.h"
 #include "daily/digging/digging_stage_data.h"
-#include "liveops/claim.h"
 #include "liveops/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
-#include "ui/rewards/chest.h"
-#include "ui/rewards/reward_balloon.h"
-#include "ui/rewards/reward_manager_v2.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
 
-constexpr char kCurrency[] = "shovel";
 constexpr float kNextStageX = 1000;
 constexpr float kFinishStageX = -1000;
 constexpr float kAnimDelay = 0.5f;
@@ -40,8 +34,6 @@ constexpr Vec3 kWorldOrigin{0, -1000, 0};
 constexpr Vec3 kCameraOffset{0, 5.5f, -11};
 constexpr float kCameraPitch = 24;
 constexpr Vec2 kPicturePixels{512, 512};
-constexpr float kBalloonY = 170;
-const std::array<const char*, 6> kRomanNumerals = {"", "1st", "2nd", "3rd", "4th", "VIP"};
 
 const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
 
@@ -202,7 +194,7 @@ void DiggingEventController::PushMilestoneAnalytic() {
   const int stage = record.CurrentDiggingData->StageIndex;
   VL_Analytics::LiveOpsMileStone(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
                                  int(record.DiggingRewardStatus.size()), stage, Stages().GetStageRewardName(stage),
-                                 kCurrency, DiggingEventSeconds(), ActionType::auto_);
+                                 Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
 }
 
 void DiggingEventController::UpdatePickaxeQuantityText() {
@@ -338,69 +330,6 @@ void DiggingEventController::OnKeyBack() {
   AudioManager::StopSfx();
   Owner().KillTweenByOwner(TweenOwner::DiggingEvent);
   ScreenManager::Close(*this);
-}
-
-// ---- The chests
-
-std::string DiggingRewardStatus::ToRoman(int number) {
-  return number > 0 && number < int(kRomanNumerals.size()) ? kRomanNumerals[number] : std::to_string(number);
-}
-
-// Each language says "the first table" its own way, so the shipped stages have a text each; a stage that a remote
-// table adds is named by number.
-std::string DiggingRewardStatus::ChestLabel(int stageIndex) {
-  const std::string key = fmt::format("DIGGING_TABLE_{}", stageIndex);
-  if (Localizes::HasString(key)) return Localizes::Get(key);
-  return ToRoman(stageIndex) + " " + Localizes::Get(LocalizedKey::DIGGING_EVENT_TABLE);
-}
-
-void DiggingRewardStatus::InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status) {
-  m_RewardData = &reward;
-  m_StageIndex = stageIndex;
-  m_NameText->SetText(ChestLabel(stageIndex));
-  ChangeStatus(status);
-}
-
-void DiggingRewardStatus::ChangeStatus(RewardStatus status) {
-  m_Status = status;
-  m_ButtonClaim->node.SetActive(status == RewardStatus::Unlocked);
-  m_DoneImage->SetActive(status == RewardStatus::Claimed);
-  m_NameText->node.SetActive(status == RewardStatus::Locked);
-  if (status == RewardStatus::Claimed) m_Chest->SetOpenedState();
-  if (status == RewardStatus::Unlocked) m_Chest->SetReadyState();
-  if (status != RewardStatus::Locked) EventDispatcher::instance->PostEvent(EventID::DiggingNotiStatusChanged);
-}
-
-void DiggingRewardStatus::OnChestTap() {
-  if (m_Status == RewardStatus::Claimed || !m_RewardData) return;
-  auto& balloon = node.Child("Rewards").At(0, kBalloonY).Build<RewardBalloon>();
-  const auto items = m_RewardData->InGameItemListFillterPackCard();
-  const auto& stages = SOManager::instance->m_DiggingStageData->stageRewardList;
-  if (!stages.empty() && m_StageIndex == stages.front().stageIndex) return balloon.Init(items, BalloonMode::Left);
-  if (!stages.empty() && m_StageIndex == stages.back().stageIndex) return balloon.Init(items, BalloonMode::Right);
-  balloon.Init(items);
-}
-
-void DiggingRewardStatus::OnButtonClaimTap() {
-  UserData& record = *User::data;
-  const auto saved = record.DiggingRewardStatus.find(m_StageIndex);
-  if (m_Status != RewardStatus::Unlocked || saved == record.DiggingRewardStatus.end() ||
-      saved->second != RewardStatus::Unlocked || !m_RewardData) {
-    return;
-  }
-  const int stage = m_StageIndex;
-  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, *m_RewardData,
-              Const::DIGGING_EVENT_NAME,
-              [stage, name = m_RewardData->name] {
-                const UserData& user = *User::data;
-                VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, Const::DIGGING_EVENT_NAME,
-                                                      int(user.DiggingRewardStatus.size()), stage, name, kCurrency,
-                                                      DiggingEventSeconds(), ActionType::auto_);
-              });
-  RefreshableCurrency::RefreshAll();
-  RewardManagerV2::instance->ClaimFlyAndFade(TweenOwner::DiggingEvent, *m_RewardData, node.Position(),
-                                             {.useShield = false});
-  ChangeStatus(RewardStatus::Claimed);
 }
 
 }  // namespace velmora

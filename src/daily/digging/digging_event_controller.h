@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/user_data_types.h"
+#include "daily/digging/digging_reward_status.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
 
 class DiggingItem3DController;
-class DiggingRewardStatus;
-class Chest;
 class DiggingStage;
-class DiggingStageRewardData;
 namespace kit {
 class Plate;
 class PushButton;
@@ -76,29 +74,6 @@ class DiggingEventController : public Component, public IKeyBack {
   std::vector<int> m_ChestStages;
   bool m_IsItem3DAnimFinished = false;
   bool m_CanRevealAll = false;
-};
-
-/// A stage's chest on the digging screen's bar: locked, to claim, or claimed.
-class DiggingRewardStatus : public Component {
- public:
-  void Build(Node& root, const std::string& picture, int stageIndex);
-  void InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status);
-  void ChangeStatus(RewardStatus status);
-  static std::string ToRoman(int number);
-  /// The chest's label in the player's language: "1st Table" to "VIP Table".
-  static std::string ChestLabel(int stageIndex);
-
- private:
-  void OnChestTap();
-  void OnButtonClaimTap();
-
-  Handle<Chest> m_Chest;
-  Handle<Label> m_NameText;
-  Handle<kit::PushButton> m_ButtonClaim;
-  Handle<Node> m_DoneImage;
-  const DiggingStageRewardData* m_RewardData = nullptr;
-  int m_StageIndex = 0;
-  RewardStatus m_Status = RewardStatus::Locked;
 };
 
 }  // namespace velmora

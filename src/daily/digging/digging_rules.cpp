@@ -11,8 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr char kCurrency[] = "shovel";
-
 const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
 
 /// A stage that is not there has no blocks.
@@ -51,8 +49,9 @@ void PickaxeTransaction(int amount, const std::string& source) {
   record.PickaxeQuantity = SaturatingAdd(record.PickaxeQuantity, amount);
   if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::PickaxeTransaction);
   User::Save();
-  VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, Const::DIGGING_EVENT_NAME, kCurrency,
-                                           amount, source, record.PickaxeQuantity, ActionType::auto_);
+  VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
+                                           Const::DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
+                                           ActionType::auto_);
 }
 
 void CreditWinPickaxes() {
@@ -134,8 +133,9 @@ void PushDiggingEventFinishedAnalytic() {
   const int total = int(record.DiggingRewardStatus.size());
   const int passed = int(std::ranges::count_if(record.DiggingRewardStatus,
                                                [](const auto& entry) { return entry.second != RewardStatus::Locked; }));
-  VL_Analytics::LiveOpsFinish(record.digging_participation_count, Const::DIGGING_EVENT_NAME, total, passed, kCurrency,
-                              DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
+  VL_Analytics::LiveOpsFinish(record.digging_participation_count, Const::DIGGING_EVENT_NAME, total, passed,
+                              Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_,
+                              ActionType::auto_);
 }
 
 }  // namespace velmora

@@ -83,7 +83,7 @@ void DailyRewardItemHandler::UpdateClaimedStateUI() {
 }
 
 void DailyRewardItemHandler::UpdateTimeUI() {
-  m_StatusButton->SetText(TimeUtils::FormatTime(m_RemainTimeToCollect, ""));
+  m_StatusButton->SetText(TimeUtils::FormatTime(m_RemainTimeToCollect, " "));
 }
 
 void DailyRewardItemHandler::OnASecondPassedOnForeground() {

@@ -61,7 +61,9 @@ void ThematicOfferController::Build(Node& root) {
   m_Gradient = screen.Stretched().Child("Backdrop").Add<Image>(kWhite).SetGradient(kit::kBuild, kit::kAlert);
   screen.Stretched().Sprite("kit/pattern", kWhite.WithAlpha(0.12f)).SetTiled({200, 200});
   m_TitleImage = screen.At(0, 500).Hero({}, 440);
-  m_RibbonTitle = screen.At(0, 236).Sized(660, 132).Ribbon({}, kit::Tone::Neutral);
+  // The offer keeps one name in every theme, the one the store's banner gives it; a theme brings only its art.
+  m_RibbonTitle =
+      screen.At(0, 236).Sized(660, 132).Ribbon(LocalizedKey::TITLE_THEMATIC_CHRISTMAS_OFFER, kit::Tone::Neutral);
   m_TimeText = screen.At(0, 140).TimerTag().Caption();
 
   const Vec2 halfSize(kPackSize.x, kPackSize.y - 8);

@@ -42,7 +42,7 @@ void ThematicOfferController::SetupUI(const ThematicOfferData& data) {
 
   Image& ribbon = m_RibbonTitle->Background();
   ribbon.SetTint(kit::ParseColor(data.ribbonTitleImageColorCode, ribbon.Tint()));
-  Label& title = m_RibbonTitle->Caption().SetText(Localizes::Get(TextId(data.title)));
+  Label& title = m_RibbonTitle->Caption();
   title.SetStyle(
       kit::Outlined(title.Style().size, kWhite, kit::ParseColor(data.ribbonTitleOutlineColorCode, kit::kInk)));
   const Paint& sky = m_Gradient->OwnPaint();

@@ -9,8 +9,6 @@ namespace velmora {
 // One theme's art for the thematic offer, from data/economy/thematic_offers.json.
 struct ThematicOfferData {
   EventName eventName = EventName::None;
-  // A text id.
-  std::string title;
   std::string buttonImage;
   std::string titleImage;
   std::string worthImage;
@@ -24,7 +22,7 @@ struct ThematicOfferData {
   // The theme of the offer that is running; null when none is, or its theme has no art.
   static const ThematicOfferData* Current();
 
-  STORED_FIELDS(eventName, title, buttonImage, titleImage, worthImage, freeImage, buyButtonImage, topColorCode,
+  STORED_FIELDS(eventName, buttonImage, titleImage, worthImage, freeImage, buyButtonImage, topColorCode,
                 bottomColorCode, ribbonTitleImageColorCode, ribbonTitleOutlineColorCode)
 };
 
