@@ -9,6 +9,8 @@ namespace {
 constexpr float kHeadingHeight = 96;
 constexpr float kButtonY = 86;
 constexpr float kBoardBottom = 190;
+// As dark as a screen's shield, so that the board's names do not read through the prize.
+constexpr float kEndShade = 0.82f;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void LiveOpsBaristaCupController::Build(Node& root) {
   // The end of the cup, over the board.
   const kit::Box end = kit::Box(root).Hidden().Stretched().Child("Finished");
   m_GiftBoxHolder = end.node;
-  end.Stretched().Sprite({}, kBlack.WithAlpha(0.7f));
+  end.Stretched().Sprite({}, kBlack.WithAlpha(kEndShade));
   end.node.Add<PointerArea>();
   end.At(0, 40).Rays(520);
   end.At(0, 360).Sized(560).Ribbon("EVENT_NAME_BARISTA_CUP", kit::Tone::Build);

@@ -35,7 +35,7 @@ TextInput& AddInput(const kit::Box& row, const char* label, const char* name, fl
 void DebugController::Build(Node& root) {
   const kit::Page page(root, Plain("Debug"), &DebugController::OnKeyBack);
   page.close->node.SetName("OnKeyBack");
-  const kit::Box column = page.Pinned(Anchor::Top, 0, 16).Column(14);
+  const kit::Box column = page.Pinned(Anchor::Top, 0, -16).Column(14);
 
   const kit::Box values = column.Named("Balances").Card(kValuesHeight).Grid(kLabelCell, kColumns, 8);
   m_CoffeeTokenText = AddValue(values, "m_CoffeeTokenText");

@@ -52,11 +52,12 @@ void AchievementItem::Build(Node& root) {
   m_Piggy = icon.Named("Piggy").Hidden().Child("Piggy").Build<PiggyFigure>(kIconSize + 16);
   m_Icon = icon.Icon({}, kIconSize);
 
-  const TextStyle titleStyle = kit::Aligned(kit::Inked(26, kit::kSoftInk), TextAlign::Left);
-  auto& title = card.Named("Title").Pinned(Anchor::TopLeft, kTextLeft, -16).Sized(kTextWidth, 38).Label({}, titleStyle);
+  // A long title takes two lines rather than shrinking on one.
+  const TextStyle titleStyle = kit::Aligned(kit::Wrapped(kit::Inked(26, kit::kSoftInk)), TextAlign::Left);
+  auto& title = card.Named("Title").Pinned(Anchor::TopLeft, kTextLeft, -12).Sized(kTextWidth, 62).Label({}, titleStyle);
   m_Title = title.node.Add<LocalizedRichText>();
   const TextStyle valueStyle = kit::Aligned(kit::Inked(42), TextAlign::Left);
-  m_Value = card.Named("Value").Pinned(Anchor::BottomLeft, kTextLeft, 26).Sized(kTextWidth, 54).Label({}, valueStyle);
+  m_Value = card.Named("Value").Pinned(Anchor::BottomLeft, kTextLeft, 14).Sized(kTextWidth, 54).Label({}, valueStyle);
   m_ValueText = m_Value->node.Add<LocalizedKeyText>();
 }
 

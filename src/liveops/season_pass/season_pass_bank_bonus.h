@@ -11,7 +11,7 @@ class PushButton;
 /// The gold pass's bank under the last checkpoint: past it, every 20 points put 1000 coins in, which a tap claims.
 class SeasonPassBankBonus : public Component {
  public:
-  static constexpr float kHeight = 250;
+  static constexpr float kHeight = 280;
 
   void Build(Node& root);
 

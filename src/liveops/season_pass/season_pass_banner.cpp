@@ -11,6 +11,11 @@
 #include "ui/kit/kit.h"
 
 namespace velmora {
+namespace {
+
+constexpr float kNoteHeight = 100;
+
+}  // namespace
 
 bool GoldPassBanner::IsOnOffer() {
   const UserData& user = *User::data;
@@ -23,13 +28,14 @@ void GoldPassBanner::Build(Node& root) {
   root.Sized(kPackSize);
   const kit::Box card = kit::Box(root).Stretched().Card(0, kit::Tone::Gold);
   card.At(Anchor::Left, 130, 0).Hero("boosters/gold_pass", 170);
-  const kit::Box text = card.Stretched(250, 24, 24, 24).Column(8);
-  text.Sized(0, 56).Label("TITLE_SEASON_PASS_GOLD_PASS", kit::Aligned(kit::kHeading, TextAlign::Left));
+  // Room for three lines of the note, which the longer languages take at full size.
+  const kit::Box text = card.Stretched(250, 16, 24, 16).Column(6);
+  text.Sized(0, 48).Label("TITLE_SEASON_PASS_GOLD_PASS", kit::Aligned(kit::kHeading, TextAlign::Left));
   m_DecorationWithExtraSlot =
-      text.Sized(0, 70).Label("SEASON_PASS_BANNER_WITH_SLOT", kit::Aligned(kit::kNote, TextAlign::Left)).node;
+      text.Sized(0, kNoteHeight).Label("SEASON_PASS_BANNER_WITH_SLOT", kit::Aligned(kit::kNote, TextAlign::Left)).node;
   m_DecorationWithoutExtraSlot =
-      text.Sized(0, 70).Label("SEASON_PASS_BANNER", kit::Aligned(kit::kNote, TextAlign::Left)).node;
-  text.Named("GoldPassBanner").Sized(240, 80).Button("BUTTON_ACTIVATE", &GoldPassBanner::OpenOffer, kit::Tone::Go);
+      text.Sized(0, kNoteHeight).Label("SEASON_PASS_BANNER", kit::Aligned(kit::kNote, TextAlign::Left)).node;
+  text.Named("GoldPassBanner").Sized(240, 72).Button("BUTTON_ACTIVATE", &GoldPassBanner::OpenOffer, kit::Tone::Go);
   m_TimerText = kit::Box(root).Pinned(Anchor::TopRight, -28, 16).Sized(0, 42).TimerTag();
 }
 

@@ -109,7 +109,8 @@ void SeasonPassBankBonus::Build(Node& root) {
 
   const kit::Box text = panel.Stretched(220, 18, 24, 18).Column(8);
   text.Sized(0, 52).Label("TITLE_SEASON_PASS_BANK", kit::Aligned(kit::kHeading, TextAlign::Left));
-  m_InformationText = text.Sized(0, 72).Label({}, kit::Aligned(kit::kNote, TextAlign::Left));
+  // Three lines, which the longer languages take at full size.
+  m_InformationText = text.Sized(0, 96).Label({}, kit::Aligned(kit::kNote, TextAlign::Left));
   const kit::Box amount = text.Row(80, 10);
   amount.Icon("icons/coin", 52);
   m_AmountText = amount.Label({}, kit::Inked(40));

@@ -71,11 +71,11 @@ void SeasonPassOfferController::Build(Node& root) {
 
   const kit::Box lives = popup.Row(64, 12);
   lives.Icon("icons/heart", 56);
-  lives.Flexible().Label("SEASON_PASS_OFFER_LIVES", kit::Aligned(kit::Inked(28), TextAlign::Left));
+  lives.Flexible().Label("SEASON_PASS_OFFER_LIVES", kit::Aligned(kit::Wrapped(kit::Inked(28)), TextAlign::Left));
   const kit::Box slot = popup.Row(64, 12);
   m_ExtraSlotObject = slot.node;
   slot.Icon("icons/booster_add_slot", 56);
-  slot.Flexible().Label("SEASON_PASS_OFFER_SLOT", kit::Aligned(kit::Inked(28), TextAlign::Left));
+  slot.Flexible().Label("SEASON_PASS_OFFER_SLOT", kit::Aligned(kit::Wrapped(kit::Inked(28)), TextAlign::Left));
 
   popup.Label("SEASON_PASS_OFFER_NOW", kit::Inked(30));
   const kit::Box strip = popup.Well(kStripHeight);

@@ -28,7 +28,8 @@ void LiveOpsWinStreakController::Build(Node& root) {
                        {.top = Color::Hex(0xcfe7ff), .bottom = Color::Hex(0x8fc3f5)});
   page.node.StretchedX();
   const kit::Box header = page.Pinned(Anchor::Top, 0, -10).Sized(kit::kContentWidth).Column(10);
-  const kit::Box row = header.Row(90, 14);
+  // Low enough to leave a two-line message some air above the tower.
+  const kit::Box row = header.Row(80, 14);
   m_RemainTime = row.TimerTag();
   row.Flexible().Area();
   m_TutorialButton =
