@@ -8,7 +8,6 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "home/buttons/home_slots.h"
-#include "home/main_panel.h"
 #include "puzzle/controller/game_controller.h"
 #include "ui/screens/screen_manager.h"
 
@@ -41,12 +40,6 @@ bool IsAtALevel() {
 
 bool IsSettled() { return ScreenManager::TakesInput() && !ScreenManager::IsChangingScene(); }
 
-// Back on the Home tab, the buttons play their gains under a shield before Play takes taps and what waits opens.
-bool IsHomePlayingGains() {
-  const Handle<MainPanel> panel = Scenes::Find<MainPanel>();
-  return Scenes::Current() == "Home" && panel && panel->node.IsActive() && !panel->IsDoneButtonProgressAnim();
-}
-
 bool HasNoLife() { return User::data && User::data->heart <= 0 && !User::data->heart_unlimited; }
 
 // What the screen stack is doing, beyond the names of its screens.
@@ -62,8 +55,6 @@ void Player::Settle() {
   for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
     m_Driver.Step();
   }
-  // A player waits for them rather than tapping the tabs, which would start them again.
-  for (float waited = 0; waited < kPatience && IsHomePlayingGains(); waited += Driver::kFrameTime) m_Driver.Step();
 }
 
 bool Player::Enter(std::string_view control) {
@@ -283,7 +274,9 @@ void Player::Shop() {
 
 bool Player::ReachHome() {
   for (int move = 0; move < kMostMoves; ++move) {
-    Settle();
+    for (float waited = 0; waited < kPatience && !IsSettled() && !IsAtALevel(); waited += Driver::kFrameTime) {
+      m_Driver.Step();
+    }
     // Home is its own tab: a greeting may have left the album's, the challenge's or the league's open.
     if (Scenes::Current() == "Home" && m_Driver.Screens().empty() && !m_Driver.CanTap("PlayButton") &&
         m_Driver.CanTap("HomeTab")) {
