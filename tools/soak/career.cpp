@@ -60,6 +60,8 @@ void PlaySession(const Start& start, const Reports& reports) {
        player.Levels() < levels || (isInADuel() && player.Levels() < kMostLevelsInADuel);) {
     player.PlayLevel();
     if (Random::Range(0, 2) == 0) visitHome();
+    // A player in a duel plays it out, against a rival who scores by the minute, before putting the phone away.
+    if (isInADuel()) continue;
     if (Random::Range(0, 10) == 0) driver.Skip(Random::Pick(kClocksSetForward));
     if (Random::Range(0, 4) > 0) continue;
     driver.Pause();
@@ -89,6 +91,7 @@ void PlaySession(const Start& start, const Reports& reports) {
                              {"wins", player.Wins()},
                              {"moves", player.Moves()},
                              {"spent", player.CoinsSpent()},
+                             {"boosters", player.BoostersUsed()},
                              {"maps", record["current_map"]},
                              {"unbuilt", Json::Array({unbuilt.begin(), unbuilt.end()})},
                              {"ledger", ledger.ToJson()},
@@ -106,6 +109,7 @@ struct Earned {
   int mostInPiggy = 0;
   int maps = 0;
   int coinsSpent = 0;
+  int boostersUsed = 0;
   Ledger ledger;
 
   int TokensEarned() const {
@@ -199,6 +203,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
       }
       earned.maps = report["maps"].AsInt();
       earned.coinsSpent += report["spent"].AsInt();
+      earned.boostersUsed += report["boosters"].AsInt();
       earned.ledger.Add(Ledger::FromJson(report["ledger"]));
       earned.mostTrophies = std::max(earned.mostTrophies, report["trophies"].AsInt());
       earned.mostInPiggy = std::max(earned.mostInPiggy, report["piggy"].AsInt());
@@ -229,9 +234,9 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
   }
   tally.report = fmt::format(
       "career {}: level {} after {:.1f} days; maps finished {}, tokens earned {}, built {}, in hand {}; coins spent "
-      "{}\n{}",
+      "{}, boosters used {}\n{}",
       seed, earned.level, tally.days, earned.maps, earned.TokensEarned(), earned.built, earned.tokensInHand,
-      earned.coinsSpent, earned.ledger.Table());
+      earned.coinsSpent, earned.boostersUsed, earned.ledger.Table());
   return tally;
 }
 

@@ -114,6 +114,15 @@ void Ledger::Read(const std::vector<Json>& events, const Json& record) {
       if (!feature.empty()) ++m_Lines[feature].joined;
       continue;
     }
+    if (name == Const::LIVEOPS_FINISH) {
+      const std::string feature = FeatureOf(Text(params, "eventName"), record);
+      if (feature.empty()) continue;
+      Line& line = m_Lines[feature];
+      ++line.ended;
+      if (Number(params, Const::PASSED_MILESTONES) > 0) ++line.passed;
+      if (const int place = Number(params, Const::EVENT_POSITION); place > 0) line.places.push_back(place);
+      continue;
+    }
     if (name == "LiveOps_Milestone_CLAIMED" || name == "LiveOps_Task_Claimed") {
       const std::string feature = FeatureOf(Text(params, "eventName"), record);
       if (!feature.empty()) ++m_Lines[feature].claims;
@@ -160,6 +169,9 @@ void Ledger::Add(const Ledger& other) {
     line.shown += theirs.shown;
     line.joined += theirs.joined;
     line.claims += theirs.claims;
+    line.ended += theirs.ended;
+    line.passed += theirs.passed;
+    line.places.insert(line.places.end(), theirs.places.begin(), theirs.places.end());
     for (const auto& [what, amount] : theirs.paid) line.paid[what] += amount;
     for (const auto& [what, amount] : theirs.collected) line.collected[what] += amount;
   }
@@ -177,6 +189,9 @@ Json Ledger::ToJson() const {
     lines.Set(feature, Json::Object({{"shown", line.shown},
                                      {"joined", line.joined},
                                      {"claims", line.claims},
+                                     {"ended", line.ended},
+                                     {"passed", line.passed},
+                                     {"places", Json::Array({line.places.begin(), line.places.end()})},
                                      {"paid", amounts(line.paid)},
                                      {"collected", amounts(line.collected)}}));
   }
@@ -192,6 +207,9 @@ Ledger Ledger::FromJson(const Json& json) {
     line.shown = value["shown"].AsInt();
     line.joined = value["joined"].AsInt();
     line.claims = value["claims"].AsInt();
+    line.ended = value["ended"].AsInt();
+    line.passed = value["passed"].AsInt();
+    for (const Json& place : value["places"].Items()) line.places.push_back(place.AsInt());
     for (const auto& [what, amount] : value["paid"].Members()) line.paid[what] = amount.AsInt();
     for (const auto& [what, amount] : value["collected"].Members()) line.collected[what] = amount.AsInt();
   }
@@ -208,6 +226,10 @@ std::string Ledger::Table() const {
     for (const auto& [what, amount] : line.paid) paid.push_back(fmt::format("{} {}", amount, what));
     std::string collected;
     for (const auto& [what, amount] : line.collected) collected += fmt::format(" ({} {} collected)", amount, what);
+    if (line.ended > 0) collected += fmt::format("; {} ended, {} passed", line.ended, line.passed);
+    std::vector<std::string> places;
+    for (const int place : line.places) places.push_back(std::to_string(place));
+    if (!places.empty()) collected += ", places " + Join(places, " ");
     table += fmt::format("{:<18} {:>6} {:>7} {:>7}  {}{}\n", feature.name,
                          *feature.button ? std::to_string(line.shown) : "-", line.joined, line.claims,
                          paid.empty() ? "nothing" : Join(paid, ", "), collected);

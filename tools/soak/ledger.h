@@ -27,6 +27,11 @@ class Ledger {
     std::map<std::string, int> paid;
     // The event's own currency that play collected for it: progress, not pay.
     std::map<std::string, int> collected;
+    // Runs whose end the game reported, those that passed a milestone by then (a duel won, a cup placed, a chest
+    // reached), and the places on a board at the ends that rank the player.
+    int ended = 0;
+    int passed = 0;
+    std::vector<int> places;
 
     bool HasPaid() const { return claims > 0 || !paid.empty(); }
   };

@@ -2,12 +2,15 @@
 
 #include "core/user.h"
 #include "daily/challenge/stack_minigame_controller.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "drive/bot.h"
 #include "economy/lives/out_of_lives_controller.h"
 #include "economy/lose/lose_warning_controller.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "home/buttons/home_slots.h"
+#include "home/home_controller.h"
+#include "home/navigation/home_navigation_bar.h"
 #include "puzzle/controller/game_controller.h"
 #include "ui/screens/screen_manager.h"
 
@@ -25,6 +28,8 @@ constexpr std::size_t kTrailLength = 12;
 // How often a way on is taken from one state before the player takes it for a loop, as a Play that only opens a
 // store that the back key closes, and tries something else.
 constexpr int kMostTries = 3;
+// Seconds that a player waits at home for its buttons' gains and the popups behind them, on the way to a level.
+constexpr int kMostWaitsAtHome = 20;
 
 // What a player taps to take what is given and go on, the first that is there. Anything else is closed.
 // The home's own level button comes before any other "Play": an event's button of that name leads to its own scene.
@@ -41,6 +46,15 @@ bool IsAtALevel() {
 bool IsSettled() { return ScreenManager::TakesInput() && !ScreenManager::IsChangingScene(); }
 
 bool HasNoLife() { return User::data && User::data->heart <= 0 && !User::data->heart_unlimited; }
+
+// Home's own tab holds its Play while it plays the buttons' gains, and the popups that wait behind them come after.
+bool IsHomeBusy() {
+  if (Scenes::Current() != "Home" || !ScreenManager::IsNoMoreScreen() || ScreenManager::PendingScreensCount() == 0) {
+    return false;
+  }
+  const Handle<HomeController> home = Scenes::Find<HomeController>();
+  return home && home->HomeNavigationBarComponent().LastIndex() == int(TopView::HOME);
+}
 
 // What the screen stack is doing, beyond the names of its screens.
 std::string StackState() {
@@ -130,6 +144,11 @@ void Player::MoveOn() {
     WaitForALife();
   }
   const std::string seen = State();
+  // A player waits for it there, where taps on the other tabs would start it over at each return.
+  if (IsHomeBusy() && !m_Driver.CanTap("PlayButton") && ++m_Tries["a busy home"] <= kMostWaitsAtHome) {
+    Note("wait for home");
+    return m_Driver.Wait(1);
+  }
   for (const char* name : kGoingOn) {
     if (!m_Driver.CanTap(name) || ++m_Tries[seen + name] > kMostTries) continue;
     ++m_Moves;
@@ -168,9 +187,66 @@ void Player::WaitForALife() {
   m_Driver.Wait(1);
 }
 
+namespace {
+
+// The taps of a level before a player reaches for a booster: an undo needs a move to take back.
+constexpr int kTapsBeforeABooster = 2;
+// A player who holds boosters uses one in about one level of this many, beyond what the missions ask.
+constexpr int kLevelsPerBooster = 4;
+// The boosters that act at once, by their control's name and what the record holds of each. The wand waits for a
+// tray to be picked, which the level's player does not do.
+constexpr std::array kBoosters{std::pair{"Undo", &UserData::booster_undo}, std::pair{"Sort", &UserData::booster_sort},
+                               std::pair{"AddSlots", &UserData::booster_add_slot}};
+
+// The booster that a mission of the joined window asks for while its last task is not reached: the one it names,
+// or "" for any.
+std::optional<std::string> BoosterAskedFor() {
+  const UserData& user = *User::data;
+  if (!user.in_coffee_mission_time || !CoffeeMissionManager::instance) return std::nullopt;
+  for (const auto& [key, progress] : user.coffee_mission_progress) {
+    const CoffeeSingleMissionData* mission = CoffeeMissionManager::instance->Find(key);
+    if (mission && mission->action == MissionAction::USE_BOOSTER && progress.progress < mission->Total()) {
+      return mission->condition.value_or("");
+    }
+  }
+  return std::nullopt;
+}
+
+// The booster that a player holding some reaches for in this level, or none.
+const char* BoosterToUse() {
+  std::vector<const char*> held;
+  for (const auto& [name, count] : kBoosters) {
+    if ((*User::data).*count > 0) held.push_back(name);
+  }
+  if (held.empty()) return nullptr;
+  const std::optional<std::string> asked = BoosterAskedFor();
+  if (asked && !asked->empty()) {
+    const auto named = std::ranges::find(held, *asked);
+    if (named != held.end()) return *named;
+  }
+  if (asked || Random::Range(0, kLevelsPerBooster) == 0) return Random::Pick(held);
+  return nullptr;
+}
+
+}  // namespace
+
 bool Player::PlayLevel() {
   ReachLevel();
-  const bool won = velmora::PlayLevel(m_Driver).won;
+  PlayResult result;
+  if (const char* booster = BoosterToUse()) {
+    // A few taps, the booster if the level still runs, and on to the end.
+    result = velmora::PlayLevel(m_Driver, kTapsBeforeABooster);
+    if (result.taps == kTapsBeforeABooster && IsAtALevel() && m_Driver.CanTap(booster)) {
+      Note(fmt::format("use {}", booster));
+      m_Driver.Tap(booster);
+      m_Driver.Wait(1);
+      ++m_BoostersUsed;
+    }
+    if (result.taps == kTapsBeforeABooster) result = velmora::PlayLevel(m_Driver);
+  } else {
+    result = velmora::PlayLevel(m_Driver);
+  }
+  const bool won = result.won;
   ++m_Levels;
   m_Wins += won ? 1 : 0;
   return won;
@@ -187,9 +263,10 @@ constexpr int kMostVisitMoves = 40;
 // What a player taps on an event's screen to take what it gives or to join it, the first that is there.
 // A name stands for every control whose name starts with it ("Claim" for "Claim Free 2"). The videos are watched: a
 // player who wants the reward sits through them.
+// "Refresh" starts the cinema's next set of cups once every cup of the last is open.
 constexpr std::array kTaking{"Claim", "Collect", "Open",     "FreeSpin", "TimedReward", "WatchVideo", "Video",
                              "Join",  "Start",   "Activate", "Reveal",   "Continue",    "Next",       "TapToContinue",
-                             "Skip",  "Block",   "Chest",    "Pass",     "Cup"};
+                             "Skip",  "Block",   "Chest",    "Pass",     "Cup",         "Refresh"};
 // The events whose Play on their own screen leads to their own level, which the career plays.
 constexpr std::array kPlayedFromTheirScreen{"DailyChallenge"};
 // The home's buttons beside the events' slots that give something: the lucky wheel and the reward chain.
@@ -312,6 +389,8 @@ bool Player::TakeFromEvent(std::map<std::string, int>& taken) {
       ++m_Moves;
       m_Driver.Tap(Driver::Flip(control.point));
       m_Driver.Wait(0.5f);
+      // A control that changed nothing, as a cup already open, is not tried again: a player sees that it is done.
+      if (!goesOn && State() == state) taken[key] = kMostTapsOnOne;
       return true;
     }
   }

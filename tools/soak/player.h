@@ -21,6 +21,8 @@ class Player {
   int Levels() const { return m_Levels; }
   int Wins() const { return m_Wins; }
   int Moves() const { return m_Moves; }
+  // Boosters used in the levels, as a player uses those that the rewards gave, and those that the missions ask for.
+  int BoostersUsed() const { return m_BoostersUsed; }
   // Tokens sent into the maps.
   int TokensBuilt() const { return m_TokensBuilt; }
   // The screens that it met on its way to the levels.
@@ -71,6 +73,7 @@ class Player {
   int m_Wins = 0;
   int m_Moves = 0;
   int m_TokensBuilt = 0;
+  int m_BoostersUsed = 0;
   std::string m_LastState;
   std::set<std::string> m_Screens;
   struct Move {
