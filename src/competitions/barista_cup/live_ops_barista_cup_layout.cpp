@@ -9,6 +9,7 @@ namespace {
 constexpr float kHeadingHeight = 96;
 constexpr float kButtonY = 86;
 constexpr float kBoardBottom = 190;
+constexpr float kTrophySize = 300;
 
 }  // namespace
 
@@ -45,6 +46,7 @@ void LiveOpsBaristaCupController::Build(Node& root) {
   end.Stretched().Sprite({}, kBlack.WithAlpha(0.7f));
   end.node.Add<PointerArea>();
   end.At(0, 40).Rays(520);
+  m_EndTrophy = end.Named("Trophy").Hidden().At(0, 40).Icon("icons/trophy", kTrophySize).node;
   end.At(0, 360).Sized(560).Ribbon("EVENT_NAME_BARISTA_CUP", kit::Tone::Build);
   m_FinalRank = end.At(0, 250).Sized(400, 100).Label({}, kit::Outlined(80, kit::kGold));
   m_FinalText = end.At(0, -200).Sized(600, 90).Label({}, kit::Outlined(38));
