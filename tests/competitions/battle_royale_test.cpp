@@ -84,6 +84,7 @@ TEST_F(BattleRoyaleTest, TheIntroShowsThePotAndItsRulesOverIt) {
   StartAtHome();
   UntilScreen("PopupIntro");
   EXPECT_TRUE(Shows("x10,000"));
+  EXPECT_TRUE(Shows("Win 7 levels in a row and race the others for the gold!")) << "not a level to reach";
   Tap("Info");
   UntilScreen("Information");
   EXPECT_EQ(Screens(), (std::vector<std::string>{"PopupIntro", "Information"}));
