@@ -1,5 +1,6 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 #include "competitions/barista_cup/live_ops_barista_cup_user.h"
 #include "competitions/barista_cup/reward_bonus_panel.h"
 #include "competitions/base/player_row.h"
@@ -166,6 +167,21 @@ TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMor
   UntilScreen("RewardScreen");
   EXPECT_EQ(User::data->booster_add_slot, 1);
   EXPECT_EQ(FinishBaristaCup(), std::nullopt) << "Once paid, the cup is no longer joined.";
+}
+
+TEST_F(BaristaCupTest, ACupEndedOutOfThePrizesShowsTheTrophyAndLeadsOn) {
+  JoinTheCup();
+  User::data->baristaCup_ended_event_time = Clock::Now().AddSeconds(3);
+  Back();
+  Wait(0.5f);
+  Tap("BaristaCup");
+  UntilScreen("LiveOpsBaristaCup");
+  WaitUntil("the cup's end", [&] { return CanTap("Continue"); }, 10);
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  const auto trophy = Scenes::Find<LiveOpsBaristaCupController>()->node.FindDescendant("Trophy");
+  EXPECT_TRUE(trophy && trophy->IsActive()) << "the rays shine on the cup, not on nothing";
+  Tap("Continue");
+  UntilNoScreen();
 }
 
 TEST_F(BaristaCupTest, ABadTableIsRefusedWhole) {

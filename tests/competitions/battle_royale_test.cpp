@@ -3,6 +3,7 @@
 #include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
+#include "liveops/event_manager.h"
 
 namespace velmora {
 namespace {
@@ -84,12 +85,30 @@ TEST_F(BattleRoyaleTest, TheIntroShowsThePotAndItsRulesOverIt) {
   StartAtHome();
   UntilScreen("PopupIntro");
   EXPECT_TRUE(Shows("x10,000"));
+  EXPECT_TRUE(Shows("Win 7 levels in a row and race the others for the gold!")) << "not a level to reach";
   Tap("Info");
   UntilScreen("Information");
   EXPECT_EQ(Screens(), (std::vector<std::string>{"PopupIntro", "Information"}));
   Back();
   UntilScreen("PopupIntro");
   WaitUntil("the intro", [&] { return CanTap("Start"); });
+}
+
+// Joining gives the battle a day of its own, so that the run the game knew at the close ends at another time than
+// the one that runs at the next start: that is still the same battle, not a finished one.
+TEST_F(BattleRoyaleTest, ABattleJoinedBeforeTheGameClosedRunsOnAtTheNextStart) {
+  InEarlierRun([&] { JoinTheBattle(); });
+  options.now = options.now->AddHours(2);
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  WaitUntil("the button", [&] { return CanTap("BattleRoyale"); });
+  EXPECT_FALSE(EventManager::instance->GetPreEvent(InGameEventType::BattleRoyale)) << "the battle runs";
+  EXPECT_FALSE(Shows("Finished"));
+  WinALevel();
+  UntilScene("Home");
+  EXPECT_TRUE(User::data->in_battle_royale);
+  EXPECT_EQ(BattleLevelsWon(), 1) << "the win counts in the battle";
 }
 
 TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {

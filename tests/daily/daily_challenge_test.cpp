@@ -168,6 +168,24 @@ TEST_F(DailyChallengeTest, ATappedDaySaysWhenItOpensAndShowsItsReward) {
   EXPECT_TRUE(Shows("x50")) << "its reward's bubble";
 }
 
+// March 2025 begins on a Saturday, so its last two days start a sixth row under Sunday and Monday. A window of half
+// the canvas's height draws a unit as half a pixel.
+TEST_F(DailyChallengeTest, TheCalendarSetsEachDayUnderItsWeekdayAndRingsTodayInASmallWindow) {
+  options.size = {450, 800};
+  StartWithTickets(1);
+  const Json look = Look();
+  std::map<std::string, float> columns;
+  for (const Json& button : look["buttons"].Items()) columns[button["name"].AsString()] = button["x"].AsFloat();
+  ASSERT_TRUE(columns.contains("Day30") && columns.contains("Day31"));
+  EXPECT_FLOAT_EQ(columns["Day30"], columns["Day23"]) << "a Sunday";
+  EXPECT_FLOAT_EQ(columns["Day31"], columns["Day24"]) << "a Monday";
+
+  const Node& calendar = Scenes::Find<DailyChallengeController>()->node;
+  const float ring = calendar.FindDescendant("Select")->Children().front()->WorldRect().Size().x;
+  const float today = calendar.FindDescendant("Day12")->WorldRect().Size().x;
+  EXPECT_LT(ring, today * 1.3f) << "the ring hugs its day";
+}
+
 TEST_F(DailyChallengeTest, ADayWonWhenTheGameWasKilledIsPaidOnceAtTheNextStart) {
   InEarlierRun([&] {
     StartWithTickets(1);

@@ -224,6 +224,7 @@ void LiveOpsBaristaCupController::SetFinishState() {
     m_ClaimButton->SetActive(true);
   } else {
     m_FinalText->SetText(Localizes::Get(LocalizedKey::MESSAGE_EVENT_ENDED));
+    m_EndTrophy->SetActive(true);
     m_ContinueButton->SetActive(true);
   }
 }

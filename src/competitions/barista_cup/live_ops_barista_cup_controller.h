@@ -48,6 +48,8 @@ class LiveOpsBaristaCupController : public LeaderBoardBase<BaristaCupUserData>, 
   Handle<Node> m_CloseButton;
   Handle<Node> m_GiftBoxHolder;
   Handle<Chest> m_GiftBox;
+  // What the rays shine on when the place won no gift.
+  Handle<Node> m_EndTrophy;
   Handle<Label> m_FinalRank;
   Handle<Label> m_FinalText;
 

@@ -11,6 +11,7 @@ constexpr float kButtonY = 86;
 constexpr float kBoardBottom = 190;
 // As dark as a screen's shield, so that the board's names do not read through the prize.
 constexpr float kEndShade = 0.82f;
+constexpr float kTrophySize = 300;
 
 }  // namespace
 
@@ -47,6 +48,7 @@ void LiveOpsBaristaCupController::Build(Node& root) {
   end.Stretched().Sprite({}, kBlack.WithAlpha(kEndShade));
   end.node.Add<PointerArea>();
   end.At(0, 40).Rays(520);
+  m_EndTrophy = end.Named("Trophy").Hidden().At(0, 40).Icon("icons/trophy", kTrophySize).node;
   end.At(0, 360).Sized(560).Ribbon("EVENT_NAME_BARISTA_CUP", kit::Tone::Build);
   m_FinalRank = end.At(0, 250).Sized(400, 100).Label({}, kit::Outlined(80, kit::kGold));
   m_FinalText = end.At(0, -200).Sized(600, 90).Label({}, kit::Outlined(38));

@@ -162,6 +162,9 @@ void LiveOpsBattleRoyaleButton::OnClickBattleRoyaleButton() {
 void LiveOpsBattleRoyaleButton::OnClickJoinButton() {
   UserData& record = *User::data;
   if (Clock::Now() > record.battle_timeFinished) record.battle_timeFinished = Clock::Now().AddDays(1);
+  // The battle's day now bounds its run. The list that a pause or a scene keeps to tell what has finished must hold
+  // that run, or the battle would be taken for one that ended and be reset at the next start.
+  EventManager::instance->SetCurrentEventList();
   record.battle_hideNotify = false;
   ScreenManager::Add<LiveopsBattleRoyaleFindingController>(
       {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .destroyTopScreen = true});

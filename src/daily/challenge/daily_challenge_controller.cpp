@@ -171,7 +171,8 @@ void DailyChallengeController::OnASecondPassedOnForeground() {
 
 void DailyChallengeController::SetSelectState(DayItem& cell) {
   m_SelectImage->SetActive(true);
-  m_SelectImage->SetParent(cell.node);
+  // The ring is measured in the calendar's units, whatever the window's pixels.
+  m_SelectImage->SetParent(cell.node, Keep::LocalPose);
   m_SelectImage->MoveToFirst();
   m_SelectImage->At(0, 0);
   m_Index = cell.Index();

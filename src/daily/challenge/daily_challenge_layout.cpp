@@ -45,12 +45,14 @@ void DailyChallengeController::Build(Node& root, bool isPage) {
   }
   const kit::Box grid =
       calendar.Pinned(Anchor::Top, 0, -116).Sized(gridWidth, 0).Grid(Vec2(kCellSize), kColumns, kCellGap);
+  // The days after the month's last are hidden, and its last week still begins on Sunday.
+  grid.node.Get<GridLayout>()->SetAlign(Anchor::TopLeft);
   m_SelectImage = Node::Create("Select");
   kit::Box(*m_SelectImage).Sized(kCellSize + 14, kCellSize + 14).Sprite("kit/round_outline", kit::kGo);
   for (int cell = 0; cell < kColumns * kRows; ++cell) {
     m_Cells.push_back(grid.Child(fmt::format("Cell{}", cell), Vec2(kCellSize)).Build<DayItem>());
   }
-  m_SelectImage->SetParent(m_Cells.front()->node);
+  m_SelectImage->SetParent(m_Cells.front()->node, Keep::LocalPose);
 
   m_DCLocker = calendar.Stretched().Hidden().Child("Locker");
   m_DCLocker->Add<Image>(kit::kPaper.WithAlpha(0.92f)).SetRadius(28);
