@@ -186,7 +186,8 @@ std::vector<ElementColor> ListCoffeePackController::GetCurrentColors() const {
 // ---- The board
 
 Handles<PackCoffee> ListCoffeePackController::AllPack() const {
-  return m_AllPack ? m_AllPack->FindAllInChildren<PackCoffee>() : Handles<PackCoffee>();
+  // A tray holds no tray, and every tap asks: its cups and parts need no search.
+  return m_AllPack ? m_AllPack->FindOutermostInChildren<PackCoffee>() : Handles<PackCoffee>();
 }
 
 Handles<PackCoffee> ListCoffeePackController::LoosePacks() const {

@@ -137,6 +137,23 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSurvivesScaleZero) {
   EXPECT_EQ(child.WorldScale(), Vec3(0.5f));
 }
 
+TEST_F(SceneTest, SearchesGoDepthFirstAndTheOutermostOneStopsAtAFind) {
+  Node& root = Node::Create("root");
+  Node& outer = root.Child("outer");
+  outer.Add<Probe>();
+  outer.Child("inner").Add<Probe>();
+  root.Child("hidden").Add<Probe>().node.SetActive(false);
+  root.Child("plain").Child("deep").Add<Probe>();
+  const auto names = [](const Handles<Probe>& found) {
+    std::vector<std::string> names;
+    for (const auto& probe : found) names.push_back(probe->node.Name());
+    return names;
+  };
+  EXPECT_THAT(names(root.FindAllInChildren<Probe>()), ElementsAre("outer", "inner", "deep"));
+  EXPECT_THAT(names(root.FindOutermostInChildren<Probe>()), ElementsAre("outer", "deep"));
+  EXPECT_THAT(names(root.FindOutermostInChildren<Probe>(Inactive::Include)), ElementsAre("outer", "hidden", "deep"));
+}
+
 TEST_F(SceneTest, RectanglesFollowTheirParent) {
   Node& parent = Node::Create("parent").Sized(400, 200);
   Node& filled = parent.Child("filled").Pivoted(Anchor::TopLeft).Stretched(10, 20, 30, 40);

@@ -137,6 +137,9 @@ class Node final : public Object {
   Handle<T> FindInChildren(Inactive inactive = Inactive::Skip) const;
   template <class T>
   Handles<T> FindAllInChildren(Inactive inactive = Inactive::Skip) const;
+  // The same, without looking inside a node that has one: quicker where they never lie inside each other.
+  template <class T>
+  Handles<T> FindOutermostInChildren(Inactive inactive = Inactive::Skip) const;
   template <class T>
   Handle<T> FindInParents() const;
   // A child by name, or a descendant by "child/grandchild"; active or not.
@@ -223,7 +226,7 @@ class Node final : public Object {
   void Attach(std::unique_ptr<Component> component);
   void Remove(const Component& component);
   template <class T>
-  void Collect(Inactive inactive, Handles<T>& found) const;
+  void Collect(Inactive inactive, Handles<T>& found, bool outermost = false) const;
 
   std::string m_Name;
   Node* m_Parent = nullptr;
@@ -308,12 +311,21 @@ Handles<T> Node::FindAllInChildren(Inactive inactive) const {
 }
 
 template <class T>
-void Node::Collect(Inactive inactive, Handles<T>& found) const {
+Handles<T> Node::FindOutermostInChildren(Inactive inactive) const {
+  Handles<T> found;
+  Collect(inactive, found, true);
+  return found;
+}
+
+template <class T>
+void Node::Collect(Inactive inactive, Handles<T>& found, bool outermost) const {
+  const size_t before = found.size();
   for (const auto& component : m_Components) {
     if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, component->GetLife());
   }
+  if (outermost && found.size() > before) return;
   for (const auto& child : m_Children) {
-    if (inactive == Inactive::Include || child->m_ActiveSelf) child->Collect(inactive, found);
+    if (inactive == Inactive::Include || child->m_ActiveSelf) child->Collect(inactive, found, outermost);
   }
 }
 
