@@ -136,6 +136,10 @@ void AppendJsonText(const T& value, std::string& out) {
     WriteJson(value).DumpTo(out);
   } else if constexpr (std::is_enum_v<T>) {
     out += std::to_string(static_cast<int>(value));
+  } else if constexpr (std::same_as<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    out += std::to_string(static_cast<int64_t>(value));
   } else if constexpr (std::same_as<T, std::string>) {
     Json::DumpString(value, out);
   } else if constexpr (std::same_as<T, Json>) {
