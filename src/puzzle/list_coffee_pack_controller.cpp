@@ -196,8 +196,9 @@ Handles<PackCoffee> ListCoffeePackController::LoosePacks() const {
 
 void ListCoffeePackController::AllPackCheckAbove(bool isPlayEffect) {
   for (const auto& pack : LoosePacks()) pack->CheckAbove(isPlayEffect, true);
-  for (const auto& glue : m_AllPack->FindAllInChildren<PackGlue>()) glue->CheckAbove(isPlayEffect);
-  for (const auto& rope : m_AllPack->FindAllInChildren<PackRope>()) {
+  // Neither lies inside a tray, nor glue inside glue.
+  for (const auto& glue : m_AllPack->FindOutermostInChildren<PackGlue, PackCoffee>()) glue->CheckAbove(isPlayEffect);
+  for (const auto& rope : m_AllPack->FindOutermostInChildren<PackRope, PackCoffee>()) {
     if (!rope->IsComplete) rope->CheckAbove(isPlayEffect);
   }
 }
