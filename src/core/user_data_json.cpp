@@ -67,14 +67,20 @@ struct Properties {
   STORED_FIELDS(money, level_to_show, last_play_time, win_rate, achieve_win_streak_count, daily_challenge_progress)
 };
 
+/// What a save writes: the fields, then the properties, whose names are none of the fields'.
+struct Stored {
+  FieldsOf<const UserData> fields;
+  Properties properties;
+
+  void VisitFields(auto& visit) {
+    fields.VisitFields(visit);
+    properties.VisitFields(visit);
+  }
+};
+
 }  // namespace
 
-std::string UserData::ToJsonText() const {
-  Json json = ToJson(FieldsOf<const UserData>{*this});
-  const Json properties = ToJson(Properties(*this));
-  for (const auto& [name, value] : properties.Members()) json.Set(name, value);
-  return json.Dump();
-}
+std::string UserData::ToJsonText() const { return engine::ToJsonText(Stored{{*this}, Properties(*this)}); }
 
 std::vector<std::string> UserData::Read(const Json& json) {
   if (!json.IsObject()) throw JsonShapeError("expected an object, found " + json.Dump());

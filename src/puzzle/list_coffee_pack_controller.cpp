@@ -186,7 +186,8 @@ std::vector<ElementColor> ListCoffeePackController::GetCurrentColors() const {
 // ---- The board
 
 Handles<PackCoffee> ListCoffeePackController::AllPack() const {
-  return m_AllPack ? m_AllPack->FindAllInChildren<PackCoffee>() : Handles<PackCoffee>();
+  // A tray holds no tray, and every tap asks: its cups and parts need no search.
+  return m_AllPack ? m_AllPack->FindOutermostInChildren<PackCoffee>() : Handles<PackCoffee>();
 }
 
 Handles<PackCoffee> ListCoffeePackController::LoosePacks() const {
@@ -195,8 +196,9 @@ Handles<PackCoffee> ListCoffeePackController::LoosePacks() const {
 
 void ListCoffeePackController::AllPackCheckAbove(bool isPlayEffect) {
   for (const auto& pack : LoosePacks()) pack->CheckAbove(isPlayEffect, true);
-  for (const auto& glue : m_AllPack->FindAllInChildren<PackGlue>()) glue->CheckAbove(isPlayEffect);
-  for (const auto& rope : m_AllPack->FindAllInChildren<PackRope>()) {
+  // Neither lies inside a tray, nor glue inside glue.
+  for (const auto& glue : m_AllPack->FindOutermostInChildren<PackGlue, PackCoffee>()) glue->CheckAbove(isPlayEffect);
+  for (const auto& rope : m_AllPack->FindOutermostInChildren<PackRope, PackCoffee>()) {
     if (!rope->IsComplete) rope->CheckAbove(isPlayEffect);
   }
 }

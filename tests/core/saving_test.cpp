@@ -91,6 +91,8 @@ TEST_F(SavingTest, ThePopupSaysWhyInThePlayersLanguage) {
     SetDiskFull(false);
     User::Save();
     SetDiskFull(true);
+    // An unchanged record has nothing to write.
+    ++User::data->total_play_time;
     User::Save();
     UntilScreen("Popup");
     EXPECT_TRUE(Shows(message)) << language;

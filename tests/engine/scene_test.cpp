@@ -29,6 +29,8 @@ class Probe : public Component {
   }
 };
 
+class Wall : public Component {};
+
 using SceneTest = GameTest;
 
 TEST_F(SceneTest, ASceneWakesThenCallsItsLoaderThenStartsAndSparesOnlyKeptRoots) {
@@ -135,6 +137,26 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSurvivesScaleZero) {
   flat.SetLocalScale(1);
   EXPECT_EQ(child.Position(), kZero);
   EXPECT_EQ(child.WorldScale(), Vec3(0.5f));
+}
+
+TEST_F(SceneTest, SearchesGoDepthFirstAndTheOutermostOneStopsAtAFind) {
+  Node& root = Node::Create("root");
+  Node& outer = root.Child("outer");
+  outer.Add<Probe>();
+  outer.Child("inner").Add<Probe>();
+  root.Child("hidden").Add<Probe>().node.SetActive(false);
+  Node& plain = root.Child("plain");
+  plain.Child("deep").Add<Probe>();
+  const auto names = [](const Handles<Probe>& found) {
+    std::vector<std::string> names;
+    for (const auto& probe : found) names.push_back(probe->node.Name());
+    return names;
+  };
+  EXPECT_THAT(names(root.FindAllInChildren<Probe>()), ElementsAre("outer", "inner", "deep"));
+  EXPECT_THAT(names(root.FindOutermostInChildren<Probe>()), ElementsAre("outer", "deep"));
+  EXPECT_THAT(names(root.FindOutermostInChildren<Probe>(Inactive::Include)), ElementsAre("outer", "hidden", "deep"));
+  plain.Add<Wall>();
+  EXPECT_THAT(names(root.FindOutermostInChildren<Probe, Wall>()), ElementsAre("outer"));
 }
 
 TEST_F(SceneTest, RectanglesFollowTheirParent) {

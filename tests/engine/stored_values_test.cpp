@@ -58,7 +58,11 @@ TEST(JsonBinding, WritesInOrderAndReadsOverTheDefaults) {
       {R"({"NAME":"a","name":"b\n\"","Sizes":[],"roasts":{"3":"dark"}})",
        R"({"name":"b\n\"","shots":1,"sizes":[],"roasts":{"3":1},"milk":0.3})"},
   };
-  for (const auto& [given, written] : cases) EXPECT_EQ(ToJsonText(ParseJson<Order>(given)), written);
+  for (const auto& [given, written] : cases) {
+    const Order order = ParseJson<Order>(given);
+    EXPECT_EQ(ToJsonText(order), written);
+    EXPECT_EQ(ToJson(order).Dump(), written);
+  }
 }
 
 TEST(JsonBinding, TellsBadSyntaxFromAWrongShapeAndSaysWhere) {

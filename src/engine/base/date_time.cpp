@@ -158,11 +158,21 @@ DateTime DateTime::ToUtc() const {
 
 std::string DateTime::ToIso() const {
   const auto calendar = Calendar(*this);
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(calendar.year()),
-                                 static_cast<unsigned>(calendar.month()), static_cast<unsigned>(calendar.day()), Hour(),
-                                 Minute(), Second());
+  // Written digit by digit: a save writes hundreds of dates.
+  std::string text = "0000-00-00T00:00:00";
+  const auto put = [&](size_t end, int64_t number) {
+    for (size_t at = end; number > 0 && at-- > 0; number /= 10) text[at] = char('0' + number % 10);
+  };
+  put(4, static_cast<int>(calendar.year()));
+  put(7, static_cast<unsigned>(calendar.month()));
+  put(10, static_cast<unsigned>(calendar.day()));
+  put(13, Hour());
+  put(16, Minute());
+  put(19, Second());
   if (const int64_t fraction = m_Ticks % TimeSpan::kTicksPerSecond; fraction != 0) {
-    text += fmt::format(".{:0{}}", fraction, kFractionDigits);
+    text += '.';
+    text.append(kFractionDigits, '0');
+    put(text.size(), fraction);
     text.erase(text.find_last_not_of('0') + 1);
   }
   if (m_Kind == DateKind::Utc) text += 'Z';

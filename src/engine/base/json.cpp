@@ -36,15 +36,6 @@ Json Convert(const nlohmann::ordered_json& value, int depth) {
   return {};
 }
 
-void DumpString(const std::string& text, std::string& out) {
-  const auto isPlain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-  if (std::all_of(text.data(), text.data() + text.size(), isPlain)) {
-    out.append(1, '"').append(text).append(1, '"');
-  } else {
-    out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  }
-}
-
 std::string DumpReal(double value) {
   if (!std::isfinite(value)) return "null";
   const std::string text = fmt::format("{}", value);
@@ -64,6 +55,15 @@ JsonShapeError JsonShapeError::Within(std::string_view member) const {
 
 JsonShapeError JsonShapeError::Within(size_t index) const {
   return JsonShapeError(m_Problem, fmt::format("[{}]{}", index, m_Path));
+}
+
+void Json::DumpString(std::string_view text, std::string& out) {
+  const auto isPlain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (std::all_of(text.begin(), text.end(), isPlain)) {
+    out.append(1, '"').append(text).append(1, '"');
+  } else {
+    out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  }
 }
 
 Json::Json() = default;

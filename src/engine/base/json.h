@@ -68,6 +68,10 @@ class Json {
 
   /// Compact text. Bytes that are not UTF-8 are replaced, so that what is written can always be read.
   std::string Dump() const;
+  /// The same text, appended to `out`.
+  void DumpTo(std::string& out) const;
+  /// A text as Dump writes it, quoted and escaped, appended to `out`.
+  static void DumpString(std::string_view text, std::string& out);
 
   Type GetType() const { return m_Type; }
   bool IsNull() const { return m_Type == Type::Null; }
@@ -102,7 +106,6 @@ class Json {
  private:
   explicit Json(Type type);
   [[noreturn]] void ThrowExpected(std::string_view what) const;
-  void DumpTo(std::string& out) const;
 
   Type m_Type = Type::Null;
   int64_t m_Integer = 0;

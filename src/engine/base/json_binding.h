@@ -28,6 +28,8 @@ template <class T>
 Json ToJson(const T& value);
 template <class T>
 void FromJson(const Json& json, T& value);
+template <class T>
+void AppendJsonText(const T& value, std::string& out);
 
 namespace detail {
 
@@ -61,6 +63,19 @@ struct FieldWriter {
   std::vector<JsonMember> members;
 
   void operator()(std::string_view name, const auto& member) { members.push_back({std::string(name), ToJson(member)}); }
+};
+
+/// Writes a struct's fields straight as text, the members of the object that FieldWriter would build.
+struct FieldTextWriter {
+  std::string& out;
+  bool first = true;
+
+  void operator()(std::string_view name, const auto& member) {
+    if (!std::exchange(first, false)) out += ',';
+    Json::DumpString(name, out);
+    out += ':';
+    AppendJsonText(member, out);
+  }
 };
 
 template <class T>
@@ -110,6 +125,52 @@ Json ToJson(const T& value) {
     return array;
   } else {
     return FieldsToJson(value);
+  }
+}
+
+/// The text of ToJson(value).Dump(), written without building the Json between: a save of a large record spends most
+/// of its time on that tree. A type with its own WriteJson still goes through it.
+template <class T>
+void AppendJsonText(const T& value, std::string& out) {
+  if constexpr (requires { WriteJson(value); }) {
+    WriteJson(value).DumpTo(out);
+  } else if constexpr (std::is_enum_v<T>) {
+    out += std::to_string(static_cast<int>(value));
+  } else if constexpr (std::same_as<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    out += std::to_string(static_cast<int64_t>(value));
+  } else if constexpr (std::same_as<T, std::string>) {
+    Json::DumpString(value, out);
+  } else if constexpr (std::same_as<T, Json>) {
+    value.DumpTo(out);
+  } else if constexpr (std::is_convertible_v<T, Json>) {
+    Json(value).DumpTo(out);
+  } else if constexpr (std::same_as<T, DateTime>) {
+    Json::DumpString(value.ToIso(), out);
+  } else if constexpr (detail::Optional<T>) {
+    if (value) {
+      AppendJsonText(*value, out);
+    } else {
+      out += "null";
+    }
+  } else if constexpr (detail::Map<T>) {
+    detail::FieldTextWriter writer{out};
+    out += '{';
+    for (const auto& [key, item] : value) writer(detail::KeyText(key), item);
+    out += '}';
+  } else if constexpr (detail::Sequence<T>) {
+    out += '[';
+    for (bool first = true; const typename T::value_type& item : value) {
+      if (!std::exchange(first, false)) out += ',';
+      AppendJsonText(item, out);
+    }
+    out += ']';
+  } else {
+    detail::FieldTextWriter writer{out};
+    out += '{';
+    const_cast<T&>(value).VisitFields(writer);  // As in FieldsToJson: the writer changes nothing.
+    out += '}';
   }
 }
 
@@ -176,7 +237,9 @@ T ParseJson(std::string_view text) {
 
 template <class T>
 std::string ToJsonText(const T& value) {
-  return ToJson(value).Dump();
+  std::string text;
+  AppendJsonText(value, text);
+  return text;
 }
 
 }  // namespace engine

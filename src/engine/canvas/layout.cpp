@@ -30,6 +30,14 @@ void ArrangeUntilSettled(Filter takesPart) {
 
 bool IsStretched(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
 
+// A node's own options, looked up by exact type: every running layout asks for each of its children every frame.
+const LayoutItem* OptionsOf(const Node& node) {
+  for (const auto& component : node.ComponentList()) {
+    if (const auto* options = dynamic_cast<const LayoutItem*>(component.get())) return options;
+  }
+  return nullptr;
+}
+
 Vec2 With(Vec2 vector, int axis, float value) {
   vector[axis] = value;
   return vector;
@@ -80,27 +88,47 @@ Layout& Layout::SetPadding(float left, float top, float right, float bottom) {
 }
 
 bool Layout::Arrange() {
-  auto items = Items();
-  if (!m_Stale && m_PlacedIn == node.Size() && items == m_Placed) return false;
-  PlaceItems(std::move(items));
+  if (!m_Stale && m_PlacedIn == node.Size() && IsAsPlaced()) return false;
+  PlaceItems(Items());
   m_Stale = false;
   m_Placed = Items();
   m_PlacedIn = node.Size();
   return true;
 }
 
-std::vector<Layout::Item> Layout::Items() const {
-  std::vector<Item> items;
-  items.reserve(node.ChildList().size());
+template <class Take>
+void Layout::VisitItems(Take take) const {
   for (const auto& child : node.ChildList()) {
     // A list that is refilled must not make room for the rows that leave at the end of this frame.
     if (!child->IsActiveSelf() || (child->IsDoomed() && !node.IsDoomed())) continue;
-    const auto options = child->Get<LayoutItem>();
+    const LayoutItem* options = OptionsOf(*child);
     if (options && options->IsIgnored()) continue;
-    items.push_back({*child, child->Size(), child->Pivot(), options ? options->Weight() : 0});
+    if (!take(*child, options ? options->Weight() : 0.f)) return;
   }
+}
+
+std::vector<Layout::Item> Layout::Items() const {
+  std::vector<Item> items;
+  items.reserve(node.ChildList().size());
+  VisitItems([&](Node& child, float weight) {
+    items.push_back({child, child.Size(), child.Pivot(), weight});
+    return true;
+  });
   if (m_Reversed) std::ranges::reverse(items);
   return items;
+}
+
+bool Layout::IsAsPlaced() const {
+  size_t index = 0;
+  bool same = true;
+  VisitItems([&](Node& child, float weight) {
+    if (index >= m_Placed.size()) return same = false;
+    const Item& placed = m_Placed[m_Reversed ? m_Placed.size() - 1 - index : index];
+    ++index;
+    return same = placed.node == &child && placed.size == child.Size() && placed.pivot == child.Pivot() &&
+                  placed.weight == weight;
+  });
+  return same && index == m_Placed.size();
 }
 
 Vec2 Layout::InnerSize() const {

@@ -31,7 +31,7 @@ struct Padding {
 };
 
 // Tells the layout above how to treat this node.
-class LayoutItem : public Component {
+class LayoutItem final : public Component {
  public:
   // An ignored node keeps its own place and takes no room.
   bool IsIgnored() const { return m_Ignored; }
@@ -99,7 +99,13 @@ class Layout : public Component, public Arranger {
   friend void RebuildLayout(Node& root);
 
   void OnEnable() override { m_Stale = true; }
+  // Calls `take` with each child that takes part, in placing order but for the reversal, and its weight; stops when
+  // `take` answers false.
+  template <class Take>
+  void VisitItems(Take take) const;
   std::vector<Item> Items() const;
+  // Whether the children stand as they were placed: asked every frame, it builds nothing.
+  bool IsAsPlaced() const;
 
   int m_MainAxis;
   Vec2 m_Align;

@@ -43,8 +43,12 @@ const T* Find(std::string_view key) {
 }
 
 void Set(std::string_view key, Database::Value value) {
-  TheStore().values[std::string(key)] = std::move(value);
-  TheStore().changed.emplace(key);
+  Store& store = TheStore();
+  const auto found = store.values.find(key);
+  // The same value again, as a save of an unchanged record sets it, leaves nothing to write.
+  if (found != store.values.end() && found->second == value) return;
+  store.values.insert_or_assign(std::string(key), std::move(value));
+  store.changed.emplace(key);
 }
 
 }  // namespace

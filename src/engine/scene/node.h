@@ -137,6 +137,10 @@ class Node final : public Object {
   Handle<T> FindInChildren(Inactive inactive = Inactive::Skip) const;
   template <class T>
   Handles<T> FindAllInChildren(Inactive inactive = Inactive::Skip) const;
+  // The same, without looking inside a node that has one or has an `Opaque`: quicker where they never lie inside each
+  // other, or inside one of those.
+  template <class T, class Opaque = T>
+  Handles<T> FindOutermostInChildren(Inactive inactive = Inactive::Skip) const;
   template <class T>
   Handle<T> FindInParents() const;
   // A child by name, or a descendant by "child/grandchild"; active or not.
@@ -222,7 +226,7 @@ class Node final : public Object {
   static Node& TakeAddingNode();
   void Attach(std::unique_ptr<Component> component);
   void Remove(const Component& component);
-  template <class T>
+  template <class T, class Opaque = void>
   void Collect(Inactive inactive, Handles<T>& found) const;
 
   std::string m_Name;
@@ -307,13 +311,28 @@ Handles<T> Node::FindAllInChildren(Inactive inactive) const {
   return found;
 }
 
-template <class T>
+template <class T, class Opaque>
+Handles<T> Node::FindOutermostInChildren(Inactive inactive) const {
+  Handles<T> found;
+  Collect<T, Opaque>(inactive, found);
+  return found;
+}
+
+// With an Opaque, it looks no further inside a node that has a T or an Opaque.
+template <class T, class Opaque>
 void Node::Collect(Inactive inactive, Handles<T>& found) const {
+  bool opaque = false;
   for (const auto& component : m_Components) {
-    if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, component->GetLife());
+    if (auto* match = dynamic_cast<T*>(component.get())) {
+      found.emplace_back(match, component->GetLife());
+      opaque = !std::is_void_v<Opaque>;
+    } else if constexpr (!std::is_void_v<Opaque> && !std::is_same_v<T, Opaque>) {
+      opaque = opaque || dynamic_cast<Opaque*>(component.get());
+    }
   }
+  if (opaque) return;
   for (const auto& child : m_Children) {
-    if (inactive == Inactive::Include || child->m_ActiveSelf) child->Collect(inactive, found);
+    if (inactive == Inactive::Include || child->m_ActiveSelf) child->template Collect<T, Opaque>(inactive, found);
   }
 }
 
