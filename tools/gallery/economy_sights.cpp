@@ -6,6 +6,7 @@
 #include "core/user.h"
 #include "economy/mini_stores/mini_ticket_store_controller.h"
 #include "economy/offers/starter_pack_controller.h"
+#include "economy/reward_chain/joy_bundle_item.h"
 #include "economy/store/store_controller.h"
 #include "gallery/sights.h"
 #include "ui/kit/kit.h"
@@ -192,12 +193,18 @@ void AddEconomySights(std::vector<Sight>& sights) {
        },
        1.3f},
       {"JoyBundles", OpenChain},
+      // Once the claimed coins have flown off and the chain has moved on to its next step.
       {"JoyBundlesClaim",
        [](Visit& visit) {
          OpenChain(visit);
          visit.Tap("Claim 1");
+         visit.WaitUntil("the claim's flight and the chain's step", [] {
+           const bool isFlying = std::ranges::any_of(Scenes::FindAll<JoyBundleRewardItem>(),
+                                                     [](const auto& cell) { return cell->node.Name() == "Claimed"; });
+           return !isFlying && !Scenes::FindNode("InvisibleShield");
+         });
        },
-       0.6f},
+       0.2f},
       {"JoyBundlesClaimed",
        [](Visit& visit) {
          OpenChain(visit);

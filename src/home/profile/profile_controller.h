@@ -12,7 +12,7 @@ class PiggyFigure;
 /// One entry of the achievements: an icon, what it counts and the player's figure.
 class AchievementItem : public Component {
  public:
-  static constexpr Vec2 kSize{328, 140};
+  static constexpr Vec2 kSize{328, 130};
 
   void Build(Node& root);
   void Setup(const AchievementData& entry);

@@ -15,6 +15,7 @@ constexpr float kIconMiddle = 64;
 // Where the texts of an entry begin, and how wide they are.
 constexpr float kTextLeft = 122;
 constexpr float kTextWidth = AchievementItem::kSize.x - kTextLeft - 18;
+constexpr float kValueHeight = 50;
 
 }  // namespace
 
@@ -52,12 +53,13 @@ void AchievementItem::Build(Node& root) {
   m_Piggy = icon.Named("Piggy").Hidden().Child("Piggy").Build<PiggyFigure>(kIconSize + 16);
   m_Icon = icon.Icon({}, kIconSize);
 
-  // A long title takes two lines rather than shrinking on one.
+  // The title, on two lines where one would make it shrink, and the figure right under it, the two in the middle of the
+  // card's height.
+  const kit::Box text = card.Pinned(Anchor::Left, kTextLeft, 0).Sized(kTextWidth).Column(0);
   const TextStyle titleStyle = kit::Aligned(kit::Wrapped(kit::Inked(26, kit::kSoftInk)), TextAlign::Left);
-  auto& title = card.Named("Title").Pinned(Anchor::TopLeft, kTextLeft, -12).Sized(kTextWidth, 62).Label({}, titleStyle);
-  m_Title = title.node.Add<LocalizedRichText>();
+  m_Title = text.Named("Title").Label({}, titleStyle).node.Add<LocalizedRichText>();
   const TextStyle valueStyle = kit::Aligned(kit::Inked(42), TextAlign::Left);
-  m_Value = card.Named("Value").Pinned(Anchor::BottomLeft, kTextLeft, 14).Sized(kTextWidth, 54).Label({}, valueStyle);
+  m_Value = text.Named("Value").Sized(0, kValueHeight).Label({}, valueStyle);
   m_ValueText = m_Value->node.Add<LocalizedKeyText>();
 }
 

@@ -12,7 +12,7 @@ class MeterBar;
 /// worth, its tick once it is done, or the level from which it can be done.
 class WeeklyQuestItem : public Component {
  public:
-  static constexpr float kHeight = 118;
+  static constexpr float kHeight = 130;
 
   void Build(Node& root);
   void Setup(const std::string& key);

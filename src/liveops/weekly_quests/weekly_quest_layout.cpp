@@ -19,7 +19,8 @@ constexpr float kStarSize = 76;
 constexpr float kRowSpacing = 10;
 constexpr float kIconSize = 84;
 constexpr float kSideWidth = 120;
-constexpr float kDescriptionHeight = 62;
+constexpr float kDescriptionHeight = 66;
+constexpr float kMeterHeight = 36;
 const char* const kChestPictures[WeeklyQuestController::kChests] = {"icons/chest_green", "icons/chest_blue",
                                                                     "icons/chest_purple"};
 
@@ -57,10 +58,10 @@ void WeeklyQuestController::Build(Node& root) {
 void WeeklyQuestItem::Build(Node& root) {
   const kit::Box row = kit::Box(root).Stretched().ListRow(kHeight);
   m_Icon = row.Icon("icons/star", kIconSize);
-  const kit::Box text = row.Flexible().Column(6);
-  // A long task takes two lines rather than shrinking on one.
+  // A long task takes two lines rather than shrinking on one, with some air above it and under the bar.
+  const kit::Box text = row.Flexible().Column(4);
   m_Description = text.Sized(0, kDescriptionHeight).Label({}, kit::Wrapped(kit::Inked(34)));
-  m_Progress = text.Sized(0, 40).Meter();
+  m_Progress = text.Sized(0, kMeterHeight).Meter();
   const kit::Box side = row.Child("Side", {kSideWidth, kHeight - 20});
   const kit::Box reward = side.Row(60, 4);
   m_Reward = reward.node;
