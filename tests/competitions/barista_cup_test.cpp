@@ -38,6 +38,15 @@ class BaristaCupTest : public CompetitionTest {
     UntilScreen("LiveOpsBaristaCup");
   }
 
+  // The cup ends a few seconds after its board is opened again from home.
+  void ReopenAsTheCupEnds() {
+    User::data->baristaCup_ended_event_time = Clock::Now().AddSeconds(3);
+    Back();
+    Wait(0.5f);
+    Tap("BaristaCup");
+    UntilScreen("LiveOpsBaristaCup");
+  }
+
   static std::vector<BaristaCupUserData> Bots() { return BotTable::LoadData(BaristaCupFilePath()); }
   static int TotalCups() {
     int cups = 0;
@@ -153,11 +162,7 @@ TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMor
   JoinTheCup();
   EXPECT_EQ(User::data->booster_add_slot, 0);
   User::data->barista_score = 100;
-  User::data->baristaCup_ended_event_time = Clock::Now().AddSeconds(3);
-  Back();
-  Wait(0.5f);
-  Tap("BaristaCup");
-  UntilScreen("LiveOpsBaristaCup");
+  ReopenAsTheCupEnds();
   WaitUntil("the cup's end", [&] { return CanTap("Claim"); }, 10);
   EXPECT_EQ(User::data->booster_add_slot, 1) << "The first place's gift holds a slot.";
   EXPECT_EQ(Saved()->booster_add_slot, 1);
@@ -171,11 +176,7 @@ TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMor
 
 TEST_F(BaristaCupTest, ACupEndedOutOfThePrizesShowsTheTrophyAndLeadsOn) {
   JoinTheCup();
-  User::data->baristaCup_ended_event_time = Clock::Now().AddSeconds(3);
-  Back();
-  Wait(0.5f);
-  Tap("BaristaCup");
-  UntilScreen("LiveOpsBaristaCup");
+  ReopenAsTheCupEnds();
   WaitUntil("the cup's end", [&] { return CanTap("Continue"); }, 10);
   EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
   const auto trophy = Scenes::Find<LiveOpsBaristaCupController>()->node.FindDescendant("Trophy");
