@@ -105,7 +105,7 @@ TEST_F(BaristaCupTest, ARiseFliesThePlayersRowFromItsLastPlaceToItsNewOne) {
   UntilNoScreen();
   // A day of the baristas' play later, the player has cups enough for seventh, and was last shown fortieth.
   Skip(13 * kHour);
-  User::data->barista_score = 12;
+  User::data->barista_score = 7;
   ASSERT_EQ(GetBaristaRank(), 7);
   User::data->barista_last_rank = 40;
   WaitUntil("the button", [&] { return CanTap("BaristaCup"); });
