@@ -9,6 +9,8 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "home/buttons/home_slots.h"
+#include "home/home_controller.h"
+#include "home/navigation/home_navigation_bar.h"
 #include "puzzle/controller/game_controller.h"
 #include "ui/screens/screen_manager.h"
 
@@ -26,6 +28,8 @@ constexpr std::size_t kTrailLength = 12;
 // How often a way on is taken from one state before the player takes it for a loop, as a Play that only opens a
 // store that the back key closes, and tries something else.
 constexpr int kMostTries = 3;
+// Seconds that a player waits at home for its buttons' gains and the popups behind them, on the way to a level.
+constexpr int kMostWaitsAtHome = 20;
 
 // What a player taps to take what is given and go on, the first that is there. Anything else is closed.
 // The home's own level button comes before any other "Play": an event's button of that name leads to its own scene.
@@ -42,6 +46,15 @@ bool IsAtALevel() {
 bool IsSettled() { return ScreenManager::TakesInput() && !ScreenManager::IsChangingScene(); }
 
 bool HasNoLife() { return User::data && User::data->heart <= 0 && !User::data->heart_unlimited; }
+
+// Home's own tab holds its Play while it plays the buttons' gains, and the popups that wait behind them come after.
+bool IsHomeBusy() {
+  if (Scenes::Current() != "Home" || !ScreenManager::IsNoMoreScreen() || ScreenManager::PendingScreensCount() == 0) {
+    return false;
+  }
+  const Handle<HomeController> home = Scenes::Find<HomeController>();
+  return home && home->HomeNavigationBarComponent().LastIndex() == int(TopView::HOME);
+}
 
 // What the screen stack is doing, beyond the names of its screens.
 std::string StackState() {
@@ -131,6 +144,11 @@ void Player::MoveOn() {
     WaitForALife();
   }
   const std::string seen = State();
+  // A player waits for it there, where taps on the other tabs would start it over at each return.
+  if (IsHomeBusy() && !m_Driver.CanTap("PlayButton") && ++m_Tries["a busy home"] <= kMostWaitsAtHome) {
+    Note("wait for home");
+    return m_Driver.Wait(1);
+  }
   for (const char* name : kGoingOn) {
     if (!m_Driver.CanTap(name) || ++m_Tries[seen + name] > kMostTries) continue;
     ++m_Moves;
