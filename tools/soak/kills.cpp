@@ -240,7 +240,7 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
     std::optional<Killed> before = std::exchange(lastKill[kind], std::nullopt);
     const Aim aim{.kind = kind, .saves = Random::Range(0, 3)};
     try {
-      const int savedLevel = SavedLevel(folder->Path()).value_or(0);
+      const int savedLevel = isNew ? kEventsLevel : SavedLevel(folder->Path()).value_or(0);
       Child child([&](const Reports& reports) { PlayToPayouts(start, aim, reports); });
       ++tally.runs;
       const std::optional<Json> started = child.Next(120);
