@@ -1,6 +1,5 @@
 #include "soak/payouts.h"
 
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/waits.h"
 #include "platform/desktop/analytics_file.h"
+#include "soak/ledger.h"
 
 namespace velmora {
 namespace {
@@ -19,30 +19,23 @@ namespace {
 constexpr int kMostFramesUnsaved = 600;
 
 // The counts that grants move, the album's cards among them; what else a payout changes is its mark.
-bool IsBalance(std::string_view path);
-
-const std::set<std::string, std::less<>>& Balances() {
-  static const std::set<std::string, std::less<>> balances{"money",
-                                                           "token",
-                                                           "heart",
-                                                           "heart_remain_time",
-                                                           "heart_unlimited",
-                                                           "heart_unlimited_remain_time",
-                                                           "booster_add_slot",
-                                                           "booster_sort",
-                                                           "booster_undo",
-                                                           "booster_magic_wand",
-                                                           "challenge_ticket",
-                                                           "challenge_medal",
-                                                           "live_ops_token",
-                                                           "spinFree",
-                                                           "piggy_saving_amount",
-                                                           "collection_card_total_star"};
-  return balances;
-}
-
 bool IsBalance(std::string_view path) {
-  return Balances().contains(path) || (path.starts_with("collection_card_progress.") && path.ends_with(".quantity"));
+  static constexpr std::array kBalances{"money",
+                                        "token",
+                                        "heart",
+                                        "heart_unlimited",
+                                        "booster_add_slot",
+                                        "booster_sort",
+                                        "booster_undo",
+                                        "booster_magic_wand",
+                                        "challenge_ticket",
+                                        "challenge_medal",
+                                        "live_ops_token",
+                                        "spinFree",
+                                        "piggy_saving_amount",
+                                        "collection_card_total_star"};
+  return std::ranges::any_of(kBalances, [&](const char* name) { return path == name; }) ||
+         (path.starts_with("collection_card_progress.") && path.ends_with(".quantity"));
 }
 
 // Members that move on their own from one save to the next, whatever is paid: countdowns, clocks, the adverts watched
@@ -55,14 +48,6 @@ bool MovesByItself(std::string_view path) {
                                            "last_open_popup", "weekly_progress.", "coffee_mission_progress."};
   return std::ranges::any_of(kMoving, [&](const char* name) { return path == name; }) ||
          std::ranges::any_of(kMovingParts, [&](const char* part) { return path.find(part) != path.npos; });
-}
-
-std::string Normal(std::string_view name) {
-  std::string normal;
-  for (const char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c))) normal += char(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return normal;
 }
 
 // Each member of the record by its path, objects opened, arrays and values as text.
@@ -132,18 +117,18 @@ std::string_view PayoutName(PayoutKind kind) {
 }
 
 std::optional<PayoutKind> PayoutKindOf(const PayoutGrant& grant) {
-  const std::string names = Normal(grant.source) + "|" + Normal(grant.category);
+  const std::string names = NormalName(grant.source) + "|" + NormalName(grant.category);
   const auto has = [&](std::string_view part) { return names.find(part) != std::string::npos; };
-  if (Normal(grant.category) == "iap") return PayoutKind::Purchase;
+  if (NormalName(grant.category) == "iap") return PayoutKind::Purchase;
   if (has("bombbridge")) return PayoutKind::Duel;
   if (has("goldrush") || has("battleroyale")) return PayoutKind::Battle;
   if (has("dailylogin")) return PayoutKind::Login;
   if (has("chest")) return PayoutKind::Chest;
-  if (Normal(grant.what) == "cards") return PayoutKind::Pack;
+  if (NormalName(grant.what) == "cards") return PayoutKind::Pack;
   // A level's coins and tokens, the lives' refill and what play collects for an event are no payout of a claim.
   static constexpr std::array kNotPaid{"wingame", "ingame", "heartmanager", "metabuildcurrency"};
-  if (Normal(grant.category).empty() ||
-      std::ranges::any_of(kNotPaid, [&](const char* name) { return Normal(grant.category) == name; })) {
+  if (NormalName(grant.category).empty() ||
+      std::ranges::any_of(kNotPaid, [&](const char* name) { return NormalName(grant.category) == name; })) {
     return std::nullopt;
   }
   return PayoutKind::Claim;
@@ -260,7 +245,8 @@ void PayoutWatch::Granted(const Json& entry) {
                     .what = name == "boosterTransaction" ? Text(params, "boosterName") : Text(params, "currency"),
                     .amount = amount && amount->IsNumber() ? amount->AsInt() : 0};
   // What play collects for an event is its progress; the album's cards and stars are paid.
-  if (grant.amount <= 0 || (isLiveOps && Normal(grant.what) != "cards" && Normal(grant.what) != "stars")) return;
+  if (grant.amount <= 0 || (isLiveOps && NormalName(grant.what) != "cards" && NormalName(grant.what) != "stars"))
+    return;
   const std::optional<PayoutKind> kind = PayoutKindOf(grant);
   if (!kind) return;
   // A grant from another source after a save is another payout, as the next row of a claim of all.
