@@ -16,4 +16,8 @@ namespace velmora {
 void ClaimReward(const std::function<void()>& mark, const InGameItemData& reward, const std::string& sourceCategory,
                  const std::function<void()>& report = {});
 
+/// A claim that pays inside another grant, as a card set that a pack's cards complete: marked and granted without a
+/// save of its own, which would land half of the other grant. That grant's caller saves both at once.
+void CreditClaim(const std::function<void()>& mark, const InGameItemData& reward, const std::string& sourceCategory);
+
 }  // namespace velmora

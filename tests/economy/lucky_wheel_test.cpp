@@ -6,6 +6,7 @@
 #include "engine/host/prefs.h"
 #include "home/buttons/spin_button.h"
 #include "home/home_test.h"
+#include "support/every_save.h"
 
 namespace velmora {
 namespace {
@@ -102,6 +103,19 @@ TEST_F(LuckyWheelTest, TheFreeSpinGrantsThePieceItShowsOnceAndOffersTheVideoSpin
   EXPECT_EQ(User::data->spin_CDTime, 0);
   EXPECT_EQ(User::data->wheelDataId, 1);
   EXPECT_TRUE(Shows("Spins left: 3/3"));
+}
+
+// The spin spent and its prize land in one save: one of its own before the wheel turned lost the spin to a kill.
+TEST_F(LuckyWheelTest, TheSpinSpentIsSavedOnlyWithItsPrize) {
+  StartWith();
+  OpenWheel();
+  const auto before = Holdings(*User::data);
+  const EverySave saves;
+  const InGameItem prize = SpinWith("FreeSpin");
+  ASSERT_FALSE(saves.Saves().empty());
+  for (const auto& saved : saves.Saves()) {
+    EXPECT_EQ(saved->spinFree == 0, Holdings(*saved) == Plus(before, prize)) << "spins left " << saved->spinFree;
+  }
 }
 
 TEST_F(LuckyWheelTest, TheFirstVisitAtTheUnlockLevelOpensTheWheelByItself) {

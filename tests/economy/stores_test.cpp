@@ -5,6 +5,7 @@
 #include "economy/store/store_controller.h"
 #include "economy/store/store_location.h"
 #include "economy/store_test.h"
+#include "support/every_save.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +50,25 @@ TEST_F(StoreScreenTest, WithoutAdvertsTheWidgetsSellTheirSecondProducts) {
   Tap("Ok");
   UntilShown("Store");
   EXPECT_THAT(OnShow(), ElementsAre("pack.medium", "pack.large", "pack.xlarge"));
+}
+
+// A kill in a purchase finds all of the bundle or none of it: each item saved on its own left the rest unpaid.
+TEST_F(StoreScreenTest, ABundleBoughtIsSavedWhole) {
+  StartAtLevel(4);
+  Open<StoreController>();
+  const UserData& now = *User::data;
+  const int coins = now.money, undo = now.GetUsageCountBooster(BoosterType::Undo),
+            sort = now.GetUsageCountBooster(BoosterType::Sort), lives = now.heart_unlimited_remain_time;
+  const EverySave saves;
+  Buy("Buy pack.medium");
+  ASSERT_FALSE(saves.Saves().empty());
+  EXPECT_GT(saves.Saves().back()->money, coins);
+  for (const auto& saved : saves.Saves()) {
+    const bool paid = saved->money > coins;
+    EXPECT_EQ(saved->GetUsageCountBooster(BoosterType::Undo) > undo, paid);
+    EXPECT_EQ(saved->GetUsageCountBooster(BoosterType::Sort) > sort, paid);
+    EXPECT_EQ(saved->heart_unlimited_remain_time > lives, paid);
+  }
 }
 
 TEST_F(StoreScreenTest, EachEntryPointLeadsToItsStore) {

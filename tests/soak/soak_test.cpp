@@ -71,8 +71,10 @@ TEST_F(SoakTest, TheMonkeysSeedsThatOnceMetADeadEndLeaveAWayBack) {
   }
 }
 
-TEST_F(SoakTest, AGameKilledInPlayOrInASaveStartsAgainWithAllThatItSaved) {
+// Half of the kills at random, half inside a daily login, a claim and a purchase, each saved whole or not at all.
+TEST_F(SoakTest, AGameKilledInPlayInASaveOrInAPayoutStartsAgainWithAllThatItSavedAndPaysOnce) {
   const Tally tally = RunKills({.runs = 6, .seed = SoakSeed()});
+  std::printf("%s", tally.report.c_str());
   EXPECT_THAT(tally.faults, IsEmpty());
   EXPECT_EQ(tally.kills, 6);
   EXPECT_GT(tally.levels, 0);

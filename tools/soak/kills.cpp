@@ -4,10 +4,15 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
+#include "drive/bot.h"
 #include "engine/base/random.h"
+#include "engine/host/prefs.h"
+#include "platform/settings.h"
 #include "soak/child.h"
+#include "soak/payouts.h"
 #include "soak/player.h"
 #include "soak/soak.h"
 
@@ -60,17 +65,14 @@ void CheckStart(const Json& report, int saved) {
   if (level < saved) throw SoakFailure(fmt::format("started at level {} after level {} was saved", level, saved));
 }
 
-// Kills `runs` times on one folder, from a new player or from `record`.
-void KillOver(const SoakOptions& options, int runs, const std::string& record, Tally& tally) {
+// Kills `runs` times on one folder, from a new player, at random moments: in the boot, in play and in saves.
+void KillAnywhere(const SoakOptions& options, int runs, Tally& tally) {
   const DataFolder folder;
   DateTime now(2025, 3, 12, 10);
   // The level that the folder held at the last look before a kill.
   int saved = 0;
   for (int run = 0; run <= runs; ++run, now = now.AddHours(2)) {
-    const Start start{.dataFolder = folder.Path(),
-                      .now = now,
-                      .seed = options.seed + std::uint64_t(run),
-                      .record = run == 0 ? record : ""};
+    const Start start{.dataFolder = folder.Path(), .now = now, .seed = options.seed + std::uint64_t(run)};
     const auto moment = Moment(run % 3);
     const int savedBefore = saved;
     try {
@@ -99,14 +101,238 @@ void KillOver(const SoakOptions& options, int runs, const std::string& record, T
       ++tally.kills;
       for (const Json& report : child.Join()) CheckStart(report, savedBefore);
     } catch (const std::exception& error) {
-      tally.faults.push_back(fmt::format("kill {} from {}{}: {}", run, now.ToString("yyyy-MM-ddTHH:mm:ss"),
-                                         record.empty() ? "" : " at level 80", error.what()));
+      tally.faults.push_back(
+          fmt::format("kill {} from {}: {}", run, now.ToString("yyyy-MM-ddTHH:mm:ss"), error.what()));
     }
   }
   // Each level won moved the saved one on.
-  const int won = std::max(saved - (record.empty() ? 1 : kEventsLevel), 0);
+  const int won = std::max(saved - 1, 0);
   tally.levels += won;
   tally.wins += won;
+}
+
+// ---- Kills inside the payouts
+
+// Where a run kills itself: inside the first payout of this kind, once it has been saved this many times (0: before
+// its first save, between its mark and its grant).
+struct Aim {
+  PayoutKind kind = PayoutKind::Claim;
+  int saves = 0;
+};
+
+// The levels that a run plays on its way to a payout of its aim's kind before it gives up: a chest of the digging or
+// the missions and a duel's end take more wins than the rest.
+int MostLevelsTo(PayoutKind kind) {
+  return kind == PayoutKind::Chest ? 30 : kind == PayoutKind::Duel || kind == PayoutKind::Battle ? 20 : 12;
+}
+// The most that a kill inside a payout may wait for it, in seconds of the soak's own time.
+constexpr double kMostWaitForAnAim = 240;
+
+// Buys a product in the store, as a player does with money to spend; the stand-in charges nothing. True once it has.
+bool BuyInStore(Driver& driver, Player& player) {
+  if (!player.ReachHome() || !driver.CanTap("ShopTab")) return false;
+  driver.Tap("ShopTab");
+  driver.Wait(1.5f);
+  std::vector<ReachableControl> products;
+  for (const ReachableControl& control : ReachableControls()) {
+    if (control.name.starts_with("Buy")) products.push_back(control);
+  }
+  if (!products.empty()) {
+    driver.Tap(Driver::Flip(Random::Pick(products).point));
+    driver.Wait(1.5f);
+  }
+  player.ReachHome();
+  return !products.empty();
+}
+
+// Plays where the payouts are: each event's button at home, the store and the levels, and kills itself at the aim.
+// Says at which level it started, each payout that it saw saved whole with its marks, each one saved half-way, and
+// the payout that it was killed in.
+[[noreturn]] void PlayToPayouts(const Start& start, std::optional<Aim> aim, const Reports& reports) {
+  Driver driver;
+  Boot(driver, start);
+  CheckNoError(driver);
+  Settings::Set("purchaseOutcome", R"("completed")");
+  reports.Send(Json::Object({{"level", driver.Record()["level"]}}));
+  // At the aim, or once a payout of its kind has made all its saves, fewer than aimed at.
+  const auto killAtAim = [aim, &reports](const Payout& payout, bool whole) {
+    if (!aim || payout.kind != aim->kind || (!whole && std::ssize(payout.saves) < aim->saves)) return;
+    Json killed = payout.ToJson();
+    killed.Set("at", Prefs::GetString("USER_DATA"));
+    reports.Send(Json::Object({{"killed", std::move(killed)}}));
+    std::fflush(nullptr);
+    raise(SIGKILL);
+  };
+  const auto checkWhole = [&reports, killAtAim](const Payout& payout) {
+    for (std::size_t save = 0; save + 1 < payout.saves.size(); ++save) {
+      if (const std::string half = payout.HalfWay(payout.saves[save]); !half.empty()) {
+        reports.Send(Json::Object({{"fault", fmt::format("{} was saved half-way, at save {} of {}: {}",
+                                                         payout.Describe(), save + 1, payout.saves.size(), half)}}));
+      }
+    }
+    const std::vector<std::string> marks = payout.Marks();
+    reports.Send(Json::Object({{"paid", Json::Object({{"kind", std::string(PayoutName(payout.kind))},
+                                                      {"payout", payout.Describe()},
+                                                      {"marks", Json::Array({marks.begin(), marks.end()})}})}}));
+    killAtAim(payout, true);
+  };
+  const auto inPayout = [killAtAim](const Payout& payout) { killAtAim(payout, false); };
+  static PayoutWatch watch(inPayout, inPayout, checkWhole);
+  Player player(driver);
+  bool bought = false;
+  for (int level = 0;; ++level) {
+    if (!bought) bought = BuyInStore(driver, player);
+    player.VisitEvents();
+    player.PlayLevel();
+    CheckNoError(driver);
+    // Past its aim's reach: the soak kills it in play.
+    if (aim && level == MostLevelsTo(aim->kind)) reports.Send(Json::Object({{"missed", true}}));
+  }
+}
+
+// The days on which each kind of payout comes soonest to a level-80 player, in March 2025: the duels from Sunday to
+// Tuesday, the battle royale's and the juice's Thursday, the digging's chests on Saturday and the missions' on Tuesday.
+DateTime DayFor(PayoutKind kind, int run) {
+  const int hour = 9 + run % 10;
+  switch (kind) {
+    case PayoutKind::Duel: return DateTime(2025, 3, 16, hour);
+    case PayoutKind::Battle: return DateTime(2025, 3, 13, hour);
+    case PayoutKind::Chest: return DateTime(2025, 3, run % 2 == 0 ? 15 : 18, hour);
+    default: return DateTime(2025, 3, 12 + run % 7, hour);
+  }
+}
+
+// The kinds in turn, those that come soonest first, so that a short soak meets them.
+constexpr std::array kInTurn{PayoutKind::Login,  PayoutKind::Claim, PayoutKind::Purchase, PayoutKind::Pack,
+                             PayoutKind::Battle, PayoutKind::Duel,  PayoutKind::Chest};
+
+// A run killed inside a payout, as the next start must find it.
+struct Killed {
+  Payout payout;
+  // What the disk held at the kill.
+  std::string saved;
+  // Whether the payout had reached the disk.
+  bool paid = false;
+};
+
+// Kills `runs` times inside payouts, each kind in turn, a player whom every event greets and pays on a folder of
+// each kind's own, and checks that the next start finds each payout whole or not at all, still open to take when it
+// was not saved, and never pays it again.
+void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
+  std::map<PayoutKind, std::unique_ptr<DataFolder>> folders;
+  std::map<PayoutKind, std::optional<Killed>> lastKill;
+  std::map<std::string, int> unsaved, saved, reoffered, missed;
+  for (int run = 0; run < runs; ++run) {
+    const PayoutKind kind = kInTurn[std::size_t(run) % kInTurn.size()];
+    const int round = run / int(kInTurn.size());
+    auto& folder = folders[kind];
+    const bool isNew = !folder;
+    if (isNew) folder = std::make_unique<DataFolder>();
+    const DateTime now = DayFor(kind, round).AddHours(2 * round);
+    const std::uint64_t seed = options.seed + std::uint64_t(run);
+    const Start start{.dataFolder = folder->Path(),
+                      .now = now,
+                      .seed = seed,
+                      .record = isNew ? PlayerRecord(kEventsLevel, 2000, now, seed) : ""};
+    const std::string kindName(PayoutName(kind));
+    const auto where =
+        fmt::format("a {} kill, run {} with seed {} from {}", kindName, run, seed, now.ToString("yyyy-MM-ddTHH:mm:ss"));
+    std::optional<Killed> before = std::exchange(lastKill[kind], std::nullopt);
+    const Aim aim{.kind = kind, .saves = Random::Range(0, 3)};
+    try {
+      const int savedLevel = isNew ? kEventsLevel : SavedLevel(folder->Path()).value_or(0);
+      Child child([&](const Reports& reports) { PlayToPayouts(start, aim, reports); });
+      ++tally.runs;
+      const std::optional<Json> started = child.Next(120);
+      if (!started) throw SoakFailure("the game ended without a word");
+      CheckStart(*started, savedLevel);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kMostWaitForAnAim);
+      bool reoffer = false;
+      std::optional<Killed> killedNow;
+      for (;;) {
+        const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+        std::optional<Json> report;
+        bool inPlay = left <= 0;
+        if (!inPlay) {
+          try {
+            report = child.Next(left);
+          } catch (const SoakFailure& failure) {
+            if (!std::string_view(failure.what()).starts_with("no word")) throw;
+            inPlay = true;
+          }
+        }
+        // Out of time, or past its aim's reach: killed in play.
+        if (inPlay || (report && report->Find("missed"))) {
+          ++missed[kindName];
+          child.Kill();
+          ++tally.kills;
+          break;
+        }
+        // Ended without a word: Join tells why.
+        if (!report) break;
+        if (const Json* fault = report->Find("fault")) tally.faults.push_back(where + ": " + fault->AsString());
+        if (const Json* paid = report->Find("paid"); paid && before) {
+          // The payout that the last kill stopped, paid now.
+          const bool alike = (*paid)["payout"].AsString() == before->payout.Describe();
+          if (alike && !before->paid) reoffer = true;
+          if (alike && before->paid && (*paid)["marks"].Items().empty()) {
+            tally.faults.push_back(
+                fmt::format("{}: {} was paid again after a kill once it was saved", where, before->payout.Describe()));
+          }
+        }
+        if (const Json* killed = report->Find("killed")) {
+          killedNow = Killed{.payout = Payout::FromJson(*killed), .saved = (*killed)["at"].AsString()};
+          killedNow->paid = killedNow->payout.ReachedDisk(killedNow->saved);
+          // Killed again in the payout that the last kill cut off: it was open to take.
+          if (before && !before->paid && killedNow->payout.Describe() == before->payout.Describe()) reoffer = true;
+          // It has killed itself; this says so to Join.
+          child.Kill();
+          ++tally.kills;
+          break;
+        }
+      }
+      child.Join();
+      const int won = std::max(SavedLevel(folder->Path()).value_or(0) - savedLevel, 0);
+      tally.levels += won;
+      tally.wins += won;
+      if (before && !before->paid && reoffer) ++reoffered[kindName];
+      if (killedNow) {
+        ++(killedNow->paid ? saved : unsaved)[kindName];
+        if (SavedRecordText(folder->Path()) != killedNow->saved) {
+          tally.faults.push_back(fmt::format("{}: the disk lost what was saved before the kill in {}", where,
+                                             killedNow->payout.Describe()));
+        }
+        lastKill[kind] = std::move(killedNow);
+      }
+    } catch (const std::exception& error) {
+      tally.faults.push_back(fmt::format("{}: {}", where, error.what()));
+    }
+  }
+  // The last kill of each kind is looked at by one more start.
+  for (auto& [kind, folder] : folders) {
+    try {
+      Child child([&](const Reports& reports) {
+        Driver driver;
+        Boot(driver, {.dataFolder = folder->Path(), .now = DayFor(kind, runs).AddDays(1), .seed = options.seed});
+        CheckNoError(driver);
+        reports.Send(Json::Object({{"level", driver.Record()["level"]}}));
+      });
+      ++tally.runs;
+      child.Join();
+    } catch (const std::exception& error) {
+      tally.faults.push_back(fmt::format("the start after the last {} kill: {}", PayoutName(kind), error.what()));
+    }
+  }
+  std::vector<std::string> told;
+  for (const PayoutKind kind : kPayoutKinds) {
+    const std::string name(PayoutName(kind));
+    told.push_back(
+        fmt::format("{:<9} {:>6} {:>6} {:>14} {:>7}", name, unsaved[name], saved[name], reoffered[name], missed[name]));
+  }
+  tally.report += fmt::format(
+      "kills inside payouts, before and after their first save, taken again after a kill "
+      "before it, and runs that met none:\n{:<9} {:>6} {:>6} {:>14} {:>7}\n{}\n",
+      "payout", "before", "after", "taken again", "missed", Join(told, "\n"));
 }
 
 }  // namespace
@@ -114,12 +340,11 @@ void KillOver(const SoakOptions& options, int runs, const std::string& record, T
 Tally RunKills(const SoakOptions& options) {
   Tally tally;
   Random::Seed(options.seed);
-  // Half from a new player's first boot; half from a player whom every event greets and pays, so that kills fall in
-  // their claims, chests, packs, duels, logins and purchases too.
+  // Half from a new player's first boot, anywhere; half inside the payouts of a player whom every event greets and
+  // pays: its claims, chests, packs, duels, battles, purchases and logins.
   const int fromNew = (options.runs + 1) / 2;
-  KillOver(options, fromNew, "", tally);
-  const DateTime start(2025, 3, 12, 10);
-  KillOver(options, options.runs - fromNew, PlayerRecord(kEventsLevel, 0, start, options.seed), tally);
+  KillAnywhere(options, fromNew, tally);
+  KillInPayouts(options, options.runs - fromNew, tally);
   return tally;
 }
 

@@ -58,15 +58,6 @@ const std::vector<Feature>& Features() {
   return features;
 }
 
-// Letters and digits only, in lower case: "Season Pass", "SeasonPass" and "season_pass" are one name.
-std::string Normal(std::string_view name) {
-  std::string normal;
-  for (const char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c))) normal += char(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return normal;
-}
-
 const Feature* FindFeature(std::string_view name) {
   for (const Feature& feature : Features()) {
     if (feature.name == name) return &feature;
@@ -86,18 +77,26 @@ int Number(const Json& params, std::string_view member) {
 
 }  // namespace
 
+std::string NormalName(std::string_view name) {
+  std::string normal;
+  for (const char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c))) normal += char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return normal;
+}
+
 std::string Ledger::FeatureOf(const std::string& name, const Json& record) const {
   if (name.empty()) return "";
-  const std::string normal = Normal(name);
+  const std::string normal = NormalName(name);
   for (const Feature& feature : Features()) {
     for (const char* known : feature.names) {
-      if (Normal(known) == normal) return feature.name;
+      if (NormalName(known) == normal) return feature.name;
     }
   }
   for (const Feature& feature : Features()) {
     if (*feature.themeMember == 0) continue;
     const Json* theme = record.Find(feature.themeMember);
-    if (theme && theme->IsString() && !theme->AsString().empty() && Normal(theme->AsString()) == normal) {
+    if (theme && theme->IsString() && !theme->AsString().empty() && NormalName(theme->AsString()) == normal) {
       return feature.name;
     }
   }

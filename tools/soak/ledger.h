@@ -62,4 +62,7 @@ class Ledger {
   std::map<std::string, int> m_Unowned;
 };
 
+/// Letters and digits only, in lower case: "Season Pass", "SeasonPass" and "season_pass" are one name.
+std::string NormalName(std::string_view name);
+
 }  // namespace velmora

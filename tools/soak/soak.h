@@ -58,8 +58,12 @@ Tally RunCareers(const SoakOptions& options);
 // event's screen or scene, each run followed by the way back to a level.
 Tally RunMonkeys(const SoakOptions& options);
 
-// Play stopped by SIGKILL at random moments and in the middle of saves, half of the kills from a new player and half
-// from one whom the events greet and pay; each next start must succeed, at no earlier level than the one saved last.
+// Play stopped by SIGKILL. Half of the kills fall at random moments and in the middle of saves, from a new player;
+// each next start must succeed, at no earlier level than the one saved last. The other half fall inside the payouts of
+// a player whom the events greet and pay (a claim, a chest, a pack, a duel's and a battle's end, a purchase, a daily
+// login), before, between and after their saves: every record that a payout saves must hold it whole or not at all,
+// the next start must find what was saved, a payout cut off before its save must be open to take again, and one
+// saved must not be paid again.
 Tally RunKills(const SoakOptions& options);
 
 // A full disk and a data folder that cannot be written, first at the start and then in play: a clear message, and

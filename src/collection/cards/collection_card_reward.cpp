@@ -155,13 +155,12 @@ void CollectionCardReward::ClaimReward(PackCardType type) {
     }
     if (!CheckCanClaimSetCardReward(setId)) continue;
     const std::string milestone = fmt::format("Collection Card Set {}", album.SetIndex(setId) + 1);
-    // A pack inside the reward opens within this one, so its screen comes first.
-    velmora::ClaimReward([setId] { User::data->collection_card_set_reward[setId] = true; },
-                         album.FindSet(setId)->rewardList, Const::COLLECTION_CARD_NAME,
-                         [milestone] {
-                           PushCollectionCardMilestonesAnalytic(milestone);
-                           PushCollectionCardMilestonesClaimedAnalytic(milestone);
-                         });
+    // A pack inside the reward opens within this one, so its screen comes first. The set's reward lands in the save
+    // of this pack's cards, which its caller makes: a save here would keep the cards drawn so far and lose the rest.
+    CreditClaim([setId] { User::data->collection_card_set_reward[setId] = true; }, album.FindSet(setId)->rewardList,
+                Const::COLLECTION_CARD_NAME);
+    PushCollectionCardMilestonesAnalytic(milestone);
+    PushCollectionCardMilestonesClaimedAnalytic(milestone);
   }
   VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, Const::COLLECTION_CARD_NAME, Const::CARDS_CURRENCY,
                                            GetNumCardByPackType(type),

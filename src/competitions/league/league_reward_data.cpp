@@ -55,7 +55,7 @@ const LeagueReward& LeagueRewardData::RewardOf(LeagueRank league) const {
 
 void LeagueRewardData::ClaimReward(LeagueRank league) const {
   for (const InGameItem& item : RewardOf(league).itemReward) {
-    item.ReceiveItem("Promoted League", Const::LEAGUE_SOURCE_CATEGORY);
+    item.Credit("Promoted League", Const::LEAGUE_SOURCE_CATEGORY);
   }
 }
 

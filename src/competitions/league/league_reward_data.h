@@ -28,7 +28,7 @@ class LeagueRewardData {
 
   /// The top league has no reward of its own, and pays that of the one below.
   const LeagueReward& RewardOf(LeagueRank league) const;
-  /// Grants the items for promotion out of a league, without showing them.
+  /// Grants the items for promotion out of a league, without showing them or saving: the week's end saves once.
   void ClaimReward(LeagueRank league) const;
 
   // By LeagueRank.

@@ -101,7 +101,7 @@ LeagueWeekResult SettleLeagueWeek(int place) {
   LeagueWeekResult result{.place = place, .league = league, .nextLeague = NextLeague(league, place)};
   ReportLeaguePlace(place, LeaderboardStatus::finished);
 
-  // Mark before granting: a grant saves.
+  // Marked and granted in one save, so that a kill pays the week once or not at all.
   record.league_ended = false;
   record.current_league = int(result.nextLeague);
   record.league_score = 0;

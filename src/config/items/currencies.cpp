@@ -13,10 +13,14 @@ void TokenTransaction(int amount, const std::string& source, const std::string& 
 }
 
 void TicketTransaction(int amount, const std::string& source) {
+  CreditTickets(amount, source);
+  User::Save();
+}
+
+void CreditTickets(int amount, const std::string& source) {
   UserData& user = *User::data;
   user.challenge_ticket = SaturatingAdd(user.challenge_ticket, amount);
   EventDispatcher::instance->PostEvent(EventID::TicketTransaction);
-  User::Save();
   VL_Analytics::LiveOpsCurrencyTransaction(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME,
                                            Const::DAILY_CHALLENGE_CURRENCY, amount, source, user.challenge_ticket,
                                            ActionType::auto_);

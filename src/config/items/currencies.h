@@ -9,5 +9,7 @@ namespace velmora {
 void TokenTransaction(int amount, const std::string& source, const std::string& sourceCategory);
 /// Tickets for the daily challenge. Saves.
 void TicketTransaction(int amount, const std::string& source);
+/// The same without saving, for a grant that lands in its claim's one save.
+void CreditTickets(int amount, const std::string& source);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "core/user.h"
 #include "engine/base/enum_names.h"
 #include "liveops/event_manager.h"
+#include "puzzle/controller/game_controller.h"
 
 namespace velmora {
 
@@ -61,7 +62,11 @@ bool InGameItem::CheckInCollectionCardTime() {
 void InGameItemData::ConsumeInGameItem(const std::string& sourceCategory) const {
   // A grant can redraw the screen that owns this bundle.
   const std::string source = name;
-  for (const InGameItem& item : InGameItemListFillterPackCard()) item.ReceiveItem(source, sourceCategory);
+  const std::vector<InGameItem> items = InGameItemListFillterPackCard();
+  // All in one save with what the caller marked before, so that a kill pays all of it or none.
+  for (const InGameItem& item : items) item.Credit(source, sourceCategory);
+  User::Save();
+  if (GameController::instance) GameController::instance->OnPurchaseComplete();
 }
 
 std::vector<InGameItem> InGameItemData::ToInGameItemListFillterPackCard(const std::vector<InGameItem>& items) {

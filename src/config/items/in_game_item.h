@@ -52,7 +52,7 @@ class InGameItemData {
   std::string name;
   std::vector<InGameItem> inGameItemList;
 
-  /// Grants InGameItemListFillterPackCard(), without showing anything.
+  /// Grants InGameItemListFillterPackCard() in one save, without showing anything.
   virtual void ConsumeInGameItem(const std::string& sourceCategory) const;
 
   /// What is shown and granted: outside the card season, the packs are turned into coins.

@@ -19,8 +19,8 @@ void Grant(const InGameItem& item, const std::string& source, const std::string&
   }
   switch (item.type) {
     case InGameItemType::coins: return user.CoinTransaction(item.amount, source, sourceCategory, false);
-    case InGameItemType::infinityLives: return HeartManager::SetUnlimited(item.amount);
-    case InGameItemType::challengeTicket: return TicketTransaction(item.amount, source);
+    case InGameItemType::infinityLives: return HeartManager::AddUnlimited(item.amount);
+    case InGameItemType::challengeTicket: return CreditTickets(item.amount, source);
     case InGameItemType::coffeeToken: return TokenTransaction(item.amount, source, sourceCategory);
     case InGameItemType::challengeMedal:
       user.challenge_medal = SaturatingAdd(user.challenge_medal, item.amount);

@@ -63,11 +63,15 @@ void HeartManager::LoseHeart(const std::string& source) {
 }
 
 void HeartManager::SetUnlimited(int seconds) {
+  AddUnlimited(seconds);
+  User::Save();
+}
+
+void HeartManager::AddUnlimited(int seconds) {
   UserData& record = *User::data;
   Fill(record);
   record.heart_unlimited = true;
   record.heart_unlimited_remain_time += std::min(seconds, INT_MAX - std::max(0, record.heart_unlimited_remain_time));
-  User::Save();
   Refresh();
 }
 

@@ -28,8 +28,10 @@ class HeartManager : public Singleton<HeartManager> {
   static void AddHeart(int heart, const std::string& source);
   static void LoseHeart(const std::string& source);
 
-  /// Starts unlimited lives, or extends them.
+  /// Starts unlimited lives, or extends them, and saves.
   static void SetUnlimited(int seconds);
+  /// The same without saving, for a grant that lands in its claim's one save.
+  static void AddUnlimited(int seconds);
   static void SetNotUnlimited();
 
   /// Redraws the lives widgets.

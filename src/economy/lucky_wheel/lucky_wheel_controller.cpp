@@ -118,8 +118,8 @@ void LuckyWheelController::OnClickSpinButon() {
   user.wheel_hideNotify = false;
   m_CloseButton->node.SetActive(false);
   ++user.wheel_id;
-  User::Save();
   SetUpData(user.wheelDataId + 1);
+  // The spin spent and its prize land in the prize's one save: a kill between them would lose the spin.
   m_Wheel->Spin();
 }
 

@@ -40,10 +40,7 @@ void StampLuckyWheelClosing() {
   User::data->last_spin_time = Clock::Now();
 }
 
-void SetUpData(int dataId) {
-  User::data->wheelDataId = dataId < LuckyWheels().LuckyWheelCount() ? dataId : 0;
-  User::Save();
-}
+void SetUpData(int dataId) { User::data->wheelDataId = dataId < LuckyWheels().LuckyWheelCount() ? dataId : 0; }
 
 bool IsSuperWheelTurn() { return User::data->spinRV_remain <= 0; }
 

@@ -22,7 +22,7 @@ void UpdateLuckyWheelAtStart();
 void CatchUpSpinCooldown();
 /// When the wheel screen closes. A day that has begun since the last reset gets its spins first.
 void StampLuckyWheelClosing();
-/// Moves on to the next lucky wheel, after the last one to the first, and saves.
+/// Moves on to the next lucky wheel, after the last one to the first. Does not save: the spin's prize does.
 void SetUpData(int dataId);
 /// Whether the home button offers the super wheel, which it does once the video spins are spent.
 bool IsSuperWheelTurn();

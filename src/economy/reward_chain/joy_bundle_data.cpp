@@ -57,7 +57,7 @@ int JoyBundleItemData::MeasureRewardValue() const {
 
 bool JoyBundleItemData::ClaimReward(int stepCount) const {
   if (!claimable()) return false;
-  // Noted before the grant, which saves as it goes: a restart must not pay twice.
+  // Noted before the grant, in its one save: a restart must not pay twice.
   User::data->joy_bundle_last_claimed_milestone = milestoneIndex;
   ReportClaim(*this, stepCount);
   ConsumeInGameItem(Const::JOY_BUNDLE_NAME);

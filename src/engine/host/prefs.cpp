@@ -90,7 +90,9 @@ void Save() {
     if (std::exchange(store.failing, true)) return;
     Log::Error("Cannot save {}", error.what());
     onSaveFailed();
+    return;
   }
+  onSaved();
 }
 
 bool IsFailing() { return TheStore().failing; }

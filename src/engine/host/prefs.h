@@ -20,6 +20,8 @@ void Save();
 
 /// Raised when a save fails after one that worked, or the first save fails.
 inline Signal<> onSaveFailed;
+/// Raised after each save that wrote changes, for tools that watch what a kill at that moment would leave.
+inline Signal<> onSaved;
 /// The last save failed: whoever listens to `onSaveFailed` late has missed the start of this run of failures.
 bool IsFailing();
 

@@ -8,6 +8,7 @@
 #include "engine/host/files.h"
 #include "home/home_test.h"
 #include "home/navigation/navigation_toggle_item.h"
+#include "support/every_save.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -154,6 +155,32 @@ TEST_F(CollectionCardGameTest, ARedPackThatCompletesASetPaysItAndShowsItsRewardS
   Tap("Continue");
   UntilScreen("CollectionCardSetRewardScreen");
   EXPECT_GE(Saved()->money - coins, reward.coins()->amount);
+}
+
+// The set's reward lands in the save of the whole pack: a save of its own, at the card that completed the set, kept
+// the cards drawn so far and lost the rest to a kill.
+TEST_F(CollectionCardGameTest, ASetCompletedInsideAPackIsSavedOnlyWithAllOfThePacksCards) {
+  StartRun();
+  OwnAllBut(1, false);
+  User::data->collection_card_progress["bakery"]["bread"].quantity = 0;
+  PayCompleteSets();
+  const auto cards = [](const UserData& record) {
+    int owned = 0;
+    for (const auto& [set, progress] : record.collection_card_progress) {
+      for (const auto& [card, held] : progress) owned += held.quantity;
+    }
+    return owned;
+  };
+  const auto setsPaid = [](const UserData& record) {
+    return std::ranges::count(record.collection_card_set_reward | std::views::values, true);
+  };
+  const auto before = setsPaid(*User::data);
+  const EverySave saves;
+  InGameItemData("Test", {{InGameItemType::redPack, 1}}).ConsumeInGameItem("Test");
+  ASSERT_GT(setsPaid(*Saved()), before) << "The pack's first card completes a set.";
+  for (const auto& saved : saves.Saves()) {
+    if (setsPaid(*saved) > before) EXPECT_EQ(cards(*saved), cards(*User::data));
+  }
 }
 
 TEST_F(CollectionCardGameTest, TheLastCardPaysTheGrandRewardOnceAndOffersTheSecondRun) {
