@@ -38,6 +38,14 @@ void OpenTokenOffer(Visit& visit) {
   });
 }
 
+// The collection event's first run, whose introduction opens at its unlock level.
+void MeetCollectionEvent(Visit& visit) {
+  Visit::HoldBackOffers();
+  visit.Reach({InGameEventType::CollectionEvent});
+  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+  visit.UntilScreen("LiveOpsCollectionEventIntro");
+}
+
 // The cinema's first cup set, whose opening plays first.
 void OpenCinema(Visit& visit) {
   visit.StartAtHome(kLevel, [](UserData& record) { record.coffee_cinema_tutorial_completed = true; });
@@ -51,7 +59,7 @@ void AddCollectionSights(std::vector<Sight>& sights) {
   const std::vector<Sight> collection{
       {"LiveOpsCollectToken",
        [](Visit& visit) {
-         Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
+         Visit::HoldBackOffers();
          visit.Reach({InGameEventType::CollectXToken});
          visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectToken");
@@ -100,19 +108,10 @@ void AddCollectionSights(std::vector<Sight>& sights) {
                screen.Init(LiveOpsTokenEventData::Get().Find(EventName::Halloween)->eventAsset);
              });
        }},
-      {"LiveOpsCollectionEventIntro",
-       [](Visit& visit) {
-         Visit::HoldBackOffers();
-         visit.Reach({InGameEventType::CollectionEvent});
-         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
-         visit.UntilScreen("LiveOpsCollectionEventIntro");
-       }},
+      {"LiveOpsCollectionEventIntro", MeetCollectionEvent},
       {"LiveOpsCollectionEvent",
        [](Visit& visit) {
-         Visit::HoldBackOffers();
-         visit.Reach({InGameEventType::CollectionEvent});
-         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
-         visit.UntilScreen("LiveOpsCollectionEventIntro");
+         MeetCollectionEvent(visit);
          // Enough cups for the second milestone, so that the screen opens on a claim.
          User::data->live_ops_collection_event_progress = 170;
          User::data->last_index_collect_live_ops_collection_reward = 0;
