@@ -42,9 +42,7 @@ class LocalizedKeyText : public LocalizeElements {
  public:
   template <class... Arguments>
   void SetText(TextId localizedKey, const Arguments&... arguments) {
-    m_Compose = [localizedKey, ... texts = fmt::format("{}", arguments)] {
-      return Localizes::Get(localizedKey, texts...);
-    };
+    m_Compose = [localizedKey, ... values = Kept(arguments)] { return Localizes::Get(localizedKey, values...); };
     Refresh();
   }
   /// For a text that is not one id: shows what `compose` makes, and asks it again after each change of language.
@@ -55,6 +53,16 @@ class LocalizedKeyText : public LocalizeElements {
   void Refresh() override;
 
  private:
+  /// A count stays a number, so that the text can agree with it; anything else is kept as its text.
+  template <class T>
+  static auto Kept(const T& value) {
+    if constexpr (std::is_integral_v<T>) {
+      return value;
+    } else {
+      return fmt::format("{}", value);
+    }
+  }
+
   std::function<std::string()> m_Compose;
 };
 

@@ -47,6 +47,38 @@ std::string GetString(const TextId& id) { return GetString(id, CurrentLanguage()
 
 std::string GetString(const TextId& id, const std::string& language) { return Table().Text(id.name, language); }
 
+std::string_view PluralForm(const std::string& language, long long count) {
+  using namespace SupportedLanguage;
+  const long long n = count < 0 ? -count : count;
+  const long long tens = n % 100;
+  if (language == Russian) {
+    if (n % 10 == 1 && tens != 11) return "one";
+    if (n % 10 >= 2 && n % 10 <= 4 && (tens < 12 || tens > 14)) return "few";
+    return "many";
+  }
+  if (language == Arabic) {
+    if (n == 1) return "one";
+    if (n == 2) return "two";
+    if (tens >= 3 && tens <= 10) return "few";
+    if (tens >= 11) return "many";
+    return "";
+  }
+  if (language == French) return n <= 1 ? "one" : "";
+  // Japanese, Korean and Turkish put a number before a word as it is.
+  if (language == Japanese || language == Korean || language == Turkish) return "";
+  return n == 1 ? "one" : "";
+}
+
+std::string GetCountedString(const TextId& id, long long count) {
+  const std::string language = CurrentLanguage();
+  const std::string_view form = PluralForm(language, count);
+  if (!form.empty()) {
+    const std::string formId = id.name + ":" + std::string(form);
+    if (Table().HasIn(formId, language)) return Table().Text(formId, language);
+  }
+  return GetString(id, language);
+}
+
 std::string ToCapitals(std::string_view text) {
   const std::string dotted = CurrentLanguage() == "Turkish" ? ReplaceAll(text, "i", "İ") : std::string(text);
   const std::unique_ptr<char, decltype(&g_free)> capitals(g_utf8_strup(dotted.c_str(), -1), g_free);

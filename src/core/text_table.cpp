@@ -13,10 +13,15 @@ std::string Cell(const Json& row, std::string_view column) {
   return cell.IsNull() ? "" : cell.AsString();
 }
 
-size_t ColumnOf(const std::string& language, const std::string& id) {
+std::optional<size_t> FindColumn(const std::string& language) {
   for (size_t column = 0; column < SupportedLanguage::kAll.size(); ++column) {
     if (language == SupportedLanguage::kAll[column].name) return column;
   }
+  return std::nullopt;
+}
+
+size_t ColumnOf(const std::string& language, const std::string& id) {
+  if (const auto column = FindColumn(language)) return *column;
   Log::Warning("Localize missing {0} {1}", language, id);
   return kEnglishColumn;
 }
@@ -49,6 +54,12 @@ std::string TextTable::Text(const std::string& id, const std::string& language) 
     if (!found->second[column].empty()) return found->second[column];
   }
   return id;
+}
+
+bool TextTable::HasIn(const std::string& id, const std::string& language) const {
+  const auto found = m_Rows.find(id);
+  const auto column = FindColumn(language);
+  return found != m_Rows.end() && column && !found->second[*column].empty();
 }
 
 }  // namespace velmora

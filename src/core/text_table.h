@@ -19,6 +19,8 @@ class TextTable {
 
   bool Has(const std::string& id) const { return m_Rows.contains(id); }
   std::string Text(const std::string& id, const std::string& language) const;
+  /// The language's own text, with no fallback: whether that language has the entry at all.
+  bool HasIn(const std::string& id, const std::string& language) const;
 
  private:
   using Row = std::array<std::string, SupportedLanguage::kAll.size()>;

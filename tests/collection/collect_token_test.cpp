@@ -209,6 +209,11 @@ TEST_F(CollectTokenTest, DecemberRunsTheChristmasTheme) {
   StartAtHome();
   UntilScreen("LiveOpsCollectToken");
   EXPECT_TRUE(Shows("Collect 30 more cookies to fill the stocking!"));
+  // Its help speaks of the theme, not of the event's everyday name.
+  Tap("Tutorial");
+  UntilScreen("Information");
+  WaitUntil("the steps", [this] { return Shows("Win rewards!"); });
+  EXPECT_FALSE(Shows("Coffee Smash"));
 }
 
 TEST_F(CollectTokenTest, ARemoteTableThatDoesNotFitKeepsTheShippedMilestones) {

@@ -45,6 +45,15 @@ class CollectionEventTest : public LevelTest {
   static int Progress() { return User::data->live_ops_collection_event_progress; }
 };
 
+// December's collect-token run is the "Christmas Café"; this event's run of the same weeks has a name of its own.
+TEST_F(CollectionEventTest, DecembersRunIsNamedApartFromTheCollectTokensChristmasRun) {
+  options.now = DateTime::ParseIso("2025-12-17T10:00:00");
+  StartAtHome();
+  UntilScreen("LiveOpsCollectionEventIntro");
+  EXPECT_TRUE(Shows("Evergreen Trays"));
+  EXPECT_FALSE(Shows("Christmas Café"));
+}
+
 TEST_F(CollectionEventTest, ARunOpensWithItsIntroCountsItsColourAndPaysItsMilestonesInOrder) {
   StartAtHome();
   UntilScreen("LiveOpsCollectionEventIntro");

@@ -191,5 +191,35 @@ TEST_F(ManagersTest, InArabicAValueWithNoArabicLettersIsMarkedToReadLeftToRight)
   EXPECT_EQ(Localizes::Argument("$6.99"), "$6.99");
 }
 
+// A count picks the form of its sentence that agrees with it, in each language's own way.
+TEST_F(ManagersTest, ACountTakesTheFormOfTheTextThatAgreesWithIt) {
+  const struct {
+    const char* language;
+    int count;
+    const char* text;
+  } cases[] = {
+      {SupportedLanguage::English, 1, "Spin the lucky wheel 1 time"},
+      {SupportedLanguage::English, 3, "Spin the lucky wheel 3 times"},
+      {SupportedLanguage::English, 0, "Spin the lucky wheel 0 times"},
+      {SupportedLanguage::Russian, 1, "Крутите колесо удачи: 1 раз"},
+      {SupportedLanguage::Russian, 3, "Крутите колесо удачи: 3 раза"},
+      {SupportedLanguage::Russian, 12, "Крутите колесо удачи: 12 раз"},
+      {SupportedLanguage::Russian, 22, "Крутите колесо удачи: 22 раза"},
+      {SupportedLanguage::Spanish, 1, "Gira la ruleta 1 vez"},
+      {SupportedLanguage::French, 1, "Fais tourner la roue 1 fois"},
+      {SupportedLanguage::Arabic, 2, "أدر عجلة الحظ \u200e2 مرتين"},
+      {SupportedLanguage::Arabic, 5, "أدر عجلة الحظ \u200e5 مرات"},
+      {SupportedLanguage::Arabic, 11, "أدر عجلة الحظ \u200e11 مرة"},
+      {SupportedLanguage::Japanese, 1, "ラッキーホイールを1回回す"},
+  };
+  for (const auto& [language, count, text] : cases) {
+    Localizes::SetLanguage(language);
+    EXPECT_EQ(Localizes::Get("MISSION_SPIN_WHEEL", count), text) << language << " " << count;
+  }
+  // A count given as text is only a value.
+  Localizes::SetLanguage(SupportedLanguage::English);
+  EXPECT_EQ(Localizes::Get("MISSION_SPIN_WHEEL", std::string("1")), "Spin the lucky wheel 1 times");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -20,15 +20,21 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
   return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
 }
 
+// A form for a count ("ID:one") is given only in the languages that have it, and keeps the placeholders of its entry.
 TEST(Texts, EveryCellIsFilledAndHasThePlaceholdersOfTheEnglish) {
   const std::regex placeholder(R"((\{\d+\}|<sprite=\d+>))");
   const Json table = Json::Parse(ShippedTable());
+  std::map<std::string, std::string> english;
+  for (const Json& row : table.Items()) english[row["id"].AsString()] = row["english"].AsString();
   for (const Json& row : table.Items()) {
-    const auto expected = Matches(row["english"].AsString(), placeholder);
+    const std::string id = row["id"].AsString();
+    const std::string entry = id.substr(0, id.find(':'));
+    ASSERT_TRUE(english.contains(entry)) << id;
+    const auto expected = Matches(english[entry], placeholder);
     for (const auto& [language, cell] : row.Members()) {
-      if (language == "id") continue;
-      EXPECT_NE(cell.AsString(), "") << row["id"].AsString() << " in " << language;
-      EXPECT_EQ(Matches(cell.AsString(), placeholder), expected) << row["id"].AsString() << " in " << language;
+      if (language == "id" || (entry != id && cell.AsString().empty())) continue;
+      EXPECT_NE(cell.AsString(), "") << id << " in " << language;
+      EXPECT_EQ(Matches(cell.AsString(), placeholder), expected) << id << " in " << language;
     }
   }
 }

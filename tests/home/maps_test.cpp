@@ -187,6 +187,22 @@ TEST_F(MapsTest, AFinishedMapPaysItsRewardAndTheNextOneTakesItsPlace) {
   EXPECT_EQ(User::data->current_map_item_progress, 7);
 }
 
+// The lesson after the first map names the next one, and tells a player who still holds tokens to build on.
+TEST_F(MapsTest, TheFirstFinishedMapsLessonNamesTheNextMapAndTheTokensInHand) {
+  StartBuilding(8, 0, kPartsPerMap - 1, 137, 10);
+  OpenBuildPanel();
+  HoldBuild(0.2f);
+  UntilScreen("RewardScreen");
+  WaitUntil("the rewards", [&] { return Shows("Tap to continue"); });
+  Tap("Continue");
+  UntilNoScreen();
+  WaitUntil("the pan to the next map", [] { return !Panel().IsMovingMap(); });
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("Your first place is finished! Hold the button to build the next one."));
+  EXPECT_TRUE(Shows("Corner Café"));
+  EXPECT_TRUE(User::data->complete_first_build);
+}
+
 TEST_F(MapsTest, TheFirstBuildAtLevelThreeIsForcedUntilTheTokensAreSpent) {
   StartBuilding(Const::LEVEL_UNLOCK_BUILD, 0, 0, 0, 50,
                 [](UserData& record) { record.build_feature_first_appear = false; });

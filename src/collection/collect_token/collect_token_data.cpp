@@ -2,7 +2,10 @@
 
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
+#include "core/localizes.h"
 #include "liveops/event_manager.h"
+#include "ui/popups/information_controller.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -34,6 +37,16 @@ LocalizedKey LiveOpsTokenAsset::LocalizeItemName() const {
 
 LocalizedKey LiveOpsTokenAsset::LocalizeThumbObjectName() const {
   return KeyOr(m_FormatThumbObject, eventName, LocalizedKey::NAME_COFFEESMASH_TOKEN_THUMB);
+}
+
+void LiveOpsTokenAsset::OpenTutorial() const {
+  InformationOptions options{.customTitle = Localizes::Get(TextId(title)),
+                             .customSpriteArray = {{}, Picture(token), {}}};
+  ScreenManager::Add<InformationController>(
+      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+      [options = std::move(options)](InformationController& popup) {
+        popup.Init(InformationType::CoffeeSmashTutorial, options);
+      });
 }
 
 std::optional<EventData> LiveOpsTokenEventRewardData::eventData() const {

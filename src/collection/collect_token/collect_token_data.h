@@ -44,6 +44,8 @@ struct LiveOpsTokenAsset {
 
   LocalizedKey LocalizeItemName() const;
   LocalizedKey LocalizeThumbObjectName() const;
+  /// Opens the how-it-works popup under the theme's name, with the theme's token in the step that collects it.
+  void OpenTutorial() const;
 
   STORED_FIELDS(eventName, typeUI, title, titleSprite, backgroundTheme, panelBold, token, packTokenSprite,
                 foregroundTheme, rewardSprite, thumbObject, tokenObject, eventItemName)

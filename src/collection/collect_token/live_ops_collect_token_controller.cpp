@@ -255,11 +255,7 @@ void LiveOpsCollectTokenController::OnKeyBack() {
   EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
 }
 
-void LiveOpsCollectTokenController::OnTutorialTap() {
-  ScreenManager::Add<InformationController>(
-      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
-      [](InformationController& popup) { popup.Init(InformationType::CoffeeSmashTutorial); });
-}
+void LiveOpsCollectTokenController::OnTutorialTap() { m_LiveOpsTokenEventRewardData.eventAsset.OpenTutorial(); }
 
 void LiveOpsCollectTokenController::GoToGame() { Static::GoToGame(); }
 

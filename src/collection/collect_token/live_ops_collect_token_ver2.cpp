@@ -106,11 +106,7 @@ void LiveOpsCollectTokenVer2Controller::OnKeyBack() {
   ScreenManager::Close(*this);
 }
 
-void LiveOpsCollectTokenVer2Controller::OnTutorialTap() {
-  ScreenManager::Add<InformationController>(
-      {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
-      [](InformationController& popup) { popup.Init(InformationType::CoffeeSmashTutorial); });
-}
+void LiveOpsCollectTokenVer2Controller::OnTutorialTap() { m_Theme.eventAsset.OpenTutorial(); }
 
 void LiveOpsCollectTokenVer2FinishedController::Open(const LiveOpsTokenAsset& asset) {
   ScreenManager::Add<LiveOpsCollectTokenVer2FinishedController>(

@@ -36,7 +36,7 @@ void BattleRoyaleWinController::Init(const std::vector<std::optional<LiveOpsBatt
   }
   const int remain = User::data->battleRoyale_remainOp;
   m_SharedWith->SetText(remain < 2 ? Localizes::Get(LocalizedKey::BARISTA_ONLY_WIN)
-                                   : Localizes::Get(LocalizedKey::BATTLE_SHARED, std::to_string(remain - 1)));
+                                   : Localizes::Get(LocalizedKey::BATTLE_SHARED, remain - 1));
 }
 
 Routine BattleRoyaleWinController::CoShow() {

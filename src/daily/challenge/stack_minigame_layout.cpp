@@ -4,7 +4,8 @@
 namespace velmora {
 namespace {
 
-constexpr float kTicketsY = -170;
+// Under the coins, clear of the coffee machine's counter, which a wider window draws larger and higher.
+constexpr float kTicketsY = -128;
 constexpr Color kDim = kBlack.WithAlpha(0.82f);
 
 /// A panel over the board that takes every tap while it is shown.
@@ -20,8 +21,7 @@ kit::Box Cover(Node& canvas, std::string name) {
 void StackMinigameController::Build(Node& root) {
   GameController::Build(root);
   Node& canvas = CanvasRoot();
-  m_ChallengeTicketText =
-      kit::Box(canvas).Pinned(Anchor::TopRight, -22, kTicketsY).Named("Tickets").Pill("icons/ticket");
+  m_ChallengeTicketText = kit::Box(canvas).Pinned(Anchor::TopLeft, 22, kTicketsY).Named("Tickets").Pill("icons/ticket");
 
   const kit::Overlay win(Cover(canvas, "WinPanel").node);
   m_WinPanel = win.node;

@@ -140,7 +140,8 @@ void BuildPanel::ToggleCloseButton(bool interactable) {
 
 void BuildPanel::OpenTutorial(int index) {
   m_ProgressGroup->SetActive(false);
-  m_RibbonImage->SetActive(false);
+  // The next map's name stays up when the first is finished: the tip speaks of it.
+  m_RibbonImage->SetActive(index == 2);
   m_BuildTutorial->OpenTutorial(index);
 }
 

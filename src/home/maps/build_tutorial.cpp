@@ -1,5 +1,6 @@
 #include "home/maps/build_tutorial.h"
 
+#include "core/localize_elements.h"
 #include "core/user.h"
 #include "home/maps/build_panel.h"
 #include "ui/kit/kit.h"
@@ -29,7 +30,7 @@ void BuildTutorial::Build(Node& root, Handle<BuildPanel> buildPanel, Vec2 button
 
   const kit::Box done = overlay.At(0, 330).Sized(600).Bubble();
   m_CompleteText = done.node;
-  done.Label("BUILD_TUTORIAL_COMPLETE");
+  m_CompleteLabel = done.Label("BUILD_TUTORIAL_COMPLETE").node.Get<LocalizedText>();
 
   m_TutorialAnimation = root.Add<ClipPlayer>();
   m_TutorialAnimation->Add(kAppear, 0.4f)
@@ -58,6 +59,8 @@ void BuildTutorial::OpenTutorial(int index) {
     User::Save();
   } else if (index == 2 && !record.complete_first_build) {
     m_DescriptionText->SetActive(false);
+    // Only a player with no tokens left has to win levels before building on.
+    m_CompleteLabel->SetId(record.token > 0 ? "BUILD_TUTORIAL_COMPLETE_BUILD" : "BUILD_TUTORIAL_COMPLETE");
     m_TutorialAnimation->Play(kComplete);
     record.complete_first_build = true;
     User::Save();

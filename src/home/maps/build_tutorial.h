@@ -5,6 +5,7 @@
 namespace velmora {
 
 class BuildPanel;
+class LocalizedText;
 
 /// The two lessons of building: how to build, on the first visit, and what comes after the first map.
 class BuildTutorial : public Component {
@@ -20,6 +21,7 @@ class BuildTutorial : public Component {
   Handle<BuildPanel> m_BuildPanel;
   Handle<Node> m_DescriptionText;
   Handle<Node> m_CompleteText;
+  Handle<LocalizedText> m_CompleteLabel;
   Handle<ClipPlayer> m_TutorialAnimation;
   int m_CurrentTutorial = 0;
   bool m_HasPlayedFirstTutorial = false;

@@ -10,7 +10,7 @@ namespace velmora {
 // What an opener replaces for one showing. Whatever is empty or missing stays as the table has it.
 struct InformationOptions {
   Picture customTitleSprite;
-  // The text of the ribbon under a title picture, in place of the entry's: the theme's own name.
+  // The text of the title's ribbon, in place of the entry's: the theme's own name.
   std::optional<std::string> customTitle;
   // 3 or 4.
   int numOfItem = 3;

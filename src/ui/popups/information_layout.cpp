@@ -60,7 +60,9 @@ void InformationController::Show(const InformationData& data, const InformationO
       ribbon.Caption().SetColor(kit::ParseColor(data.title.color, kWhite));
     }
   } else {
-    auto& ribbon = page.At(0, 650).Sized(660, 132).Ribbon(TextId(data.title.localizeKey));
+    const kit::Text text =
+        options.customTitle ? kit::Plain(*options.customTitle) : kit::Text(TextId(data.title.localizeKey));
+    auto& ribbon = page.At(0, 650).Sized(660, 132).Ribbon(text);
     ribbon.Caption().SetColor(kit::ParseColor(data.title.color, kWhite));
   }
   if (data.subTitle) Write(page.At(0, 540), *data.subTitle, kit::Outlined(42, kit::kGold), options, 0);
