@@ -1,6 +1,7 @@
 #include "collection/collect_token/collect_token_rules.h"
 
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/host/clock.h"
 #include "liveops/claim.h"
@@ -96,6 +97,13 @@ void AddEventToken(UserData& user, int amount) {
   VL_Analytics::LiveOpsCurrencyTransaction(user.live_ops_token_id, user.last_joined_collect_token_event_name,
                                            user.last_joined_collect_token_event_currency, amount, "InGame",
                                            user.live_ops_token, ActionType::auto_);
+}
+
+void ListenCollectTokenToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::CollectToken,
+                              [](const LevelWon& won) { AddEventToken(*User::data, won.eventTokens); });
+  PlayFacts::Listen<EventTokensBanked>(
+      Hearer::CollectToken, [](const EventTokensBanked& banked) { AddEventToken(*User::data, banked.amount); });
 }
 
 void RefreshDataLiveOpsCollectToken(UserData& user) {

@@ -30,6 +30,8 @@ const LiveOpsTokenEventRewardData* TokenThemeForLevel();
 
 /// Banks the tokens of a won level. Saves nothing.
 void AddEventToken(UserData& user, int amount);
+/// Lets the event hear play: it banks a won level's tokens, and those banked after.
+void ListenCollectTokenToPlay();
 /// Starts the player's run in the current occurrence. Saves nothing.
 void RefreshDataLiveOpsCollectToken(UserData& user);
 /// Reports the joined run as over, once.

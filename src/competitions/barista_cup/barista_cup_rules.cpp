@@ -6,6 +6,7 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
+#include "core/play_facts.h"
 #include "core/refreshable_currency.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
@@ -50,6 +51,12 @@ void AddBaristaScore(bool isHardLevel, int multi) {
   record.barista_score = SaturatingAdd(record.barista_score, isHardLevel ? gain * kHardFactor : gain);
   VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, Const::BARISTA_CUP_NAME, Const::BARISTA_CUP_CURRENCY,
                                            gain, Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
+}
+
+void ListenBaristaCupToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::BaristaCup, [](const LevelWon& won) { AddBaristaScore(won.isHardLevel, 1); });
+  PlayFacts::Listen<WinVideoWatched>(
+      Hearer::BaristaCup, [](const WinVideoWatched& video) { AddBaristaScore(video.isHardLevel, video.times - 1); });
 }
 
 void ResetBaristaCup() {

@@ -1,5 +1,6 @@
 #include "competitions/barista_cup/barista_cup_templates.h"
 
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 #include "devtools/debug/debug_entries.h"
@@ -10,6 +11,7 @@ namespace velmora {
 void RegisterBaristaCupTemplates() {
   Templates::Register<LiveOpsBaristaCupController>();
   HomeSlots::Fill(HomeSlot::BaristaCup, [](Node& button) { button.Build<LiveOpsBaristaCupButton>(); });
+  ListenBaristaCupToPlay();
   DebugEntries::AddEventLine(InGameEventType::BaristaCup, DebugEntries::Line::TimeAndUnlock);
 }
 

@@ -4,6 +4,7 @@
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
+#include "core/play_facts.h"
 #include "core/refreshable_currency.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
@@ -54,6 +55,14 @@ void RefreshBattleRoyale() {
 void FinishBattleRoyale() {
   UserData& record = *User::data;
   if (record.in_battle_royale && BattleLevelsWon() < Data().levelRequired) record.battle_failed = true;
+}
+
+void ListenBattleRoyaleToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::BattleRoyale, [](const LevelWon&) { RefreshBattleRoyale(); });
+  PlayFacts::Listen<LevelLost>(Hearer::BattleRoyale, [](const LevelLost& lost) {
+    if (!lost.isQuit) return FinishBattleRoyale();
+    if (User::data->in_battle_royale) User::data->battle_failed = true;
+  });
 }
 
 void ResetBattleRoyale() {

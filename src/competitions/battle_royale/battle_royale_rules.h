@@ -27,6 +27,8 @@ int BattleLevelsWon();
 void RefreshBattleRoyale();
 /// For each lost level.
 void FinishBattleRoyale();
+/// Lets the battle hear play: a won level thins the players out, and a loss or a quit can fail the battle.
+void ListenBattleRoyaleToPlay();
 /// Leaves the battle, and saves.
 void ResetBattleRoyale();
 /// Draws the battle's winners, when a battle of an older version has none.

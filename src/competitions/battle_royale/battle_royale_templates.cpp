@@ -1,5 +1,6 @@
 #include "competitions/battle_royale/battle_royale_templates.h"
 
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "competitions/battle_royale/live_ops_battle_royale_button.h"
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 #include "competitions/battle_royale/liveops_battle_royale_event_intro_controller.h"
@@ -17,6 +18,7 @@ void RegisterBattleRoyaleTemplates() {
     stage.Child("GoldRush").Stretched().Build<LiveopsBattleRoyaleEventIntroController>();
   });
   HomeSlots::Fill(HomeSlot::BattleRoyale, [](Node& button) { button.Build<LiveOpsBattleRoyaleButton>(); });
+  ListenBattleRoyaleToPlay();
   DebugEntries::AddEventLine(InGameEventType::BattleRoyale, DebugEntries::Line::TimeAndUnlock);
 }
 

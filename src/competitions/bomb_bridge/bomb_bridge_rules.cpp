@@ -5,6 +5,7 @@
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "liveops/claim.h"
 #include "liveops/event_manager.h"
@@ -51,6 +52,10 @@ void AddBombScore(int cupCount) {
   VL_Analytics::LiveOpsCurrencyTransaction(record.bombBridge_id, Const::BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY,
                                            cupCount, Const::SOURCE_INGAME, record.bomb_score,
                                            ActionType::requiredClick);
+}
+
+void ListenBombBridgeToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::BombBridge, [](const LevelWon& won) { AddBombScore(won.cups); });
 }
 
 void UpdateBombOpScore() {

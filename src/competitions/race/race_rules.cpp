@@ -6,6 +6,7 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
+#include "core/play_facts.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
 #include "liveops/claim.h"
@@ -111,6 +112,10 @@ void TrySendRaceAnalytic() {
   VL_Analytics::LiveOpsCurrencyTransaction(record.roastRush_id, Const::RACING_NAME, Const::LEVEL_CURRENCY, 1,
                                            Const::SOURCE_INGAME, record.level_to_show - record.racelevel_start + 1,
                                            ActionType::requiredClick);
+}
+
+void ListenRaceToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::Race, [](const LevelWon&) { TrySendRaceAnalytic(); });
 }
 
 std::vector<LiveOpsRacingUserData> CreateRiders() {

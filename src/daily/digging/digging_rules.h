@@ -10,8 +10,11 @@ namespace velmora {
 bool GetAPickaxe();
 /// Adds a signed amount, saves and reports it.
 void PickaxeTransaction(int amount, const std::string& source);
-/// A won level's pickaxes, while the run lasts and there is still something to dig with them.
+/// A won level's pickaxes, while the run lasts and there is still something to dig with them. The win's report saves
+/// them.
 void CreditWinPickaxes();
+/// Lets the run hear play: the pickaxes of each won level.
+void ListenDiggingToPlay();
 
 /// Starts a new run: one pickaxe, no stage yet, every chest locked.
 void RefreshDiggingEventData();

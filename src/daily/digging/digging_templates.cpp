@@ -11,6 +11,7 @@ namespace velmora {
 void RegisterDiggingTemplates() {
   Templates::Register<DiggingEventController>();
   HomeSlots::Fill(HomeSlot::DiggingEvent, [](Node& button) { button.Build<DiggingEventButton>(); });
+  ListenDiggingToPlay();
   DebugEntries::AddButton("OnAddPickaxe", "+10 pickaxes", [] { PickaxeTransaction(10, "Debug"); });
 }
 

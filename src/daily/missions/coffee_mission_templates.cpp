@@ -2,6 +2,7 @@
 
 #include "daily/missions/coffee_mission_button.h"
 #include "daily/missions/coffee_mission_controller.h"
+#include "daily/missions/coffee_mission_manager.h"
 #include "devtools/debug/debug_entries.h"
 #include "home/buttons/home_slots.h"
 
@@ -10,6 +11,7 @@ namespace velmora {
 void RegisterCoffeeMissionTemplates() {
   Templates::Register<CoffeeMissionController>();
   HomeSlots::Fill(HomeSlot::CoffeeMission, [](Node& button) { button.Build<CoffeeMissionButton>(); });
+  CoffeeMissionManager::ListenToPlay();
   DebugEntries::AddEventLine(InGameEventType::CoffeeMission, DebugEntries::Line::TimeAndUnlock);
 }
 

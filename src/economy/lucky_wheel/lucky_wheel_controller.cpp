@@ -1,10 +1,10 @@
 #include "economy/lucky_wheel/lucky_wheel_controller.h"
 
 #include "core/localizes.h"
+#include "core/play_facts.h"
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
 #include "economy/lucky_wheel/prize_wheel.h"
@@ -131,7 +131,7 @@ void LuckyWheelController::OnSpinStart(const WheelPiece& piece) {
 }
 
 Routine LuckyWheelController::CoSpinEnd(WheelPiece piece) {
-  CoffeeMissionManager::IncreaseProgress(MissionAction::USE_SPIN_WHEEL);
+  PlayFacts::Report(WheelSpun{});
   co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
   RewardManagerV2::instance->ClaimMultiReward(
       {"", {InGameItem{piece.type, piece.amount}}},

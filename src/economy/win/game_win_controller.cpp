@@ -1,6 +1,5 @@
 #include "economy/win/game_win_controller.h"
 
-#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/league/league_results.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/items/currencies.h"
@@ -8,9 +7,9 @@
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
+#include "core/play_facts.h"
 #include "core/time_manager.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/double_reward.h"
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/reward.h"
@@ -81,7 +80,7 @@ void GameWinController::RefreshDoubleRewardTime() {
 }
 
 Routine GameWinController::CoPresent() {
-  CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL);
+  PlayFacts::Report(WinShown{});
   co_await CoShowRewards();
 
   Completion saved;
@@ -175,14 +174,12 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   const int extra = shown - m_Factor;
   const std::string source = fmt::format("RVx{} in GameWin", xReward);
   User::data->CoinTransaction(m_Data.num_coin * extra, source, "level_reward");
-  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS,
-                                         m_Data.num_coin * extra);
+  PlayFacts::Report(CoinsEarned{m_Data.num_coin * extra});
   coinReward->Setup(m_Data.num_coin * shown);
-  AddBaristaScore(m_Data.isHardLevel, xReward - 1);
+  PlayFacts::Report(WinVideoWatched{.isHardLevel = m_Data.isHardLevel, .times = xReward});
   if (m_Data.num_token > 0) {
     TokenTransaction(m_Data.num_token * extra, source, "level_reward");
-    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
-                                           m_Data.num_token * extra);
+    PlayFacts::Report(BuildTokensEarned{m_Data.num_token * extra});
     tokenReward->Setup(m_Data.num_token * shown);
   }
   if (m_Data.num_trophy > 0) {

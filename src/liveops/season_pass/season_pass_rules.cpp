@@ -1,10 +1,12 @@
 #include "liveops/season_pass/season_pass_rules.h"
 
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "economy/lives/heart_manager.h"
 #include "engine/base/enum_names.h"
 #include "liveops/claim.h"
+#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_data.h"
 #include "services/analytics/vl_analytics.h"
 
@@ -66,6 +68,14 @@ void ClampSeasonPassEnteredTime() {
   UserData& user = *User::data;
   user.last_joined_season_pass_event_enteredTime =
       std::max(user.last_joined_season_pass_event_enteredTime, user.last_joined_season_pass_event_startedtime);
+}
+
+void ListenSeasonPassToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::SeasonPass, [](const LevelWon&) {
+    if (!EventManager::instance || !EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) return;
+    UserData& record = *User::data;
+    record.season_pass_points = SaturatingAdd(record.season_pass_points, 1);
+  });
 }
 
 void RefreshDataSeasonPassEvent() {

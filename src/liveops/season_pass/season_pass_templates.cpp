@@ -6,6 +6,7 @@
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_intro_controller.h"
 #include "liveops/season_pass/season_pass_offer_controller.h"
+#include "liveops/season_pass/season_pass_rules.h"
 #include "liveops/season_pass/season_pass_tutorial_controller.h"
 
 namespace velmora {
@@ -16,6 +17,7 @@ void RegisterSeasonPassTemplates() {
   Templates::Register<SeasonPassTutorialController>();
   Templates::Register<SeasonPassOfferController>();
   HomeSlots::Fill(HomeSlot::SeasonPass, [](Node& button) { button.Build<SeasonPassButton>(); });
+  ListenSeasonPassToPlay();
   DebugEntries::AddEventLine(InGameEventType::SeasonPass, DebugEntries::Line::UnlockOnly);
 }
 

@@ -2,12 +2,12 @@
 
 #include "boosters/hud/floating_effect.h"
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
 #include "puzzle/controller/game_controller.h"
-#include "puzzle/tray/pack_coffee.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -35,20 +35,28 @@ bool IsCollectingStrawberryJuice() {
          Clock::Now() < user.last_joined_strawberry_juice_event_endedtime;
 }
 
-void CollectStrawberryJuice(const PackCoffee& pack) {
+void CollectStrawberryJuice(const TrayLeft& tray) {
   if (!IsCollectingStrawberryJuice() || !GameController::instance) return;
   const StrawberryJuiceData& juice = Juice();
   int count = 0;
   if (juice.itemCollect == ItemCollectCondition::Cup) {
-    count = int(std::ranges::count(pack.elementColors, juice.color));
-  } else if (!pack.IsMultiColorInPack() && pack.PackColor() == juice.color) {
+    count = int(std::ranges::count(tray.colors, juice.color));
+  } else if (!tray.isMultiColor && tray.color == juice.color) {
     count = 1;
   }
   if (count <= 0) return;
   GameController::instance->OnCollectStrawberryJuiceEvent(count);
   if (const auto texts = FloatingEffectController::instance) {
-    texts->ShowFloatingEffect(pack.node, fmt::format("+{}", count), juice.itemConditionSprite, false);
+    texts->ShowFloatingEffect(tray.tray, fmt::format("+{}", count), juice.itemConditionSprite, false);
   }
+}
+
+void ListenStrawberryJuiceToPlay() {
+  PlayFacts::Listen<TrayLeft>(Hearer::StrawberryJuice, CollectStrawberryJuice);
+  PlayFacts::Listen<LevelWon>(Hearer::StrawberryJuice,
+                              [](const LevelWon& won) { AddStrawberryJuiceCollectedItem(won.juice); });
+  PlayFacts::Listen<WinSettled>(Hearer::StrawberryJuice,
+                                [](const WinSettled& settled) { AddStrawberryJuiceCollectedItem(settled.juice); });
 }
 
 void AddStrawberryJuiceCollectedItem(int itemCount) {

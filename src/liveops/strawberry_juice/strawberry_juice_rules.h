@@ -7,13 +7,15 @@
 
 namespace velmora {
 
-class PackCoffee;
+struct TrayLeft;
 
 /// A won level's collection, while the player is in an announced window that has time left. The win saves it.
 void AddStrawberryJuiceCollectedItem(int itemCount);
 /// What a tray that leaves the board adds to the level's collection, with its floating "+N": its cups of the colour,
 /// or itself when it is a tray of the colour.
-void CollectStrawberryJuice(const PackCoffee& pack);
+void CollectStrawberryJuice(const TrayLeft& tray);
+/// Lets the juice hear play: each tray that leaves the board, and what a won level's trays collected.
+void ListenStrawberryJuiceToPlay();
 /// The debug screen's gift: collected without a level, and not saved.
 void AddStrawberryJuiceDebugPoints(int itemCount);
 /// Whether trays and cups count now.

@@ -11,6 +11,7 @@ namespace velmora {
 void RegisterStrawberryJuiceTemplates() {
   Templates::Register<StrawberryJuiceController>();
   HomeSlots::Fill(HomeSlot::StrawberryJuice, [](Node& button) { button.Build<StrawberryJuiceButton>(); });
+  ListenStrawberryJuiceToPlay();
   DebugEntries::AddEventLine(InGameEventType::StrawberryJuice, DebugEntries::Line::TimeAndUnlock);
   DebugEntries::AddButton("OnAddStrawberryJuicePoint", "+200 strawberries", [] { AddStrawberryJuiceDebugPoints(200); });
 }

@@ -1,6 +1,7 @@
 #include "liveops/win_streak/win_streak_rules.h"
 
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "liveops/claim.h"
 #include "liveops/event_manager.h"
@@ -70,6 +71,11 @@ void AddWinStreak() {
     user.win_streak = table.totalFloor();
   }
   CheckPushVLAnalytic(table);
+}
+
+void ListenWinStreakToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::WinStreak, [](const LevelWon&) { AddWinStreak(); });
+  PlayFacts::Listen<LevelLost>(Hearer::WinStreak, [](const LevelLost&) { LoseStreak(); });
 }
 
 void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table) {

@@ -4,11 +4,10 @@
 #include "boosters/booster.h"
 #include "boosters/hud/fever_controller.h"
 #include "boosters/hud/token_status.h"
-#include "collection/collect_token/collect_token_rules.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
+#include "core/play_facts.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "engine/host/clock.h"
 #include "levels/easing_mechanism.h"
@@ -16,7 +15,6 @@
 #include "levels/resources_controller.h"
 #include "levels/vl_level_controller.h"
 #include "liveops/event_manager.h"
-#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "obstacles/keys/lock_element.h"
 #include "puzzle/anim_speed.h"
@@ -207,11 +205,10 @@ void GameController::BlockInput(bool blocked) {
 }
 
 void GameController::OnPackComplete(const PackCoffee& pack) {
-  CollectStrawberryJuice(pack);
   feverController->CheckFever();
   ++CoinRewardClearPack;
   Tweens().After(kCoinDelay, [origin = Tools::ScreenPoint(pack.node.Position())] {
-    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, 1);
+    PlayFacts::Report(CoinsEarned{1});
     RewardManager::instance->ClaimCoin(origin, kNoRotation, 1, {.isFade = false, .isPlayAudio = false});
   });
 }
@@ -256,7 +253,7 @@ void GameController::StopHint() {
 void GameController::OnCollectTokenEvent() {
   ++eventToken;
   if (m_IsEventTokenBanked) {
-    AddEventToken(*User::data, 1);
+    PlayFacts::Report(EventTokensBanked{1});
     User::Save();
   }
   m_TokenStatus->UpdateUI(
