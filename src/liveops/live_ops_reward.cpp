@@ -13,4 +13,10 @@ void LiveOpsReward::AddItem(const std::vector<InGameItem>& items) {
   }
 }
 
+kit::MilestoneTrack TrackOf(const std::vector<LiveOpsReward>& milestones) {
+  std::vector<int> conditions;
+  for (const LiveOpsReward& milestone : milestones) conditions.push_back(milestone.collectCondition);
+  return kit::MilestoneTrack(std::move(conditions));
+}
+
 }  // namespace velmora

@@ -38,30 +38,6 @@ void SendFinish(const UserData& user, int timeToComplete) {
 
 }  // namespace
 
-SegmentProgress ComputeSegmentProgress(const std::vector<LiveOpsReward>& milestones, int shown, int now) {
-  SegmentProgress progress;
-  int base = 0;
-  bool started = false;
-  for (size_t i = 0; i < milestones.size(); ++i) {
-    const int condition = milestones[i].collectCondition;
-    if (condition <= shown) {
-      base = condition;
-      continue;
-    }
-    const auto fraction = [&](int count) { return float(count - base) / float(condition - base); };
-    if (!started) progress.start = fraction(shown);
-    if (now < condition) {
-      progress.target = fraction(now);
-      return progress;
-    }
-    if (i + 1 < milestones.size()) ++progress.completeBars;
-    base = condition;
-    started = true;
-  }
-  progress.target = 1;
-  return progress;
-}
-
 const LiveOpsTokenEventRewardData* CurrentTokenTheme() {
   return EventManager::instance ? EventManager::instance->LiveOpsTokenEventRewardData() : nullptr;
 }

@@ -8,16 +8,6 @@ namespace velmora {
 
 class UserData;
 
-/// Where a home button's ring starts and ends, and how many milestones it passes on the way.
-struct SegmentProgress {
-  float start = 1;
-  float target = 1;
-  int completeBars = 0;
-};
-
-/// From the count that the button showed last to the count now, over ascending milestone conditions.
-SegmentProgress ComputeSegmentProgress(const std::vector<LiveOpsReward>& milestones, int shown, int now);
-
 /// The theme of the running occurrence, if it has art.
 const LiveOpsTokenEventRewardData* CurrentTokenTheme();
 /// The theme of a run that ended while the player was away, if it has art.

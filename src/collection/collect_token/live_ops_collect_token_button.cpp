@@ -43,8 +43,8 @@ void LiveOpsCollectTokenButton::Init() {
   SetTokenPicture(theme->eventAsset.token);
   UserData& user = *User::data;
   const int shown = user.live_ops_token_last_open_home;
-  const SegmentProgress progress = ComputeSegmentProgress(theme->liveOpsReward, shown, user.live_ops_token);
-  Setup(progress.start, progress.target, progress.completeBars, user.live_ops_token - shown);
+  const auto gain = TrackOf(theme->liveOpsReward).Between(shown, user.live_ops_token);
+  Setup(gain.start, gain.target, gain.laps, user.live_ops_token - shown);
   user.live_ops_token_last_open_home = user.live_ops_token;
   UpdateUI();
 }

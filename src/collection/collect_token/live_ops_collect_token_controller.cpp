@@ -141,6 +141,7 @@ void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entr
   const LiveOpsTokenAsset& asset = entry.eventAsset;
   const UserData& user = *User::data;
   maxConditionValue = entry.MaxCondition();
+  m_Track = TrackOf(entry.liveOpsReward);
   rewardCount = int(asset.rewardSprite.size());
   SetupPackOfferButton(entry);
 
@@ -151,7 +152,7 @@ void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entr
     const Handle<LiveOpsCollectTokenItem> row = m_RewardList.at(i);
     row->node.SetActive(true);
     row->Setup(milestone, i, asset.rewardSprite[i]);
-    row->node.Anchored(Vec2(float(milestone.collectCondition) / float(maxConditionValue), 0.5f));
+    row->node.Anchored(Vec2(m_Track.PlaceOf(i), 0.5f));
     if (!hasInstruction && milestone.collectCondition > user.live_ops_token) {
       SetupTextProgressing(milestone.collectCondition - user.live_ops_token, asset);
       hasInstruction = true;
@@ -162,8 +163,7 @@ void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entr
   }
   for (int i = rewardCount; i < int(m_RewardList.size()); ++i) m_RewardList[i]->node.SetActive(false);
   if (!hasInstruction) SetupTextProgressing(0, asset);
-  SetupProgressingBar(reachable ? reachable->Reward().collectCondition : user.live_ops_token, maxConditionValue,
-                      reachable);
+  SetupProgressingBar(reachable ? reachable->Reward().collectCondition : user.live_ops_token, reachable);
   SetupTheme(asset);
   SetupTimeRemain();
 }
@@ -183,9 +183,9 @@ void LiveOpsCollectTokenController::SetupTextProgressing(int missing, const Live
   m_ProgressTextMidleBar->SetText(Format("{0}/{1}", User::data->live_ops_token, maxConditionValue));
 }
 
-void LiveOpsCollectTokenController::SetupProgressingBar(int value, int max, Handle<LiveOpsCollectTokenItem> row) {
+void LiveOpsCollectTokenController::SetupProgressingBar(int value, Handle<LiveOpsCollectTokenItem> row) {
   UserData& user = *User::data;
-  const auto fill = [max](int count) { return std::clamp(float(count) / float(std::max(max, 1)), 0.f, 1.f); };
+  const auto fill = [this](int count) { return m_Track.Overall(count); };
   m_FilledProgress->SetFill(fill(user.live_ops_token_last_open_screen));
   if (user.live_ops_token_last_open_screen >= user.live_ops_token) return;
   if (!row) {

@@ -86,7 +86,7 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
   void OnEnable() override;
   void OnDisable() override;
   void SetupTextProgressing(int missing, const LiveOpsTokenAsset& asset);
-  void SetupProgressingBar(int value, int max, Handle<LiveOpsCollectTokenItem> row);
+  void SetupProgressingBar(int value, Handle<LiveOpsCollectTokenItem> row);
   void SetupTheme(const LiveOpsTokenAsset& asset);
   void SetupTimeRemain();
   void SetupPackOfferButton(const LiveOpsTokenEventRewardData& entry);
@@ -114,6 +114,7 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
 
   LiveOpsTokenEventRewardData m_LiveOpsTokenEventRewardData;
   int maxConditionValue = 0;
+  kit::MilestoneTrack m_Track;
   int rewardCount = 0;
   bool isFinished = false;
 };

@@ -1,6 +1,5 @@
 #include "collection/collection_event/live_ops_collection_event_button.h"
 
-#include "collection/collect_token/collect_token_rules.h"
 #include "collection/collection_event/collection_event_rules.h"
 #include "collection/collection_event/live_ops_collection_event_controller.h"
 #include "config/const.h"
@@ -46,8 +45,8 @@ void LiveOpsCollectionEventButton::Init() {
   UserData& user = *User::data;
   const int shown = user.live_ops_collection_last_open_home;
   const int now = user.live_ops_collection_event_progress;
-  const SegmentProgress progress = ComputeSegmentProgress(theme->liveOpsReward, shown, now);
-  Setup(progress.start, progress.target, progress.completeBars, now - shown);
+  const auto gain = TrackOf(theme->liveOpsReward).Between(shown, now);
+  Setup(gain.start, gain.target, gain.laps, now - shown);
   user.live_ops_collection_last_open_home = now;
   UpdateUI();
 }

@@ -85,6 +85,7 @@ void LiveOpsCollectionEventController::Init(const LiveOpsCollectionEventRewardDa
 
 void LiveOpsCollectionEventController::SetupItems(const std::vector<LiveOpsReward>& milestones, Picture icon) {
   maxConditionValue = milestones.empty() ? 1 : milestones.back().collectCondition;
+  m_Track = TrackOf(milestones);
   Handle<LiveOpsCollectionEventItem> reachable;
   for (int i = 0; i < int(m_ItemList.size()); ++i) {
     const Handle<LiveOpsCollectionEventItem> item = m_ItemList[i];
@@ -93,7 +94,7 @@ void LiveOpsCollectionEventController::SetupItems(const std::vector<LiveOpsRewar
     item->node.SetActive(isShown);
     point->SetActive(isShown);
     if (!isShown) continue;
-    point->Anchored(Vec2(float(milestones[i].collectCondition) / float(maxConditionValue), 0.5f));
+    point->Anchored(Vec2(m_Track.PlaceOf(i), 0.5f));
     item->Setup(milestones[i], i, point, icon, LastClaimed());
     if (!reachable && Progress() >= milestones[i].collectCondition && i == LastClaimed() + 1) reachable = item;
   }
@@ -124,7 +125,7 @@ int LiveOpsCollectionEventController::LastClaimed() const {
 }
 
 void LiveOpsCollectionEventController::SetupProgressingBar(int value, Handle<LiveOpsCollectionEventItem> item) {
-  const auto fill = [this](int count) { return std::clamp(float(count) / float(maxConditionValue), 0.f, 1.f); };
+  const auto fill = [this](int count) { return m_Track.Overall(count); };
   m_FilledProgress->SetFill(fill(LastOpenScreen()));
   if (LastOpenScreen() >= Progress()) return HandleButtonWhenAnim(true);
   HandleButtonWhenAnim(false);

@@ -91,6 +91,7 @@ class LiveOpsCollectionEventController : public Component, public IKeyBack {
   Handles<Node> m_ProgressPointList;
   DateTime m_EndedEventTime;
   int maxConditionValue = 0;
+  kit::MilestoneTrack m_Track;
 
  private:
   LiveOpsCollectionEventRewardData m_EventRewardData;

@@ -151,7 +151,7 @@ void DiggingEventController::InitReward() {
   RefreshDiggingRewardStatus();
   m_ChestPanel->DestroyChildren();
   m_RewardStatusDict.clear();
-  m_ChestStages.clear();
+  std::vector<int> chestStages;
   std::vector<const DiggingStageRewardData*> rows;
   for (const auto& row : Stages().stageRewardList) {
     // A chest that the run does not know of has no state to show.
@@ -170,22 +170,19 @@ void DiggingEventController::InitReward() {
     chest.node.SetAnchoredPosition({count > 1 ? width * float(place) / float(count - 1) - width / 2 : 0, 0});
     chest.InitChestStatus(row, row.stageIndex, User::data->DiggingRewardStatus.at(row.stageIndex));
     m_RewardStatusDict[row.stageIndex] = chest;
-    m_ChestStages.push_back(row.stageIndex);
+    chestStages.push_back(row.stageIndex);
   }
+  // The bar runs from the first chest's stage to the last's.
+  const int origin = chestStages.empty() ? 0 : chestStages.front();
+  m_ChestTrack = kit::MilestoneTrack(std::move(chestStages), origin);
   const int current = User::data->CurrentDiggingData->StageIndex;
   m_CurrentChest->SetAnchoredPosition({ChestX(current), m_CurrentChest->AnchoredPosition().y});
-  m_Progress->SetFill(ProgressOf(current));
+  m_Progress->SetFill(m_ChestTrack.Overall(current));
 }
 
 float DiggingEventController::ChestX(int stageIndex) const {
   const auto found = m_RewardStatusDict.find(stageIndex);
   return found == m_RewardStatusDict.end() ? 0 : found->second->node.AnchoredPosition().x;
-}
-
-float DiggingEventController::ProgressOf(int stageIndex) const {
-  if (m_ChestStages.size() < 2 || m_ChestStages.back() == m_ChestStages.front()) return 0;
-  return std::clamp(float(stageIndex - m_ChestStages.front()) / float(m_ChestStages.back() - m_ChestStages.front()),
-                    0.f, 1.f);
 }
 
 void DiggingEventController::PushMilestoneAnalytic() {
@@ -252,7 +249,7 @@ Routine DiggingEventController::CoNextStage() {
   Tweens().MoveAnchored(finished->node, Axis::X, kFinishStageX, kSlideTime);
   Tweens().MoveAnchored(incoming->node, Axis::X, 0, kSlideTime);
   Tweens().MoveAnchored(m_CurrentChest, Axis::X, ChestX(next), kSlideTime);
-  Tweens().Fill(m_Progress, ProgressOf(next), kSlideTime);
+  Tweens().Fill(m_Progress, m_ChestTrack.Overall(next), kSlideTime);
   co_await Owner().AddTween(TweenOwner::DiggingEvent,
                             Tweens().Move(m_Camera->node, Anchor(next).Position() + kCameraOffset, kSlideTime));
   if (incoming->Display()) incoming->Display()->TurnOnShadow();

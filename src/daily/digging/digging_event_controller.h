@@ -2,6 +2,7 @@
 
 #include "core/user_data_types.h"
 #include "daily/digging/digging_reward_status.h"
+#include "ui/kit/milestone_track.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -51,7 +52,6 @@ class DiggingEventController : public Component, public IKeyBack {
   void SetUpRevealAllButton(bool isActive);
   void SetUpSkipButton(bool isActive);
   float ChestX(int stageIndex) const;
-  float ProgressOf(int stageIndex) const;
 
   Handle<Node> m_StageParent;
   Handle<DiggingStage> m_CurrentStage;
@@ -71,7 +71,7 @@ class DiggingEventController : public Component, public IKeyBack {
   Handle<kit::PushButton> m_SkipAnimButton;
   Handle<kit::PushButton> m_TutorialButton;
   std::map<int, Handle<DiggingRewardStatus>> m_RewardStatusDict;
-  std::vector<int> m_ChestStages;
+  kit::MilestoneTrack m_ChestTrack;
   bool m_IsItem3DAnimFinished = false;
   bool m_CanRevealAll = false;
 };

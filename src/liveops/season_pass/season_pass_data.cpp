@@ -135,21 +135,18 @@ std::optional<EventData> SeasonPassData::eventData() {
   return EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass);
 }
 
-int SeasonPassData::GetCheckPointIndex(int points) const {
-  int index = -1;
-  while (index + 1 < CheckPointCount() && points >= seasonPassCheckPointList[index + 1].pointsRequired) {
-    points -= seasonPassCheckPointList[++index].pointsRequired;
-  }
-  return index;
+kit::MilestoneTrack SeasonPassData::Track() const {
+  std::vector<int> steps;
+  for (const SeasonPassCheckPoint& checkpoint : seasonPassCheckPointList) steps.push_back(checkpoint.pointsRequired);
+  return kit::MilestoneTrack::FromSteps(steps);
 }
 
+int SeasonPassData::GetCheckPointIndex(int points) const { return Track().At(points).index - 1; }
+
 int SeasonPassData::GetCheckPointProgressPoints(int points) const {
-  const int reached = GetCheckPointIndex(points);
-  if (reached < 0) return 0;
-  // Past the last checkpoint its own segment stands full.
-  if (reached == CheckPointCount() - 1) return seasonPassCheckPointList[reached].pointsRequired;
-  for (int i = 0; i <= reached; ++i) points -= seasonPassCheckPointList[i].pointsRequired;
-  return points;
+  const kit::MilestoneTrack::Spot spot = Track().At(points);
+  // Before the first checkpoint nothing counts yet; past the last its own segment stands full.
+  return spot.index == 0 ? 0 : spot.Value();
 }
 
 int SeasonPassData::CheckPointRequiredPoints(int index) const {

@@ -6,6 +6,7 @@
 
 #include "config/items/in_game_item.h"
 #include "liveops/event_data.h"
+#include "ui/kit/milestone_track.h"
 
 namespace velmora {
 
@@ -89,6 +90,8 @@ class SeasonPassData {
   static std::optional<EventData> eventData();
   int CheckPointCount() const { return int(seasonPassCheckPointList.size()); }
 
+  /// The checkpoints' points added up: checkpoint k is milestone k of the track.
+  kit::MilestoneTrack Track() const;
   /// The last checkpoint reached with that many points; -1 for none.
   int GetCheckPointIndex(int points) const;
   /// The points beyond the last checkpoint reached.

@@ -17,6 +17,17 @@ StrawberryJuiceItemData RemoteStrawberryJuiceItemData::ToStrawberryJuiceData() c
   return milestone;
 }
 
+kit::MilestoneTrack StrawberryJuiceData::Track() const {
+  std::vector<int> steps;
+  for (const StrawberryJuiceItemData& milestone : sbjItemList) steps.push_back(milestone.collectCondition);
+  return kit::MilestoneTrack::FromSteps(steps);
+}
+
+int StrawberryJuiceData::OnTrack(int paidMilestone, int count) const {
+  const bool hasPaid = paidMilestone >= 0 && paidMilestone < MilestoneCount();
+  return SaturatingAdd(hasPaid ? Track().Condition(paidMilestone) : 0, count);
+}
+
 std::string StrawberryJuiceData::ChestFor(size_t items) const {
   if (items < 2) return "";
   const size_t chest = items < 3 ? 0 : items <= 4 ? 1 : 2;

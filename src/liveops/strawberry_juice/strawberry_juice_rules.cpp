@@ -5,6 +5,7 @@
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
+#include "liveops/claim.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
 #include "puzzle/controller/game_controller.h"
@@ -28,6 +29,46 @@ std::string MilestoneName(int index) {
 }
 
 }  // namespace
+
+StrawberryJuiceGain StrawberryJuiceGainToShow() {
+  const StrawberryJuiceData& juice = Juice();
+  const UserData& user = *User::data;
+  StrawberryJuiceGain gain;
+  gain.fromMilestone = gain.toMilestone = user.current_strawberry_juice_milestone;
+  gain.fromCount = user.precollect_strawberry_juice_collected_item;
+  gain.toCount = user.current_strawberry_juice_collected_item;
+  const bool isOver = Clock::Now() > user.last_joined_strawberry_juice_event_endedtime;
+  if (gain.fromCount >= gain.toCount || gain.fromMilestone + 1 >= juice.MilestoneCount() || isOver) {
+    gain.toCount = gain.fromCount;
+    return gain;
+  }
+  gain.collected = gain.toCount - gain.fromCount;
+  const kit::MilestoneTrack track = juice.Track();
+  const int reached = track.At(juice.OnTrack(gain.fromMilestone, gain.toCount)).index;
+  for (int i = gain.fromMilestone + 1; i < reached; ++i) {
+    gain.paid.AddItem(juice.sbjItemList[i].InGameItemListFillterPackCard());
+    gain.toCount -= juice.Condition(i);
+  }
+  gain.toMilestone = std::max(gain.fromMilestone, reached - 1);
+  return gain;
+}
+
+void ClaimStrawberryJuiceGain(const StrawberryJuiceGain& gain) {
+  ClaimReward(
+      [left = gain.toCount, milestone = gain.toMilestone] {
+        UserData& record = *User::data;
+        record.current_strawberry_juice_collected_item = record.precollect_strawberry_juice_collected_item = left;
+        record.current_strawberry_juice_milestone = milestone;
+      },
+      gain.paid, Const::STRAWBERRY_JUICE_NAME,
+      [from = gain.fromMilestone, to = gain.toMilestone, count = Juice().MilestoneCount()] {
+        for (int i = from + 1; i <= to; ++i) {
+          PushStrawberryJuiceMilestoneAnalytic(i);
+          PushStrawberryJuiceMilestoneClaimedAnalytic(i);
+        }
+        if (to + 1 >= count) PushStrawberryJuiceAnalyticFinished(true);
+      });
+}
 
 bool IsCollectingStrawberryJuice() {
   const UserData& user = *User::data;

@@ -7,6 +7,7 @@
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "liveops/weekly_quests/weekly_quest_milestone.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/milestone_track.h"
 #include "ui/popups/information_controller.h"
 
 namespace velmora {
@@ -33,7 +34,10 @@ void WeeklyQuestController::Setup() {
   }
 
   const auto& chests = WeeklyQuestListData::Get().weeklyQuestRewardDatas;
-  const int goal = chests.empty() ? 0 : std::max(1, chests.back().requiredStars);
+  std::vector<int> conditions;
+  for (const WeeklyQuestRewardData& chest : chests) conditions.push_back(chest.requiredStars);
+  const kit::MilestoneTrack milestones(std::move(conditions));
+  const int goal = chests.empty() ? 0 : std::max(1, milestones.Last());
   const int stars = quests.Stars();
   m_StarBar->SetProgress(std::min(stars, goal), goal);
   // Each chest stands over the point of the bar where its stars are reached.
@@ -43,7 +47,7 @@ void WeeklyQuestController::Setup() {
     const bool isThere = chest < int(chests.size());
     place.SetActive(isThere);
     if (!isThere) continue;
-    const float fraction = std::clamp(float(chests[chest].requiredStars) / float(goal), 0.f, 1.f);
+    const float fraction = milestones.PlaceOf(chest);
     const float half = place.Size().x / 2;
     place.SetAnchoredPosition(Vec2(std::max(fraction * track - track / 2, half - track / 2), 0));
     m_Milestones[chest]->Setup(chests[chest].requiredStars, chest);

@@ -87,30 +87,8 @@ void LiveOpsWinStreakButton::Init() {
   const int shown = user.last_open_home_win_streak_count;
   const int streak = user.win_streak;
   m_WinstreakCount->SetText(std::to_string(shown));
-  int previous = 0;
-  int completed = 0;
-  float start = 1;
-  float target = 1;
-  bool hasStart = false;
-  const auto& rewards = LiveOpsWinStreakEventData::Active().rewardData.liveOpsReward;
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    const int condition = rewards[i].collectCondition;
-    if (shown >= condition) {
-      previous = condition;
-      continue;
-    }
-    const float span = float(condition - previous);
-    if (!hasStart) start = float(shown - previous) / span;
-    hasStart = true;
-    if (streak < condition) {
-      target = float(streak - previous) / span;
-      break;
-    }
-    previous = condition;
-    if (i + 1 < rewards.size()) ++completed;
-    target = 1;
-  }
-  Setup(start, target, completed, streak - shown);
+  const auto ring = TrackOf(LiveOpsWinStreakEventData::Active().rewardData.liveOpsReward).Between(shown, streak);
+  Setup(ring.start, ring.target, ring.laps, streak - shown);
   const int gain = streak - shown;
   m_ProgressText->SetText(gain > 0 ? fmt::format("+{}", gain) : gain < 0 ? std::to_string(gain) : "");
   if (!CheckIfRunProgress()) CountStreak();
