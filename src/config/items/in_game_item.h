@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include "config/items/booster_type.h"
+
 #include "config/items/in_game_item_type.h"
 #include "core/prelude.h"
 #include "engine/base/fields.h"
@@ -9,8 +11,15 @@ namespace velmora {
 
 /// An amount of one kind of reward.
 struct InGameItem {
+  /// Credits an item of a type that a feature owns, without saving.
+  using Grant =
+      std::function<void(const InGameItem& item, const std::string& source, const std::string& sourceCategory)>;
+
   InGameItemType type = InGameItemType::coins;
   int amount = 0;
+
+  /// Given once, from the owner's templates file, for each type that is neither coins, a booster nor the maps' tokens.
+  static void SetGrant(InGameItemType type, Grant grant);
 
   /// Grants it and saves. With `useAnimation` it then flies from `origin`, or from the middle of the screen; without,
   /// the coin counters keep the old balance until RefreshableCurrency::RefreshAll.

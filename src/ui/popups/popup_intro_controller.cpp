@@ -1,7 +1,6 @@
 #include "ui/popups/popup_intro_controller.h"
 
-#include <map>
-
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/time_manager.h"
@@ -11,18 +10,6 @@
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
-namespace {
-
-std::map<IntroType, PopupIntroController::ContentBuilder>& Contents() {
-  static std::map<IntroType, PopupIntroController::ContentBuilder> contents;
-  return contents;
-}
-
-}  // namespace
-
-void PopupIntroController::SetContent(IntroType introType, ContentBuilder build) {
-  Contents()[introType] = std::move(build);
-}
 
 void PopupIntroController::OnWake() {
   TimeManager::onASecondPassedOnForeground.Add(this, &PopupIntroController::OnTick);
@@ -39,7 +26,8 @@ void PopupIntroController::Init(IntroType introType, int remainTime, IntroOption
   m_HideQuitButton = options.hideQuitButton;
   m_WaitingNextEvent = options.waitingNextEvent;
   Dress();
-  if (const auto content = Contents().find(introType); content != Contents().end()) content->second(*m_Stage);
+  // The event's own part, which its templates file registered.
+  if (const LiveEvent* event = LiveEvents::Find(introType); event && event->introContent) event->introContent(*m_Stage);
   m_CloseButton->SetActive(!m_HideQuitButton);
   m_Timer->node.SetActive(!m_WaitingNextEvent);
   m_StartButton->SetAvailable(!m_WaitingNextEvent).SetText(Localizes::ToCapitals(Localizes::Get(entry->buttonKey)));

@@ -25,12 +25,6 @@ struct IntroOptions {
 class PopupIntroController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "PopupIntro";
-  /// Builds an event's own part of its popup into the stage behind the picture.
-  using ContentBuilder = std::function<void(Node& stage)>;
-
-  /// Given once, from the event's templates file, so that every opening of its intro has it.
-  static void SetContent(IntroType introType, ContentBuilder build);
-
   void Build(Node& root);
   void Init(IntroType introType, int remainTime, IntroOptions options = {});
   void SetCustomContentKey(const TextId& key, const std::string& arg = {});
