@@ -56,14 +56,16 @@ void LiveOpsBaristaCupButton::OnDisable() {
 }
 
 void LiveOpsBaristaCupButton::SetRankText(int rank) {
+  m_Rank = rank;
   m_RankText->node.SetActive(rank > 0);
   if (rank > 0) m_RankText->SetText(std::to_string(rank));
 }
 
+// The place goes with the joined panel: hidden outside the cup, and shown again, when there is one, in it.
 void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
   m_Button->SetText(TimeUtils::FormatTime(std::max(m_RemainTime, 0), " "));
   SetNotify(isNotify && !inEvent && !User::data->baristaCup_hideNotify);
-  if (!inEvent) m_RankText->node.SetActive(false);
+  m_RankText->node.SetActive(inEvent && m_Rank > 0);
 }
 
 void LiveOpsBaristaCupButton::RefreshEvent() { Advance(*this, BaristaCup, Const::LEVEL_UNLOCK_BARISTA_CUP); }

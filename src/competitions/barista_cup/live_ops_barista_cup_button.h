@@ -52,6 +52,8 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton, public EventLifeCycle
   Handle<kit::Plate> m_RankText;
   /// Nothing in the cup's flows starts it.
   Handle<RewardBonusPanel> m_RewardPanel;
+  /// The place last shown; 0 for none.
+  int m_Rank = 0;
   int m_RemainTime = 0;
   bool m_IsReady = false;
 };

@@ -166,10 +166,16 @@ Routine LiveOpsBaristaCupController::CoInitAnim(int lastRank, int newRank) {
   m_ScrollRect->SetInteractable(true);
   m_AnimCompleted = true;
   OnVerticalScrollValueChanged();
+  // The first climb of a cup into the top five shows what the first place wins, unless the cup has ended and shows
+  // the player's own prize.
   if (!User::data->baristaCup_showTop1Reward && newRank < 6) {
     User::data->baristaCup_showTop1Reward = true;
     ScrollToCenter(*m_ScrollRect, m_UserList.front()->node, kCountDelay, kScrollTime);
     co_await Seconds(kPlayDelay);
+    if (!m_IsFinished) {
+      m_UserList.front()->OnClickGiftBox();
+      co_await Seconds(kPlayDelay);
+    }
   }
   ShowPlayButton();
 }
