@@ -56,7 +56,14 @@ void FinishBattleRoyale() {
   if (record.in_battle_royale && BattleLevelsWon() < Data().levelRequired) record.battle_failed = true;
 }
 
+bool IsBattleComplete() {
+  const UserData& record = *User::data;
+  return record.in_battle_royale && !record.battle_failed && BattleLevelsWon() >= Data().levelRequired;
+}
+
 void ResetBattleRoyale() {
+  // A battle won to its goal is paid before it goes, also when the stones screen never showed its end.
+  if (IsBattleComplete()) EndBattle();
   UserData& record = *User::data;
   record.in_battle_royale = false;
   record.battle_failed = false;

@@ -127,9 +127,10 @@ void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData& run) {
 
 void LiveOpsBattleRoyaleButton::OnHomeEntered() {
   const UserData& record = *User::data;
-  // A battle with news shows it as home opens.
+  // A battle with news shows it as home opens: a won level not shown yet, a loss, or a battle won to its goal whose
+  // end was not shown, when the stones screen was left in its last step.
   if (!InABattle() || !EventManager::instance->GetCurrentEvent(BattleRoyale)) return;
-  if (record.battle_lastProgress >= BattleLevelsWon() && !record.battle_failed) return;
+  if (record.battle_lastProgress >= BattleLevelsWon() && !record.battle_failed && !IsBattleComplete()) return;
   ScreenManager::Add<LiveOpsBattleRoyaleController>({.showAnimation = "FadeShow",
                                                      .hideAnimation = "FadeHide",
                                                      .addCondition = MainPanel::Gate(),

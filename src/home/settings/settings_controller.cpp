@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/localize_elements.h"
@@ -146,7 +147,8 @@ void SettingsController::OnQuitGame() {
   UserData& record = *User::data;
   ++User::lossCount;
   record.is_lose_first_try = true;
-  if (record.in_battle_royale) record.battle_failed = true;
+  // Given up, a level counts as lost in the battle: after its last level was won, that changes nothing.
+  FinishBattleRoyale();
   record.SetAchieveWinStreakCount(0);
   ++record.lose_count;
   LoseStreak();
