@@ -171,6 +171,15 @@ TEST_F(BattleRoyaleTest, AWonBattleLeftInItsLastStepOpensAgainAtHomeAndPaysOnce)
   EXPECT_EQ(Saved()->money, coins + Share());
   EXPECT_TRUE(User::data->battle_done);
   EXPECT_FALSE(User::data->in_battle_royale);
+
+  // Nothing is left to play today: the board's button closes it.
+  Tap("Continue");
+  WaitUntil("the board", [&] { return CanTap("Play"); });
+  EXPECT_FALSE(Shows("Play"));
+  EXPECT_TRUE(Shows("Close"));
+  Tap("Play");
+  UntilNoScreen();
+  EXPECT_EQ(Scenes::Current(), "Home");
 }
 
 // Past its deadline, the battle is reset as home is left; a won one is paid first.

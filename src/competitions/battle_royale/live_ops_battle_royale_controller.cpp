@@ -219,6 +219,9 @@ void LiveOpsBattleRoyaleController::EndBattle() {
   if (!outcome) return;
   m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
   if (*outcome != BattleOutcome::Won) return;
+  // The way out of a won battle, which leaves nothing to play today: the button under the board goes back, as ever,
+  // and now says so.
+  m_NormalPanel->Get<kit::PushButton>()->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
   m_WinPanel->node.SetActive(true);
   m_WinPanel->Init(winners);
 }
