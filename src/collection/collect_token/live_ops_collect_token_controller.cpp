@@ -9,8 +9,8 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
 #include "ui/kit/style.h"
 #include "ui/kit/widgets.h"
 #include "ui/popups/information_controller.h"
@@ -251,8 +251,7 @@ void LiveOpsCollectTokenController::SetupFinishedUI() {
 void LiveOpsCollectTokenController::OnKeyBack() {
   ScreenManager::Close();
   if (!isFinished) return;
-  if (const auto button = HomeButtonOfTokens()) button->node.SetActive(false);
-  EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
+  RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
 }
 
 void LiveOpsCollectTokenController::OnTutorialTap() { m_LiveOpsTokenEventRewardData.eventAsset.OpenTutorial(); }

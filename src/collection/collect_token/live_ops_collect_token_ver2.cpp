@@ -6,7 +6,7 @@
 #include "core/refreshable_currency.h"
 #include "core/time_utils.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "home/buttons/event_life_cycle.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 
@@ -98,10 +98,7 @@ void LiveOpsCollectTokenVer2Controller::SetupFinishedUI() {
 
 void LiveOpsCollectTokenVer2Controller::OnKeyBack() {
   const auto button = HomeButtonOfTokens();
-  if (m_IsFinished) {
-    if (button) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
-  }
+  if (m_IsFinished) RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
   if (button) button->CheckAvailableReward();
   ScreenManager::Close(*this);
 }
@@ -123,8 +120,7 @@ void LiveOpsCollectTokenVer2FinishedController::Init(const LiveOpsTokenAsset& as
 }
 
 void LiveOpsCollectTokenVer2FinishedController::OnKeyBack() {
-  if (const auto button = HomeButtonOfTokens()) button->node.SetActive(false);
-  EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
+  RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
   ScreenManager::Close(*this);
 }
 

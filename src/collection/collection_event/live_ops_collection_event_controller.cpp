@@ -7,8 +7,8 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
 #include "ui/kit/style.h"
 #include "ui/kit/widgets.h"
 #include "ui/popups/information_controller.h"
@@ -227,8 +227,7 @@ void LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent() {
 
 void LiveOpsCollectionEventIntroController::OnKeyBack() {
   if (isFinished) {
-    if (const auto button = HomeButtonOfCollection()) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::CollectionEvent);
+    RetireEndedEvent(InGameEventType::CollectionEvent, HomeSlot::CollectionEvent);
   }
   ScreenManager::Close(*this);
 }

@@ -56,43 +56,54 @@ void LiveOpsBaristaCupButton::OnDisable() {
 }
 
 void LiveOpsBaristaCupButton::SetRankText(int rank) {
+  m_Rank = rank;
   m_RankText->node.SetActive(rank > 0);
   if (rank > 0) m_RankText->SetText(std::to_string(rank));
 }
 
+// The place goes with the joined panel: hidden outside the cup, and shown again, when there is one, in it.
 void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
   m_Button->SetText(TimeUtils::FormatTime(std::max(m_RemainTime, 0), " "));
   SetNotify(isNotify && !inEvent && !User::data->baristaCup_hideNotify);
-  if (!inEvent) m_RankText->node.SetActive(false);
+  m_RankText->node.SetActive(inEvent && m_Rank > 0);
 }
 
-void LiveOpsBaristaCupButton::RefreshEvent() {
+void LiveOpsBaristaCupButton::RefreshEvent() { Advance(*this, BaristaCup, Const::LEVEL_UNLOCK_BARISTA_CUP); }
+
+void LiveOpsBaristaCupButton::Close(HomeButton&) {
+  node.SetActive(false);
+  ResetBaristaCup();
+}
+
+EventLifeCycle::RunFields LiveOpsBaristaCupButton::Fields() const {
+  UserData& record = *User::data;
+  return {record.baristaCup_ended_event_time, record.baristaCup_first_show};
+}
+
+void LiveOpsBaristaCupButton::ShowPlace() { SetRankText(IsJoined() ? GetBaristaRank() : 0); }
+
+void LiveOpsBaristaCupButton::SetupFinishedState() {
+  ShowPlace();
+  SetFinishState();
+  User::data->baristaCup_first_show = false;
+  m_RemainTime = 0;
+}
+
+void LiveOpsBaristaCupButton::WithoutRun(HomeButton&) {
+  ShowPlace();
+  ResetBaristaCup();
+  node.SetActive(false);
+}
+
+void LiveOpsBaristaCupButton::HoldBack(HomeButton&) {
+  ShowPlace();
+  node.SetActive(false);
+}
+
+void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
-  if (record.level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP || !events.CheckActiveEvent(BaristaCup)) {
-    node.SetActive(false);
-    ResetBaristaCup();
-    return;
-  }
-  SetRankText(IsJoined() ? GetBaristaRank() : 0);
-  if (events.GetPreEvent(BaristaCup)) {
-    node.SetActive(true);
-    SetFinishState();
-    record.baristaCup_first_show = false;
-    m_RemainTime = 0;
-    return;
-  }
-  const auto run = events.GetCurrentEvent(BaristaCup);
-  if (!run) {
-    ResetBaristaCup();
-    node.SetActive(false);
-    return;
-  }
-  if (events.IsExistedFinishedEvent() && !record.baristaCup_first_show) {
-    node.SetActive(false);
-    return;
-  }
-  node.SetActive(true);
+  ShowPlace();
   m_IsReady = true;
   m_RemainTime = events.GetRemainTime(BaristaCup);
   InBaristaCup(false, true);
@@ -108,10 +119,10 @@ void LiveOpsBaristaCupButton::RefreshEvent() {
     if (!IsDateSet(record.baristaCup_ended_event_time)) {
       record.baristaCup_hideNotify = true;
       SetNotify(false);
-      QueueIntro(true);
+      Introduce();
     }
-    record.baristaCup_ended_event_time = run->EndedTime();
-    record.baristaCup_started_event_time = run->StartedTime();
+    record.baristaCup_ended_event_time = run.EndedTime();
+    record.baristaCup_started_event_time = run.StartedTime();
     record.baristaCup_join_time = Clock::Now();
   }
   User::Save();

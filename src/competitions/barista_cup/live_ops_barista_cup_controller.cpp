@@ -9,8 +9,8 @@
 #include "core/rect_transform_extensions.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/rewards/chest.h"
@@ -30,10 +30,6 @@ constexpr float kVisibleMargin = 10;
 constexpr float kGiftSize = 300;
 
 const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
-
-void HideHomeButton() {
-  if (const auto button = Scenes::Find<LiveOpsBaristaCupButton>(Inactive::Include)) button->node.SetActive(false);
-}
 
 }  // namespace
 
@@ -170,10 +166,16 @@ Routine LiveOpsBaristaCupController::CoInitAnim(int lastRank, int newRank) {
   m_ScrollRect->SetInteractable(true);
   m_AnimCompleted = true;
   OnVerticalScrollValueChanged();
+  // The first climb of a cup into the top five shows what the first place wins, unless the cup has ended and shows
+  // the player's own prize.
   if (!User::data->baristaCup_showTop1Reward && newRank < 6) {
     User::data->baristaCup_showTop1Reward = true;
     ScrollToCenter(*m_ScrollRect, m_UserList.front()->node, kCountDelay, kScrollTime);
     co_await Seconds(kPlayDelay);
+    if (!m_IsFinished) {
+      m_UserList.front()->OnClickGiftBox();
+      co_await Seconds(kPlayDelay);
+    }
   }
   ShowPlayButton();
 }
@@ -209,7 +211,8 @@ void LiveOpsBaristaCupController::SetFinishState() {
   m_IsFinished = true;
   // The place and the prize are taken before the cup leaves the lists.
   m_PaidPlace = FinishBaristaCup();
-  EventManager::instance->RemoveEventFromLists(InGameEventType::BaristaCup);
+  // The button goes once the prize has been presented, or as the board closes.
+  RetireEndedEvent(InGameEventType::BaristaCup, HomeSlot::BaristaCup, RetiredButton::Keep);
   m_PlayButton->SetActive(false);
   m_CloseButton->SetActive(false);
   m_GiftBoxHolder->SetActive(true);
@@ -234,9 +237,11 @@ void LiveOpsBaristaCupController::OnClickClaimButton() {
   if (!prize || !m_GiftBox) return;
   m_ClaimButton->SetActive(false);
   // The prize was paid as the end was shown: this only presents it.
-  RewardManagerV2::instance->ClaimMultiReward(
-      {prize->name, prize->InGameItemListFillterPackCard()},
-      {.chest = m_GiftBox, .isAutoOpen = true, .onClaimComplete = [] { HideHomeButton(); }, .useAnim = true});
+  RewardManagerV2::instance->ClaimMultiReward({prize->name, prize->InGameItemListFillterPackCard()},
+                                              {.chest = m_GiftBox,
+                                               .isAutoOpen = true,
+                                               .onClaimComplete = [] { HideEventButton(HomeSlot::BaristaCup); },
+                                               .useAnim = true});
 }
 
 void LiveOpsBaristaCupController::OnClickPlayButton() { Static::GoToGame(); }
@@ -254,7 +259,7 @@ void LiveOpsBaristaCupController::OnKeyBack() {
   if (m_IsFinished) {
     ResetBaristaCup();
     User::Save();
-    HideHomeButton();
+    HideEventButton(HomeSlot::BaristaCup);
   }
   ScreenManager::Close(*this);
 }

@@ -59,13 +59,18 @@ void FinishBattleRoyale() {
 
 void ListenBattleRoyaleToPlay() {
   PlayFacts::Listen<LevelWon>(Hearer::BattleRoyale, [](const LevelWon&) { RefreshBattleRoyale(); });
-  PlayFacts::Listen<LevelLost>(Hearer::BattleRoyale, [](const LevelLost& lost) {
-    if (!lost.isQuit) return FinishBattleRoyale();
-    if (User::data->in_battle_royale) User::data->battle_failed = true;
-  });
+  // A level lost or given up fails the battle, unless all its levels were won.
+  PlayFacts::Listen<LevelLost>(Hearer::BattleRoyale, [](const LevelLost&) { FinishBattleRoyale(); });
+}
+
+bool IsBattleComplete() {
+  const UserData& record = *User::data;
+  return record.in_battle_royale && !record.battle_failed && BattleLevelsWon() >= Data().levelRequired;
 }
 
 void ResetBattleRoyale() {
+  // A battle won to its goal is paid before it goes, also when the stones screen never showed its end.
+  if (IsBattleComplete()) EndBattle();
   UserData& record = *User::data;
   record.in_battle_royale = false;
   record.battle_failed = false;

@@ -14,6 +14,7 @@
 #include "core/string_extensions.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "liveops/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
@@ -37,10 +38,6 @@ constexpr int kFallers = 3;
 constexpr float kScrollOffset = -320;
 
 const LiveOpsBattleRoyaleData& Data() { return *SOManager::instance->m_BattleRoyaleData; }
-
-void HideHomeButton() {
-  if (const auto button = Scenes::Find<LiveOpsBattleRoyaleButton>(Inactive::Include)) button->node.SetActive(false);
-}
 
 }  // namespace
 
@@ -222,6 +219,9 @@ void LiveOpsBattleRoyaleController::EndBattle() {
   if (!outcome) return;
   m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
   if (*outcome != BattleOutcome::Won) return;
+  // The way out of a won battle, which leaves nothing to play today: the button under the board goes back, as ever,
+  // and now says so.
+  m_NormalPanel->Get<kit::PushButton>()->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
   m_WinPanel->node.SetActive(true);
   m_WinPanel->Init(winners);
 }
@@ -245,8 +245,7 @@ void LiveOpsBattleRoyaleController::OnKeyBack() {
   ScreenManager::Add<PopupIntroController>({.destroyTopScreen = true}, [](PopupIntroController& intro) {
     intro.Init(IntroType::GoldRush, 0, {.onFinish = [] {
                  User::data->battle_first_show = false;
-                 EventManager::instance->RemoveEventFromLists(BattleRoyale);
-                 HideHomeButton();
+                 RetireEndedEvent(BattleRoyale, HomeSlot::BattleRoyale);
                }});
   });
 }

@@ -61,65 +61,73 @@ void LiveOpsBombBridgeButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsBombBridgeButton::RefreshEvent() {
+void LiveOpsBombBridgeButton::RefreshEvent() { Advance(*this, kBombBridge, Const::LEVEL_UNLOCK_BOMBBRIDGE); }
+
+void LiveOpsBombBridgeButton::Close(HomeButton&) {
+  node.SetActive(false);
+  if (User::data->level_to_show >= Const::LEVEL_UNLOCK_BOMBBRIDGE) ResetBombData();
+}
+
+EventLifeCycle::RunFields LiveOpsBombBridgeButton::Fields() const {
+  UserData& record = *User::data;
+  return {record.bomb_ended_event_time, record.bomb_first_show};
+}
+
+void LiveOpsBombBridgeButton::SetupFinishedState() {
+  SetFinishState();
+  waitingTime = 0;
+  User::data->bomb_first_show = false;
+}
+
+void LiveOpsBombBridgeButton::WithoutRun(HomeButton&) {
+  ResetBombData();
+  node.SetActive(false);
+}
+
+void LiveOpsBombBridgeButton::Introduce() {
+  ScreenManager::Add<LiveOpsBombBridgeEventIntroController>(
+      {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+}
+
+void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
-  const auto run = events.GetCurrentEvent(kBombBridge);
-  if (record.level_to_show < Const::LEVEL_UNLOCK_BOMBBRIDGE) {
-    node.SetActive(false);
-  } else if (!events.CheckActiveEvent(kBombBridge)) {
-    node.SetActive(false);
-    ResetBombData();
-  } else if (events.GetPreEvent(kBombBridge)) {
-    node.SetActive(true);
+  InBombEvent(false, true);
+  if (InADuel() && !record.bomb_finished) UpdateBombOpScore();
+  m_IsReady = true;
+  m_BombRemainTime = events.GetRemainTime(kBombBridge);
+  if (m_BombRemainTime <= 0) {
     SetFinishState();
-    waitingTime = 0;
-    record.bomb_first_show = false;
-  } else if (!run) {
-    ResetBombData();
-    node.SetActive(false);
-  } else if (events.IsExistedFinishedEvent() && !record.bomb_first_show) {
-    node.SetActive(false);
   } else {
-    node.SetActive(true);
-    InBombEvent(false, true);
-    if (InADuel() && !record.bomb_finished) UpdateBombOpScore();
-    m_IsReady = true;
-    m_BombRemainTime = events.GetRemainTime(kBombBridge);
-    if (m_BombRemainTime <= 0) {
-      SetFinishState();
-    } else {
-      if (InADuel()) {
-        m_RemainTime = (record.bome_endTime - Clock::Now()).WholeSeconds();
-        InBombEvent(true, false);
-        if (m_RemainTime < 0 || CheckEndBomb()) {
-          m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
-          record.bomb_finished = true;
-          SetNotify(!record.bomb_hideNotify);
-        } else {
-          ShowTime(m_RemainTime);
-        }
+    if (InADuel()) {
+      m_RemainTime = (record.bome_endTime - Clock::Now()).WholeSeconds();
+      InBombEvent(true, false);
+      if (m_RemainTime < 0 || CheckEndBomb()) {
+        m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+        record.bomb_finished = true;
+        SetNotify(!record.bomb_hideNotify);
       } else {
-        waitingTime = BombCooldown();
-        if (waitingTime <= 0) {
-          SetNotify(!record.bomb_hideNotify);
-        } else {
-          InBombEvent(true, false);
-          ShowTime(waitingTime);
-        }
+        ShowTime(m_RemainTime);
       }
-      if (!record.bomb_first_show) {
-        record.bomb_first_show = true;
-        if (!IsDateSet(record.bomb_ended_event_time)) {
-          SetNotify(false);
-          ScreenManager::Add<LiveOpsBombBridgeEventIntroController>(
-              {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
-        }
-        record.bomb_ended_event_time = run->EndedTime();
-        record.bomb_started_event_time = run->StartedTime();
+    } else {
+      waitingTime = BombCooldown();
+      if (waitingTime <= 0) {
+        SetNotify(!record.bomb_hideNotify);
+      } else {
+        InBombEvent(true, false);
+        ShowTime(waitingTime);
       }
-      User::Save();
     }
+    if (!record.bomb_first_show) {
+      record.bomb_first_show = true;
+      if (!IsDateSet(record.bomb_ended_event_time)) {
+        SetNotify(false);
+        Introduce();
+      }
+      record.bomb_ended_event_time = run.EndedTime();
+      record.bomb_started_event_time = run.StartedTime();
+    }
+    User::Save();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "liveops/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
@@ -104,7 +105,7 @@ void LiveOpsBombBridgeEventIntroController::ShowEndState() {
 
 void LiveOpsBombBridgeEventIntroController::OnClickJoinButton() {
   if (IsOver() || m_IsEnded) {
-    EventManager::instance->RemoveEventFromLists(kBombBridge);
+    RetireEndedEvent(kBombBridge, HomeSlot::BombBridge);
     return ScreenManager::Close(*this);
   }
   User::data->bomb_hideNotify = false;

@@ -8,6 +8,7 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
 #include "services/analytics/vl_analytics.h"
@@ -72,28 +73,33 @@ void LiveOpsRacingButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsRacingButton::RefreshEvent() {
-  UserData& record = *User::data;
-  const EventManager& events = *EventManager::instance;
-  const bool isOpen = record.level_to_show >= Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT &&
-                      (events.CheckActiveEvent(Racing) || IsRacing());
-  if (!isOpen) {
-    node.SetActive(false);
-  } else if (events.GetPreEvent(Racing)) {
-    node.SetActive(true);
-    SetFinishState();
-    record.racing_first_show = false;
-  } else if (!events.GetCurrentEvent(Racing) || (events.IsExistedFinishedEvent() && !record.racing_first_show)) {
-    record.racing_finalRank = -1;
-    node.SetActive(false);
-  } else {
-    node.SetActive(true);
-    InRace(false, true);
-    RefreshRacing();
-  }
+void LiveOpsRacingButton::RefreshEvent() { Advance(*this, Racing, Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT); }
+
+bool LiveOpsRacingButton::IsOpen(InGameEventType kind, int unlockLevel) const {
+  return User::data->level_to_show >= unlockLevel && (EventManager::instance->CheckActiveEvent(kind) || IsRacing());
 }
 
-void LiveOpsRacingButton::RefreshRacing() {
+EventLifeCycle::RunFields LiveOpsRacingButton::Fields() const {
+  UserData& record = *User::data;
+  return {record.race_ended_event_time, record.racing_first_show};
+}
+
+void LiveOpsRacingButton::SetupFinishedState() {
+  SetFinishState();
+  User::data->racing_first_show = false;
+}
+
+void LiveOpsRacingButton::HideUntilNextRun() {
+  User::data->racing_finalRank = -1;
+  node.SetActive(false);
+}
+
+void LiveOpsRacingButton::ShowRun(HomeButton&, const EventData& run) {
+  InRace(false, true);
+  RefreshRacing(run);
+}
+
+void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
   UserData& record = *User::data;
   m_IsReady = true;
   m_CdTime = EventManager::instance->GetRemainTime(Racing);
@@ -109,14 +115,13 @@ void LiveOpsRacingButton::RefreshRacing() {
     SetNotify(!record.racing_hideNotify);
     if (!record.racing_first_show) {
       record.racing_first_show = true;
-      const auto run = EventManager::instance->GetCurrentEvent(Racing);
       if (!IsDateSet(record.race_ended_event_time)) {
         SetNotify(false);
         record.racing_hideNotify = true;
-        QueueIntro(true);
+        Introduce();
       }
-      record.race_ended_event_time = run->EndedTime();
-      record.race_started_event_time = run->StartedTime();
+      record.race_ended_event_time = run.EndedTime();
+      record.race_started_event_time = run.StartedTime();
     }
   }
   User::Save();
@@ -184,7 +189,7 @@ void LiveOpsRacingButton::FinishRace() {
   UserData& record = *User::data;
   VL_Analytics::LiveOpsFinish(record.roastRush_id, Const::RACING_NAME, 1, 0, Const::LEVEL_CURRENCY, 0, -1,
                               ActionType::requiredClick, ActionType::auto_);
-  EventManager::instance->RemoveEventFromLists(Racing);
+  RetireEndedEvent(Racing, HomeSlot::Racing, RetiredButton::Keep);
   record.race_id = 0;
   record.racing_first_show = false;
   EndRacing();

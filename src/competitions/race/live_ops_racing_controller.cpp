@@ -10,6 +10,7 @@
 #include "core/localizes.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/profile/avatar_view.h"
 #include "home/static.h"
 #include "liveops/event_manager.h"
@@ -110,7 +111,8 @@ void LiveOpsRacingController::FinishRace() {
   if (IsEventOver()) {
     record.race_id = 0;
     record.racing_first_show = false;
-    EventManager::instance->RemoveEventFromLists(Racing);
+    // The button goes as the screen closes.
+    RetireEndedEvent(Racing, HomeSlot::Racing, RetiredButton::Keep);
   }
   VL_Analytics::LiveOpsFinish(record.roastRush_id, Const::RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
                               Data().Race(m_RaceId).hours_time * 3600, -1, ActionType::requiredClick,

@@ -13,7 +13,7 @@
 #include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage.h"
 #include "daily/digging/digging_stage_data.h"
-#include "liveops/event_manager.h"
+#include "home/buttons/event_life_cycle.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
@@ -321,8 +321,7 @@ void DiggingEventController::OnKeyBack() {
   const bool isOver = Clock::Now() > record.last_digging_event_ended_event_time;
   if (record.IsDiggingEventFinished && (IsAllRewardDiggingClaimed() || isOver)) {
     PushDiggingEventFinishedAnalytic();
-    if (const auto button = Scenes::Find<DiggingEventButton>(Inactive::Include)) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::DiggingEvent);
+    RetireEndedEvent(InGameEventType::DiggingEvent, HomeSlot::DiggingEvent);
   }
   AudioManager::StopSfx();
   Owner().KillTweenByOwner(TweenOwner::DiggingEvent);

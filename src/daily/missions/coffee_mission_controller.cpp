@@ -12,7 +12,7 @@
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/missions/coffee_mission_reward.h"
 #include "daily/missions/coffee_mission_rules.h"
-#include "liveops/event_manager.h"
+#include "home/buttons/event_life_cycle.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 #include "ui/screens/screen_manager.h"
@@ -193,8 +193,7 @@ void CoffeeMissionController::ClosePopup() {
   const auto button = Scenes::Find<CoffeeMissionButton>(Inactive::Include);
   if (m_IsFinish) {
     User::data->in_coffee_mission_time = false;
-    if (button) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::CoffeeMission);
+    RetireEndedEvent(InGameEventType::CoffeeMission, HomeSlot::CoffeeMission);
   }
   if (button) button->CheckAvailableQuest();
   if (CoffeeMissionManager::instance) CoffeeMissionManager::instance->ClearMissionNotifyList();

@@ -4,8 +4,7 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
-#include "home/buttons/home_slots.h"
-#include "home/main_panel.h"
+#include "home/buttons/event_life_cycle.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
@@ -54,13 +53,7 @@ void SeasonPassIntroController::OpenSeasonPass() {
 }
 
 void SeasonPassIntroController::OnKeyBack() {
-  if (m_IsFinish) {
-    if (const auto panel = Scenes::Find<MainPanel>(Inactive::Include)) {
-      if (const auto button = panel->node.FindDescendant(HomeSlots::Name(HomeSlot::SeasonPass)))
-        button->SetActive(false);
-    }
-    EventManager::instance->RemoveEventFromLists(InGameEventType::SeasonPass);
-  }
+  if (m_IsFinish) RetireEndedEvent(InGameEventType::SeasonPass, HomeSlot::SeasonPass);
   ScreenManager::Close(*this);
 }
 

@@ -4,8 +4,7 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
-#include "home/buttons/home_slots.h"
-#include "home/main_panel.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_item.h"
@@ -88,14 +87,7 @@ void StrawberryJuiceController::OpenTutorial() {
 void StrawberryJuiceController::OnClickPlayButton() { Static::GoToGame(); }
 
 void StrawberryJuiceController::OnKeyBack() {
-  if (m_IsFinish) {
-    if (const auto panel = Scenes::Find<MainPanel>(Inactive::Include)) {
-      if (const auto button = panel->node.FindDescendant(HomeSlots::Name(HomeSlot::StrawberryJuice))) {
-        button->SetActive(false);
-      }
-    }
-    EventManager::instance->RemoveEventFromLists(kJuice);
-  }
+  if (m_IsFinish) RetireEndedEvent(kJuice, HomeSlot::StrawberryJuice);
   ScreenManager::Close(*this);
 }
 

@@ -4,8 +4,8 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
 #include "liveops/win_streak/drone_controller.h"
 #include "liveops/win_streak/win_streak_button.h"
 #include "liveops/win_streak/win_streak_floor.h"
@@ -218,12 +218,9 @@ void LiveOpsWinStreakController::OnKeyBack() {
   User::data->last_open_home_win_streak_count = User::data->win_streak;
   if (const auto button = HomeStreakButton()) {
     button->SetupPlayButtonProgressingBar();
-    if (m_IsFinish) {
-      button->HidePanelStreak();
-      button->node.SetActive(false);
-    }
+    if (m_IsFinish) button->HidePanelStreak();
   }
-  if (m_IsFinish) EventManager::instance->RemoveEventFromLists(InGameEventType::WinStreak);
+  if (m_IsFinish) RetireEndedEvent(InGameEventType::WinStreak, HomeSlot::WinStreak);
   ScreenManager::Close(*this);
 }
 
