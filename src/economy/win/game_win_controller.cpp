@@ -122,7 +122,7 @@ Routine GameWinController::CoDoubleRewards() {
                                      std::pair{tokenReward, m_Data.num_token}}) {
     if (amount == 0) continue;
     co_await TrailRunEffect(line->Amount());
-    line->RunX2Effect(amount, amount * m_Factor);
+    line->RunX2Effect(amount, SaturatingMultiply(amount, m_Factor));
   }
 }
 
@@ -174,20 +174,20 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   const int shown = m_Factor * xReward;
   const int extra = shown - m_Factor;
   const std::string source = fmt::format("RVx{} in GameWin", xReward);
-  User::data->CoinTransaction(m_Data.num_coin * extra, source, "level_reward");
+  User::data->CoinTransaction(SaturatingMultiply(m_Data.num_coin, extra), source, "level_reward");
   CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS,
-                                         m_Data.num_coin * extra);
-  coinReward->Setup(m_Data.num_coin * shown);
+                                         SaturatingMultiply(m_Data.num_coin, extra));
+  coinReward->Setup(SaturatingMultiply(m_Data.num_coin, shown));
   AddBaristaScore(m_Data.isHardLevel, xReward - 1);
   if (m_Data.num_token > 0) {
-    TokenTransaction(m_Data.num_token * extra, source, "level_reward");
+    TokenTransaction(SaturatingMultiply(m_Data.num_token, extra), source, "level_reward");
     CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
-                                           m_Data.num_token * extra);
-    tokenReward->Setup(m_Data.num_token * shown);
+                                           SaturatingMultiply(m_Data.num_token, extra));
+    tokenReward->Setup(SaturatingMultiply(m_Data.num_token, shown));
   }
   if (m_Data.num_trophy > 0) {
-    User::data->league_score = SaturatingAdd(User::data->league_score, m_Data.num_trophy * extra);
-    trophyReward->Setup(m_Data.num_trophy * shown);
+    User::data->league_score = SaturatingAdd(User::data->league_score, SaturatingMultiply(m_Data.num_trophy, extra));
+    trophyReward->Setup(SaturatingMultiply(m_Data.num_trophy, shown));
     UpdateUserLeaguePlace();
   }
   User::Save();
