@@ -198,11 +198,11 @@ Tally RunBadInputs(const SoakOptions& options) {
     text.Set(member.name, *damaged);
     Start start = base;
     start.record = text.Dump();
-    const bool isLevel = member.name == "level" || member.name == "level_to_show";
+    // The level and its number stand in for each other.
     trials.push_back({fmt::format("the record's {} damaged", member.name), start, std::make_shared<const DataFolder>(),
-                      [name = member.name, isLevel](const Json& report) {
+                      [name = member.name](const Json& report) {
                         CheckHeard(report, name, "could not be read");
-                        if (!isLevel && report["record"]["level"].AsInt() < kLevel) {
+                        if (report["record"]["level"].AsInt() < kLevel) {
                           throw SoakFailure(fmt::format("the rest of the record was lost: level {}",
                                                         report["record"]["level"].AsInt()));
                         }
