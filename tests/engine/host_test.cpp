@@ -99,6 +99,19 @@ TEST(Prefs, AnyValueReadsAsText) {
   EXPECT_EQ(Prefs::GetAsText("none"), "");
 }
 
+TEST(Desktop, AnErrorsMessageIsWrappedToBeReadWhole) {
+  const std::string message =
+      "The settings file /home/player/.local/share/velmora/settings.json cannot be used: the member \"online\" "
+      "must be true or false.\nNothing was changed.";
+  const std::string wrapped = Desktop::WrappedForDialog(message, 30);
+  for (const std::string& line : Split(wrapped, '\n')) EXPECT_LE(line.size(), 30u) << line;
+  EXPECT_EQ(ReplaceAll(ReplaceAll(wrapped, "\n", ""), " ", ""), ReplaceAll(ReplaceAll(message, "\n", ""), " ", ""))
+      << "nothing is lost";
+  EXPECT_THAT(wrapped, HasSubstr("\n/home/player/.local/share/"));
+  EXPECT_THAT(wrapped, HasSubstr("false.\nNothing"));
+  EXPECT_EQ(Desktop::WrappedForDialog("Über grün", 4), "Über\ngrün") << "letters, not bytes";
+}
+
 TEST(Files, ASecondCopyOnTheDataFolderIsRefusedUntilTheFirstHasGone) {
   const ScratchFolder folder;
   Files::SetDataFolder(folder.Path());
