@@ -65,7 +65,7 @@ void Recover(const std::string& text, std::string_view problem) {
     User::Adopt(std::move(backup));
     return User::Save();
   }
-  Log::Warning("log-qzv: Deserialized data is null. Creating new UserData.");
+  Log::Warning("log-qzv: there is no backup copy to take. Creating new UserData.");
   User::recordWasLost = true;
   AdoptNewRecord();
 }

@@ -186,8 +186,9 @@ std::string WrappedForDialog(std::string_view message, size_t columns) {
         wrapped += '\n';
         used = 0;
       }
+      // Only a word that begins a line can be too long for it.
       while (Letters(word) > columns - used) {
-        const size_t head = HeadOf(word, columns - used > 0 ? columns - used : columns);
+        const size_t head = HeadOf(word, columns);
         wrapped.append(word.substr(0, head)).append(1, '\n');
         word.remove_prefix(head);
         used = 0;
