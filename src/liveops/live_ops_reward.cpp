@@ -6,7 +6,7 @@ void LiveOpsReward::AddItem(const std::vector<InGameItem>& items) {
   for (const InGameItem& item : items) {
     if (const auto held = std::ranges::find(inGameItemList, item.type, &InGameItem::type);
         held != inGameItemList.end()) {
-      held->amount += item.amount;
+      held->amount = SaturatingAdd(held->amount, item.amount);
     } else {
       inGameItemList.push_back(item);
     }

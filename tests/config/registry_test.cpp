@@ -6,6 +6,7 @@
 #include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
+#include "soak/soak.h"
 #include "support/booted_test.h"
 
 namespace velmora {
@@ -84,6 +85,37 @@ TEST_F(RegistryTest, ATableThatIsNotJsonIsToldOnceAndKeepsItsValuesWhileTheRefre
   SOManager::instance->Refresh();
   EXPECT_EQ(std::ranges::count_if(Errors(), [](const std::string& line) { return line.find("<html>") != line.npos; }),
             1);
+}
+
+// A count below 0 would take from the player at a claim. Every reward table, whichever feature reads it, is refused
+// for one in a line that names it, once.
+TEST_F(RegistryTest, ARewardTableWithACountBelowZeroIsRefusedInOneLineThatNamesIt) {
+  auto heard = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([heard](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning || level == LogLevel::Error) heard->emplace_back(line);
+  });
+  StartAtLevel(80);
+  int tables = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Files::AssetFolder() / "data" / "economy")) {
+    const std::string name = entry.path().stem();
+    const std::string text = WithACountBelowZero(Files::Read(entry.path()).value_or(""));
+    if (text.empty()) continue;
+    ++tables;
+    heard->clear();
+    ReplaceTable("economy", name, text);
+    DatabaseController::instance->SetupRemoteData();
+    const std::string quoted = "\"" + name + "\"";
+    EXPECT_EQ(std::ranges::count_if(*heard,
+                                    [&](const std::string& line) {
+                                      return line.find(quoted) != line.npos && line.find("below 0") != line.npos;
+                                    }),
+              1)
+        << name;
+    if (std::ranges::any_of(Errors(), [&](const std::string& line) { return line.find(quoted) != line.npos; })) {
+      ExpectError("the table " + quoted);
+    }
+  }
+  EXPECT_GE(tables, 20);
 }
 
 TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {

@@ -75,15 +75,41 @@ TEST(Prefs, OnlyTheFirstOfFailedSavesInARowIsReported) {
             Database::Value{int64_t{6}});
 }
 
-TEST(Prefs, ADamagedFileIsKeptAside) {
+TEST(Prefs, ADamagedFileIsKeptAsideAndSaysWhere) {
   const ScratchFolder folder;
   const std::string rubbish(5000, 'x');
   Files::Write(folder / "prefs.db", rubbish);
   Prefs::Open(folder / "prefs.db");
+  EXPECT_EQ(Prefs::SetAsideFile(), folder / "prefs.db.damaged");
   Prefs::SetInt("a", 1);
   Prefs::Open(folder / "prefs.db");
+  EXPECT_EQ(Prefs::SetAsideFile(), "") << "the file opened whole this time";
   EXPECT_EQ(Prefs::GetInt("a"), 1);
   EXPECT_EQ(Files::Read(folder / "prefs.db.damaged"), rubbish);
+}
+
+TEST(Prefs, AnyValueReadsAsText) {
+  Prefs::Close();
+  Prefs::SetString("text", "{}");
+  Prefs::SetInt("whole", -7);
+  Prefs::SetFloat("real", 0.5f);
+  EXPECT_EQ(Prefs::GetAsText("text"), "{}");
+  EXPECT_EQ(Prefs::GetAsText("whole"), "-7");
+  EXPECT_EQ(Prefs::GetAsText("real"), "0.5");
+  EXPECT_EQ(Prefs::GetAsText("none"), "");
+}
+
+TEST(Desktop, AnErrorsMessageIsWrappedToBeReadWhole) {
+  const std::string message =
+      "The settings file /home/player/.local/share/velmora/settings.json cannot be used: the member \"online\" "
+      "must be true or false.\nNothing was changed.";
+  const std::string wrapped = Desktop::WrappedForDialog(message, 30);
+  for (const std::string& line : Split(wrapped, '\n')) EXPECT_LE(line.size(), 30u) << line;
+  EXPECT_EQ(ReplaceAll(ReplaceAll(wrapped, "\n", ""), " ", ""), ReplaceAll(ReplaceAll(message, "\n", ""), " ", ""))
+      << "nothing is lost";
+  EXPECT_THAT(wrapped, HasSubstr("\n/home/player/.local/share/"));
+  EXPECT_THAT(wrapped, HasSubstr("false.\nNothing"));
+  EXPECT_EQ(Desktop::WrappedForDialog("Über grün", 4), "Über\ngrün") << "letters, not bytes";
 }
 
 TEST(Files, ASecondCopyOnTheDataFolderIsRefusedUntilTheFirstHasGone) {

@@ -91,6 +91,9 @@ struct RemoteEconomyData {
 
   /// One item for each amount that is there and not 0, in the order above.
   std::vector<InGameItem> ToInGameItemList() const;
+  /// Called as each row is read, whichever table it is in: a count below 0 would take from the player at a claim, so
+  /// it refuses the row, and with it the table.
+  void CheckRead() const;
 
   STORED_FIELDS(id, Name, coins, boosterUndo, boosterAddSlots, boosterSort, infinityLives, challengeTicket, coffeeToken,
                 challengeMedal, brownPack, greenPack, bluePack, purplePack, redPack)

@@ -121,7 +121,7 @@ Routine GameWinController::CoDoubleRewards() {
                                      std::pair{tokenReward, m_Data.num_token}}) {
     if (amount == 0) continue;
     co_await TrailRunEffect(line->Amount());
-    line->RunX2Effect(amount, amount * m_Factor);
+    line->RunX2Effect(amount, SaturatingMultiply(amount, m_Factor));
   }
 }
 
@@ -173,18 +173,20 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   const int shown = m_Factor * xReward;
   const int extra = shown - m_Factor;
   const std::string source = fmt::format("RVx{} in GameWin", xReward);
-  User::data->CoinTransaction(m_Data.num_coin * extra, source, "level_reward");
-  PlayFacts::Report(CoinsEarned{m_Data.num_coin * extra});
-  coinReward->Setup(m_Data.num_coin * shown);
+  const int coinsEarned = SaturatingMultiply(m_Data.num_coin, extra);
+  User::data->CoinTransaction(coinsEarned, source, "level_reward");
+  PlayFacts::Report(CoinsEarned{coinsEarned});
+  coinReward->Setup(SaturatingMultiply(m_Data.num_coin, shown));
   PlayFacts::Report(WinVideoWatched{.isHardLevel = m_Data.isHardLevel, .times = xReward});
   if (m_Data.num_token > 0) {
-    TokenTransaction(m_Data.num_token * extra, source, "level_reward");
-    PlayFacts::Report(BuildTokensEarned{m_Data.num_token * extra});
-    tokenReward->Setup(m_Data.num_token * shown);
+    const int tokensEarned = SaturatingMultiply(m_Data.num_token, extra);
+    TokenTransaction(tokensEarned, source, "level_reward");
+    PlayFacts::Report(BuildTokensEarned{tokensEarned});
+    tokenReward->Setup(SaturatingMultiply(m_Data.num_token, shown));
   }
   if (m_Data.num_trophy > 0) {
-    User::data->league_score = SaturatingAdd(User::data->league_score, m_Data.num_trophy * extra);
-    trophyReward->Setup(m_Data.num_trophy * shown);
+    User::data->league_score = SaturatingAdd(User::data->league_score, SaturatingMultiply(m_Data.num_trophy, extra));
+    trophyReward->Setup(SaturatingMultiply(m_Data.num_trophy, shown));
     UpdateUserLeaguePlace();
   }
   User::Save();

@@ -144,8 +144,65 @@ int Run(std::string title, Callback boot) {
   return exitCode;
 }
 
+namespace {
+
+// Letters, not bytes: the continuation bytes of UTF-8 count for nothing.
+size_t Letters(std::string_view text) {
+  return size_t(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xc0) != 0x80; }));
+}
+
+// Where to break a word that is longer than a line: after the last '/' that keeps the head within the line, else at
+// the line's width, never inside a letter.
+size_t HeadOf(std::string_view word, size_t columns) {
+  size_t end = 0;
+  for (size_t letters = 0; end < word.size() && letters < columns; ++letters) {
+    do ++end;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xc0) == 0x80);
+  }
+  const size_t slash = word.substr(0, end).rfind('/');
+  return slash != std::string_view::npos && slash > 0 ? slash + 1 : end;
+}
+
+}  // namespace
+
+std::string WrappedForDialog(std::string_view message, size_t columns) {
+  columns = std::max<size_t>(columns, 1);
+  std::string wrapped;
+  size_t start = 0;
+  while (start <= message.size()) {
+    const size_t end = std::min(message.find('\n', start), message.size());
+    std::string_view paragraph = message.substr(start, end - start);
+    if (start > 0) wrapped += '\n';
+    size_t used = 0;
+    while (!paragraph.empty()) {
+      const size_t space = paragraph.find(' ');
+      std::string_view word = paragraph.substr(0, space);
+      paragraph = space == std::string_view::npos ? std::string_view() : paragraph.substr(space + 1);
+      if (word.empty()) continue;
+      if (used > 0 && used + 1 + Letters(word) <= columns) {
+        wrapped += ' ';
+        used += 1;
+      } else if (used > 0) {
+        wrapped += '\n';
+        used = 0;
+      }
+      // Only a word that begins a line can be too long for it.
+      while (Letters(word) > columns - used) {
+        const size_t head = HeadOf(word, columns);
+        wrapped.append(word.substr(0, head)).append(1, '\n');
+        word.remove_prefix(head);
+        used = 0;
+      }
+      wrapped += word;
+      used += Letters(word);
+    }
+    start = end + 1;
+  }
+  return wrapped;
+}
+
 void ShowError(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrappedForDialog(message).c_str(), nullptr);
   SDL_Quit();
 }
 

@@ -36,7 +36,7 @@ constexpr float kNewSlotTime = 0.3f;
 // Tokens come a level early, so that there is something to build with when building opens.
 bool EarnsTokens() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_BUILD - 1; }
 bool EarnsTrophies() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_LEAGUE; }
-int Credited(int amount) { return amount * RewardFactor(); }
+int Credited(int amount) { return SaturatingMultiply(amount, RewardFactor()); }
 
 // What the player was buying must not stay open under a screen that ends the level.
 void CloseShops() {
