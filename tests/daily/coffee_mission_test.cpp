@@ -282,5 +282,51 @@ TEST_F(CoffeeMissionTest, ARemoteTableWithMoreRowsThanChestsIsRefusedWhole) {
   EXPECT_EQ(chests.rewardData[1].inGameItemList, shipped[1].inGameItemList) << "rows that the table lacks stay";
 }
 
+// A new record at level 14 that this seed once gave the league's task, which only moves when a league's week ends, and
+// no week ends inside a window. Now it draws a play-on in its place: five wins a day, a spin of the wheel and a level
+// played on once its bar has filled open the first chest.
+TEST_F(CoffeeMissionTest, FiveWinsADayOpenTheFirstChestOfAWindowWhoseTasksAllMoveWithinIt) {
+  options.now = DateTime::ParseIso("2025-03-11T10:00:00");
+  options.seed = 2;
+  StartInWindow();
+  UntilMissions();
+  Back();
+  for (const auto& [key, progress] : User::data->coffee_mission_progress) {
+    EXPECT_NE(CoffeeMissionManager::instance->Find(key)->action, MissionAction::PROMOTED_LEAGUE) << key;
+  }
+  Settle();
+  TapWhenShown("Spin");
+  UntilScreen("LuckyWheel");
+  TapWhenShown("FreeSpin");
+  Wait(8);
+  ComeHome();
+  Settle();
+  Tap("PlayButton");
+  UntilScene("Game");
+  UntilReady();
+  ASSERT_TRUE(RunOutOfSpace(*this));
+  Tap("Video");
+  Wait(2);
+  PlayLevel(*this);
+  ComeHome();
+  // Each day's levels, and a few minutes at home between them.
+  for (int day = 0; day < 3; ++day) {
+    WinLevels(5);
+    ComeHome();
+    Settle();
+    Wait(3 * 60);
+    if (day < 2) Skip(24 * 3600);
+  }
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  for (const char* claim : {"Claim 1", "Claim 2", "Claim 3", "Claim 4"}) {
+    TapWhenShown(claim);
+    Wait(1.5f);
+  }
+  Wait(4);
+  EXPECT_EQ(StageRewardState(0), RewardState::Opened);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -58,6 +58,20 @@ void DiggingEventController::OnStart() {
   InitEvent();
 }
 
+void DiggingEventController::OnUpdate() {
+  if (m_IsLeaving || ShowsCurrentRun()) return;
+  m_IsLeaving = true;
+  Log::Info("log-qzv: the digging run on screen has given way to the next one; the screen closes");
+  AudioManager::StopSfx();
+  Owner().KillTweenByOwner(TweenOwner::DiggingEvent);
+  ScreenManager::Close(*this);
+}
+
+bool DiggingEventController::ShowsCurrentRun() const {
+  const UserData& record = *User::data;
+  return record.CurrentDiggingData && record.last_digging_event_started_event_time == m_RunStart;
+}
+
 void DiggingEventController::CreateWorld() {
   // Far below the home scene, where no other camera looks.
   m_World = Node::Create("DiggingWorld").At(kWorldOrigin);
@@ -126,6 +140,7 @@ void DiggingEventController::InitEvent() {
       record.IsDiggingEventFinished = true;
     }
   }
+  m_RunStart = record.last_digging_event_started_event_time;
   // The displays are laid out as the camera sees them.
   m_Camera->node.SetPosition(Anchor(record.CurrentDiggingData->StageIndex).Position() + kCameraOffset);
   m_CurrentStage = CreateStage(isNewStage && !record.IsDiggingEventFinished, 0);
@@ -208,6 +223,8 @@ void DiggingEventController::SetupTimeRemain() {
 }
 
 void DiggingEventController::OnStageFinished() {
+  // The last flight of a run that has given way to the next ends as the screen closes.
+  if (!ShowsCurrentRun()) return;
   const int last = Stages().GetLastStageIndex();
   const int stage = User::data->CurrentDiggingData ? User::data->CurrentDiggingData->StageIndex : last + 1;
   if (stage == last) return void(StartTask(CoFinishEvent()));
@@ -224,23 +241,24 @@ Routine DiggingEventController::CoWaitForClip(Handle<DiggingItem3DController> di
   SetUpSkipButton(false);
 }
 
+// The record is asked again after each wait: a resume may have joined the next run under the screen.
 Routine DiggingEventController::CoNextStage() {
-  UserData& record = *User::data;
   PushMilestoneAnalytic();
   const Handle<DiggingStage> finished = m_CurrentStage;
-  const int finishedIndex = record.CurrentDiggingData->StageIndex;
-  ++record.CurrentDiggingData->StageIndex;
-  record.CanNotiByEnoughPickaxe = true;
+  const int finishedIndex = User::data->CurrentDiggingData->StageIndex;
+  const int next = finishedIndex + 1;
+  User::data->CurrentDiggingData->StageIndex = next;
+  User::data->CanNotiByEnoughPickaxe = true;
   m_NextStage = CreateStage(true, kNextStageX);
   if (m_NextStage->Display()) m_NextStage->Display()->TurnOffShadow();
   User::Save();
   co_await CoWaitForClip(finished ? finished->Display() : nullptr);
+  if (!ShowsCurrentRun()) co_return;
 
   RefreshDiggingRewardStatus();
   if (const auto chest = m_RewardStatusDict.find(finishedIndex); chest != m_RewardStatusDict.end()) {
-    chest->second->ChangeStatus(record.DiggingRewardStatus.at(finishedIndex));
+    chest->second->ChangeStatus(User::data->DiggingRewardStatus.at(finishedIndex));
   }
-  const int next = record.CurrentDiggingData->StageIndex;
   const Handle<DiggingStage> incoming = m_NextStage;
   co_await Owner().AddTween(TweenOwner::DiggingEvent, Tweens()
                                                           .Chain()
@@ -261,17 +279,17 @@ Routine DiggingEventController::CoNextStage() {
 }
 
 Routine DiggingEventController::CoFinishEvent() {
-  UserData& record = *User::data;
   PushMilestoneAnalytic();
-  record.IsDiggingEventFinished = true;
+  User::data->IsDiggingEventFinished = true;
+  const int last = User::data->CurrentDiggingData->StageIndex;
   User::Save();
   BuildFinale();
   const Handle<DiggingStage> stage = m_CurrentStage;
   co_await CoWaitForClip(stage ? stage->Display() : nullptr);
+  if (!ShowsCurrentRun()) co_return;
   RefreshDiggingRewardStatus();
-  const int last = record.CurrentDiggingData->StageIndex;
   if (const auto chest = m_RewardStatusDict.find(last); chest != m_RewardStatusDict.end()) {
-    chest->second->ChangeStatus(record.DiggingRewardStatus.at(last));
+    chest->second->ChangeStatus(User::data->DiggingRewardStatus.at(last));
   }
   co_await Owner().AddTween(TweenOwner::DiggingEvent, Tweens().Scale(stage->node, kShrunk, kShrinkTime));
   Tweens().MoveAnchored(stage->node, Axis::X, kFinishStageX, kSlideTime);

@@ -30,7 +30,11 @@ class DiggingEventController : public Component, public IKeyBack {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
+  /// The record still holds the run that the screen was opened on. A resume after the window's end joins the next
+  /// run under the open screen, which then closes: the player meets the new run at home.
+  bool ShowsCurrentRun() const;
   void CreateWorld();
   void InitEvent();
   void InitReward();
@@ -74,6 +78,8 @@ class DiggingEventController : public Component, public IKeyBack {
   kit::MilestoneTrack m_ChestTrack;
   bool m_IsItem3DAnimFinished = false;
   bool m_CanRevealAll = false;
+  DateTime m_RunStart;
+  bool m_IsLeaving = false;
 };
 
 }  // namespace velmora

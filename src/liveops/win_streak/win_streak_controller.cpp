@@ -133,7 +133,8 @@ void LiveOpsWinStreakController::FollowArrow() {
 
 Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
   co_await NextFrame();
-  UserData& user = *User::data;
+  // Read now; after a wait the record is asked again, as a screen never holds it across frames.
+  const UserData& user = *User::data;
   const int shown = user.last_open_popup_win_streak_count;
   const int streak = user.win_streak;
   const int livesBefore = user.win_streak_last_lives;
@@ -158,7 +159,7 @@ Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
   m_ProgressArrow->SetActive(true);
   m_ProgressArrowText->node.SetActive(false);
   const float time = std::min((steps < kQuickFrom ? kStepTime : kQuickStepTime) * float(steps), kMostClimbTime);
-  user.last_open_popup_win_streak_count = streak;
+  User::data->last_open_popup_win_streak_count = streak;
   co_await Tweens()
       .Value(m_FilledProgress->Fill(), GetCurrentValueFillAmount(streak), time,
              [this](float fill) {
@@ -168,10 +169,10 @@ Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
       .Eased(Ease::Linear);
 
   m_DronzeObject->PlayAnimReFillLives(livesBefore, livesNow, increased);
-  user.win_streak_last_lives = livesNow;
+  User::data->win_streak_last_lives = livesNow;
   m_ProgressArrowText->SetText(std::to_string(streak));
   m_ProgressArrowText->node.SetActive(true);
-  const bool onAFloor = user.win_streak_reached_milestones > 0 && streak == LastReachedFloorCondition();
+  const bool onAFloor = User::data->win_streak_reached_milestones > 0 && streak == LastReachedFloorCondition();
   m_ProgressArrow->SetActive(streak != 0 && !onAFloor);
   co_await CoDroneMoveUp();
 }
