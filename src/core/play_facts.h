@@ -16,7 +16,8 @@ enum class ElementColor;
 
 // ---- The facts
 
-/// A level has been won, before its rewards are paid and before its number moves on.
+/// A level has been won, before its rewards are paid and before its number moves on, so that the competitions count
+/// the level that was played.
 struct LevelWon {
   bool isHardLevel = false;
   /// The cups that the level served.
@@ -92,8 +93,9 @@ struct LeaguePromoted {};
 
 // ---- The board
 
-/// Who hears play. Every fact is heard in this order, whoever listened first: the competitions count a win before
-/// the level number moves on, and the strawberry juice hears a tray after the collection event.
+/// Who hears play. Every fact is heard in this order, whoever listened first: a win reaches the streak, the
+/// competitions, the pass, the tokens, the pickaxes and the juice in turn, and a tray the missions, the collection
+/// event and the juice. A new event takes its place here.
 enum class Hearer {
   WinStreak,
   BombBridge,
@@ -108,7 +110,7 @@ enum class Hearer {
   StrawberryJuice,
 };
 
-/// The board of play facts. An event listens from its templates file:
+/// The board of play facts. An event listens from its rules, which its templates file lets listen once:
 ///
 ///   PlayFacts::Listen<LevelWon>(Hearer::TipJar, [](const LevelWon& won) { AddTips(won.cups); });
 ///
@@ -135,7 +137,8 @@ class PlayFacts {
     EndReport();
   }
 
-  /// Asked by a listener: the record is saved once the report is over.
+  /// Asked by a listener whose change must be kept at once: the record is saved once the report is over (at once
+  /// outside a report).
   static void SaveAfterReport();
 
  private:
