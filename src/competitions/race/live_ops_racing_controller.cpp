@@ -112,7 +112,7 @@ void LiveOpsRacingController::FinishRace() {
     record.racing_first_show = false;
     EventManager::instance->RemoveEventFromLists(Racing);
   }
-  VL_Analytics::LiveOpsFinish(record.roastRush_id, Const::RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
+  VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
                               Data().Race(m_RaceId).hours_time * 3600, -1, ActionType::requiredClick,
                               ActionType::auto_);
   m_Tittle->SetText(Localizes::Get("MESSAGE_FINISHED_RACING"));

@@ -68,7 +68,7 @@ void StrawberryJuiceButton::ReportFinish() {
 void StrawberryJuiceButton::JoinRun(const EventData&) { RefreshDataStrawberryJuice(); }
 
 void StrawberryJuiceButton::ReportStart() {
-  VL_Analytics::LiveOpsStart(User::data->strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+  VL_Analytics::LiveOpsStart(User::data->strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
                              EnumName(Juice().itemCollect));
 }
 
@@ -139,7 +139,7 @@ void StrawberryJuiceButton::GainProgressAnim() {
         record.current_strawberry_juice_collected_item = record.precollect_strawberry_juice_collected_item = left;
         record.current_strawberry_juice_milestone = newMilestone;
       },
-      paid, Const::STRAWBERRY_JUICE_NAME,
+      paid, STRAWBERRY_JUICE_NAME,
       [milestone, newMilestone, count = juice.MilestoneCount()] {
         for (int i = milestone + 1; i <= newMilestone; ++i) {
           PushStrawberryJuiceMilestoneAnalytic(i);
