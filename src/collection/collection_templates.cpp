@@ -33,7 +33,7 @@ void RegisterCollectionTemplates() {
   Templates::Register<CoffeeCinemaController>();
   LiveEvents::Register({
       .kind = InGameEventType::CollectXToken,
-      .analyticsName = Const::COLLECT_TOKEN_NAME,
+      .analyticsName = COLLECT_TOKEN_NAME,
       .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT,
       .outlastsSwitchOff =
           [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::CollectXToken, user); },
@@ -53,7 +53,7 @@ void RegisterCollectionTemplates() {
   });
   LiveEvents::Register({
       .kind = InGameEventType::CollectionEvent,
-      .analyticsName = Const::COLLECTION_EVENT_NAME,
+      .analyticsName = COLLECTION_EVENT_NAME,
       .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT,
       .moveUnlock =
           [](int level, const UserData& user) {

@@ -192,27 +192,11 @@ inline constexpr char OK[] = "OK";
 inline constexpr char CLAIM[] = "CLAIM";
 
 // Names of the features, as analytics titles and reward sources.
-inline constexpr char DAILY_LOGIN_NAME[] = "Daily Login";
 inline constexpr char PIGGY_BANK_NAME[] = "Piggy Bank";
 inline constexpr char META_BUILD_NAME[] = "Meta Build";
-inline constexpr char COLLECT_TOKEN_NAME[] = "Collect Token";
 inline constexpr char THEMATIC_OFFER_NAME[] = "Thematic Offer";
-inline constexpr char WIN_STREAK_NAME[] = "WinStreak";
 inline constexpr char JOY_BUNDLE_NAME[] = "Reward Chain";
-inline constexpr char RACING_NAME[] = "Roast Rush";
-inline constexpr char COLLECTION_EVENT_NAME[] = "Collection Event";
-inline constexpr char BOMB_BRIDGE_NAME[] = "Bomb Bridge";
-inline constexpr char BATTLE_ROYALE_NAME[] = "Gold Rush";
-inline constexpr char SEASON_PASS_NAME[] = "Season Pass";
 inline constexpr char LUCKY_WHEEL_NAME[] = "Lucky Wheel";
-inline constexpr char DAILY_CHALLENGE_NAME[] = "Daily Challenge";
-inline constexpr char COFFEE_MISSION_NAME[] = "Coffee Mission";
-inline constexpr char STRAWBERRY_JUICE_NAME[] = "Strawberry Juice";
-inline constexpr char DIGGING_EVENT_NAME[] = "Digging Event";
-inline constexpr char COLLECTION_CARD_NAME[] = "Collection Card";
-inline constexpr char BARISTA_CUP_NAME[] = "Barista Cup";
-inline constexpr char COFFEE_CINEMA_NAME[] = "Coffee Cinema";
-inline constexpr char DAILY_REWARD_NAME[] = "Daily Reward";
 inline constexpr char PROFILE_CUSTOMIZE_NAME[] = "Profile Customize";
 
 // Reward sources.
@@ -277,15 +261,8 @@ inline constexpr int FREE_TICKET_PER_DAY = 1;
 inline constexpr int ADS_TICKET_PER_DAY = 3;
 inline constexpr int TUTORIAL_TICKET = 3;
 
-// Ids of the live events in analytics.
-inline constexpr int RACING_ID = 1;
-inline constexpr int SEASON_PASS_ID = 5;
+// The reward chain's id in analytics.
 inline constexpr int JOY_BUNDLE_ID = 6;
-inline constexpr int DAILY_CHALLENGE_ID = 7;
-inline constexpr int BOMB_BRIDGE_ID = 8;
-inline constexpr int BATTLE_ROYALE_ID = 9;
-inline constexpr int BARISTA_CUP_ID = 11;
-inline constexpr int STRAWBERRY_JUICE_ID = 12;
 
 // The level from which each feature is offered. The remote event schedule may move them; they are never saved.
 inline int LEVEL_SHOW_RATE_US = 2;

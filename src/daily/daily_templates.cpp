@@ -52,8 +52,8 @@ void RegisterDailyTemplates() {
   });
   LiveEvents::Register({
       .kind = InGameEventType::DailyChallenge,
-      .analyticsName = Const::DAILY_CHALLENGE_NAME,
-      .analyticsId = Const::DAILY_CHALLENGE_ID,
+      .analyticsName = DAILY_CHALLENGE_NAME,
+      .analyticsId = DAILY_CHALLENGE_ID,
       .unlockLevel = &Const::LEVEL_UNLOCK_DAILY_CHALLENGE,
       .moveUnlock =
           [](int level, const UserData& user) {

@@ -1,3 +1,4 @@
+#include "competitions/race/race_data.h"
 #include "config/database/database_controller.h"
 #include "config/database/database_entry_provider.h"
 #include "config/items/iap_item_list_data.h"
@@ -116,6 +117,29 @@ TEST_F(RegistryTest, ARewardTableWithACountBelowZeroIsRefusedInOneLineThatNamesI
     }
   }
   EXPECT_GE(tables, 20);
+}
+
+// Each event gives its tables to the refresh from its own folder; they are read in the order that they always were, a
+// broken one is refused by name, and the shipped one stays.
+TEST_F(RegistryTest, EveryEventsTableIsReadInItsPlaceAndABrokenOneKeepsTheShippedOne) {
+  const std::vector<std::string> tables = {
+      "season_pass_rewards",      "collect_token_rewards",   "collection_event_rewards", "collection_card_rewards",
+      "strawberry_juice_rewards", "win_streak_rewards",      "barista_cup_rewards",      "race_data",
+      "bomb_bridge_data",         "battle_royale_data",      "coffee_cinema_rewards",    "coffee_mission_rewards",
+      "digging_event_rewards",    "daily_challenge_rewards", "daily_login_rewards",      "daily_rv_rewards"};
+  for (const std::string& table : tables) ReplaceTable("economy", table, "[{");
+  const auto refused = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([refused](LogLevel, std::string_view line) {
+    constexpr std::string_view kRefusal = "the table \"";
+    const size_t start = line.find(kRefusal);
+    if (start == line.npos || line.find("\" was not used") == line.npos) return;
+    const std::string_view rest = line.substr(start + kRefusal.size());
+    refused->emplace_back(rest.substr(0, rest.find('"')));
+  });
+  StartAtLevel(2);
+  EXPECT_THAT(*refused, ElementsAreArray(tables));
+  EXPECT_EQ(SOManager::instance->m_RacingData->Race(0).level_pass, LiveOpsRacingData().Race(0).level_pass);
+  EXPECT_GT(LiveOpsRacingData().Race(0).level_pass, 0);
 }
 
 TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source.
+inline constexpr char COLLECTION_CARD_NAME[] = "Collection Card";
+
 struct CardSetData;
 
 /// The cards of the album's configuration.

@@ -190,10 +190,10 @@ void ChestStarButton::OnBuyPackButtonTap() {
   const int cost = m_Cost;
   const int index = m_Index;
   // The stars and the chest's items, packs opened among them, land in one save.
-  ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, reward, Const::COLLECTION_CARD_NAME,
+  ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, reward, COLLECTION_CARD_NAME,
               [cost, index] {
                 VL_Analytics::LiveOpsCurrencyTransaction(
-                    User::data->collection_card_id, Const::COLLECTION_CARD_NAME, Const::STARS_CURRENCY, -cost,
+                    User::data->collection_card_id, COLLECTION_CARD_NAME, Const::STARS_CURRENCY, -cost,
                     fmt::format(Const::COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
                     User::data->collection_card_total_star, ActionType::auto_);
               });

@@ -49,8 +49,8 @@ void AddBaristaScore(bool isHardLevel, int multi) {
   if (!record.in_barista_cup) return;
   const int gain = record.is_in_double_reward_time ? multi * 2 : multi;
   record.barista_score = SaturatingAdd(record.barista_score, isHardLevel ? gain * kHardFactor : gain);
-  VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, Const::BARISTA_CUP_NAME, Const::BARISTA_CUP_CURRENCY,
-                                           gain, Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
+  VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, BARISTA_CUP_NAME, Const::BARISTA_CUP_CURRENCY, gain,
+                                           Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
 }
 
 void ListenBaristaCupToPlay() {
@@ -181,10 +181,10 @@ std::optional<int> FinishBaristaCup() {
         using namespace VL_Analytics;
         const int id = record.baristaCup_id;
         if (prize) {
-          ReportPrizeClaimed(id, Const::BARISTA_CUP_NAME, Const::LEVEL_CURRENCY, prize->name, time);
+          ReportPrizeClaimed(id, BARISTA_CUP_NAME, Const::LEVEL_CURRENCY, prize->name, time);
           RefreshableCurrency::RefreshAll();
         }
-        LiveOpsFinish(id, Const::BARISTA_CUP_NAME, 1, prize ? 1 : 0, Const::LEVEL_CURRENCY, time, place,
+        LiveOpsFinish(id, BARISTA_CUP_NAME, 1, prize ? 1 : 0, Const::LEVEL_CURRENCY, time, place,
                       ActionType::requiredClick, ActionType::auto_);
       });
   return place;

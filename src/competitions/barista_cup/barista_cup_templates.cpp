@@ -15,7 +15,7 @@ void RegisterBaristaCupTemplates() {
   Templates::Register<LiveOpsBaristaCupController>();
   LiveEvents::Register({
       .kind = InGameEventType::BaristaCup,
-      .analyticsId = Const::BARISTA_CUP_ID,
+      .analyticsId = BARISTA_CUP_ID,
       .moveUnlock = [](int level,
                        const UserData&) { SOManager::instance->m_BaristaCupData->UpdateUnlockedLevelFromJson(level); },
       .outlastsSwitchOff = [](const UserData&) { return true; },

@@ -1,5 +1,6 @@
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 
+#include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 #include "competitions/barista_cup/reward_bonus_panel.h"
@@ -183,7 +184,7 @@ void LiveOpsBaristaCupButton::OnClickPlayButton(const Handle<Component>& intro) 
   if (IsJoined()) return OpenCup(false);
   record.in_barista_cup = true;
   ++record.baristaCup_id;
-  VL_Analytics::LiveOpsStart(record.baristaCup_id, Const::BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
+  VL_Analytics::LiveOpsStart(record.baristaCup_id, BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
                              ActionType::requiredClick);
   InBaristaCup(true, false);
   if (record.baristaCup_showStartedReward) {
@@ -191,7 +192,7 @@ void LiveOpsBaristaCupButton::OnClickPlayButton(const Handle<Component>& intro) 
     return OpenCup(false);
   }
   const InGameItemData lives(kJoinSource, {{InGameItemType::infinityLives, kJoinLives}});
-  ClaimReward([&] { record.baristaCup_showStartedReward = true; }, lives, Const::BARISTA_CUP_NAME);
+  ClaimReward([&] { record.baristaCup_showStartedReward = true; }, lives, BARISTA_CUP_NAME);
   RewardManagerV2::instance->ClaimMultiReward(lives, {.onClaimComplete = [] { OpenCup(false); },
                                                       .useAnim = true,
                                                       .sourceTitle = Localizes::Get(LocalizedKey::BARISTA_CUP_START)});

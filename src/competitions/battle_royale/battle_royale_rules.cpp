@@ -45,9 +45,9 @@ void RefreshBattleRoyale() {
   }
   using namespace VL_Analytics;
   const int id = record.goldRush_id;
-  LiveOpsCurrencyTransaction(id, Const::BATTLE_ROYALE_NAME, Const::LEVEL_CURRENCY, 1, Const::SOURCE_INGAME, won + 1,
+  LiveOpsCurrencyTransaction(id, BATTLE_ROYALE_NAME, Const::LEVEL_CURRENCY, 1, Const::SOURCE_INGAME, won + 1,
                              ActionType::requiredClick);
-  LiveOpsMileStone(id, Const::BATTLE_ROYALE_NAME, Data().levelRequired, won + 1, Const::LEVEL_CURRENCY,
+  LiveOpsMileStone(id, BATTLE_ROYALE_NAME, Data().levelRequired, won + 1, Const::LEVEL_CURRENCY,
                    Data().battleReward.name, (Clock::Now() - record.last_battle_time).WholeSeconds(),
                    ActionType::requiredClick);
 }
@@ -109,7 +109,7 @@ void BeginBattle(const std::vector<LiveOpsBattleRoyaleUserData>& rivals) {
   record.battleRoyale_remainOp = LiveOpsBattleRoyaleData::kPlayers;
   record.last_battle_time = Clock::Now();
   ++record.goldRush_id;
-  VL_Analytics::LiveOpsStart(record.goldRush_id, Const::BATTLE_ROYALE_NAME, 1, Const::LEVEL_CURRENCY,
+  VL_Analytics::LiveOpsStart(record.goldRush_id, BATTLE_ROYALE_NAME, 1, Const::LEVEL_CURRENCY,
                              ActionType::requiredClick);
   User::Save();
 }
@@ -144,7 +144,7 @@ std::optional<BattleOutcome> EndBattle() {
       share, kCategory,
       [&] {
         RefreshableCurrency::RefreshAll();
-        VL_Analytics::LiveOpsFinish(record.goldRush_id, Const::BATTLE_ROYALE_NAME, Data().levelRequired, reached,
+        VL_Analytics::LiveOpsFinish(record.goldRush_id, BATTLE_ROYALE_NAME, Data().levelRequired, reached,
                                     Const::LEVEL_CURRENCY, time, -1, ActionType::requiredClick, ActionType::auto_);
       });
   return isWin ? BattleOutcome::Won : BattleOutcome::Lost;

@@ -18,8 +18,8 @@ void RegisterBattleRoyaleTemplates() {
   Templates::Register<LiveopsBattleRoyaleFindingController>();
   LiveEvents::Register({
       .kind = InGameEventType::BattleRoyale,
-      .analyticsName = Const::BATTLE_ROYALE_NAME,
-      .analyticsId = Const::BATTLE_ROYALE_ID,
+      .analyticsName = BATTLE_ROYALE_NAME,
+      .analyticsId = BATTLE_ROYALE_ID,
       .unlockLevel = &Const::LEVEL_UNLOCK_BATTLEROYALE,
       .moveUnlock =
           [](int level, const UserData&) {

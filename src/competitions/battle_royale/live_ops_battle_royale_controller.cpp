@@ -124,7 +124,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
     }
     if (!isFailed) {
       VL_Analytics::LiveOpsMilestoneClaimed(
-          record.goldRush_id, Const::BATTLE_ROYALE_NAME, m_TotalMileStone, m_Score, Const::LEVEL_CURRENCY,
+          record.goldRush_id, BATTLE_ROYALE_NAME, m_TotalMileStone, m_Score, Const::LEVEL_CURRENCY,
           Data().battleReward.name, (Clock::Now() - record.last_battle_time).WholeSeconds(), ActionType::requiredClick);
     }
     Tweens().Fade(m_PlayerGroup, 1, kFadeIn).Delayed(kFadeDelay);

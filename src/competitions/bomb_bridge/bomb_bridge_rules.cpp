@@ -49,9 +49,8 @@ void AddBombScore(int cupCount) {
   UserData& record = *User::data;
   if (!record.in_bomb_time || record.bomb_finished || SecondsLeft() < 1) return;
   record.bomb_score = SaturatingAdd(record.bomb_score, cupCount);
-  VL_Analytics::LiveOpsCurrencyTransaction(record.bombBridge_id, Const::BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY,
-                                           cupCount, Const::SOURCE_INGAME, record.bomb_score,
-                                           ActionType::requiredClick);
+  VL_Analytics::LiveOpsCurrencyTransaction(record.bombBridge_id, BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY, cupCount,
+                                           Const::SOURCE_INGAME, record.bomb_score, ActionType::requiredClick);
 }
 
 void ListenBombBridgeToPlay() {
@@ -102,7 +101,7 @@ void BeginDuel() {
   record.last_bombTime = now;
   record.in_bomb_time = true;
   ++record.bombBridge_id;
-  VL_Analytics::LiveOpsStart(record.bombBridge_id, Const::BOMB_BRIDGE_NAME, 1, Const::CUPCOFFEE_CURRENCY,
+  VL_Analytics::LiveOpsStart(record.bombBridge_id, BOMB_BRIDGE_NAME, 1, Const::CUPCOFFEE_CURRENCY,
                              ActionType::requiredClick);
   const int remain = EventManager::instance->GetRemainTime(BombBridge);
   // Events end at midnight, so a duel that would outlast the event ends with it.
@@ -152,8 +151,8 @@ bool SettleDuel() {
       [&] {
         using namespace VL_Analytics;
         const int id = record.bombBridge_id;
-        if (isWin) ReportPrizeClaimed(id, Const::BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY, reward.name, time);
-        LiveOpsFinish(id, Const::BOMB_BRIDGE_NAME, 1, isWin ? 1 : 0, Const::CUPCOFFEE_CURRENCY, time, -1,
+        if (isWin) ReportPrizeClaimed(id, BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY, reward.name, time);
+        LiveOpsFinish(id, BOMB_BRIDGE_NAME, 1, isWin ? 1 : 0, Const::CUPCOFFEE_CURRENCY, time, -1,
                       ActionType::requiredClick, ActionType::auto_);
       });
   return isWin;

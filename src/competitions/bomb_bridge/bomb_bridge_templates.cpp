@@ -16,8 +16,8 @@ void RegisterBombBridgeTemplates() {
   Templates::Register<LiveOpsBombBridgeEventIntroController>();
   LiveEvents::Register({
       .kind = InGameEventType::BombBridge,
-      .analyticsName = Const::BOMB_BRIDGE_NAME,
-      .analyticsId = Const::BOMB_BRIDGE_ID,
+      .analyticsName = BOMB_BRIDGE_NAME,
+      .analyticsId = BOMB_BRIDGE_ID,
       .unlockLevel = &Const::LEVEL_UNLOCK_BOMBBRIDGE,
       .moveUnlock = [](int level,
                        const UserData&) { SOManager::instance->m_BombBridgeData->UpdateUnlockedLevelFromJson(level); },

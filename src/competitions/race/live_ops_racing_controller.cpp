@@ -114,7 +114,7 @@ void LiveOpsRacingController::FinishRace() {
     // The button goes as the screen closes.
     RetireEndedEvent(Racing, HomeSlot::Racing, RetiredButton::Keep);
   }
-  VL_Analytics::LiveOpsFinish(record.roastRush_id, Const::RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
+  VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
                               Data().Race(m_RaceId).hours_time * 3600, -1, ActionType::requiredClick,
                               ActionType::auto_);
   m_Tittle->SetText(Localizes::Get("MESSAGE_FINISHED_RACING"));

@@ -15,8 +15,8 @@ void RegisterRaceTemplates() {
   Templates::Register<LiveOpsRacingController>();
   LiveEvents::Register({
       .kind = InGameEventType::Racing,
-      .analyticsName = Const::RACING_NAME,
-      .analyticsId = Const::RACING_ID,
+      .analyticsName = RACING_NAME,
+      .analyticsId = RACING_ID,
       .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT,
       .moveUnlock = [](int level,
                        const UserData&) { SOManager::instance->m_RacingData->UpdateUnlockedLevelFromJson(level); },

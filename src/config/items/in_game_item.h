@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include "config/items/booster_type.h"
 
+#include "config/items/booster_type.h"
 #include "config/items/in_game_item_type.h"
 #include "core/prelude.h"
 #include "engine/base/fields.h"

@@ -119,14 +119,14 @@ void DCPassRow::CollectReward() {
             std::ranges::all_of(user.daily_challenge_reward, [](const auto& claim) { return claim.second; });
         if (all && !user.daily_challenge_is_finished) {
           user.daily_challenge_is_finished = true;
-          VL_Analytics::LiveOpsFinish(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME, total, total,
+          VL_Analytics::LiveOpsFinish(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, total,
                                       Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), -1, ActionType::auto_,
                                       ActionType::auto_);
         }
       },
-      reward, Const::DAILY_CHALLENGE_NAME,
+      reward, DAILY_CHALLENGE_NAME,
       [index, total, name = reward.name] {
-        VL_Analytics::LiveOpsMilestoneClaimed(User::data->DC_participation_count, Const::DAILY_CHALLENGE_NAME, total,
+        VL_Analytics::LiveOpsMilestoneClaimed(User::data->DC_participation_count, DAILY_CHALLENGE_NAME, total,
                                               index + 1, name, Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(),
                                               ActionType::auto_);
       });

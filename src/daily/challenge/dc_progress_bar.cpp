@@ -83,8 +83,8 @@ void DCProgressBar::OnFilled(float fill) {
   const auto& pass = DailyChallengeRewardData::Get().liveOpsReward;
   const int reached = m_Track.At(m_CurrentProgress).index;
   const std::string name = reached > 0 && reached <= std::ssize(pass) ? pass[reached - 1].name : "";
-  VL_Analytics::LiveOpsMileStone(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME, int(pass.size()), reached,
-                                 name, Const::DAILY_CHALLENGE_CURRENCY,
+  VL_Analytics::LiveOpsMileStone(user.DC_participation_count, DAILY_CHALLENGE_NAME, int(pass.size()), reached, name,
+                                 Const::DAILY_CHALLENGE_CURRENCY,
                                  (Clock::Now() - user.daily_challenge_started_time).WholeSeconds(), ActionType::auto_);
 }
 

@@ -108,7 +108,7 @@ void DiggingEventButton::ReportStart() {
   UserData& record = *User::data;
   ++record.digging_participation_count;
   record.digging_event_started_event_time = Clock::Now();
-  VL_Analytics::LiveOpsStart(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
+  VL_Analytics::LiveOpsStart(record.digging_participation_count, DIGGING_EVENT_NAME,
                              int(record.DiggingRewardStatus.size()), Const::DIGGING_EVENT_CURRENCY);
 }
 

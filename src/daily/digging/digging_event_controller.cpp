@@ -204,7 +204,7 @@ void DiggingEventController::PushMilestoneAnalytic() {
   const UserData& record = *User::data;
   if (record.IsDiggingEventFinished || !record.CurrentDiggingData) return;
   const int stage = record.CurrentDiggingData->StageIndex;
-  VL_Analytics::LiveOpsMileStone(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
+  VL_Analytics::LiveOpsMileStone(record.digging_participation_count, DIGGING_EVENT_NAME,
                                  int(record.DiggingRewardStatus.size()), stage, Stages().GetStageRewardName(stage),
                                  Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
 }

@@ -38,7 +38,7 @@ void AddPickaxes(int amount) {
 
 void ReportPickaxes(int amount, const std::string& source) {
   const UserData& record = *User::data;
-  VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
+  VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, DIGGING_EVENT_NAME,
                                            Const::DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
                                            ActionType::auto_);
 }
@@ -151,7 +151,7 @@ void PushDiggingEventFinishedAnalytic() {
   const int total = int(record.DiggingRewardStatus.size());
   const int passed = int(std::ranges::count_if(record.DiggingRewardStatus,
                                                [](const auto& entry) { return entry.second != RewardStatus::Locked; }));
-  VL_Analytics::LiveOpsFinish(record.digging_participation_count, Const::DIGGING_EVENT_NAME, total, passed,
+  VL_Analytics::LiveOpsFinish(record.digging_participation_count, DIGGING_EVENT_NAME, total, passed,
                               Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_,
                               ActionType::auto_);
 }

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source.
+inline constexpr char DIGGING_EVENT_NAME[] = "Digging Event";
+
 /// Spends one pickaxe, if there is one. A spent pickaxe never shows as a gain on the home button.
 bool GetAPickaxe();
 /// Adds a signed amount, saves and reports it.

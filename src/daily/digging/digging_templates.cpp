@@ -14,7 +14,7 @@ void RegisterDiggingTemplates() {
   Templates::Register<DiggingEventController>();
   LiveEvents::Register({
       .kind = InGameEventType::DiggingEvent,
-      .analyticsName = Const::DIGGING_EVENT_NAME,
+      .analyticsName = DIGGING_EVENT_NAME,
       .unlockLevel = &Const::LEVEL_UNLOCK_DIGGING_EVENT,
       .tables = {CheckedTable(TableRank::kProfile + 20, "digging_event_rewards", &SOManager::m_DiggingStageData)},
       .homeSlot = HomeSlot::DiggingEvent,

@@ -186,7 +186,7 @@ bool CoffeeMissionManager::CheckPushCoffeeMissionMilestoneAnalytic(int index) {
 void CoffeeMissionManager::PushCoffeeMissionMilestoneAnalytic(int index, const std::string& milestoneName) {
   if (!CheckPushCoffeeMissionMilestoneAnalytic(index)) return;
   const UserData& record = *User::data;
-  VL_Analytics::LiveOpsMileStone(record.coffee_mission_id, Const::COFFEE_MISSION_NAME,
+  VL_Analytics::LiveOpsMileStone(record.coffee_mission_id, COFFEE_MISSION_NAME,
                                  int(record.coffee_mission_rewards.size()), index + 1, milestoneName,
                                  kCoffeeMissionCurrency, CoffeeMissionSeconds(Clock::Now()), ActionType::auto_);
 }

@@ -6,6 +6,7 @@
 #include "daily/missions/coffee_mission_controller.h"
 #include "daily/missions/coffee_mission_data.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "daily/missions/coffee_mission_rules.h"
 #include "devtools/debug/debug_entries.h"
 #include "liveops/weekly_events.h"
 
@@ -15,7 +16,7 @@ void RegisterCoffeeMissionTemplates() {
   Templates::Register<CoffeeMissionController>();
   LiveEvents::Register({
       .kind = InGameEventType::CoffeeMission,
-      .analyticsName = Const::COFFEE_MISSION_NAME,
+      .analyticsName = COFFEE_MISSION_NAME,
       .outlastsSwitchOff =
           [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::CoffeeMission, user); },
       .hasUnseenProgress =

@@ -116,13 +116,13 @@ SeasonPassItemState SeasonPassCheckPoint::NaturalState() const {
 
 void SeasonPassCheckPoint::ReceiveFreeReward() const {
   if (!freeRewardClaimable()) return;
-  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, false); }, freeReward, Const::SEASON_PASS_NAME,
+  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, false); }, freeReward, SEASON_PASS_NAME,
               [index = checkPointIndex] { PushSeasonPassMilestoneClaimedAnalytic(index, false); });
 }
 
 void SeasonPassCheckPoint::ReceiveGoldReward() const {
   if (!goldRewardClaimable()) return;
-  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, true); }, goldReward, Const::SEASON_PASS_NAME,
+  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, true); }, goldReward, SEASON_PASS_NAME,
               [index = checkPointIndex] { PushSeasonPassMilestoneClaimedAnalytic(index, true); });
 }
 
@@ -191,7 +191,7 @@ void SeasonPassData::UpdateEventSkin(const SeasonPassThemeListData& themes) {
 }
 
 SeasonPassItemData RemoteSeasonPassItemData::ToSeasonPassItemData() const {
-  return {fmt::format("{} {} {}", Const::SEASON_PASS_NAME, requirementType, checkPointId), ToInGameItemList()};
+  return {fmt::format("{} {} {}", SEASON_PASS_NAME, requirementType, checkPointId), ToInGameItemList()};
 }
 
 SeasonPassListData::SeasonPassListData() {

@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char SEASON_PASS_NAME[] = "Season Pass";
+inline constexpr int SEASON_PASS_ID = 5;
+
 enum class SeasonPassSingleItemState { None, Claimed, Claimable, NotClaimable, Locked };
 enum class SeasonPassItemState { None, Claimable, NotClaimable, NextToClaim };
 enum class SeasonPassTutorialType { None, FirstEverUnlocked, FirstReceiveFreeReward, FirstOpenOffer };

@@ -94,7 +94,7 @@ void RefreshDataSeasonPassEvent() {
   user.last_joined_season_pass_event_currency = pass.seasonPassTokenName;
   user.inSeasonPassEventTime = false;
   UpdateNumberOfSeasonPassCheckPoints(pass.CheckPointCount());
-  VL_Analytics::LiveOpsStart(user.season_pass_event_id, Const::SEASON_PASS_NAME, pass.CheckPointCount(),
+  VL_Analytics::LiveOpsStart(user.season_pass_event_id, SEASON_PASS_NAME, pass.CheckPointCount(),
                              user.last_joined_season_pass_event_currency);
 }
 
@@ -117,7 +117,7 @@ int ClaimSeasonPassBankBonus() {
         user.season_pass_last_claim_bank_bonus_points =
             user.season_pass_points / SeasonPassData::kBankBonusPoints * SeasonPassData::kBankBonusPoints;
       },
-      reward, Const::SEASON_PASS_NAME);
+      reward, SEASON_PASS_NAME);
   return reward.inGameItemList.front().amount;
 }
 
@@ -126,7 +126,7 @@ void PushSeasonPassFinishedAnalytic(bool isFinishedWhenAllRewardClaimed) {
   if (!user.inSeasonPassEventTime) return;
   ClampSeasonPassEnteredTime();
   const DateTime until = isFinishedWhenAllRewardClaimed ? Clock::Now() : user.last_joined_season_pass_event_endedtime;
-  VL_Analytics::LiveOpsFinish(user.season_pass_event_id, Const::SEASON_PASS_NAME, user.season_pass_total_checkpoints,
+  VL_Analytics::LiveOpsFinish(user.season_pass_event_id, SEASON_PASS_NAME, user.season_pass_total_checkpoints,
                               user.season_pass_current_checkpoint_index, user.last_joined_season_pass_event_currency,
                               SecondsSinceJoined(until), -1, ActionType::auto_, ActionType::auto_);
   // The report at the last checkpoint keeps the player in the season, which still runs.
@@ -135,23 +135,23 @@ void PushSeasonPassFinishedAnalytic(bool isFinishedWhenAllRewardClaimed) {
 
 void PushSeasonPassMilestoneAnalytic(int milestoneIndex) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMileStone(user.season_pass_event_id, Const::SEASON_PASS_NAME, user.season_pass_total_checkpoints,
-                                 milestoneIndex, fmt::format("{} {}", Const::SEASON_PASS_NAME, milestoneIndex),
+  VL_Analytics::LiveOpsMileStone(user.season_pass_event_id, SEASON_PASS_NAME, user.season_pass_total_checkpoints,
+                                 milestoneIndex, fmt::format("{} {}", SEASON_PASS_NAME, milestoneIndex),
                                  user.last_joined_season_pass_event_currency, SecondsSinceJoined(Clock::Now()),
                                  ActionType::auto_);
 }
 
 void PushSeasonPassMilestoneClaimedAnalytic(int milestoneIndex, bool isGoldReward) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMilestoneClaimed(
-      user.season_pass_event_id, Const::SEASON_PASS_NAME, user.season_pass_total_checkpoints, milestoneIndex,
-      RewardName(milestoneIndex, isGoldReward), user.last_joined_season_pass_event_currency,
-      SecondsSinceJoined(Clock::Now()), ActionType::auto_);
+  VL_Analytics::LiveOpsMilestoneClaimed(user.season_pass_event_id, SEASON_PASS_NAME, user.season_pass_total_checkpoints,
+                                        milestoneIndex, RewardName(milestoneIndex, isGoldReward),
+                                        user.last_joined_season_pass_event_currency, SecondsSinceJoined(Clock::Now()),
+                                        ActionType::auto_);
 }
 
 void PushSeasonPassCurrencyTransactionAnalytic(int amount, const std::string& source) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsCurrencyTransaction(user.season_pass_event_id, Const::SEASON_PASS_NAME,
+  VL_Analytics::LiveOpsCurrencyTransaction(user.season_pass_event_id, SEASON_PASS_NAME,
                                            user.last_joined_season_pass_event_currency, amount, source,
                                            user.season_pass_points, ActionType::auto_);
 }

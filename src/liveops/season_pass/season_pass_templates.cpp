@@ -22,8 +22,8 @@ void RegisterSeasonPassTemplates() {
   Templates::Register<SeasonPassOfferController>();
   LiveEvents::Register({
       .kind = InGameEventType::SeasonPass,
-      .analyticsName = Const::SEASON_PASS_NAME,
-      .analyticsId = Const::SEASON_PASS_ID,
+      .analyticsName = SEASON_PASS_NAME,
+      .analyticsId = SEASON_PASS_ID,
       .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
       .moveUnlock =
           [](int level, const UserData& user) {

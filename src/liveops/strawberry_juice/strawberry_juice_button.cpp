@@ -68,7 +68,7 @@ void StrawberryJuiceButton::ReportFinish() {
 void StrawberryJuiceButton::JoinRun(const EventData&) { RefreshDataStrawberryJuice(); }
 
 void StrawberryJuiceButton::ReportStart() {
-  VL_Analytics::LiveOpsStart(User::data->strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+  VL_Analytics::LiveOpsStart(User::data->strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
                              EnumName(Juice().itemCollect));
 }
 

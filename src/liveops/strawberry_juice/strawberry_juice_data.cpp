@@ -13,7 +13,7 @@ StrawberryJuiceItemData RemoteStrawberryJuiceItemData::ToStrawberryJuiceData() c
   milestone.milestoneId = milestoneId;
   milestone.collectCondition = collectCodition;
   milestone.inGameItemList = ToInGameItemList();
-  milestone.name = fmt::format("{} {}", Const::STRAWBERRY_JUICE_NAME, milestoneId);
+  milestone.name = fmt::format("{} {}", STRAWBERRY_JUICE_NAME, milestoneId);
   return milestone;
 }
 

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char STRAWBERRY_JUICE_NAME[] = "Strawberry Juice";
+inline constexpr int STRAWBERRY_JUICE_ID = 12;
+
 /// One milestone. Its name is the source of its grant and its name in analytics.
 struct StrawberryJuiceItemData : LiveOpsReward {
   /// Its place in the chain.

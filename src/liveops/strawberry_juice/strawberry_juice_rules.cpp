@@ -60,7 +60,7 @@ void ClaimStrawberryJuiceGain(const StrawberryJuiceGain& gain) {
         record.current_strawberry_juice_collected_item = record.precollect_strawberry_juice_collected_item = left;
         record.current_strawberry_juice_milestone = milestone;
       },
-      gain.paid, Const::STRAWBERRY_JUICE_NAME,
+      gain.paid, STRAWBERRY_JUICE_NAME,
       [from = gain.fromMilestone, to = gain.toMilestone, count = Juice().MilestoneCount()] {
         for (int i = from + 1; i <= to; ++i) {
           PushStrawberryJuiceMilestoneAnalytic(i);
@@ -118,8 +118,8 @@ void AddStrawberryJuiceDebugPoints(int itemCount) {
 
 void PushStrawberryJuiceCurrencyTransactionAnalytic(int amount, const std::string& source) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsCurrencyTransaction(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Currency(), amount,
-                                           source, user.total_strawberry_juice_collected_item, ActionType::auto_);
+  VL_Analytics::LiveOpsCurrencyTransaction(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Currency(), amount, source,
+                                           user.total_strawberry_juice_collected_item, ActionType::auto_);
 }
 
 void RefreshDataStrawberryJuice() {
@@ -152,23 +152,23 @@ void PushStrawberryJuiceAnalyticFinished(bool isFinishedWhenAllRewardClaimed) {
   ClampStrawberryJuiceEnteredTime();
   const DateTime until =
       isFinishedWhenAllRewardClaimed ? Clock::Now() : user.last_joined_strawberry_juice_event_endedtime;
-  VL_Analytics::LiveOpsFinish(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+  VL_Analytics::LiveOpsFinish(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
                               user.current_strawberry_juice_milestone + 1, Currency(), SecondsSinceEntered(until), -1,
                               ActionType::auto_, ActionType::auto_);
 }
 
 void PushStrawberryJuiceMilestoneAnalytic(int milestoneIndex) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMileStone(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+  VL_Analytics::LiveOpsMileStone(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
                                  milestoneIndex, MilestoneName(milestoneIndex), Currency(),
                                  SecondsSinceEntered(Clock::Now()), ActionType::auto_);
 }
 
 void PushStrawberryJuiceMilestoneClaimedAnalytic(int milestoneIndex) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMilestoneClaimed(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME,
-                                        Juice().MilestoneCount(), milestoneIndex, MilestoneName(milestoneIndex),
-                                        Currency(), SecondsSinceEntered(Clock::Now()), ActionType::auto_);
+  VL_Analytics::LiveOpsMilestoneClaimed(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+                                        milestoneIndex, MilestoneName(milestoneIndex), Currency(),
+                                        SecondsSinceEntered(Clock::Now()), ActionType::auto_);
 }
 
 }  // namespace velmora

@@ -17,8 +17,8 @@ void RegisterStrawberryJuiceTemplates() {
   Templates::Register<StrawberryJuiceController>();
   LiveEvents::Register({
       .kind = InGameEventType::StrawberryJuice,
-      .analyticsName = Const::STRAWBERRY_JUICE_NAME,
-      .analyticsId = Const::STRAWBERRY_JUICE_ID,
+      .analyticsName = STRAWBERRY_JUICE_NAME,
+      .analyticsId = STRAWBERRY_JUICE_ID,
       .unlockLevel = &Const::LEVEL_UNLOCK_STRAWBERRY_JUICE,
       .tables = {CheckedTable(TableRank::kRewardChain + 20, "strawberry_juice_rewards",
                               &SOManager::m_StrawberryJuiceEventData)},

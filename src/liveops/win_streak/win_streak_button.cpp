@@ -63,7 +63,7 @@ void LiveOpsWinStreakButton::ReportFinish() {
 void LiveOpsWinStreakButton::JoinRun(const EventData&) { RefreshDataLiveOpsWinStreak(); }
 
 void LiveOpsWinStreakButton::ReportStart() {
-  VL_Analytics::LiveOpsStart(User::data->win_streak_id, Const::WIN_STREAK_NAME,
+  VL_Analytics::LiveOpsStart(User::data->win_streak_id, WIN_STREAK_NAME,
                              LiveOpsWinStreakEventData::Live().RewardCount(), Const::WIN_STREAK_CURRENCY);
 }
 

@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source.
+inline constexpr char WIN_STREAK_NAME[] = "WinStreak";
+
 /// A row of the table "win_streak_rewards", and of the packaged towers.
 struct RemoteLiveOpsWinStreakReward : RemoteEconomyData {
   int eventId = 0;

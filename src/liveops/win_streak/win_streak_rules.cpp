@@ -85,9 +85,8 @@ void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table) {
     if (user.win_streak != rewards[i].collectCondition || IsClaimed(i)) continue;
     user.win_streak_current_lives = kDrones;
     user.win_streak_reached_milestones = ReachedMilestones(table) + 1;
-    VL_Analytics::LiveOpsMileStone(user.win_streak_id, Const::WIN_STREAK_NAME, table.RewardCount(), i + 1,
-                                   rewards[i].name, Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()),
-                                   ActionType::auto_);
+    VL_Analytics::LiveOpsMileStone(user.win_streak_id, WIN_STREAK_NAME, table.RewardCount(), i + 1, rewards[i].name,
+                                   Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()), ActionType::auto_);
   }
 }
 
@@ -123,7 +122,7 @@ void PushWinStreakAnalyticFinished() {
   const LiveOpsWinStreakEventData& table = LiveOpsWinStreakEventData::Active();
   int passed = 0;
   for (int i = 0; i < table.RewardCount(); ++i) passed += int(IsClaimed(i));
-  VL_Analytics::LiveOpsFinish(user.win_streak_id, Const::WIN_STREAK_NAME, table.RewardCount(), passed,
+  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, table.RewardCount(), passed,
                               Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(user.last_win_streak_ended_event_time), -1,
                               ActionType::auto_, ActionType::auto_);
 }
@@ -137,19 +136,19 @@ bool ClaimWinStreakReward(const LiveOpsWinStreakEventData& table, int index) {
   if (!IsWinStreakRewardOpenable(table, index)) return false;
   const LiveOpsReward& reward = table.rewardData.liveOpsReward[index];
   const int count = table.RewardCount();
-  ClaimReward([index] { User::data->win_streak_rewards[Key(index)] = true; }, reward, Const::WIN_STREAK_NAME,
+  ClaimReward([index] { User::data->win_streak_rewards[Key(index)] = true; }, reward, WIN_STREAK_NAME,
               [index, count, name = reward.name] {
                 const UserData& user = *User::data;
-                VL_Analytics::LiveOpsMilestoneClaimed(user.win_streak_id, Const::WIN_STREAK_NAME, count, index + 1,
-                                                      name, Const::WIN_STREAK_CURRENCY,
-                                                      SecondsSinceJoined(Clock::Now()), ActionType::auto_);
+                VL_Analytics::LiveOpsMilestoneClaimed(user.win_streak_id, WIN_STREAK_NAME, count, index + 1, name,
+                                                      Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()),
+                                                      ActionType::auto_);
               });
   for (int i = 0; i < count; ++i) {
     if (!IsClaimed(i)) return true;
   }
   UserData& user = *User::data;
   user.in_win_streak_time = false;
-  VL_Analytics::LiveOpsFinish(user.win_streak_id, Const::WIN_STREAK_NAME, count, count, Const::WIN_STREAK_CURRENCY,
+  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, count, count, Const::WIN_STREAK_CURRENCY,
                               SecondsSinceJoined(Clock::Now()), -1, ActionType::auto_, ActionType::auto_);
   user.win_streak_beat += 1;
   User::Save();

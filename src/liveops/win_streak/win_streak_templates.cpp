@@ -17,7 +17,7 @@ void RegisterWinStreakTemplates() {
   Templates::Register<LiveOpsWinStreakController>();
   LiveEvents::Register({
       .kind = InGameEventType::WinStreak,
-      .analyticsName = Const::WIN_STREAK_NAME,
+      .analyticsName = WIN_STREAK_NAME,
       .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK,
       .outlastsSwitchOff = [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::WinStreak, user); },
       .hasUnseenProgress = [](const UserData& user) { return user.last_open_home_win_streak_count != user.win_streak; },
