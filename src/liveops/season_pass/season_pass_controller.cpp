@@ -32,6 +32,7 @@ constexpr float kFirstVisitPause = 1;
 constexpr float kFirstVisitTimePerRow = 0.15f;
 constexpr float kBlockTime = 1;
 constexpr float kRowStep = SeasonPassItem::kHeight + SeasonPassController::kRowSpacing;
+constexpr int kLayoutFrames = 3;
 
 const SeasonPassData& Pass() { return SeasonPassListData::Pass(); }
 
@@ -82,7 +83,7 @@ void SeasonPassController::Init(bool isFirstEverUnlocked, int toShowPoints, int 
   if (isFirstEverUnlocked) {
     StartRoutine(CoFirstVisit());
   } else {
-    SetPositionToCurrentItem(m_ToShowIndex);
+    StartRoutine(CoScrollToRow(m_ToShowIndex));
     m_SeasonPassProgressBar->OnProgressBarFinishAnim = [this] { StartRoutine(CoReveal()); };
     m_SeasonPassProgressBar->GainProgressAnim();
     if (m_SeasonPassProgressBar->IsRunAnim()) m_BlockRaycastShield->SetActive(true);
@@ -130,6 +131,8 @@ void SeasonPassController::UpdateTheme() {
     decoration.Add<Image>(skin.headerBGObject).SetTiled(Vec2(kHeaderTileWidth, m_HeaderImageTransform->Size().y));
   }
   m_BackgroundBottom->SetTint(kit::ParseColor(skin.backgroundBottomColor, m_BackgroundBottom->Tint()));
+  m_InfoBarPanel->node.SetActive(!skin.infoBarPanel.empty());
+  if (!skin.infoBarPanel.empty()) m_InfoBarPanel->SetPicture(skin.infoBarPanel);
 }
 
 void SeasonPassController::SetupItemListState() {
@@ -190,6 +193,12 @@ Routine SeasonPassController::CoFirstVisit() {
                                        m_SeasonPassItemList.front()->FreePassItem().node);
   }
   co_await NextFrame();
+}
+
+Routine SeasonPassController::CoScrollToRow(int index) {
+  // The list has its length only once it has been laid out.
+  for (int frame = 0; frame < kLayoutFrames && m_ScrollRect->Range() <= 0; ++frame) co_await EndOfFrame();
+  SetPositionToCurrentItem(index);
 }
 
 void SeasonPassController::SetPositionToCurrentItem(int index) {

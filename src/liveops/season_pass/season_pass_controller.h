@@ -47,6 +47,7 @@ class SeasonPassController : public Component, public IKeyBack {
   bool IsMoreThan2RewardAvailable() const;
   void BlockRaycastIfNeeded();
   void SetPositionToCurrentItem(int index);
+  Routine CoScrollToRow(int index);
   void PlayUITrail(const Node& target);
   void UpdateTheme();
   Routine CoReveal();
@@ -71,6 +72,7 @@ class SeasonPassController : public Component, public IKeyBack {
   Handle<kit::Plate> m_FreePassTitle, m_GoldPassTitle;
   Handle<Image> m_LeftRewardTop, m_RightRewardTop;
   Handle<Image> m_BackgroundBottom;
+  Handle<Image> m_InfoBarPanel;
 
   int m_RemainTime = 0;
   Handles<SeasonPassItem> m_SeasonPassItemList;

@@ -64,9 +64,14 @@ struct SeasonPassEventSkin {
   std::string headerBGObject;
   /// The ribbons under the free and gold headings, and the ornaments on their outer ends; each kept when empty.
   std::string freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop;
+  /// The panel behind the season's emblem, timer and bar; none when empty.
+  std::string infoBarPanel;
+  /// The cards of the free and the gold rewards; each kept when empty.
+  std::string freePassItemBGSprite, goldPassItemBGSprite;
 
   STORED_FIELDS(eventName, titleSprite, backgroundBottomColor, freePassBGColor, goldPassBGColor, headerBGObject,
-                freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop)
+                freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop, infoBarPanel,
+                freePassItemBGSprite, goldPassItemBGSprite)
 };
 
 struct SeasonPassThemeListData {

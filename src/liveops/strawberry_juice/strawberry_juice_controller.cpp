@@ -17,6 +17,7 @@ namespace {
 
 constexpr auto kJuice = InGameEventType::StrawberryJuice;
 constexpr float kTutorialFontSize = 27;
+constexpr int kLayoutFrames = 3;
 
 }  // namespace
 
@@ -39,8 +40,14 @@ void StrawberryJuiceController::Init(const StrawberryJuiceData& data) {
     m_ItemList.push_back(item);
   }
   m_StrawberryJuiceProgressBar->SetupProgressBar(data);
-  ScrollTocurrentItem(User::data->current_strawberry_juice_milestone);
+  StartRoutine(CoScrollToMilestone(User::data->current_strawberry_juice_milestone));
   OnASecondPassedOnForeground();
+}
+
+Routine StrawberryJuiceController::CoScrollToMilestone(int index) {
+  // The path has its length only once it has been laid out.
+  for (int frame = 0; frame < kLayoutFrames && m_Scroll->Range() <= 0; ++frame) co_await EndOfFrame();
+  ScrollTocurrentItem(index);
 }
 
 void StrawberryJuiceController::ScrollTocurrentItem(int index) {

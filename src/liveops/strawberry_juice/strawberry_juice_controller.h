@@ -33,6 +33,7 @@ class StrawberryJuiceController : public Component, public IKeyBack {
   void OnEnable() override;
   void OnDisable() override;
   void OnASecondPassedOnForeground();
+  Routine CoScrollToMilestone(int index);
 
   Handle<kit::Plate> m_TimerText;
   Handle<ScrollView> m_Scroll;
