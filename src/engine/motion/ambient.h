@@ -11,6 +11,8 @@ void SetRate(float stepsPerSecond);
 double Now();
 /// How far the real clock has gone past Now().
 float Lag();
+/// Whether the ambient clock stepped in this frame; at the rate 0, in every frame.
+bool Stepped();
 /// The game time that the ambient clock moved in this frame: Time::Delta() at the rate 0, and otherwise a whole step in
 /// the frames where it steps and nothing in the others.
 float Delta();

@@ -10,9 +10,11 @@ namespace {
 // Rounding must not stretch a clip by a whole frame.
 constexpr float kSlack = 1e-4f;
 
-// A looping clip plays for ever, and is posed on the ambient clock: as far back as that clock lags the real one.
+// A looping clip plays for ever, and is posed on the ambient clock: only in the frames where it steps, and as far back
+// as it lags the real one.
 void SampleAt(const Clip& clip, float time, float speed) {
   if (!clip.IsLooping() || clip.Length() <= 0) return clip.Sample(time);
+  if (!Ambient::Stepped()) return;
   const float lagging = time - Ambient::Lag() * speed;
   clip.Sample(lagging >= 0 ? lagging : std::fmod(lagging, clip.Length()) + clip.Length());
 }
