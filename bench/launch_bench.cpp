@@ -45,6 +45,7 @@ constexpr auto kMeasuredFor = std::chrono::seconds(5);
 constexpr auto kBackHome = std::chrono::seconds(2);
 // What a click waits beyond the driver's time for its button: a window's frames are slower.
 constexpr auto kClickMargin = std::chrono::milliseconds(400);
+constexpr auto kRetryPause = std::chrono::seconds(1);
 
 fs::path Programs() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
@@ -304,19 +305,27 @@ class WindowGame {
   }
 
   // Clicks each point in turn, each as long after the one before as the driver waited for its button, and a little
-  // more, and answers when the game logged that it goes to that scene.
+  // more, and answers when the game logged that it goes to that scene. On a busy machine a click may come before its
+  // button: then the back key closes what is open, and the clicks after the first are tried again.
   SystemClock::time_point ClickThrough(const std::vector<Click>& clicks, std::string_view scene) {
+    constexpr int kTries = 4;
     const std::string text = fmt::format("Going to the scene {}", scene);
     const std::size_t before = Count(text);
-    for (std::size_t i = 0; i < clicks.size(); ++i) {
-      if (i > 0) std::this_thread::sleep_for(std::chrono::duration<double>(clicks[i].after) + kClickMargin);
-      m_Input.Click(int(clicks[i].point.x), int(clicks[i].point.y));
+    for (int attempt = 0; attempt < kTries && Count(text) == before; ++attempt) {
+      if (attempt > 0) {
+        m_Input.Key("Escape");
+        std::this_thread::sleep_for(kRetryPause);
+        m_Input.Key("Escape");
+        std::this_thread::sleep_for(kRetryPause);
+      }
+      for (std::size_t i = attempt > 0 ? 1 : 0; i < clicks.size(); ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::duration<double>(clicks[i].after) + kClickMargin);
+        m_Input.Click(int(clicks[i].point.x), int(clicks[i].point.y));
+      }
+      const auto deadline = SystemClock::now() + kRetryPause * 3;
+      while (Count(text) == before && SystemClock::now() < deadline) std::this_thread::sleep_for(kClickEvery);
     }
-    const auto deadline = SystemClock::now() + kPatience;
-    while (Count(text) == before) {
-      if (SystemClock::now() > deadline) throw std::runtime_error("the game never went back home");
-      std::this_thread::sleep_for(kClickEvery);
-    }
+    if (Count(text) == before) throw std::runtime_error("the game never went back home");
     return *Logged(m_Data, text, before);
   }
 
