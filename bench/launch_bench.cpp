@@ -46,6 +46,7 @@ constexpr auto kBackHome = std::chrono::seconds(2);
 // What a click waits beyond the driver's time for its button: a window's frames are slower.
 constexpr auto kClickMargin = std::chrono::milliseconds(400);
 constexpr auto kRetryPause = std::chrono::seconds(1);
+constexpr double kLongFrameMs = 33;
 
 fs::path Programs() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
@@ -245,7 +246,7 @@ std::vector<Present> ReadPresents(const fs::path& file) {
 // The frames of a stretch of time: each one's length from the frame before, and how many were all black.
 struct Stretch {
   double longestMs = 0, p99Ms = 0;
-  int frames = 0, black = 0;
+  int frames = 0, black = 0, over33Ms = 0;
 };
 
 Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_point from, SystemClock::time_point to) {
@@ -262,6 +263,7 @@ Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_po
     last = present.time;
   }
   stretch.frames = int(lengths.size());
+  stretch.over33Ms = int(std::ranges::count_if(lengths, [](double length) { return length > kLongFrameMs; }));
   stretch.p99Ms = Percentile(lengths, 0.99);
   stretch.longestMs = lengths.empty() ? 0 : std::ranges::max(lengths);
   return stretch;
@@ -473,6 +475,8 @@ void Launch(benchmark::State& state) {
       state.counters["playing_cpu_percent"] = played.playingPercent;
       state.counters["frames_drawn_a_second_at_rest"] = played.restFramesPerSecond;
       state.counters["level_frames"] = played.level.frames;
+      state.counters["level_frames_over_33_ms"] = played.level.over33Ms;
+      state.counters["home_frames_over_33_ms"] = played.backHome.over33Ms;
       state.counters["home_frames"] = played.backHome.frames;
     });
   }
