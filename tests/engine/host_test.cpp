@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -182,7 +183,13 @@ HttpResponse Fetch(HttpRequest request) {
   return *response;
 }
 
+bool MapsTheNetworkLibrary() {
+  std::ifstream maps("/proc/self/maps");
+  return std::string(std::istreambuf_iterator<char>(maps), {}).find("libcurl") != std::string::npos;
+}
+
 TEST(Http, GivesTheBodyOrSaysWhatWentWrong) {
+  EXPECT_FALSE(MapsTheNetworkLibrary()) << "before the first request";
   const std::string hello = "HTTP/1.0 200 OK\r\n\r\nhello";
   const HttpResponse good = Fetch({OneShotServer(hello).url});
   EXPECT_TRUE(good.Ok());
