@@ -273,7 +273,10 @@ struct WindowLaunch {
   double firstFrame = 0, home = 0;
   double restPercent = 0, restFramesPerSecond = 0, homeMegabytes = 0, levelMegabytes = 0, minimisedPercent = 0,
          playingPercent = 0;
-  Stretch level, backHome;
+  Stretch level;
+  // Empty, with the reason, when the clicks did not lead home.
+  std::optional<Stretch> backHome;
+  std::string notBackHome;
 };
 
 class WindowGame {
@@ -321,7 +324,9 @@ class WindowGame {
         std::this_thread::sleep_for(kRetryPause);
       }
       for (std::size_t i = attempt > 0 ? 1 : 0; i < clicks.size(); ++i) {
-        if (i > 0) std::this_thread::sleep_for(std::chrono::duration<double>(clicks[i].after) + kClickMargin);
+        // A slow window's frames are capped in length, and its clock falls behind: each try waits longer.
+        const double slower = 1 + 0.5 * attempt;
+        if (i > 0) std::this_thread::sleep_for(std::chrono::duration<double>(clicks[i].after * slower) + kClickMargin);
         m_Input.Click(int(clicks[i].point.x), int(clicks[i].point.y));
       }
       const auto deadline = SystemClock::now() + kRetryPause * 3;
@@ -392,9 +397,13 @@ WindowLaunch PlayInWindow(const VirtualDisplay& display, const fs::path& data, c
   launch.levelMegabytes = game.Game().PeakMegabytes();
   launch.playingPercent = game.ProcessorPercent(kMeasuredFor);
 
-  const SystemClock::time_point leave = game.ClickThrough(route.home, "Home");
-  std::this_thread::sleep_for(kBackHome + std::chrono::milliseconds(500));
-  launch.backHome = FramesBetween(game.Presents(), leave, leave + kBackHome);
+  try {
+    const SystemClock::time_point leave = game.ClickThrough(route.home, "Home");
+    std::this_thread::sleep_for(kBackHome + std::chrono::milliseconds(500));
+    launch.backHome = FramesBetween(game.Presents(), leave, leave + kBackHome);
+  } catch (const std::runtime_error& error) {
+    launch.notBackHome = error.what();
+  }
 
   // Without a window manager, an unmapped window is a minimised one.
   const std::vector<std::string> environment{display.Variable()};
@@ -465,9 +474,17 @@ void Launch(benchmark::State& state) {
       const WindowLaunch played = PlayInWindow(*display, FreshCopy(prepared, folder / "window"), shaders, route);
       Report(kLevelLongest, played.level.longestMs);
       Report(kLevelP99, played.level.p99Ms);
-      Report(kHomeLongest, played.backHome.longestMs);
-      Report(kHomeP99, played.backHome.p99Ms);
-      Report(kBlackFrames, played.level.black + played.backHome.black);
+      if (played.backHome) {
+        Report(kHomeLongest, played.backHome->longestMs);
+        Report(kHomeP99, played.backHome->p99Ms);
+        Report(kBlackFrames, played.level.black + played.backHome->black);
+        state.counters["home_frames_over_33_ms"] = played.backHome->over33Ms;
+        state.counters["home_frames"] = played.backHome->frames;
+      } else {
+        for (const Target* target : {&kHomeLongest, &kHomeP99, &kBlackFrames}) {
+          ReportMissing(*target, played.notBackHome);
+        }
+      }
       Report(kAtRest, played.restPercent);
       Report(kHomeMemory, played.homeMegabytes);
       Report(kLevelMemory, played.levelMegabytes);
@@ -476,8 +493,6 @@ void Launch(benchmark::State& state) {
       state.counters["frames_drawn_a_second_at_rest"] = played.restFramesPerSecond;
       state.counters["level_frames"] = played.level.frames;
       state.counters["level_frames_over_33_ms"] = played.level.over33Ms;
-      state.counters["home_frames_over_33_ms"] = played.backHome.over33Ms;
-      state.counters["home_frames"] = played.backHome.frames;
     });
   }
 }
