@@ -201,6 +201,7 @@ void ManyLevels(benchmark::State& state) {
           const double spent = Milliseconds([&] {
             User::data->level = number;
             User::data->SetLevelToShow(number);
+            SettleIfAtHome(driver);
             driver.LoadNamedLevel(names[(number - 1) % names.size()]);
             wins += PlayLevel(driver).won ? 1 : 0;
           });

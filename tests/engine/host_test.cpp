@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -112,6 +113,26 @@ TEST(Desktop, AnErrorsMessageIsWrappedToBeReadWhole) {
   EXPECT_EQ(Desktop::WrappedForDialog("Über grün", 4), "Über\ngrün") << "letters, not bytes";
 }
 
+// The log of a connection that stays open is folded back into the file once it has grown, away from the commits.
+TEST(Database, TheLogIsFoldedIntoTheFileWhileTheConnectionStaysOpen) {
+  const ScratchFolder folder;
+  const std::filesystem::path file = folder / "saves.db";
+  Database& database = Database::Shared(file);
+  database.Execute("CREATE TABLE saves(number INTEGER, body TEXT)");
+  const std::string body(8000, 'x');
+  constexpr int kCommits = 1000;
+  for (int number = 0; number < kCommits; ++number) {
+    database.Execute("INSERT INTO saves VALUES (?, ?)", {int64_t{number}, body});
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::filesystem::file_size(file) < kCommits * body.size() / 2 && std::chrono::steady_clock::now() < deadline) {
+    database.Execute("SELECT count(*) FROM saves");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_GE(std::filesystem::file_size(file), kCommits * body.size() / 2);
+  EXPECT_EQ(std::get<int64_t>(Database(file).Execute("SELECT count(*) FROM saves").rows.at(0).at(0)), kCommits);
+}
+
 TEST(Files, ASecondCopyOnTheDataFolderIsRefusedUntilTheFirstHasGone) {
   const ScratchFolder folder;
   Files::SetDataFolder(folder.Path());
@@ -188,7 +209,13 @@ HttpResponse Fetch(HttpRequest request) {
   return *response;
 }
 
+bool MapsTheNetworkLibrary() {
+  std::ifstream maps("/proc/self/maps");
+  return std::string(std::istreambuf_iterator<char>(maps), {}).find("libcurl") != std::string::npos;
+}
+
 TEST(Http, GivesTheBodyOrSaysWhatWentWrong) {
+  EXPECT_FALSE(MapsTheNetworkLibrary()) << "before the first request";
   const std::string hello = "HTTP/1.0 200 OK\r\n\r\nhello";
   const HttpResponse good = Fetch({OneShotServer(hello).url});
   EXPECT_TRUE(good.Ok());

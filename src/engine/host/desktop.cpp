@@ -12,6 +12,7 @@
 #include "engine/host/display.h"
 #include "engine/host/input.h"
 #include "engine/host/window.h"
+#include "engine/motion/ambient.h"
 #include "engine/render/renderer.h"
 
 namespace engine::Desktop {
@@ -22,13 +23,19 @@ using Seconds = std::chrono::duration<float>;
 
 // Holds the pace where the display does not. A little short of a sixtieth, so that it never fights a display that does.
 constexpr std::chrono::microseconds kShortestFrame{16'000};
+// Decorations that move on their own step this often: smooth enough for a slow pulse, drift or spin, and a screen where
+// nothing else moves is drawn only that often.
+constexpr float kAmbientRate = 20;
 // After a stall the game goes on from where it was instead of jumping.
 constexpr float kLongestStep = 0.1f;
 constexpr int kPausedWaitMilliseconds = 200;
 
 class Loop {
  public:
-  explicit Loop(const std::string& title) : m_Window(Window::Portrait(title)) { FitDisplay(); }
+  explicit Loop(const std::string& title) : m_Window(Window::Portrait(title)) {
+    FitDisplay();
+    Ambient::SetRate(kAmbientRate);
+  }
 
   void Run() {
     m_LastFrame = Steady::now();
@@ -50,8 +57,12 @@ class Loop {
     const Steady::time_point now = Steady::now();
     FitDisplay();
     Frame::Step(std::min(Seconds(now - std::exchange(m_LastFrame, now)).count(), kLongestStep));
-    m_Renderer.Draw().CopyToWindow(m_Window.View().min, m_Window.PixelSize());
-    m_Window.Present();
+    // A frame that would look as the one on screen is not drawn: a still screen then costs the logic alone.
+    const gl::Surface* frame = std::exchange(m_MustDraw, false) ? &m_Renderer.Draw() : m_Renderer.DrawIfChanged();
+    if (frame) {
+      frame->CopyToWindow(m_Window.View().min, m_Window.PixelSize());
+      m_Window.Present();
+    }
     if (!std::exchange(m_Presented, true)) {
       Log::Info("The first frame is on screen");
       Log::Flush();
@@ -64,7 +75,13 @@ class Loop {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       switch (event.type) {
         case SDL_QUIT: return false;
-        case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+        case SDL_WINDOWEVENT:
+          OnWindowEvent(event.window);
+          // What the window showed may be lost, and the next frame draws it whole again.
+          m_MustDraw = m_MustDraw || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN;
+          break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
         case SDL_MOUSEMOTION: Input::QueueMove(m_Window.ToView({event.motion.x, event.motion.y})); break;
@@ -120,6 +137,7 @@ class Loop {
   Renderer m_Renderer;
   Steady::time_point m_LastFrame;
   bool m_Presented = false;
+  bool m_MustDraw = true;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/rewards/reward_manager.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -59,7 +60,13 @@ ListCoffeePackController& GameController::Board() const { return queuePuzzleCoff
 
 // ---- The start
 
-void GameController::OnWake() { instance = this; }
+void GameController::OnWake() {
+  instance = this;
+  // The board is set up behind the scene change's cover, and shows only once it is in place.
+  ScreenManager::KeepCovered([self = Handle<GameController>(*this)] {
+    return !self || !self->shieldGame || !self->shieldGame->node.IsActive();
+  });
+}
 void GameController::OnEnable() { AudioManager::PlayBgmFadeVolume("BGM", 1); }
 void GameController::OnStart() { StartTask(CoStartLevel()); }
 void GameController::OnPause() { CoinEventTransaction("ClearPackInGame_AppPause"); }
@@ -104,7 +111,8 @@ Routine GameController::CoSetupBoard() {
 }
 
 Routine GameController::CoRevealBoard() {
-  co_await Tweens().Fade(shieldGame, 0, kFadeTime);
+  // Under the scene change's cover the board shows as the cover fades; otherwise its own shield fades.
+  if (!ScreenManager::IsChangingScene()) co_await Tweens().Fade(shieldGame, 0, kFadeTime);
   shieldGame->node.SetActive(false);
   m_CountUp = Tweens().Count(0, m_CupCount, kCountUpTime,
                              [this](int count) { m_Theme->m_TextCountCup->SetText(std::to_string(count)); });
