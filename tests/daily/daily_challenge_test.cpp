@@ -262,7 +262,7 @@ TEST_F(DailyChallengeTest, TheHomeButtonCountsDownTheMonthAndOpensTheCalendar) {
   });
   Settle();
   EXPECT_TRUE(Column("DailyChallenge").FindDescendant("Notify")->IsActiveSelf()) << "today waits to be played";
-  EXPECT_TRUE(Shows("19d 13h"));
+  EXPECT_TRUE(Shows("19d13h"));
   Tap("DailyChallenge");
   UntilScreen("DailyChallenge");
   EXPECT_TRUE(CanTap("Play"));

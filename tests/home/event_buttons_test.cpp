@@ -108,7 +108,7 @@ TEST_F(EventButtonTest, AFirstRunIsIntroducedOnceAndCountsDownToItsEnd) {
   EXPECT_EQ(button.steps, "join popup start ");
   EXPECT_TRUE(button.node.IsActive() && User::data->in_win_streak_time);
   EXPECT_FALSE(button.HasDot());
-  EXPECT_EQ(button.Caption(), "2d 13h");
+  EXPECT_EQ(button.Caption(), "2d13h");
 
   Skip(3 * 24 * 3600);
   Wait(3);

@@ -6,8 +6,6 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/sqlite_service.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/claim.h"
@@ -46,13 +44,15 @@ void LiveOpsBaristaCupButton::OnStart() {
 }
 
 void LiveOpsBaristaCupButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBaristaCupButton::OnTick);
+  CountDown();
   if (m_IsReady) Refresh();
 }
 
-void LiveOpsBaristaCupButton::OnDisable() {
-  ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
+void LiveOpsBaristaCupButton::OnDisable() { ProgressHomeButton::OnDisable(); }
+
+void LiveOpsBaristaCupButton::CountDown() {
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
 void LiveOpsBaristaCupButton::SetRankText(int rank) {
@@ -61,7 +61,7 @@ void LiveOpsBaristaCupButton::SetRankText(int rank) {
 }
 
 void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(m_RemainTime, 0), " "));
+  m_Button->SetText(kit::Countdown::Text(m_RemainTime));
   SetNotify(isNotify && !inEvent && !User::data->baristaCup_hideNotify);
   if (!inEvent) m_RankText->node.SetActive(false);
 }
@@ -95,6 +95,7 @@ void LiveOpsBaristaCupButton::RefreshEvent() {
   node.SetActive(true);
   m_IsReady = true;
   m_RemainTime = events.GetRemainTime(BaristaCup);
+  CountDown();
   InBaristaCup(false, true);
   if (m_RemainTime <= 0) {
     SetFinishState();
@@ -127,7 +128,7 @@ void LiveOpsBaristaCupButton::SetFinishState() {
 
 void LiveOpsBaristaCupButton::OnTick() {
   if (!IsJoined() || m_RemainTime <= 0) return;
-  if (--m_RemainTime <= 0) return SetFinishState();
+  if ((m_RemainTime = m_Countdown.Seconds()) <= 0) return SetFinishState();
   InBaristaCup(true, false);
 }
 

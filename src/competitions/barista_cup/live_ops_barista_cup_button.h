@@ -31,6 +31,8 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
   void InBaristaCup(bool inEvent, bool isNotify);
   void SetFinishState();
   void OnTick();
+  // Follows the cup's time left each second.
+  void CountDown();
   void QueueIntro(bool isAutomatic);
   static void OpenCup(bool onTheGate);
 

@@ -30,7 +30,6 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
  private:
   void OnStart() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   void InBattle(bool inBattle, bool isNotify);

@@ -31,6 +31,8 @@ class LiveOpsRacingButton : public ProgressHomeButton {
   void SetFinishState();
   void RefreshRacing();
   void OnTick();
+  // Follows the race's time left each second.
+  void CountDown();
   void ShowCountdown(int seconds);
   void QueueIntro(bool isAutomatic);
   void QueueRaceScreen(bool isAutomatic);

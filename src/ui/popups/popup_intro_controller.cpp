@@ -4,8 +4,6 @@
 
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "engine/base/enum_names.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/screens/screen_manager.h"
@@ -22,10 +20,6 @@ std::map<IntroType, PopupIntroController::ContentBuilder>& Contents() {
 
 void PopupIntroController::SetContent(IntroType introType, ContentBuilder build) {
   Contents()[introType] = std::move(build);
-}
-
-void PopupIntroController::OnWake() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &PopupIntroController::OnTick);
 }
 
 void PopupIntroController::Init(IntroType introType, int remainTime, IntroOptions options) {
@@ -48,6 +42,8 @@ void PopupIntroController::Init(IntroType introType, int remainTime, IntroOption
   if (options.onClick) m_OnClickPlay.Add(this, std::move(options.onClick));
   if (options.onFinish) m_OnFinishEvent.Add(this, std::move(options.onFinish));
   m_RemainTime = remainTime;
+  m_Countdown.Start(*this, kit::SecondsFromNow(remainTime), Bind([this](std::string) { OnTick(); }),
+                    {.showsAtOnce = false});
   Refresh();
 }
 
@@ -64,8 +60,8 @@ void PopupIntroController::OnKeyBack() {
 }
 
 void PopupIntroController::OnTick() {
-  if (!IsRunning() || m_RemainTime <= 0) return;
-  --m_RemainTime;
+  if (m_RemainTime <= 0) return;
+  m_RemainTime = m_Countdown.Seconds();
   Refresh();
 }
 
@@ -75,8 +71,8 @@ void PopupIntroController::OnClickButton() {
 }
 
 void PopupIntroController::Refresh() {
-  // In the form of the home buttons that open it: "1d 23h".
-  const std::string time = TimeUtils::FormatTime(std::max(m_RemainTime, 0), " ");
+  // In the form of the home buttons that open it: "1d23h".
+  const std::string time = kit::Countdown::Text(m_RemainTime);
   if (m_WaitingNextEvent) {
     m_StartButton->SetText(time);
     if (m_RemainTime <= 0) ScreenManager::Close(*this);
