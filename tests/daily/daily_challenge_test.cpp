@@ -310,9 +310,12 @@ TEST_F(DailyChallengeTest, APassRowNotYetReachedShowsNoClaimButton) {
   UntilScreen("DailyChallengeReward");
   Wait(1);
   const Node& pass = Scenes::Find<DailyChallengeRewardController>()->node;
-  EXPECT_TRUE(pass.FindDescendant("Claim0")->IsActive()) << "one medal reaches the first row";
-  for (const char* locked : {"Claim1", "Claim5", "Claim8"})
-    EXPECT_FALSE(pass.FindDescendant(locked)->IsActive()) << locked;
+  const auto shown = [&](const char* claim) {
+    const auto button = pass.FindDescendant(claim);
+    return button->IsActive() && button->LocalScale().x > 0;
+  };
+  EXPECT_TRUE(shown("Claim0") && CanTap("Claim0")) << "one medal reaches the first row";
+  for (const char* locked : {"Claim1", "Claim5", "Claim8"}) EXPECT_FALSE(shown(locked)) << locked;
 }
 
 TEST_F(DailyChallengeTest, ARemoteTableThatBreaksALimitLeavesTheShippedOne) {

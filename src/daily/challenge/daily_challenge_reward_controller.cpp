@@ -88,8 +88,10 @@ void DCPassRow::UpdateStateUI() {
   const RewardState state = dailyChallengerRewardState();
   m_RewardZone->SetActive(state != RewardState::Opened);
   m_Checkmark->SetActive(state == RewardState::Opened);
-  // A row not yet reached shows its reward alone: the button comes with the medals.
-  m_ButtonClaim->node.SetActive(state == RewardState::Openable);
+  // A row not yet reached shows its reward alone, where the others have theirs: the button comes with the medals.
+  m_ButtonClaim->node.SetActive(state != RewardState::Opened);
+  m_ButtonClaim->node.SetLocalScale(state == RewardState::Openable ? 1 : 0);
+  m_ButtonClaim->SetInteractable(state == RewardState::Openable);
 }
 
 void DCPassRow::OnButtonClaimTap() {
