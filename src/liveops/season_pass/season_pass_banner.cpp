@@ -48,7 +48,8 @@ void GoldPassBanner::OnEnable() { ShowTimer(); }
 
 void GoldPassBanner::ShowTimer() {
   const int seconds = EventManager::instance->GetRemainTime(InGameEventType::SeasonPass);
-  m_Countdown.Start(*this, kit::SecondsFromNow(seconds), *m_TimerText);
+  // The store's banners set the two units apart.
+  m_Countdown.Start(*this, kit::SecondsFromNow(seconds), *m_TimerText, {.space = " "});
 }
 
 void GoldPassBanner::OpenOffer() { SeasonPassOfferController::Open({}, onSeasonPassOfferClose); }
