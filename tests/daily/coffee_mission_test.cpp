@@ -1,5 +1,6 @@
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
+#include "core/localizes.h"
 #include "daily/missions/coffee_mission_controller.h"
 #include "daily/missions/coffee_mission_data.h"
 #include "daily/missions/coffee_mission_manager.h"
@@ -7,6 +8,7 @@
 #include "daily/missions/coffee_mission_rules.h"
 #include "daily/play_through.h"
 #include "engine/host/files.h"
+#include "ui/kit/widgets.h"
 
 namespace velmora {
 namespace {
@@ -257,6 +259,16 @@ TEST_F(CoffeeMissionTest, ADaysPlayOpensAStageChestAndTheLastDayTheGrandChestWhi
   EXPECT_EQ(User::data->money, coins + 1000);
   EXPECT_TRUE(Saved()->coffee_mission_rewards.at("3"));
   EXPECT_THAT(Sent("LiveOps_Finish"), ElementsAre(testing::HasSubstr(R"("passedMilestones":4)")));
+
+  // Back at home, where the button says so at once, and keeps saying it.
+  for (int step = 0; step < 8 && !TopScreen().empty(); ++step) {
+    CanTap("Continue") ? Tap("Continue") : Back();
+    Wait(1.5f);
+  }
+  ASSERT_EQ(TopScreen(), "");
+  Wait(3);
+  EXPECT_EQ(Column("CoffeeMission").FindInChildren<kit::PushButton>()->Caption().Text(),
+            Localizes::Get(LocalizedKey::FINISH_TEXT));
 
   // The window's end reports nothing more.
   Skip((*DateTime::ParseIso(kWindowEnd) - Clock::Now()).TotalSeconds() + 60);

@@ -48,23 +48,24 @@ class DailyLoginTest : public HomeTest {
   }
 };
 
-TEST_F(DailyLoginTest, TheHomeButtonOpensTheWeekAgainAndShowsADayWaiting) {
+TEST_F(DailyLoginTest, TheHomeButtonShowsADayWaitingWhichTheNextVisitHomeOffersAgain) {
   StartAtLogin({});
   UntilScreen("DailyLogin");
   Back();
   UntilNoScreen();
   const auto notice = [&] { return Scenes::FindNode("DailyLogin")->FindDescendant("Notify")->IsActive(); };
   EXPECT_TRUE(notice()) << "the first day waits";
+  EXPECT_FALSE(CanTap("DailyLogin")) << "the button is a notice, with no tap of its own";
 
-  Tap("DailyLogin");
+  ScreenManager::Load("Home");
+  UntilScene("Home");
   ClaimToday();
   EXPECT_EQ(Saved()->daysReceived[1], 1);
   EXPECT_FALSE(notice());
-  // With nothing to claim it still shows the week.
-  Tap("DailyLogin");
-  UntilScreen("DailyLogin");
-  Back();
-  UntilNoScreen();
+  ScreenManager::Load("Home");
+  UntilScene("Home");
+  Wait(3);
+  EXPECT_EQ(TopScreen(), "") << "nothing waits";
 
   ComeBackTomorrow();
   UntilScreen("DailyLogin");

@@ -136,7 +136,7 @@ TEST_F(LuckyWheelTest, VideoSpinsWaitForTheirCooldownAndTheLastTurnsTheButtonInt
   UntilScreen("LuckyWheel");
   EXPECT_FALSE(CanTap("VideoSpin"));
   EXPECT_FALSE(CanTap("FreeSpin"));
-  EXPECT_TRUE(Shows(fmt::format("4m {}s", User::data->spin_CDTime - 240)));
+  EXPECT_TRUE(Shows(fmt::format("4m{}s", User::data->spin_CDTime - 240)));
 
   // Time away from the screen comes off the cooldown when it opens again; the rest is counted down at home.
   Back();

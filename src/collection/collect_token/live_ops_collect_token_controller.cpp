@@ -6,8 +6,6 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
@@ -227,12 +225,13 @@ void LiveOpsCollectTokenController::SetupTheme(const LiveOpsTokenAsset& asset) {
 
 void LiveOpsCollectTokenController::SetupTimeRemain() {
   const UserData& user = *User::data;
-  if (user.live_ops_token_time_remain > 0 && Clock::Now() < user.last_joined_collect_token_endedtime) {
-    m_TimeRemainText->SetText(TimeUtils::FormatTime(user.live_ops_token_time_remain, " "));
-    return;
-  }
-  m_TimeRemainText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  if (m_TokenOfferButton) m_TokenOfferButton->node.SetActive(false);
+  const DateTime end =
+      std::min(kit::SecondsFromNow(user.live_ops_token_time_remain), user.last_joined_collect_token_endedtime);
+  const auto hideOffer = [this] {
+    if (m_TokenOfferButton) m_TokenOfferButton->node.SetActive(false);
+  };
+  m_Countdown.Start(*this, end, *m_TimeRemainText,
+                    {.finished = Localizes::Get(LocalizedKey::ENDED), .onEnd = Bind(hideOffer)});
 }
 
 void LiveOpsCollectTokenController::SetupPackOfferButton(const LiveOpsTokenEventRewardData& entry) {
@@ -258,13 +257,8 @@ void LiveOpsCollectTokenController::OnTutorialTap() { m_LiveOpsTokenEventRewardD
 
 void LiveOpsCollectTokenController::GoToGame() { Static::GoToGame(); }
 
-void LiveOpsCollectTokenController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectTokenController::SetupTimeRemain);
-}
-
 void LiveOpsCollectTokenController::OnDisable() {
   if (const auto button = HomeButtonOfTokens()) button->CheckAvailableReward();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/collect_token/collect_token_data.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -83,7 +84,6 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
   void HandleButtonWhenAnim(bool notAnimating);
 
  private:
-  void OnEnable() override;
   void OnDisable() override;
   void SetupTextProgressing(int missing, const LiveOpsTokenAsset& asset);
   void SetupProgressingBar(int value, Handle<LiveOpsCollectTokenItem> row);
@@ -93,6 +93,7 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
 
   Handle<Label> m_ProcessingText;
   Handle<Label> m_TimeRemainText;
+  kit::Countdown m_Countdown;
   Handle<Label> m_ProgressTextMidleBar;
   Handle<Label> m_Title;
   Handle<Image> m_TitleImage;

@@ -4,7 +4,6 @@
 #include "collection/collect_token/live_ops_collect_token_button.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "ui/kit/kit.h"
@@ -85,7 +84,8 @@ void LiveOpsCollectTokenVer2Controller::SetupProgressingBar(int value, Handle<Li
 // A remaining 0 still counts as time.
 void LiveOpsCollectTokenVer2Controller::SetupTimeRemain() {
   const int seconds = User::data->live_ops_token_time_remain;
-  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds, " "));
+  if (seconds < 0) return void(m_TimeRemainText->SetText(Localizes::Get(LocalizedKey::ENDED)));
+  m_Countdown.Start(*this, kit::SecondsFromNow(seconds), *m_TimeRemainText);
 }
 
 void LiveOpsCollectTokenVer2Controller::SetupFinishedUI() {

@@ -4,8 +4,6 @@
 #include "collection/collection_event/live_ops_collection_event_button.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
@@ -101,7 +99,6 @@ void LiveOpsCollectionEventController::SetupItems(const std::vector<LiveOpsRewar
   m_ProgressText->SetText(Format(PROCESSING_FORMAT, Progress(), maxConditionValue));
   SetupProgressingBar(reachable ? reachable->EventReward().collectCondition : Progress(), reachable);
   SetupTimeRemain();
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectionEventController::SetupTimeRemain);
 }
 
 void LiveOpsCollectionEventController::SetupLooks(const std::string& title, Picture titleSprite, Picture itemSprite,
@@ -151,8 +148,7 @@ void LiveOpsCollectionEventController::HandleButtonWhenAnim(bool notAnimating) {
 }
 
 void LiveOpsCollectionEventController::SetupTimeRemain() {
-  const int seconds = (m_EndedEventTime - Clock::Now()).WholeSeconds();
-  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds, " "));
+  m_Countdown.Start(*this, m_EndedEventTime, *m_TimeRemainText, {.finished = Localizes::Get(LocalizedKey::ENDED)});
 }
 
 // The reward screen takes this screen's place, so what is left to do after a claim is the home screen's.
@@ -185,8 +181,6 @@ void LiveOpsCollectionEventController::OnTutorialTap() {
 }
 
 void LiveOpsCollectionEventController::GoToGame() { Static::GoToGame(); }
-
-void LiveOpsCollectionEventController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
 
 // ---- The intro
 

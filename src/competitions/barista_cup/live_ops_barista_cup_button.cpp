@@ -7,8 +7,6 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/sqlite_service.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/claim.h"
@@ -47,13 +45,15 @@ void LiveOpsBaristaCupButton::OnStart() {
 }
 
 void LiveOpsBaristaCupButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBaristaCupButton::OnTick);
+  CountDown();
   if (m_IsReady) Refresh();
 }
 
-void LiveOpsBaristaCupButton::OnDisable() {
-  ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
+void LiveOpsBaristaCupButton::OnDisable() { ProgressHomeButton::OnDisable(); }
+
+void LiveOpsBaristaCupButton::CountDown() {
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
 void LiveOpsBaristaCupButton::SetRankText(int rank) {
@@ -64,7 +64,7 @@ void LiveOpsBaristaCupButton::SetRankText(int rank) {
 
 // The place goes with the joined panel: hidden outside the cup, and shown again, when there is one, in it.
 void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(m_RemainTime, 0), " "));
+  m_Button->SetText(kit::Countdown::Text(m_RemainTime));
   SetNotify(isNotify && !inEvent && !User::data->baristaCup_hideNotify);
   m_RankText->node.SetActive(inEvent && m_Rank > 0);
 }
@@ -107,6 +107,7 @@ void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
   ShowPlace();
   m_IsReady = true;
   m_RemainTime = events.GetRemainTime(BaristaCup);
+  CountDown();
   InBaristaCup(false, true);
   if (m_RemainTime <= 0) {
     SetFinishState();
@@ -139,7 +140,7 @@ void LiveOpsBaristaCupButton::SetFinishState() {
 
 void LiveOpsBaristaCupButton::OnTick() {
   if (!IsJoined() || m_RemainTime <= 0) return;
-  if (--m_RemainTime <= 0) return SetFinishState();
+  if ((m_RemainTime = m_Countdown.Seconds()) <= 0) return SetFinishState();
   InBaristaCup(true, false);
 }
 

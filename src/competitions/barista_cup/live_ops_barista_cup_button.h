@@ -46,6 +46,8 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton, public EventLifeCycle
   void InBaristaCup(bool inEvent, bool isNotify);
   void SetFinishState();
   void OnTick();
+  // Follows the cup's time left each second.
+  void CountDown();
   void QueueIntro(bool isAutomatic);
   static void OpenCup(bool onTheGate);
 

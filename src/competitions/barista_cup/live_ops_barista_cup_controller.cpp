@@ -7,7 +7,6 @@
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/rect_transform_extensions.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
@@ -41,6 +40,7 @@ void LiveOpsBaristaCupController::OnWake() {
 void LiveOpsBaristaCupController::OnEnable() {
   LeaderBoardBase::OnEnable();
   m_RemainTime = (User::data->baristaCup_ended_event_time - Clock::Now()).WholeSeconds();
+  CountDownTo(User::data->baristaCup_ended_event_time);
   if (!m_Data.empty()) UpdateTimeText();
   if (m_Player) {
     m_Player->node.Scaled(1);
@@ -197,12 +197,12 @@ void LiveOpsBaristaCupController::OnVerticalScrollValueChanged() {
 }
 
 void LiveOpsBaristaCupController::OnASecondPassedOnForeground() {
-  if (m_RemainTime > 0) --m_RemainTime;
+  if (m_RemainTime > 0) m_RemainTime = m_Countdown.Seconds();
   UpdateTimeText();
 }
 
 void LiveOpsBaristaCupController::UpdateTimeText() {
-  if (m_RemainTime > 0) return void(m_RemainTimeText->SetText(TimeUtils::FormatTime(m_RemainTime, " ")));
+  if (m_RemainTime > 0) return void(m_RemainTimeText->SetText(kit::Countdown::Text(m_RemainTime)));
   m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
   if (!m_IsFinished) SetFinishState();
 }

@@ -7,8 +7,6 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
@@ -40,19 +38,16 @@ void LiveOpsBattleRoyaleButton::OnStart() {
 }
 
 void LiveOpsBattleRoyaleButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBattleRoyaleButton::OnTick);
+  m_Countdown.Start(*this, kit::SecondsFromNow(BattleRemainTime()), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   if (m_IsReady) Refresh();
 }
-
-void LiveOpsBattleRoyaleButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
 
 void LiveOpsBattleRoyaleButton::OnDestroy() {
   if (m_IsResetData) ResetBattleRoyale();
 }
 
-void LiveOpsBattleRoyaleButton::ShowTime(int seconds) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
-}
+void LiveOpsBattleRoyaleButton::ShowTime(int seconds) { m_Button->SetText(kit::Countdown::Text(seconds)); }
 
 void LiveOpsBattleRoyaleButton::InBattle(bool inBattle, bool isNotify) {
   SetNotify(isNotify && !User::data->battle_hideNotify);
@@ -220,8 +215,10 @@ void LiveOpsBattleRoyaleButton::OnTick() {
     return;
   }
   if (remainTime < 1 || record.battle_failed) return;
-  --remainTime;
-  --waitingTime;
+  // Both follow the clock, so time in the background counts.
+  const int left = std::max(0, BattleRemainTime());
+  waitingTime -= remainTime - left;
+  remainTime = left;
   if (remainTime <= 0) return SetFinishState();
   if (InABattle()) return ShowTime(remainTime);
   if (waitingTime <= 0) return InBattle(false, true);

@@ -31,7 +31,6 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton, public EventLifeCyc
  private:
   void OnStart() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   // A battle is joined from its intro, and the event is greeted as it is shown.

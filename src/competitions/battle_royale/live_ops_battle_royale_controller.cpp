@@ -12,7 +12,6 @@
 #include "core/localizes.h"
 #include "core/rect_transform_extensions.h"
 #include "core/string_extensions.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "liveops/event_manager.h"
@@ -78,7 +77,10 @@ void LiveOpsBattleRoyaleController::OnWake() {
       Format("x{0}", StringExtensions::FormatCoin(Data().battleReward.coins().value_or(InGameItem()).amount)));
 }
 
-void LiveOpsBattleRoyaleController::OnStart() { StartRoutine(CoOpen()); }
+void LiveOpsBattleRoyaleController::OnStart() {
+  CountDownTo(kit::SecondsFromNow(BattleRemainTime()));
+  StartRoutine(CoOpen());
+}
 
 Routine LiveOpsBattleRoyaleController::CoOpen() {
   UserData& record = *User::data;
@@ -112,7 +114,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
       Tweens().Fade(m_PlayerGroup, 1, kFadeIn);
       co_return;
     }
-    m_RemainTimeText->SetText(TimeUtils::FormatTime(BattleRemainTime(), " "));
+    m_RemainTimeText->SetText(kit::Countdown::Text(BattleRemainTime()));
   }
 
   if (record.battle_lastProgress < m_Score) {
@@ -228,8 +230,8 @@ void LiveOpsBattleRoyaleController::EndBattle() {
 
 void LiveOpsBattleRoyaleController::OnASecondPassedOnForeground() {
   if (!User::data->in_battle_royale) return;
-  const int remain = BattleRemainTime();
-  if (remain > 0) return void(m_RemainTimeText->SetText(TimeUtils::FormatTime(remain, " ")));
+  const int remain = m_Countdown.Seconds();
+  if (remain > 0) return void(m_RemainTimeText->SetText(kit::Countdown::Text(remain)));
   ShowLosePanel();
 }
 

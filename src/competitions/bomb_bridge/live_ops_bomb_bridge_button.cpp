@@ -5,8 +5,6 @@
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
@@ -33,22 +31,22 @@ void LiveOpsBombBridgeButton::OnStart() {
 }
 
 void LiveOpsBombBridgeButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBombBridgeButton::OnTick);
+  CountDown();
   if (m_IsReady) Refresh();
 }
 
-void LiveOpsBombBridgeButton::OnDisable() {
-  ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
+void LiveOpsBombBridgeButton::OnDisable() { ProgressHomeButton::OnDisable(); }
+
+void LiveOpsBombBridgeButton::CountDown() {
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_BombRemainTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
 void LiveOpsBombBridgeButton::OnDestroy() {
   if (m_IsResetData && !m_IsClickBomb) ResetBombData();
 }
 
-void LiveOpsBombBridgeButton::ShowTime(int seconds) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
-}
+void LiveOpsBombBridgeButton::ShowTime(int seconds) { m_Button->SetText(kit::Countdown::Text(seconds)); }
 
 void LiveOpsBombBridgeButton::InBombEvent(bool inEvent, bool isNotify) {
   if (!inEvent) m_Button->SetText(Localizes::Get("PLAY"));
@@ -96,6 +94,7 @@ void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
   if (InADuel() && !record.bomb_finished) UpdateBombOpScore();
   m_IsReady = true;
   m_BombRemainTime = events.GetRemainTime(kBombBridge);
+  CountDown();
   if (m_BombRemainTime <= 0) {
     SetFinishState();
   } else {
@@ -134,16 +133,18 @@ void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
 void LiveOpsBombBridgeButton::OnTick() {
   UserData& record = *User::data;
   if (!node.IsActiveSelf() || !m_IsReady) return;
-  if (--m_BombRemainTime <= 0) return SetFinishState();
+  // Each of the three follows the clock, so time in the background counts.
+  const int passed = std::max(0, m_BombRemainTime - m_Countdown.Seconds());
+  if ((m_BombRemainTime -= passed) <= 0) return SetFinishState();
   if (InADuel() && m_RemainTime > 0 && !record.bomb_finished) {
-    ShowTime(--m_RemainTime);
+    ShowTime(m_RemainTime -= passed);
     if (m_RemainTime <= 0) {
       SetFinishState();
       record.bomb_finished = true;
     }
   }
   if (waitingTime > 0) {
-    ShowTime(--waitingTime);
+    ShowTime(waitingTime = std::max(0, waitingTime - passed));
     if (waitingTime <= 0) InBombEvent(false, true);
   }
 }

@@ -45,6 +45,8 @@ class LiveOpsBombBridgeButton : public ProgressHomeButton, public EventLifeCycle
   void SetFinishState();
   void ShowTime(int seconds);
   void OnTick();
+  // Follows the event's time left each second.
+  void CountDown();
 
   int m_BombRemainTime = 0;
   int m_RemainTime = 0;

@@ -5,8 +5,6 @@
 #include "competitions/race/race_rules.h"
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
@@ -44,12 +42,11 @@ void LiveOpsRacingButton::OnStart() {
 }
 
 void LiveOpsRacingButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsRacingButton::OnTick);
+  CountDown();
   if (m_IsReady) Refresh();
 }
 
 void LiveOpsRacingButton::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   if (IsRacing()) User::data->racing_lastProgress = User::data->level_to_show;
   ProgressHomeButton::OnDisable();
 }
@@ -58,8 +55,11 @@ void LiveOpsRacingButton::OnDestroy() {
   if (m_IsResetData) EndRacing();
 }
 
-void LiveOpsRacingButton::ShowCountdown(int seconds) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
+void LiveOpsRacingButton::ShowCountdown(int seconds) { m_Button->SetText(kit::Countdown::Text(seconds)); }
+
+void LiveOpsRacingButton::CountDown() {
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_CdTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
 void LiveOpsRacingButton::InRace(bool inRace, bool isNotify) {
@@ -103,6 +103,7 @@ void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
   UserData& record = *User::data;
   m_IsReady = true;
   m_CdTime = EventManager::instance->GetRemainTime(Racing);
+  CountDown();
   if (m_CdTime <= 0) return SetFinishState();
   if (IsRacing()) {
     InRace(true, false);
@@ -136,7 +137,7 @@ void LiveOpsRacingButton::OnTick() {
     record.racing_first_show = false;
     return;
   }
-  if (--m_CdTime <= 0) return SetFinishState();
+  if ((m_CdTime = m_Countdown.Seconds()) <= 0) return SetFinishState();
   if (!IsRacing()) return ShowCountdown(m_CdTime);
   const int remain = RaceRemainTime();
   if (remain <= 0) return SetFinishState();

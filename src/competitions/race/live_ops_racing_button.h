@@ -47,6 +47,8 @@ class LiveOpsRacingButton : public ProgressHomeButton, public EventLifeCycle {
   void SetFinishState();
   void RefreshRacing(const EventData& run);
   void OnTick();
+  // Follows the race's time left each second.
+  void CountDown();
   void ShowCountdown(int seconds);
   void QueueIntro(bool isAutomatic);
   void QueueRaceScreen(bool isAutomatic);

@@ -8,7 +8,6 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/profile/avatar_view.h"
@@ -60,6 +59,7 @@ void LiveOpsRacingController::OnWake() {
 }
 
 void LiveOpsRacingController::OnStart() {
+  CountDownTo(kit::SecondsFromNow(RaceRemainTime()));
   m_IsFinish = RaceRemainTime() <= 0 || EventManager::instance->GetPreEvent(Racing).has_value();
   RaceStanding standing;
   try {
@@ -72,7 +72,7 @@ void LiveOpsRacingController::OnStart() {
   if (m_IsFinish) {
     FinishRace();
   } else {
-    m_RemainTimeText->SetText(TimeUtils::FormatTime(RaceRemainTime(), " "));
+    m_RemainTimeText->SetText(kit::Countdown::Text(RaceRemainTime(), " "));
   }
   m_ChestsLocked = User::data->racing_finalRank >= 0 && User::data->racing_finalRank < kRacePrizes;
   for (size_t index = 0; index < m_RacingUsers.size(); ++index) {
@@ -102,8 +102,8 @@ void LiveOpsRacingController::OnDestroy() {
 
 void LiveOpsRacingController::OnASecondPassedOnForeground() {
   if (m_IsFinish) return;
-  const int remain = RaceRemainTime();
-  m_RemainTimeText->SetText(remain <= 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(remain, " "));
+  const int remain = m_Countdown.Seconds();
+  m_RemainTimeText->SetText(remain <= 0 ? Localizes::Get(LocalizedKey::ENDED) : kit::Countdown::Text(remain, " "));
 }
 
 void LiveOpsRacingController::FinishRace() {

@@ -56,6 +56,7 @@ void DiggingEventButton::SetupTimeRemain() {
 }
 
 void DiggingEventButton::SetupFinishedState() {
+  m_Countdown.Stop();
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
   SetNotify(true);
 }

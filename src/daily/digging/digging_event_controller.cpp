@@ -5,7 +5,6 @@
 #include "core/audio_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "core/user.h"
 #include "daily/digging/digging_event_button.h"
@@ -90,7 +89,6 @@ void DiggingEventController::OnDestroy() {
       EventDispatcher::instance->RemoveListener(this, id);
     }
   }
-  TimeManager::onASecondPassedOnForeground.Remove(this, &DiggingEventController::SetupTimeRemain);
   if (m_World) m_World->Destroy();
 }
 
@@ -159,7 +157,6 @@ void DiggingEventController::InitEvent() {
     OnTutorialButtonTap();
     record.is_digging_event_tutorial_completed = true;
   }
-  TimeManager::onASecondPassedOnForeground.Add(this, &DiggingEventController::SetupTimeRemain);
 }
 
 void DiggingEventController::InitReward() {
@@ -215,11 +212,14 @@ void DiggingEventController::UpdatePickaxeQuantityText() {
 }
 
 void DiggingEventController::SetupTimeRemain() {
-  UserData& record = *User::data;
-  const int seconds = (record.last_digging_event_ended_event_time - Clock::Now()).WholeSeconds();
-  if (!IsAllRewardDiggingClaimed() && seconds > 0) return m_TimeText->SetSeconds(seconds);
-  m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  if (seconds <= 0) record.IsDiggingEventFinished = true;
+  // A claim may end the event before its time: each second asks the record again.
+  const auto show = [this](std::string text) {
+    const int seconds = m_Countdown.Seconds();
+    if (!IsAllRewardDiggingClaimed() && seconds > 0) return m_TimeText->SetText(std::move(text));
+    m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
+    if (seconds <= 0) User::data->IsDiggingEventFinished = true;
+  };
+  m_Countdown.Start(*this, User::data->last_digging_event_ended_event_time, Bind(show), {.goesOnAfterEnd = true});
 }
 
 void DiggingEventController::OnStageFinished() {

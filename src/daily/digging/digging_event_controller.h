@@ -2,6 +2,7 @@
 
 #include "core/user_data_types.h"
 #include "daily/digging/digging_reward_status.h"
+#include "ui/kit/countdown.h"
 #include "ui/kit/milestone_track.h"
 #include "ui/screens/screen_controller.h"
 
@@ -70,6 +71,7 @@ class DiggingEventController : public Component, public IKeyBack {
   Handle<Node> m_CurrentChest;
   Handle<kit::Plate> m_PickaxeQuantity;
   Handle<kit::Plate> m_TimeText;
+  kit::Countdown m_Countdown;
   Handle<Node> m_FinishText;
   Handle<kit::PushButton> m_RevealAllButton;
   Handle<kit::PushButton> m_SkipAnimButton;

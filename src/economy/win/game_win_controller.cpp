@@ -8,7 +8,6 @@
 #include "core/audio_manager.h"
 #include "core/localizes.h"
 #include "core/play_facts.h"
-#include "core/time_manager.h"
 #include "core/user.h"
 #include "economy/double_reward/double_reward.h"
 #include "economy/piggy_bank/piggy_bank.h"
@@ -67,16 +66,12 @@ void GameWinController::Init(GameWinData data) {
 }
 
 void GameWinController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &GameWinController::RefreshDoubleRewardTime);
-  RefreshDoubleRewardTime();
-}
-
-void GameWinController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void GameWinController::RefreshDoubleRewardTime() {
-  if (!User::data->is_in_double_reward_time) return m_TimeDoubleRewardObject->SetActive(false);
-  const TimeSpan left = User::data->last_joined_time_double_reward_endedtime - Clock::Now();
-  m_TimerText->SetSeconds(std::max(0, left.WholeSeconds()));
+  // The double reward may end while the screen is open: each second asks again.
+  const auto show = [this](std::string text) {
+    if (!User::data->is_in_double_reward_time) return void(m_TimeDoubleRewardObject->SetActive(false));
+    m_TimerText->SetText(std::move(text));
+  };
+  m_Countdown.Start(*this, User::data->last_joined_time_double_reward_endedtime, Bind(show), {.goesOnAfterEnd = true});
 }
 
 Routine GameWinController::CoPresent() {

@@ -1,7 +1,5 @@
 #include "liveops/season_pass/season_pass_controller.h"
 
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_bank_bonus.h"
@@ -94,21 +92,21 @@ void SeasonPassController::Init(bool isFirstEverUnlocked, int toShowPoints, int 
 
 void SeasonPassController::OnEnable() {
   m_RemainTime = EventManager::instance->GetRemainTime(InGameEventType::SeasonPass);
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   UpdateUI();
   if (m_IsInitialized) SetupItemListState();
-  TimeManager::onASecondPassedOnForeground.Add(this, &SeasonPassController::OnASecondPassedOnForeground);
 }
 
-void SeasonPassController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
 void SeasonPassController::OnASecondPassedOnForeground() {
-  --m_RemainTime;
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
+  m_RemainTime = m_Countdown.Seconds();
+  m_TimerText->SetText(kit::Countdown::Text(m_RemainTime));
   if (m_RemainTime <= 0 || !User::data->inSeasonPassEventTime) ScreenManager::Close(*this);
 }
 
 void SeasonPassController::UpdateUI() {
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
+  m_TimerText->SetText(kit::Countdown::Text(m_RemainTime));
   const bool hasGoldPass = User::data->season_pass_gold_pass_unlocked;
   m_ActivateGoldPassButton->node.SetActive(!hasGoldPass);
   m_GoldColumnGroup->SetAlpha(hasGoldPass ? 1 : kGoldColumnDimmed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "liveops/live_ops_reward.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -39,7 +40,6 @@ class SeasonPassController : public Component, public IKeyBack {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnASecondPassedOnForeground();
   void ToggleClaimAllButtons();
   /// The claim-all button rides in the list, under the last row, while that place lies above its fixed one.
@@ -75,6 +75,7 @@ class SeasonPassController : public Component, public IKeyBack {
   Handle<Image> m_InfoBarPanel;
 
   int m_RemainTime = 0;
+  kit::Countdown m_Countdown;
   Handles<SeasonPassItem> m_SeasonPassItemList;
   LiveOpsReward m_AllReward;
   int m_ToShowIndex = -1;

@@ -3,8 +3,6 @@
 #include "config/const.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "home/static.h"
@@ -74,26 +72,19 @@ void StrawberryJuiceButton::ReportStart() {
 
 void StrawberryJuiceButton::OnEnable() {
   m_TimeRemain = EventManager::instance->GetRemainTime(kJuice);
-  TimeManager::onASecondPassedOnForeground.Add(this, &StrawberryJuiceButton::OnASecondPassedOnForeground);
-  ShowTime();
+  const auto show = [this](std::string text) {
+    m_TimeRemain = m_Countdown.Seconds();
+    if (IsEnded()) return SetupFinishedState();
+    m_Button->SetText(std::move(text));
+  };
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_TimeRemain), Bind(show), {.goesOnAfterEnd = true});
   Init();
 }
 
 void StrawberryJuiceButton::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   // A gain cut short has been paid already.
   m_Replay.Kill();
   m_IsDoneAnim = true;
-}
-
-void StrawberryJuiceButton::OnASecondPassedOnForeground() {
-  --m_TimeRemain;
-  ShowTime();
-}
-
-void StrawberryJuiceButton::ShowTime() {
-  if (IsEnded()) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, m_TimeRemain), " "));
 }
 
 void StrawberryJuiceButton::Init() {

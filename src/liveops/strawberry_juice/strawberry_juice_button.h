@@ -28,8 +28,6 @@ class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnASecondPassedOnForeground();
-  void ShowTime();
   Routine CoGain(StrawberryJuiceGain gain);
 
   RunFields Fields() const override;

@@ -1,8 +1,6 @@
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
@@ -60,15 +58,15 @@ void StrawberryJuiceController::ScrollTocurrentItem(int index) {
 
 void StrawberryJuiceController::OnEnable() {
   m_TimeRemain = EventManager::instance->GetRemainTime(kJuice);
-  TimeManager::onASecondPassedOnForeground.Add(this, &StrawberryJuiceController::OnASecondPassedOnForeground);
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_TimeRemain),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
-void StrawberryJuiceController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
 void StrawberryJuiceController::OnASecondPassedOnForeground() {
-  --m_TimeRemain;
+  m_TimeRemain = m_Countdown.Seconds();
   if (Clock::Now() > User::data->last_joined_strawberry_juice_event_endedtime) return SetupFinishedState();
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_TimeRemain), " "));
+  m_TimerText->SetText(kit::Countdown::Text(m_TimeRemain));
 }
 
 void StrawberryJuiceController::SetupFinishedState() {

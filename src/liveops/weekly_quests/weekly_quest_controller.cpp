@@ -1,6 +1,5 @@
 #include "liveops/weekly_quests/weekly_quest_controller.h"
 
-#include "core/time_manager.h"
 #include "core/user.h"
 #include "liveops/weekly_quests/weekly_quest_data.h"
 #include "liveops/weekly_quests/weekly_quest_item.h"
@@ -54,24 +53,18 @@ void WeeklyQuestController::Setup() {
   }
   m_WeekEnd = WeeklyQuestManager::WeekEnd();
   m_IsSetUp = true;
-  OnASecondPassedOnForeground();
+  StartCountdown();
 }
 
-void WeeklyQuestController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &WeeklyQuestController::OnASecondPassedOnForeground);
-  OnASecondPassedOnForeground();
-}
-
-void WeeklyQuestController::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this, &WeeklyQuestController::OnASecondPassedOnForeground);
-}
-
-void WeeklyQuestController::OnASecondPassedOnForeground() {
+void WeeklyQuestController::StartCountdown() {
   // The screen is enabled before it is set up.
   if (!m_IsSetUp) return;
-  const int seconds = int((m_WeekEnd - Clock::Now()).TotalSeconds());
-  m_TimeText->SetSeconds(std::max(0, seconds));
-  if (seconds > 0 || m_IsClaiming) return;
+  m_Countdown.Start(*this, m_WeekEnd, Bind(&WeeklyQuestController::ShowTimeLeft), {.goesOnAfterEnd = true});
+}
+
+void WeeklyQuestController::ShowTimeLeft(std::string text) {
+  m_TimeText->SetText(std::move(text));
+  if (m_Countdown.Seconds() > 0 || m_IsClaiming) return;
   // The week is over: its successor's quests.
   WeeklyQuestManager::instance->RefreshWeeklyQuest();
   Setup();

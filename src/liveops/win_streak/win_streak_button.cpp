@@ -2,8 +2,6 @@
 
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/play_button.h"
 #include "home/main_panel.h"
@@ -68,7 +66,6 @@ void LiveOpsWinStreakButton::ReportStart() {
 }
 
 void LiveOpsWinStreakButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsWinStreakButton::OnASecondPassedOnForeground);
   Init();
   CheckAvailableReward();
   UpdateUI();
@@ -79,7 +76,6 @@ void LiveOpsWinStreakButton::OnDisable() {
   ProgressHomeButton::OnDisable();
   User::data->last_open_home_win_streak_count = User::data->win_streak;
   User::Save();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
 }
 
 void LiveOpsWinStreakButton::Init() {
@@ -125,14 +121,15 @@ void LiveOpsWinStreakButton::UpdateUI() {
   m_IsFinish = false;
   m_WinstreakBadge->SetActive(true);
   SetupPlayButtonProgressingBar();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), " "));
-}
-
-void LiveOpsWinStreakButton::OnASecondPassedOnForeground() {
-  if (m_IsFinish) return;
-  --User::data->win_streak_time_remain;
-  if (IsEnded()) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), " "));
+  // The record's time left follows the countdown: the screen reads it.
+  const DateTime end = kit::SecondsFromNow(User::data->win_streak_time_remain);
+  const auto show = [this, end](std::string text) {
+    User::data->win_streak_time_remain = int((end - Clock::Now()).TotalSeconds());
+    if (!IsEnded()) return void(m_Button->SetText(std::move(text)));
+    m_Countdown.Stop();
+    SetupFinishedState();
+  };
+  m_Countdown.Start(*this, end, Bind(show), {.goesOnAfterEnd = true});
 }
 
 void LiveOpsWinStreakButton::SetupFinishedState() {

@@ -1,8 +1,6 @@
 #include "liveops/win_streak/win_streak_controller.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
@@ -43,7 +41,6 @@ void LiveOpsWinStreakController::Open(ScreenOptions options) {
 }
 
 void LiveOpsWinStreakController::Init(const LiveOpsWinStreakEventData& data) {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsWinStreakController::OnASecondPassedOnForeground);
   SetupData(data);
   SetupLevelOfTower();
   SetupTimeRemain();
@@ -191,14 +188,15 @@ Routine LiveOpsWinStreakController::CoDroneMoveUp() {
 
 void LiveOpsWinStreakController::SetupTimeRemain() {
   const UserData& user = *User::data;
-  if (user.win_streak_time_remain > 0 && Clock::Now() < user.last_win_streak_ended_event_time) {
-    m_RemainTime->SetText(TimeUtils::FormatTime(user.win_streak_time_remain, " "));
-    return;
-  }
-  m_RemainTime->SetText(Localizes::Get(LocalizedKey::ENDED));
-  m_DesciptionText->SetText(Localizes::GetString("MESSAGE_FINISHED_WIN_STREAK"));
-  m_IsFinish = true;
-  m_TutorialButton->SetActive(false);
+  const DateTime end =
+      std::min(kit::SecondsFromNow(user.win_streak_time_remain), user.last_win_streak_ended_event_time);
+  const auto finish = [this] {
+    m_DesciptionText->SetText(Localizes::GetString("MESSAGE_FINISHED_WIN_STREAK"));
+    m_IsFinish = true;
+    m_TutorialButton->SetActive(false);
+  };
+  m_Countdown.Start(*this, end, *m_RemainTime,
+                    {.finished = Localizes::Get(LocalizedKey::ENDED), .onEnd = Bind(finish)});
 }
 
 void LiveOpsWinStreakController::OnEnable() {
@@ -211,7 +209,6 @@ void LiveOpsWinStreakController::OnDisable() {
   UserData& user = *User::data;
   user.last_open_popup_win_streak_count = user.win_streak;
   user.win_streak_last_lives = user.win_streak_current_lives;
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   User::Save();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/kit/box.h"
+#include "ui/kit/countdown.h"
 #include "ui/popups/popup_intro_data.h"
 #include "ui/screens/screen_controller.h"
 
@@ -34,7 +35,6 @@ class PopupIntroController : public Component, public IKeyBack {
  private:
   // Gives the layout the entry's colours, title and picture.
   void Dress();
-  void OnWake() override;
   void OnTick();
   void OnClickButton();
   void Refresh();
@@ -51,6 +51,7 @@ class PopupIntroController : public Component, public IKeyBack {
 
   IntroData m_PopupData;
   int m_RemainTime = 0;
+  kit::Countdown m_Countdown;
   bool m_IsFinished = false;
   bool m_HideQuitButton = false;
   bool m_WaitingNextEvent = false;

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "config/const.h"
 #include "economy/level_end_fixture.h"
 #include "engine/host/files.h"
@@ -257,8 +259,16 @@ TEST_F(SeasonPassTest, TheStoreOffersTheGoldPassUntilItIsBought) {
   Back();
   UntilNoScreen();
   TapWhenShown("ShopTab");
+  // The store's banner sets its time's two units apart, as no other countdown does.
+  const auto showsTime = [this](const char* pattern) {
+    const std::regex time(pattern);
+    return std::ranges::any_of(Look()["texts"].Items(),
+                               [&](const Json& text) { return std::regex_match(text.AsString(), time); });
+  };
+  EXPECT_TRUE(showsTime(R"(\d+d \d+h)"));
   TapWhenShown("GoldPassBanner");
   UntilScreen("SeasonPassOffer");
+  EXPECT_TRUE(showsTime(R"(\d+d\d+h)"));
   Tap("Buy seasonal.pass");
   TapWhenShown("Ok");
   ContinueFromRewards();

@@ -173,7 +173,7 @@ TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshW
   EXPECT_TRUE(Player().weekly_notify) << "a new week's quests wait to be seen";
   for (const auto& [key, claimed] : Player().weekly_chests) EXPECT_FALSE(claimed) << key;
   OpenQuests();
-  EXPECT_TRUE(Shows("6d 14h"));
+  EXPECT_TRUE(Shows("6d14h"));
 }
 
 TEST_F(WeeklyQuestsTest, RemoteChestRowsReplaceTheChestsOfTheirFirstWeekInOrder) {
