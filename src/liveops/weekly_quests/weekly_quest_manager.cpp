@@ -1,5 +1,6 @@
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 
+#include <random>
 #include <set>
 
 #include "config/const.h"
@@ -8,7 +9,6 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
-#include "engine/base/random.h"
 #include "liveops/claim.h"
 #include "liveops/event_time.h"
 #include "liveops/weekly_quests/weekly_quest_data.h"
@@ -66,7 +66,10 @@ void WeeklyQuestManager::CreateNewWeeklyQuest() {
   User::Save();
 }
 
+// The week's own generator: the draw is the same for a week whenever it is made, and leaves the game's random numbers
+// to the game.
 std::vector<std::string> WeeklyQuestManager::RandomAWeeklyQuest() const {
+  std::mt19937 draw(std::uint32_t(Clock::Now().Year() * 100 + User::data->weekly_number));
   std::vector<std::string> drawn;
   std::set<std::string> actions;
   for (const int tier : kTiers) {
@@ -83,7 +86,7 @@ std::vector<std::string> WeeklyQuestManager::RandomAWeeklyQuest() const {
           candidates, [this](const std::string& key) { return data.at(key).action == kPromotedLeague; });
       if (league != candidates.end()) candidates.erase(league);
     }
-    const std::string& pick = candidates[Random::Range(0, int(candidates.size()))];
+    const std::string& pick = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(draw)];
     drawn.push_back(pick);
     actions.insert(data.at(pick).action);
   }
@@ -115,8 +118,8 @@ std::vector<std::pair<std::string, const WeeklyQuestData*>> WeeklyQuestManager::
 }
 
 int WeeklyQuestManager::Progress(const std::string& key) const {
-  const WeeklyProgress* found = User::data->weekly_progress.Find(key);
-  return found ? found->progress : 0;
+  const auto found = User::data->weekly_progress.find(key);
+  return found == User::data->weekly_progress.end() ? 0 : found->second.progress;
 }
 
 DateTime WeeklyQuestManager::WeekEnd() { return Clock::Now() + TimeUtils::GetTimeToNextTuesday(); }
@@ -162,7 +165,7 @@ void WeeklyQuestManager::ResetProgress(const std::string& resetCondition) {
 int WeeklyQuestManager::Stars() const {
   int stars = 0;
   for (const auto& [key, quest] : WeekQuests()) {
-    if (Progress(key) >= quest->amount) stars += quest->reward;
+    if (User::data->weekly_progress.at(key).progress >= quest->amount) stars += quest->reward;
   }
   return stars;
 }

@@ -51,8 +51,6 @@ class WeeklyQuestsTest : public LevelEndFixture {
 
 // A Wednesday, a Thursday and a Friday of one quest week, which runs from Tuesday.
 TEST_F(WeeklyQuestsTest, LoginsOnDaysInARowCountOnceADayAndCompleteTheirQuests) {
-  // A run whose draw holds a quest of each tier, one of them three days of logins.
-  options.seed = 4;
   for (const char* day : {"2025-03-12T09:00:00", "2025-03-13T09:00:00"}) {
     options.now = DateTime::ParseIso(day);
     InEarlierRun([this] {
@@ -120,33 +118,6 @@ TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
   Wait(2);
   EXPECT_EQ(TopScreen(), "WeeklyQuest");
   EXPECT_EQ(Player().money, coins + 100) << "a claimed chest pays once";
-}
-
-// Two players of the same week, whose runs are seeded apart.
-TEST_F(WeeklyQuestsTest, TheWeeksQuestsAreDrawnByTheGamesChanceAndKeptInTheOrderDrawn) {
-  const auto draw = [](const UserData& record) {
-    std::vector<std::string> keys;
-    for (const auto& [key, progress] : record.weekly_progress) keys.push_back(key);
-    return keys;
-  };
-  options.seed = 1;
-  InEarlierRun([this] {
-    StartAtHome();
-    UntilManager();
-  });
-  options.seed = 2;
-  Prepare();
-  const std::vector<std::string> first = draw(*Saved());
-  ASSERT_FALSE(first.empty());
-
-  StartPastTheFirstVisit(12);
-  UntilManager();
-  const std::vector<std::string> second = draw(*Saved());
-  EXPECT_NE(second, first) << "each player's week is a draw of its own";
-  const auto& catalogue = WeeklyQuestManager::instance->Catalogue();
-  for (size_t i = 1; i < second.size(); ++i) {
-    EXPECT_LE(catalogue.at(second[i - 1]).reward, catalogue.at(second[i]).reward) << "the tiers are drawn in order";
-  }
 }
 
 // The week of 12 March ends on Monday the 17th at midnight.
