@@ -120,6 +120,18 @@ TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
   EXPECT_EQ(Player().money, coins + 100) << "a claimed chest pays once";
 }
 
+TEST_F(WeeklyQuestsTest, TheWeeksQuestsAreKeptInTheOrderDrawnTierByTier) {
+  StartAtHome();
+  UntilManager();
+  const auto saved = Saved();
+  std::vector<int> tiers;
+  for (const auto& [key, progress] : saved->weekly_progress) {
+    tiers.push_back(WeeklyQuestManager::instance->Catalogue().at(key).reward);
+  }
+  ASSERT_THAT(tiers, testing::SizeIs(WeeklyQuestManager::kTiers.size()));
+  EXPECT_TRUE(std::ranges::equal(tiers, WeeklyQuestManager::kTiers)) << "the record keeps the draw's order";
+}
+
 // The week of 12 March ends on Monday the 17th at midnight.
 TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshWeek) {
   options.now = DateTime::ParseIso("2025-03-12T09:00:00");
