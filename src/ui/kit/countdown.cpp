@@ -65,6 +65,10 @@ void Countdown::Redraw() {
   if (onEnd) onEnd();
 }
 
-int SecondsUntil(DateTime end) { return std::max(0, int((end - Clock::Now()).TotalSeconds())); }
+// An end long past, or none (the earliest date), is 0; one beyond an int's reach stops there.
+int SecondsUntil(DateTime end) {
+  const double seconds = (end - Clock::Now()).TotalSeconds();
+  return seconds <= 0 ? 0 : int(std::min(seconds, double(std::numeric_limits<int>::max())));
+}
 
 }  // namespace velmora::kit
