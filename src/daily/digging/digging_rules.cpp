@@ -50,7 +50,7 @@ void PickaxeTransaction(int amount, const std::string& source) {
   if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::PickaxeTransaction);
   User::Save();
   VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, DIGGING_EVENT_NAME,
-                                           Const::DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
+                                           DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
                                            ActionType::auto_);
 }
 
@@ -134,8 +134,7 @@ void PushDiggingEventFinishedAnalytic() {
   const int passed = int(std::ranges::count_if(record.DiggingRewardStatus,
                                                [](const auto& entry) { return entry.second != RewardStatus::Locked; }));
   VL_Analytics::LiveOpsFinish(record.digging_participation_count, DIGGING_EVENT_NAME, total, passed,
-                              Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_,
-                              ActionType::auto_);
+                              DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
 }
 
 }  // namespace velmora
