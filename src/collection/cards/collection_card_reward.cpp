@@ -164,7 +164,7 @@ void CollectionCardReward::ClaimReward(PackCardType type) {
   }
   VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, COLLECTION_CARD_NAME, Const::CARDS_CURRENCY,
                                            GetNumCardByPackType(type),
-                                           fmt::format(Const::COLLECTION_CARD_PACK_SOURCE_FORMAT, PackName(type)),
+                                           fmt::format(COLLECTION_CARD_PACK_SOURCE_FORMAT, PackName(type)),
                                            user.collection_card_current_card_quantity, ActionType::auto_);
   if (!drawn.empty()) packOpenList.push_back(std::move(opening));
 }

@@ -127,7 +127,7 @@ void ClearNewCards(const CardSetData& set) {
 
 void PushCollectionCardStartedAnalytic() {
   VL_Analytics::LiveOpsStart(User::data->collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
-                             Const::COLLECTION_CARD_CURRENCY, ActionType::auto_);
+                             COLLECTION_CARD_CURRENCY, ActionType::auto_);
 }
 
 void PushCollectionCardFinishedAnalytic() {
@@ -135,7 +135,7 @@ void PushCollectionCardFinishedAnalytic() {
   if (user.in_collection_card_time) {
     const DateTime end = std::min(user.collection_card_last_ended_time, Clock::Now());
     VL_Analytics::LiveOpsFinish(user.collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
-                                GetClaimedRewardAmount(), Const::COLLECTION_CARD_CURRENCY, SecondsSinceJoin(end), -1,
+                                GetClaimedRewardAmount(), COLLECTION_CARD_CURRENCY, SecondsSinceJoin(end), -1,
                                 ActionType::auto_, ActionType::auto_);
   }
   user.in_collection_card_time = false;
@@ -144,14 +144,14 @@ void PushCollectionCardFinishedAnalytic() {
 void PushCollectionCardMilestonesAnalytic(const std::string& milestoneName) {
   const UserData& user = *User::data;
   VL_Analytics::LiveOpsMileStone(user.collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
-                                 GetClaimedRewardAmount(), milestoneName, Const::COLLECTION_CARD_CURRENCY,
+                                 GetClaimedRewardAmount(), milestoneName, COLLECTION_CARD_CURRENCY,
                                  SecondsSinceJoin(Clock::Now()), ActionType::auto_);
 }
 
 void PushCollectionCardMilestonesClaimedAnalytic(const std::string& milestoneName) {
   const UserData& user = *User::data;
   VL_Analytics::LiveOpsMilestoneClaimed(user.collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
-                                        GetClaimedRewardAmount(), milestoneName, Const::COLLECTION_CARD_CURRENCY,
+                                        GetClaimedRewardAmount(), milestoneName, COLLECTION_CARD_CURRENCY,
                                         SecondsSinceJoin(Clock::Now()), ActionType::auto_);
 }
 

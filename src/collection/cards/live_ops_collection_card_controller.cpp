@@ -175,10 +175,10 @@ void ChestStarButton::OnBuyPackButtonTap() {
   // The stars and the chest's items, packs opened among them, land in one save.
   ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, reward, COLLECTION_CARD_NAME,
               [cost, index] {
-                VL_Analytics::LiveOpsCurrencyTransaction(
-                    User::data->collection_card_id, COLLECTION_CARD_NAME, Const::STARS_CURRENCY, -cost,
-                    fmt::format(Const::COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
-                    User::data->collection_card_total_star, ActionType::auto_);
+                VL_Analytics::LiveOpsCurrencyTransaction(User::data->collection_card_id, COLLECTION_CARD_NAME,
+                                                         Const::STARS_CURRENCY, -cost,
+                                                         fmt::format(COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
+                                                         User::data->collection_card_total_star, ActionType::auto_);
               });
   if (m_Action) m_Action();
   m_Chest->ActiveAnimator(true);

@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+/// The source of its rewards.
+inline constexpr char COLLECT_TOKEN_REWARD_SOURCE[] = "CollectToken Reward";
+
 /// The event's name in analytics and as a reward source.
 inline constexpr char COLLECT_TOKEN_NAME[] = "Collect Token";
 

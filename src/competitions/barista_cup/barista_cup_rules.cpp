@@ -42,14 +42,14 @@ void BaristaCupUserData::UpdateScore(int subtime) {
   }
 }
 
-Files::Path BaristaCupFilePath() { return Files::DataFolder() / Const::BARISTA_CUP_FILE; }
+Files::Path BaristaCupFilePath() { return Files::DataFolder() / BARISTA_CUP_FILE; }
 
 void AddBaristaScore(bool isHardLevel, int multi) {
   UserData& record = *User::data;
   if (!record.in_barista_cup) return;
   const int gain = record.is_in_double_reward_time ? multi * 2 : multi;
   record.barista_score = SaturatingAdd(record.barista_score, isHardLevel ? gain * kHardFactor : gain);
-  VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, BARISTA_CUP_NAME, Const::BARISTA_CUP_CURRENCY, gain,
+  VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, BARISTA_CUP_NAME, BARISTA_CUP_CURRENCY, gain,
                                            Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
 }
 

@@ -28,7 +28,7 @@ int DrawWinners() { return Random::Range(Data().minWinners, Data().maxWinners + 
 
 }  // namespace
 
-Files::Path BattleRoyaleFilePath() { return Files::DataFolder() / Const::BARISTA_TREASURE_FILE; }
+Files::Path BattleRoyaleFilePath() { return Files::DataFolder() / BARISTA_TREASURE_FILE; }
 
 int BattleLevelsWon() { return User::data->level_to_show - User::data->battleRoyale_level_start; }
 

@@ -94,7 +94,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
   }
   m_SubTitle->SetText(Localizes::Get(LocalizedKey::BATTLE_SUBTITLE, std::to_string(m_TotalMileStone)));
   m_ProgressText->SetText(Format("{0}/{1}", m_Score, stones - 1));
-  m_RemainText->SetText(Format(Const::BARISTA_TREASURE_FORMAT, record.battleRoyale_remainOp));
+  m_RemainText->SetText(Format(BARISTA_TREASURE_FORMAT, record.battleRoyale_remainOp));
   const int start =
       std::clamp(record.battle_lastProgress < m_Score ? m_Score - 1 : record.battle_lastProgress, 0, stones - 1);
   for (int i = 0; i < stones - 1; ++i) {

@@ -44,8 +44,6 @@ void LiveEvents::Register(LiveEvent event) {
   CheckRanksApart();
 }
 
-std::span<const LiveEvent> LiveEvents::All() { return Events(); }
-
 const LiveEvent* LiveEvents::Find(InGameEventType kind) { return FindBy(&LiveEvent::kind, kind); }
 
 const LiveEvent* LiveEvents::Find(HomeSlot slot) { return FindBy(&LiveEvent::homeSlot, slot); }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 
 #include "config/items/in_game_item.h"
 #include "config/registry/checked_table.h"
@@ -133,7 +132,6 @@ class LiveEvents {
  public:
   /// Replaces an event of the same kind and home slot, so that a second boot registers nothing twice.
   static void Register(LiveEvent event);
-  static std::span<const LiveEvent> All();
   static const LiveEvent* Find(InGameEventType kind);
   static const LiveEvent* Find(HomeSlot slot);
   static const LiveEvent* Find(IntroType intro);

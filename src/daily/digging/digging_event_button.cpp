@@ -110,7 +110,7 @@ void DiggingEventButton::ReportStart() {
   ++record.digging_participation_count;
   record.digging_event_started_event_time = Clock::Now();
   VL_Analytics::LiveOpsStart(record.digging_participation_count, DIGGING_EVENT_NAME,
-                             int(record.DiggingRewardStatus.size()), Const::DIGGING_EVENT_CURRENCY);
+                             int(record.DiggingRewardStatus.size()), DIGGING_EVENT_CURRENCY);
 }
 
 bool DiggingEventButton::HasRewardLeft() const { return !IsAllRewardDiggingClaimed(); }

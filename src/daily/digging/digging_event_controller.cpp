@@ -203,7 +203,7 @@ void DiggingEventController::PushMilestoneAnalytic() {
   const int stage = record.CurrentDiggingData->StageIndex;
   VL_Analytics::LiveOpsMileStone(record.digging_participation_count, DIGGING_EVENT_NAME,
                                  int(record.DiggingRewardStatus.size()), stage, Stages().GetStageRewardName(stage),
-                                 Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
+                                 DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
 }
 
 void DiggingEventController::UpdatePickaxeQuantityText() {

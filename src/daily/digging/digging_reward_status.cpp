@@ -74,9 +74,9 @@ void DiggingRewardStatus::OnButtonClaimTap() {
               DIGGING_EVENT_NAME,
               [stage, name = m_RewardData->name] {
                 const UserData& user = *User::data;
-                VL_Analytics::LiveOpsMilestoneClaimed(
-                    user.digging_participation_count, DIGGING_EVENT_NAME, int(user.DiggingRewardStatus.size()), stage,
-                    name, Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
+                VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, DIGGING_EVENT_NAME,
+                                                      int(user.DiggingRewardStatus.size()), stage, name,
+                                                      DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
               });
   RefreshableCurrency::RefreshAll();
   RewardManagerV2::instance->ClaimFlyAndFade(TweenOwner::DiggingEvent, *m_RewardData, node.Position(),

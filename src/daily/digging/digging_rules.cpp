@@ -39,7 +39,7 @@ void AddPickaxes(int amount) {
 void ReportPickaxes(int amount, const std::string& source) {
   const UserData& record = *User::data;
   VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, DIGGING_EVENT_NAME,
-                                           Const::DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
+                                           DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
                                            ActionType::auto_);
 }
 
@@ -152,8 +152,7 @@ void PushDiggingEventFinishedAnalytic() {
   const int passed = int(std::ranges::count_if(record.DiggingRewardStatus,
                                                [](const auto& entry) { return entry.second != RewardStatus::Locked; }));
   VL_Analytics::LiveOpsFinish(record.digging_participation_count, DIGGING_EVENT_NAME, total, passed,
-                              Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_,
-                              ActionType::auto_);
+                              DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
 }
 
 }  // namespace velmora

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// The currency of its analytics.
+inline constexpr char DIGGING_EVENT_CURRENCY[] = "shovel";
+
 /// The event's name in analytics and as a reward source.
 inline constexpr char DIGGING_EVENT_NAME[] = "Digging Event";
 

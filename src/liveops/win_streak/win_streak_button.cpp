@@ -62,7 +62,7 @@ void LiveOpsWinStreakButton::JoinRun(const EventData&) { RefreshDataLiveOpsWinSt
 
 void LiveOpsWinStreakButton::ReportStart() {
   VL_Analytics::LiveOpsStart(User::data->win_streak_id, WIN_STREAK_NAME,
-                             LiveOpsWinStreakEventData::Live().RewardCount(), Const::WIN_STREAK_CURRENCY);
+                             LiveOpsWinStreakEventData::Live().RewardCount(), WIN_STREAK_CURRENCY);
 }
 
 void LiveOpsWinStreakButton::OnEnable() {

@@ -86,7 +86,7 @@ void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table) {
     user.win_streak_current_lives = kDrones;
     user.win_streak_reached_milestones = ReachedMilestones(table) + 1;
     VL_Analytics::LiveOpsMileStone(user.win_streak_id, WIN_STREAK_NAME, table.RewardCount(), i + 1, rewards[i].name,
-                                   Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()), ActionType::auto_);
+                                   WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()), ActionType::auto_);
   }
 }
 
@@ -122,9 +122,9 @@ void PushWinStreakAnalyticFinished() {
   const LiveOpsWinStreakEventData& table = LiveOpsWinStreakEventData::Active();
   int passed = 0;
   for (int i = 0; i < table.RewardCount(); ++i) passed += int(IsClaimed(i));
-  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, table.RewardCount(), passed,
-                              Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(user.last_win_streak_ended_event_time), -1,
-                              ActionType::auto_, ActionType::auto_);
+  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, table.RewardCount(), passed, WIN_STREAK_CURRENCY,
+                              SecondsSinceJoined(user.last_win_streak_ended_event_time), -1, ActionType::auto_,
+                              ActionType::auto_);
 }
 
 bool IsWinStreakRewardOpenable(const LiveOpsWinStreakEventData& table, int index) {
@@ -140,7 +140,7 @@ bool ClaimWinStreakReward(const LiveOpsWinStreakEventData& table, int index) {
               [index, count, name = reward.name] {
                 const UserData& user = *User::data;
                 VL_Analytics::LiveOpsMilestoneClaimed(user.win_streak_id, WIN_STREAK_NAME, count, index + 1, name,
-                                                      Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()),
+                                                      WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()),
                                                       ActionType::auto_);
               });
   for (int i = 0; i < count; ++i) {
@@ -148,7 +148,7 @@ bool ClaimWinStreakReward(const LiveOpsWinStreakEventData& table, int index) {
   }
   UserData& user = *User::data;
   user.in_win_streak_time = false;
-  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, count, count, Const::WIN_STREAK_CURRENCY,
+  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, count, count, WIN_STREAK_CURRENCY,
                               SecondsSinceJoined(Clock::Now()), -1, ActionType::auto_, ActionType::auto_);
   user.win_streak_beat += 1;
   User::Save();
