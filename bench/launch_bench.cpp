@@ -226,9 +226,11 @@ class VirtualDisplay {
   std::unique_ptr<Process> m_Server;
 };
 
-// A frame that the window showed, as the probe loaded into the game wrote it down.
+// A turn of the game's frame loop, or a picture that the window showed, as the probe loaded into the game wrote it
+// down.
 struct Present {
   SystemClock::time_point time;
+  bool picture = false;
   bool black = false;
 };
 
@@ -236,17 +238,20 @@ std::vector<Present> ReadPresents(const fs::path& file) {
   std::vector<Present> presents;
   std::ifstream log(file);
   long long microseconds = 0;
-  int black = 0;
-  while (log >> microseconds >> black) {
-    presents.push_back({SystemClock::time_point(std::chrono::microseconds(microseconds)), black != 0});
+  for (std::string kind; log >> microseconds >> kind;) {
+    Present present{.time = SystemClock::time_point(std::chrono::microseconds(microseconds)), .picture = kind == "P"};
+    int black = 0;
+    if (present.picture && log >> black) present.black = black != 0;
+    presents.push_back(present);
   }
   return presents;
 }
 
-// The frames of a stretch of time: each one's length from the frame before, and how many were all black.
+// The frames of a stretch of time: each turn's length from the turn before, how many pictures were shown and how many
+// of them were all black.
 struct Stretch {
   double longestMs = 0, p99Ms = 0;
-  int frames = 0, black = 0, over33Ms = 0;
+  int frames = 0, pictures = 0, black = 0, over33Ms = 0;
 };
 
 Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_point from, SystemClock::time_point to) {
@@ -256,9 +261,13 @@ Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_po
   std::optional<SystemClock::time_point> last;
   for (const Present& present : presents) {
     if (present.time > to) break;
-    if (present.time >= from) {
-      if (last) lengths.push_back(std::chrono::duration<double, std::milli>(present.time - *last).count());
-      stretch.black += present.black ? 1 : 0;
+    if (present.picture) {
+      if (present.time >= from) ++stretch.pictures;
+      if (present.time >= from && present.black) ++stretch.black;
+      continue;
+    }
+    if (present.time >= from && last) {
+      lengths.push_back(std::chrono::duration<double, std::milli>(present.time - *last).count());
     }
     last = present.time;
   }
@@ -388,7 +397,7 @@ WindowLaunch PlayInWindow(const VirtualDisplay& display, const fs::path& data, c
   const SystemClock::time_point rest = SystemClock::now();
   launch.restPercent = game.ProcessorPercent(kMeasuredFor);
   launch.restFramesPerSecond =
-      FramesBetween(game.Presents(), rest, rest + kMeasuredFor).frames / double(kMeasuredFor.count());
+      FramesBetween(game.Presents(), rest, rest + kMeasuredFor).pictures / double(kMeasuredFor.count());
   launch.homeMegabytes = game.Game().PeakMegabytes();
 
   const SystemClock::time_point play = game.ClickUntilScene(route.play, "Game");

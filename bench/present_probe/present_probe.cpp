@@ -1,6 +1,7 @@
-// Loaded into the game by the bench (LD_PRELOAD): writes a line for every frame that the window presents, with its time
-// on the system clock in microseconds and whether the picture was all black, to the file named by
-// VELMORA_PRESENT_LOG. It is no part of the game.
+// Loaded into the game by the bench (LD_PRELOAD): writes a line to the file named by VELMORA_PRESENT_LOG for every turn
+// of the game's frame loop, which ends its taking of events, and for every frame that the window presents, with its
+// time on the system clock in microseconds: "TIME F" for a turn, "TIME P BLACK" for a picture, BLACK 1 when it was all
+// black. A window that draws only what changes presents fewer pictures than it turns frames. It is no part of the game.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
@@ -13,6 +14,7 @@
 namespace {
 
 using SwapWindow = void (*)(SDL_Window*);
+using PollEvent = int (*)(SDL_Event*);
 using ReadPixels = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
 using GetInteger = void (*)(GLenum, GLint*);
 using BindFramebuffer = void (*)(GLenum, GLuint);
@@ -23,6 +25,7 @@ constexpr int kSamplesAcross = 5;
 
 struct Probe {
   SwapWindow swap = reinterpret_cast<SwapWindow>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+  PollEvent poll = reinterpret_cast<PollEvent>(dlsym(RTLD_NEXT, "SDL_PollEvent"));
   std::FILE* log = nullptr;
   ReadPixels readPixels = nullptr;
   GetInteger getInteger = nullptr;
@@ -67,16 +70,30 @@ Probe& TheProbe() {
   return probe;
 }
 
+long long Now() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapWindow(SDL_Window* window) {
   Probe& probe = TheProbe();
   if (probe.log) {
     const bool black = probe.IsBlack(window);
-    const auto now =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
-    std::fprintf(probe.log, "%lld %d\n", static_cast<long long>(now.count()), black ? 1 : 0);
+    std::fprintf(probe.log, "%lld P %d\n", Now(), black ? 1 : 0);
     std::fflush(probe.log);
   }
   probe.swap(window);
+}
+
+// The loop takes events until there are none left, once a frame.
+extern "C" __attribute__((visibility("default"))) int SDL_PollEvent(SDL_Event* event) {
+  Probe& probe = TheProbe();
+  const int got = probe.poll(event);
+  if (!got && event && probe.log) {
+    std::fprintf(probe.log, "%lld F\n", Now());
+    std::fflush(probe.log);
+  }
+  return got;
 }

@@ -41,51 +41,8 @@ Manager& AddManager(std::string name) {
   return Node::Create(std::move(name)).Add<Manager>();
 }
 
-// A small world that nobody sees, drawn once while the splash waits for the record: each way of drawing a model and a
-// flat thing, so that a graphics driver that builds its programs as they are first used builds them now, and the home
-// and the first level do not wait for them.
-void BuildRehearsal(Node& stage) {
-  Camera& camera = stage.Child("Camera").At(0, 0, -10).Add<Camera>();
-  camera.RenderToPicture({16, 16});
-  camera.SetBackground(kBlack, kWhite);
-  const Mesh box("rehearsal box", [] { return Shape::Box(Vec3(1)); });
-  const Material materials[] = {
-      {},
-      {.picture = "shape:disc"},
-      {.color = kWhite.WithAlpha(0.5f)},
-      {.picture = "shape:disc", .transparent = true},
-      {.additive = true},
-      {.unlit = true},
-      {.outline = 0.1f},
-      {.clipAbove = 0},
-  };
-  for (const Material& material : materials) stage.Child("Model").Add<Model>(box, material);
-  stage.Child("Shadow").Add<BlobShadow>(Vec2(1));
-}
-
-// Shows the rehearsal in the splash's second frame, once the first is on screen, and takes it away after it.
-class RehearsalCue : public Component {
- public:
-  explicit RehearsalCue(Node& stage) : m_Stage(stage) {}
-
- private:
-  void OnUpdate() override {
-    if (++m_Frames == 2) m_Stage->SetActive(true);
-    if (m_Frames == 3) node.Destroy();
-  }
-  void OnDestroy() override {
-    if (m_Stage) m_Stage->Destroy();
-  }
-
-  Handle<Node> m_Stage;
-  int m_Frames = 0;
-};
-
 void BuildSplashScene() {
   BuildTitleCard(Node::Create("TitleCard"));
-  Node& rehearsal = Node::Create("Rehearsal").Hidden();
-  BuildRehearsal(rehearsal);
-  Node::Create("RehearsalCue").Add<RehearsalCue>(rehearsal);
   Node::Create("SplashController").Add<SplashController>();
 }
 
