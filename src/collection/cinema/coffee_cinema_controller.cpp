@@ -115,7 +115,7 @@ void CoffeeCinemaController::OpenClaimPopup(const CoffeeCinemaRewardData& prize,
                                                           },
                                                       .destroyTopScreen = false,
                                                       .hideTopScreen = false,
-                                                      .sourceTitle = COFFEE_CINEMA_NAME});
+                                                      .sourceTitle = Localizes::GetString("TITLE_COFFEE_CINEMA")});
 }
 
 void CoffeeCinemaController::OnStartAnimationRandomCup() { AudioManager::PlaySfx("SpawnCup"); }

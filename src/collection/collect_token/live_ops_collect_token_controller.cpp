@@ -115,8 +115,11 @@ void ThumbObject::ClaimReward() {
 
 void ThumbObject::OpenClaimPopup() {
   if (!m_LiveOpsCollectTokenItem) return;
+  const std::string source = m_LiveOpsCollectTokenController
+                                 ? Localizes::Get(TextId(m_LiveOpsCollectTokenController->Theme().eventAsset.title))
+                                 : std::string();
   RewardManagerV2::instance->ClaimMultiReward(m_LiveOpsCollectTokenItem->Reward(),
-                                              {.useAnim = true, .destroyTopScreen = true});
+                                              {.useAnim = true, .destroyTopScreen = true, .sourceTitle = source});
 }
 
 void ThumbObject::OnDisable() { m_Spawn.Stop(); }

@@ -153,8 +153,10 @@ void LiveOpsCollectionEventController::SetupTimeRemain() {
 
 // The reward screen takes this screen's place, so what is left to do after a claim is the home screen's.
 void LiveOpsCollectionEventController::OpenClaimPopup(const LiveOpsReward& reward) {
-  RewardManagerV2::instance->ClaimMultiReward(
-      reward, {.onClaimComplete = ClaimComplete(), .useAnim = true, .destroyTopScreen = true});
+  RewardManagerV2::instance->ClaimMultiReward(reward, {.onClaimComplete = ClaimComplete(),
+                                                       .useAnim = true,
+                                                       .destroyTopScreen = true,
+                                                       .sourceTitle = std::string(m_TitleText->Text())});
 }
 
 void LiveOpsCollectionEventController::ClaimMilestone(int index) {

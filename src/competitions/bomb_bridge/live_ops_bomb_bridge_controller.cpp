@@ -228,9 +228,10 @@ Routine LiveOpsBombBridgeController::CoClaim() {
   if (!m_WinText.empty()) m_WinText.front()->Parent()->SetActive(false);
   // The win was paid as the result began: this only shows it.
   const InGameItemData& reward = Data().bombReward;
-  RewardManagerV2::instance->ClaimMultiReward(
-      {reward.name, reward.InGameItemListFillterPackCard()},
-      {.onClaimComplete = [] { ScreenManager::Load("Home"); }, .destroyTopScreen = false});
+  RewardManagerV2::instance->ClaimMultiReward({reward.name, reward.InGameItemListFillterPackCard()},
+                                              {.onClaimComplete = [] { ScreenManager::Load("Home"); },
+                                               .destroyTopScreen = false,
+                                               .sourceTitle = Localizes::GetString("EVENT_NAME_BOMB_BRIDGE")});
   m_CloseButton->SetActive(true);
 }
 

@@ -132,9 +132,12 @@ void LuckyWheelController::OnSpinStart(const WheelPiece& piece) {
 Routine LuckyWheelController::CoSpinEnd(WheelPiece piece) {
   PlayFacts::Report(WheelSpun{});
   co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
-  RewardManagerV2::instance->ClaimMultiReward(
-      {"", {InGameItem{piece.type, piece.amount}}},
-      {.onClaimComplete = AfterReward, .useAnim = true, .destroyTopScreen = true, .hideTopScreen = true});
+  RewardManagerV2::instance->ClaimMultiReward({"", {InGameItem{piece.type, piece.amount}}},
+                                              {.onClaimComplete = AfterReward,
+                                               .useAnim = true,
+                                               .destroyTopScreen = true,
+                                               .hideTopScreen = true,
+                                               .sourceTitle = Localizes::GetString("LUCKYWHEEL_TITTLE")});
 }
 
 void LuckyWheelController::OnRewardedAdsButtonClicked() {

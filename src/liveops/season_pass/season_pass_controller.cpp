@@ -1,5 +1,6 @@
 #include "liveops/season_pass/season_pass_controller.h"
 
+#include "core/localizes.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_bank_bonus.h"
@@ -232,7 +233,9 @@ void SeasonPassController::ClaimAllCheckpointsAvailable() {
     }
   }
   if (m_AllReward.inGameItemList.empty()) return;
-  RewardManagerV2::instance->ClaimMultiReward(m_AllReward, {.useAnim = true, .destroyTopScreen = true});
+  RewardManagerV2::instance->ClaimMultiReward(
+      m_AllReward,
+      {.useAnim = true, .destroyTopScreen = true, .sourceTitle = Localizes::GetString("TITLE_SEASON_PASS")});
 }
 
 bool SeasonPassController::IsMoreThan2RewardAvailable() const {

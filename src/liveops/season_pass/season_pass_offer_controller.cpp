@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "economy/store/store_controller.h"
 #include "liveops/event_manager.h"
@@ -150,8 +151,12 @@ void SeasonPassOfferController::OnThankYouPopupDisabled() {
   const LiveOpsReward paid = m_GoldPassClaimableReward;
   ScreenManager::Close(*this);
   if (paid.inGameItemList.empty()) return;
-  RewardManagerV2::instance->ClaimMultiReward(
-      paid, {.useAnim = false, .destroyTopScreen = false, .hideTopScreen = false, .useFakeShield = true});
+  RewardManagerV2::instance->ClaimMultiReward(paid,
+                                              {.useAnim = false,
+                                               .destroyTopScreen = false,
+                                               .hideTopScreen = false,
+                                               .useFakeShield = true,
+                                               .sourceTitle = Localizes::GetString("TITLE_SEASON_PASS_GOLD_PASS")});
 }
 
 void SeasonPassOfferController::OnKeyBack() { ScreenManager::Close(*this); }

@@ -106,6 +106,8 @@ TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
   EXPECT_TRUE(Shows("10/30"));
   Tap("Chest 1");
   UntilScreen("RewardScreen");
+  // The reward screen says where its reward comes from.
+  WaitUntil("the reward's source", [this] { return Shows("Weekly Quests"); });
   EXPECT_EQ(Player().money, coins + 100);
   EXPECT_EQ(Player().GetUsageCountBooster(BoosterType::Undo), undos + 1);
   EXPECT_TRUE(Saved()->weekly_chests.at("0")) << "the mark lands with the coins";
