@@ -8,9 +8,9 @@ namespace {
 
 // Real seconds that a scene may keep the cover up, so that one that never says it is shown is seen all the same.
 constexpr double kCoverPatience = 5;
-// A frame that takes longer than this is a slow one, in real seconds, of which the cover waits out a few.
+// A frame that takes longer than this is a slow one, in real seconds; the cover waits out one of them.
 constexpr float kSteadyFrame = 1.f / 30;
-constexpr int kSlowFramesCovered = 3;
+constexpr int kSlowFramesCovered = 1;
 
 }  // namespace
 
@@ -81,7 +81,7 @@ Routine ScreenManager::CoLoadScene(std::string sceneName, Callback onSceneLoaded
 }
 
 // The new scene's first frames build its pictures and take long: the cover stays until the scene is fit to be seen
-// and one of its frames has been drawn beneath the cover, and then for as long as the frames are slow, so that its
+// and one of its frames has been drawn beneath the cover, and then through one more slow frame, so that its
 // fade is seen whole and not in a jump or two.
 Routine ScreenManager::CoUntilShown() {
   const double since = Time::RealNow();
