@@ -127,9 +127,8 @@ void DCPassRow::CollectReward() {
       reward, DAILY_CHALLENGE_NAME,
       [index, total, name = reward.name, finishes] {
         const UserData& user = *User::data;
-        VL_Analytics::LiveOpsMilestoneClaimed(user.DC_participation_count, DAILY_CHALLENGE_NAME, total,
-                                              index + 1, name, Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(),
-                                              ActionType::auto_);
+        VL_Analytics::LiveOpsMilestoneClaimed(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, index + 1, name,
+                                              Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), ActionType::auto_);
         if (!*finishes) return;
         VL_Analytics::LiveOpsFinish(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, total,
                                     Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), -1, ActionType::auto_,
