@@ -51,12 +51,16 @@ sanitize: packages
 # Plays for long under the sanitizers, the five soaks side by side, and prints how far each went and what it found.
 # The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30 BAD_INPUTS=40; the bad
 # inputs' trials are spread over that many runs, and all of them are tried by default. A career crosses three months,
-# two card seasons and every weekly event several times, and prints what each feature paid it.
-CAREERS ?= 2
+# two card seasons and every weekly event several times, and prints what each feature paid it: the first plays at
+# random, the second wins about five levels a day, the third stays away a week over a card season's end. Some monkeys
+# run for LONG_MONKEY_ACTIONS too, after the others: some faults take that long to meet.
+CAREERS ?= 3
 CAREER_DAYS ?= 70
 CAREER_LEVELS ?= 150
 MONKEYS ?= 300
 MONKEY_ACTIONS ?= 1000
+LONG_MONKEYS ?= 14
+LONG_MONKEY_ACTIONS ?= 3000
 KILLS ?= 150
 BAD_INPUTS ?= 100000
 SEED ?= 1
@@ -65,7 +69,9 @@ soak: packages
 	export LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0; \
 	soak() { build-sanitize/bin/velmora-soak --seed $(SEED) "$$@"; }; \
 	soak career --runs $(CAREERS) --days $(CAREER_DAYS) --levels $(CAREER_LEVELS) & \
-	soak monkey --runs $(MONKEYS) --actions $(MONKEY_ACTIONS) --jobs $$(( $(JOBS) > 3 ? $(JOBS) - 3 : 1 )) & \
+	monkeyJobs=$$(( $(JOBS) > 3 ? $(JOBS) - 3 : 1 )); \
+	{ soak monkey --runs $(MONKEYS) --actions $(MONKEY_ACTIONS) --jobs $$monkeyJobs && \
+	  soak monkey --runs $(LONG_MONKEYS) --actions $(LONG_MONKEY_ACTIONS) --jobs $$monkeyJobs; } & \
 	soak kill --runs $(KILLS) & \
 	soak disk & \
 	soak bad-input --runs $(BAD_INPUTS) & \

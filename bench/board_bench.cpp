@@ -51,6 +51,7 @@ Figures PlayFullBoardOnce(int framesPerDraw) {
            const ScratchFolder folder;
            Driver driver;
            BootAtHome(driver, folder / "data");
+           SettleIfAtHome(driver);
            driver.LoadLevel(LevelToJson(FullBoard()));
            driver.UntilReady();
            if (framesPerDraw > 0) DrawOffscreen();

@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "engine/render/screenshot.h"
 #include "figures.h"
+#include "game_setup.h"
 #include "home/home_controller.h"
 #include "measure.h"
 #include "support/scratch_folder.h"
@@ -51,7 +52,7 @@ void PlayOutADuel(benchmark::State& state) {
           record.last_bombTime = record.bome_endTime = Clock::Now().AddSeconds(-5);
         });
         driver.Boot();
-        driver.UntilScene("Home");
+        SettleIfAtHome(driver);
         ScreenManager::Load(LiveOpsBombBridgeController::NAME);
         driver.UntilScene(LiveOpsBombBridgeController::NAME);
         DrawOffscreen();

@@ -133,7 +133,10 @@ void EveryScreen(benchmark::State& state) {
           return opening;
         };
         std::vector<std::string> buttons(kHomeButtons.begin(), kHomeButtons.end());
-        for (const HomeSlot slot : EnumValues<HomeSlot>()) buttons.push_back(HomeSlots::Name(slot));
+        for (const HomeSlot slot : EnumValues<HomeSlot>()) {
+          // The login's button is a notice, with no tap of its own.
+          if (slot != HomeSlot::DailyLogin) buttons.push_back(HomeSlots::Name(slot));
+        }
         for (int round = 0; round < kRounds; ++round) {
           for (const char* tab : kTabs) {
             opened(tab, slide(tab));
@@ -201,6 +204,7 @@ void ManyLevels(benchmark::State& state) {
           const double spent = Milliseconds([&] {
             User::data->level = number;
             User::data->SetLevelToShow(number);
+            SettleIfAtHome(driver);
             driver.LoadNamedLevel(names[(number - 1) % names.size()]);
             wins += PlayLevel(driver).won ? 1 : 0;
           });

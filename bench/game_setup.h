@@ -75,6 +75,19 @@ inline void SettleAtHome(Driver& driver) {
       kGreetingPatience);
 }
 
+// A player starts a level from home once home takes taps, having answered what greets there: a level loaded while a
+// greeting is on its way cuts it short, which a player's run never does.
+inline void SettleIfAtHome(Driver& driver) {
+  constexpr int kRounds = 10;
+  driver.WaitUntil("the scene change", [] { return !ScreenManager::IsChangingScene(); });
+  for (int round = 0; round < kRounds && Scenes::Current() == HomeController::HOME_SCENE_NAME; ++round) {
+    SettleAtHome(driver);
+    // A greeting is asked for a moment after home settles.
+    driver.Wait(1);
+    if (ScreenManager::PendingScreensCount() == 0 && driver.TopScreen().empty()) return;
+  }
+}
+
 // Boots a player some levels in, with every live event running, and runs until the home screen takes taps: each
 // event's greeting is closed on the way, as a player who has seen them all would. The remote schedule is also left in
 // the data folder's settings, so that later launches on it find the same. Without a time the clock is the machine's.

@@ -10,6 +10,7 @@
 #include "measure.h"
 #include "process.h"
 #include "support/scratch_folder.h"
+#include "x_input.h"
 
 namespace velmora::bench {
 namespace {
@@ -20,17 +21,32 @@ using SystemClock = std::chrono::system_clock;
 const Target kDriverFirstFrame{"driver: launch to the first frame", "s", Bound::AtMost, 0.3};
 const Target kDriverHome{"driver: launch to a usable home screen", "s", Bound::AtMost, 0.7};
 const Target kWindowFirstFrame{"window: launch to the first frame", "s", Bound::AtMost, 0.3};
-const Target kWindowHome{"window: launch to a usable home screen", "s", Bound::AtMost, 0.7};
-const Target kWindowMemory{"peak memory in a window on software GL", "MB", Bound::AtMost, 125};
+const Target kWindowHome{"window: launch to a usable home screen", "s", Bound::AtMost, 0.45};
+const Target kColdFirstFrame{"window, shader cache empty: launch to the first frame", "s", Bound::AtMost, 0.3};
+const Target kColdHome{"window, shader cache empty: launch to a usable home screen", "s", Bound::AtMost, 0.7};
+const Target kLevelLongest{"window: longest frame from Play to the level's third second", "ms", Bound::AtMost, 33};
+const Target kLevelP99{"window: 99th percentile frame from Play to the level's third second", "ms", Bound::AtMost, 20};
+const Target kHomeLongest{"window: longest frame of the scene change back home", "ms", Bound::AtMost, 33};
+const Target kHomeP99{"window: 99th percentile frame of the scene change back home", "ms", Bound::AtMost, 20};
+const Target kBlackFrames{"window: all-black frames in the two scene changes", "frames", Bound::AtMost, 0};
+const Target kAtRest{"processor at rest at home", "% of a core", Bound::AtMost, 100};
+const Target kHomeMemory{"peak memory at home in a window on software GL", "MB", Bound::AtMost, 125};
+const Target kLevelMemory{"peak memory in a level in a window on software GL", "MB", Bound::AtMost, 130};
 const Target kMinimised{"processor while minimised", "% of a core", Bound::AtMost, 1};
 
 constexpr int kLaunches = 3;
 // A display on which the game's window comes out 540 x 960.
 constexpr const char* kScreen = "1080x1044x24";
 constexpr auto kPatience = std::chrono::seconds(20);
-constexpr auto kClickEvery = std::chrono::milliseconds(25);
+constexpr auto kClickEvery = std::chrono::milliseconds(10);
 constexpr auto kInLevel = std::chrono::seconds(3);
-constexpr auto kMinimisedFor = std::chrono::seconds(5);
+constexpr auto kSettling = std::chrono::seconds(4);
+constexpr auto kMeasuredFor = std::chrono::seconds(5);
+constexpr auto kBackHome = std::chrono::seconds(2);
+// What a click waits beyond the driver's time for its button: a window's frames are slower.
+constexpr auto kClickMargin = std::chrono::milliseconds(400);
+constexpr auto kRetryPause = std::chrono::seconds(1);
+constexpr double kLongFrameMs = 33;
 
 fs::path Programs() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
@@ -50,6 +66,81 @@ double PrepareHome(const fs::path& folder) {
       .figures.at("buttons");
 }
 
+// Where a player clicks, in pixels of a 540 x 960 window from its top left: Play at home, and the way from a level
+// back home (what the level's first play shows closed, the settings button, their home button, and the leave button of
+// the warning that a life is lost, where it shows).
+struct Click {
+  Vec2 point;
+  // The real seconds from the click before until this one took, in the driver's run.
+  double after = 0;
+};
+struct Route {
+  Vec2 play;
+  std::vector<Click> home;
+};
+
+Vec2 ButtonAt(const Driver& driver, std::string_view name) {
+  const Json look = driver.Look();
+  for (const Json& button : look["buttons"].Items()) {
+    if (button["name"].IsString() && button["name"].AsString() == name) {
+      return {button["x"].AsFloat(), button["y"].AsFloat()};
+    }
+  }
+  throw std::runtime_error(fmt::format("there is no button {} to take the way home: {}", name, look.Dump()));
+}
+
+// Takes the way once with the driver, on a copy of the prepared folder, and notes each button's place.
+Route FindRoute(const fs::path& folder) {
+  const Figures figures =
+      InChild([&](Figures& found) {
+        Driver driver;
+        driver.Open({.dataFolder = folder.string(), .seed = 1, .size = kSmallWindow});
+        driver.Boot();
+        SettleAtHome(driver);
+        int step = 0;
+        double last = Time::RealNow();
+        const auto note = [&](std::string_view name) {
+          const Vec2 point = ButtonAt(driver, name);
+          found[fmt::format("x{}", step)] = point.x;
+          found[fmt::format("y{}", step)] = point.y;
+          found[fmt::format("t{}", step++)] = Time::RealNow() - std::exchange(last, Time::RealNow());
+          driver.Tap(name);
+        };
+        note("PlayButton");
+        driver.UntilReady();
+        // The level's first play shows what is new in it.
+        driver.Wait(1);
+        while (!driver.TopScreen().empty() && driver.CanTap("Continue")) {
+          driver.UntilScreen(driver.TopScreen());
+          note("Continue");
+          driver.Wait(1);
+        }
+        driver.UntilNoScreen();
+        note("Settings");
+        driver.UntilScreen("Settings");
+        note("Home");
+        // A level that has been played warns that leaving costs a life.
+        driver.WaitUntil("home or the warning",
+                         [&] { return Scenes::Current() == "Home" || driver.TopScreen() == "WarningHeart"; });
+        if (driver.TopScreen() == "WarningHeart") {
+          driver.UntilScreen("WarningHeart");
+          note("Leave");
+        }
+        driver.UntilScene("Home");
+        driver.Quit();
+      }).figures;
+  Route route;
+  for (int step = 0; figures.contains(fmt::format("x{}", step)); ++step) {
+    const Vec2 point{figures.at(fmt::format("x{}", step)), figures.at(fmt::format("y{}", step))};
+    if (step == 0) {
+      route.play = point;
+    } else {
+      route.home.push_back({point, figures.at(fmt::format("t{}", step))});
+    }
+  }
+  return route;
+}
+
 fs::path FreshCopy(const fs::path& prepared, const fs::path& into) {
   fs::remove_all(into);
   fs::copy(prepared, into, fs::copy_options::recursive);
@@ -58,7 +149,6 @@ fs::path FreshCopy(const fs::path& prepared, const fs::path& into) {
 
 struct DriverLaunch {
   double firstFrame = 0, home = 0;
-  Vec2 playButton;
 };
 
 // The driver answers its first command after its first frame; the home is usable once the play button takes a tap.
@@ -76,7 +166,6 @@ DriverLaunch LaunchDriver(const fs::path& data) {
           std::ranges::find_if(buttons, [](const Json& b) { return b["name"].AsString() == "PlayButton"; });
       if (play != buttons.end()) {
         launch.home = SecondsSince(driver.Started(), SystemClock::now());
-        launch.playButton = {(*play)["x"].AsFloat(), (*play)["y"].AsFloat()};
         break;
       }
     }
@@ -90,11 +179,11 @@ DriverLaunch LaunchDriver(const fs::path& data) {
   return launch;
 }
 
-// The time of the first line of the game's log that holds `text`.
-std::optional<SystemClock::time_point> Logged(const fs::path& data, std::string_view text) {
+// The time of the first line of the game's log that holds `text`, after skipping `skip` of them.
+std::optional<SystemClock::time_point> Logged(const fs::path& data, std::string_view text, std::size_t skip = 0) {
   std::ifstream log(data / "velmora.log");
   for (std::string line; std::getline(log, line);) {
-    if (line.find(text) == std::string::npos) continue;
+    if (line.find(text) == std::string::npos || skip-- > 0) continue;
     std::tm time{};
     int milliseconds = 0;
     if (!strptime(line.c_str(), "%Y-%m-%d %H:%M:%S", &time)) continue;
@@ -102,17 +191,6 @@ std::optional<SystemClock::time_point> Logged(const fs::path& data, std::string_
     return SystemClock::from_time_t(timegm(&time)) + std::chrono::milliseconds(milliseconds);
   }
   return std::nullopt;
-}
-
-SystemClock::time_point AwaitLogged(Process& game, const fs::path& data, std::string_view text,
-                                    const std::function<void()>& meanwhile = {}) {
-  while (SystemClock::now() - game.Started() < kPatience) {
-    if (const auto time = Logged(data, text)) return *time;
-    if (!game.Running()) throw std::runtime_error("the game ended before it logged: " + std::string(text));
-    if (meanwhile) meanwhile();
-    std::this_thread::sleep_for(kClickEvery);
-  }
-  throw std::runtime_error("the game never logged: " + std::string(text));
 }
 
 std::string OneLine(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
@@ -140,6 +218,7 @@ class VirtualDisplay {
     if (!m_Server) throw std::runtime_error("Xvfb cannot start here");
   }
 
+  const std::string& Name() const { return m_Name; }
   std::string Variable() const { return "DISPLAY=" + m_Name; }
 
  private:
@@ -147,42 +226,203 @@ class VirtualDisplay {
   std::unique_ptr<Process> m_Server;
 };
 
+// A turn of the game's frame loop, or a picture that the window showed, as the probe loaded into the game wrote it
+// down.
+struct Present {
+  SystemClock::time_point time;
+  bool picture = false;
+  bool black = false;
+};
+
+std::vector<Present> ReadPresents(const fs::path& file) {
+  std::vector<Present> presents;
+  std::ifstream log(file);
+  long long microseconds = 0;
+  for (std::string kind; log >> microseconds >> kind;) {
+    Present present{.time = SystemClock::time_point(std::chrono::microseconds(microseconds)), .picture = kind == "P"};
+    int black = 0;
+    if (present.picture && log >> black) present.black = black != 0;
+    presents.push_back(present);
+  }
+  return presents;
+}
+
+// The frames of a stretch of time: each turn's length from the turn before, how many pictures were shown and how many
+// of them were all black.
+struct Stretch {
+  double longestMs = 0, p99Ms = 0;
+  int frames = 0, pictures = 0, black = 0, over33Ms = 0;
+};
+
+Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_point from, SystemClock::time_point to) {
+  Stretch stretch;
+  std::vector<double> lengths;
+  // The first frame counts from the one before the stretch: the click waits for it too.
+  std::optional<SystemClock::time_point> last;
+  for (const Present& present : presents) {
+    if (present.time > to) break;
+    if (present.picture) {
+      if (present.time >= from) ++stretch.pictures;
+      if (present.time >= from && present.black) ++stretch.black;
+      continue;
+    }
+    if (present.time >= from && last) {
+      lengths.push_back(std::chrono::duration<double, std::milli>(present.time - *last).count());
+    }
+    last = present.time;
+  }
+  stretch.frames = int(lengths.size());
+  stretch.over33Ms = int(std::ranges::count_if(lengths, [](double length) { return length > kLongFrameMs; }));
+  stretch.p99Ms = Percentile(lengths, 0.99);
+  stretch.longestMs = lengths.empty() ? 0 : std::ranges::max(lengths);
+  return stretch;
+}
+
 struct WindowLaunch {
-  double firstFrame = 0, home = 0, peakMegabytes = 0, minimisedPercent = 0, playingPercent = 0;
+  double firstFrame = 0, home = 0;
+  double restPercent = 0, restFramesPerSecond = 0, homeMegabytes = 0, levelMegabytes = 0, minimisedPercent = 0,
+         playingPercent = 0;
+  Stretch level;
+  // Empty, with the reason, when the clicks did not lead home.
+  std::optional<Stretch> backHome;
+  std::string notBackHome;
+};
+
+class WindowGame {
+ public:
+  WindowGame(const VirtualDisplay& display, const fs::path& data, const fs::path& shaders)
+      : m_Data(data),
+        m_Presents(data / "presents.txt"),
+        m_Game({Programs() / "velmora", "--data", data},
+               {display.Variable(), "TZ=UTC", "LIBGL_ALWAYS_SOFTWARE=1", "MESA_SHADER_CACHE_DIR=" + shaders.string(),
+                "LD_PRELOAD=" + (Programs() / "velmora-present-probe.so").string(),
+                "VELMORA_PRESENT_LOG=" + m_Presents.string()}),
+        m_Input(display.Name()) {}
+
+  Process& Game() { return m_Game; }
+  XInput& Input() { return m_Input; }
+  std::vector<Present> Presents() const { return ReadPresents(m_Presents); }
+
+  // The first frame's time from the start, once the window shows.
+  double AwaitFirstFrame() {
+    const double seconds = SecondsSince(m_Game.Started(), AwaitLogged("The first frame is on screen"));
+    while (!m_Input.FindWindow(m_Game.Id())) {
+      if (SystemClock::now() - m_Game.Started() > kPatience) throw std::runtime_error("the game's window never showed");
+      std::this_thread::sleep_for(kClickEvery);
+    }
+    return seconds;
+  }
+
+  // Clicks a point again and again until the game logs that it goes to that scene; answers the log's time.
+  SystemClock::time_point ClickUntilScene(Vec2 point, std::string_view scene) {
+    return AwaitLogged(fmt::format("Going to the scene {}", scene), [&] { m_Input.Click(int(point.x), int(point.y)); });
+  }
+
+  // Clicks each point in turn, each as long after the one before as the driver waited for its button, and a little
+  // more, and answers when the game logged that it goes to that scene. On a busy machine a click may come before its
+  // button: then the back key closes what is open, and the clicks after the first are tried again.
+  SystemClock::time_point ClickThrough(const std::vector<Click>& clicks, std::string_view scene) {
+    constexpr int kTries = 4;
+    const std::string text = fmt::format("Going to the scene {}", scene);
+    const std::size_t before = Count(text);
+    for (int attempt = 0; attempt < kTries && Count(text) == before; ++attempt) {
+      if (attempt > 0) {
+        m_Input.Key("Escape");
+        std::this_thread::sleep_for(kRetryPause);
+        m_Input.Key("Escape");
+        std::this_thread::sleep_for(kRetryPause);
+      }
+      for (std::size_t i = attempt > 0 ? 1 : 0; i < clicks.size(); ++i) {
+        // A slow window's frames are capped in length, and its clock falls behind: each try waits longer.
+        const double slower = 1 + 0.5 * attempt;
+        if (i > 0) std::this_thread::sleep_for(std::chrono::duration<double>(clicks[i].after * slower) + kClickMargin);
+        m_Input.Click(int(clicks[i].point.x), int(clicks[i].point.y));
+      }
+      const auto deadline = SystemClock::now() + kRetryPause * 3;
+      while (Count(text) == before && SystemClock::now() < deadline) std::this_thread::sleep_for(kClickEvery);
+    }
+    if (Count(text) == before) throw std::runtime_error("the game never went back home");
+    return *Logged(m_Data, text, before);
+  }
+
+  double ProcessorPercent(std::chrono::seconds span) {
+    const double before = m_Game.CpuSeconds();
+    std::this_thread::sleep_for(span);
+    return (m_Game.CpuSeconds() - before) * 100 / std::chrono::duration<double>(span).count();
+  }
+
+ private:
+  SystemClock::time_point AwaitLogged(std::string_view text, const std::function<void()>& meanwhile = {}) {
+    while (SystemClock::now() - m_Game.Started() < kPatience) {
+      if (const auto time = Logged(m_Data, text)) return *time;
+      if (!m_Game.Running()) throw std::runtime_error("the game ended before it logged: " + std::string(text));
+      if (meanwhile) meanwhile();
+      std::this_thread::sleep_for(kClickEvery);
+    }
+    throw std::runtime_error("the game never logged: " + std::string(text));
+  }
+
+  std::size_t Count(std::string_view text) const {
+    std::ifstream log(m_Data / "velmora.log");
+    std::size_t count = 0;
+    for (std::string line; std::getline(log, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
+
+  fs::path m_Data, m_Presents;
+  Process m_Game;
+  XInput m_Input;
 };
 
 // The first frame and the scene changes are in the game's log. The home is usable when a click on its play button
-// starts a level: the button is clicked again and again from the start, and the first click that takes shows in the
-// log at once.
-WindowLaunch LaunchWindow(const VirtualDisplay& display, const fs::path& data, Vec2 playButton, bool full) {
-  const std::vector<std::string> environment{display.Variable(), "TZ=UTC", "LIBGL_ALWAYS_SOFTWARE=1"};
-  Process game({Programs() / "velmora", "--data", data}, environment);
+// starts a level: the button is clicked every 10 ms from the first frame on, and the first click that takes shows in
+// the log at once.
+WindowLaunch LaunchWindow(const VirtualDisplay& display, const fs::path& data, const fs::path& shaders,
+                          const Route& route) {
+  WindowGame game(display, data, shaders);
   WindowLaunch launch;
-  launch.firstFrame = SecondsSince(game.Started(), AwaitLogged(game, data, "The first frame is on screen"));
-  const std::string window =
-      OneLine({"xdotool", "search", "--sync", "--pid", std::to_string(game.Id()), "--name", "Velmora"}, environment);
-  const auto click = [&] {
-    Run({"xdotool", "mousemove", "--window", window, fmt::format("{}", int(playButton.x)),
-         fmt::format("{}", int(playButton.y)), "click", "1"},
-        environment);
-  };
-  launch.home = SecondsSince(game.Started(), AwaitLogged(game, data, "Going to the scene Game", click));
-  if (full) {
-    std::this_thread::sleep_for(kInLevel);
-    launch.peakMegabytes = game.PeakMegabytes();
-    const auto processor = [&] {
-      const double before = game.CpuSeconds();
-      std::this_thread::sleep_for(kMinimisedFor);
-      return (game.CpuSeconds() - before) * 100 / std::chrono::duration<double>(kMinimisedFor).count();
-    };
-    launch.playingPercent = processor();
-    // Without a window manager, an unmapped window is a minimised one.
-    Run({"xdotool", "windowunmap", "--sync", window}, environment);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    launch.minimisedPercent = processor();
-    Run({"xdotool", "windowmap", "--sync", window}, environment);
+  launch.firstFrame = game.AwaitFirstFrame();
+  launch.home = SecondsSince(game.Game().Started(), game.ClickUntilScene(route.play, "Game"));
+  if (game.Game().Stop() != 0) throw std::runtime_error("the game did not quit cleanly");
+  return launch;
+}
+
+// A launch that rests at home, plays into a level and goes back home, as a player would.
+WindowLaunch PlayInWindow(const VirtualDisplay& display, const fs::path& data, const fs::path& shaders,
+                          const Route& route) {
+  WindowGame game(display, data, shaders);
+  WindowLaunch launch;
+  launch.firstFrame = game.AwaitFirstFrame();
+  std::this_thread::sleep_for(kSettling);
+  const SystemClock::time_point rest = SystemClock::now();
+  launch.restPercent = game.ProcessorPercent(kMeasuredFor);
+  launch.restFramesPerSecond =
+      FramesBetween(game.Presents(), rest, rest + kMeasuredFor).pictures / double(kMeasuredFor.count());
+  launch.homeMegabytes = game.Game().PeakMegabytes();
+
+  const SystemClock::time_point play = game.ClickUntilScene(route.play, "Game");
+  std::this_thread::sleep_for(kInLevel + std::chrono::milliseconds(500));
+  launch.level = FramesBetween(game.Presents(), play, play + kInLevel);
+  launch.levelMegabytes = game.Game().PeakMegabytes();
+  launch.playingPercent = game.ProcessorPercent(kMeasuredFor);
+
+  try {
+    const SystemClock::time_point leave = game.ClickThrough(route.home, "Home");
+    std::this_thread::sleep_for(kBackHome + std::chrono::milliseconds(500));
+    launch.backHome = FramesBetween(game.Presents(), leave, leave + kBackHome);
+  } catch (const std::runtime_error& error) {
+    launch.notBackHome = error.what();
   }
-  if (game.Stop() != 0) throw std::runtime_error("the game did not quit cleanly");
+
+  // Without a window manager, an unmapped window is a minimised one.
+  const std::vector<std::string> environment{display.Variable()};
+  const std::string window = OneLine(
+      {"xdotool", "search", "--sync", "--pid", std::to_string(game.Game().Id()), "--name", "Velmora"}, environment);
+  Run({"xdotool", "windowunmap", "--sync", window}, environment);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  launch.minimisedPercent = game.ProcessorPercent(kMeasuredFor);
+  Run({"xdotool", "windowmap", "--sync", window}, environment);
+  if (game.Game().Stop() != 0) throw std::runtime_error("the game did not quit cleanly");
   return launch;
 }
 
@@ -193,13 +433,21 @@ double Median(const std::vector<Launch>& launches, double Launch::* figure) {
   return Percentile(values, 0.5);
 }
 
-/// The game and the driver, each started a few times on a returning player's folder. The medians count.
+/// The game and the driver, each started a few times on a returning player's folder. The medians count. The window's
+/// launches each have a shader cache of their own: the first launches find it empty, as after installing, and the
+/// later ones find it filled by the last of those.
 void Launch(benchmark::State& state) {
+  const std::vector<const Target*> launches{&kWindowFirstFrame, &kWindowHome, &kColdFirstFrame, &kColdHome};
+  const std::vector<const Target*> played{&kLevelLongest, &kLevelP99,   &kHomeLongest, &kHomeP99,  &kBlackFrames,
+                                          &kAtRest,       &kHomeMemory, &kLevelMemory, &kMinimised};
   for ([[maybe_unused]] auto _ : state) {
     const ScratchFolder folder;
     const fs::path prepared = folder / "prepared";
-    Guarded(state, {&kDriverFirstFrame, &kDriverHome},
-            [&] { state.counters["event_buttons_at_home"] = PrepareHome(prepared); });
+    Route route;
+    Guarded(state, {&kDriverFirstFrame, &kDriverHome}, [&] {
+      state.counters["event_buttons_at_home"] = PrepareHome(prepared);
+      route = FindRoute(FreshCopy(prepared, folder / "route"));
+    });
     if (state.error_occurred()) return;
 
     std::vector<DriverLaunch> driverLaunches;
@@ -212,18 +460,48 @@ void Launch(benchmark::State& state) {
     });
     if (state.error_occurred()) return;
 
-    Guarded(state, {&kWindowFirstFrame, &kWindowHome, &kWindowMemory, &kMinimised}, [&] {
-      const VirtualDisplay display;
-      std::vector<WindowLaunch> launches;
+    std::optional<VirtualDisplay> display;
+    fs::path shaders;
+    Guarded(state, launches, [&] {
+      display.emplace();
+      std::vector<WindowLaunch> cold, warm;
       for (int launch = 0; launch < kLaunches; ++launch) {
-        launches.push_back(LaunchWindow(display, FreshCopy(prepared, folder / "window"),
-                                        driverLaunches.front().playButton, launch == kLaunches - 1));
+        shaders = folder / fmt::format("shaders{}", launch).c_str();
+        cold.push_back(LaunchWindow(*display, FreshCopy(prepared, folder / "window"), shaders, route));
       }
-      Report(kWindowFirstFrame, Median(launches, &WindowLaunch::firstFrame));
-      Report(kWindowHome, Median(launches, &WindowLaunch::home));
-      Report(kWindowMemory, launches.back().peakMegabytes);
-      Report(kMinimised, launches.back().minimisedPercent);
-      state.counters["playing_cpu_percent"] = launches.back().playingPercent;
+      for (int launch = 0; launch < kLaunches; ++launch) {
+        warm.push_back(LaunchWindow(*display, FreshCopy(prepared, folder / "window"), shaders, route));
+      }
+      Report(kColdFirstFrame, Median(cold, &WindowLaunch::firstFrame));
+      Report(kColdHome, Median(cold, &WindowLaunch::home));
+      Report(kWindowFirstFrame, Median(warm, &WindowLaunch::firstFrame));
+      Report(kWindowHome, Median(warm, &WindowLaunch::home));
+    });
+    if (state.error_occurred()) return;
+
+    Guarded(state, played, [&] {
+      const WindowLaunch played = PlayInWindow(*display, FreshCopy(prepared, folder / "window"), shaders, route);
+      Report(kLevelLongest, played.level.longestMs);
+      Report(kLevelP99, played.level.p99Ms);
+      if (played.backHome) {
+        Report(kHomeLongest, played.backHome->longestMs);
+        Report(kHomeP99, played.backHome->p99Ms);
+        Report(kBlackFrames, played.level.black + played.backHome->black);
+        state.counters["home_frames_over_33_ms"] = played.backHome->over33Ms;
+        state.counters["home_frames"] = played.backHome->frames;
+      } else {
+        for (const Target* target : {&kHomeLongest, &kHomeP99, &kBlackFrames}) {
+          ReportMissing(*target, played.notBackHome);
+        }
+      }
+      Report(kAtRest, played.restPercent);
+      Report(kHomeMemory, played.homeMegabytes);
+      Report(kLevelMemory, played.levelMegabytes);
+      Report(kMinimised, played.minimisedPercent);
+      state.counters["playing_cpu_percent"] = played.playingPercent;
+      state.counters["frames_drawn_a_second_at_rest"] = played.restFramesPerSecond;
+      state.counters["level_frames"] = played.level.frames;
+      state.counters["level_frames_over_33_ms"] = played.level.over33Ms;
     });
   }
 }

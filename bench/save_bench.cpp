@@ -18,6 +18,7 @@ namespace velmora::bench {
 namespace {
 
 const Target kSave{"saving the record at its full size", "ms", Bound::AtMost, 0.5};
+const Target kSaveP99{"saving the record: 99th percentile on the game's thread", "ms", Bound::AtMost, 1};
 
 constexpr int kSaves = 2000;
 constexpr int kDaysOfAMonth = 31;
@@ -105,26 +106,31 @@ void FillEveryEvent(UserData& record) {
 /// filled to its full size.
 void SaveRecord(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
-    Guarded(state, {&kSave}, [&] {
+    Guarded(state, {&kSave, &kSaveP99}, [&] {
       const ChildResult result = InChild([](Figures& figures) {
         const ScratchFolder folder;
         Driver driver;
         BootAtHome(driver, folder / "data");
         FillEveryEvent(*User::data);
-        std::vector<double> times;
+        std::vector<double> times, cpuTimes;
         for (int save = 0; save < kSaves; ++save) {
           ++User::data->total_play_time;
-          times.push_back(Milliseconds([] { User::Save(); }));
+          double cpu = 0;
+          times.push_back(Milliseconds([&] { cpu = CpuMilliseconds([] { User::Save(); }); }));
+          cpuTimes.push_back(cpu);
         }
         const std::string text = User::data->ToJsonText();
         figures["bytes"] = double(text.size());
         figures["save_ms"] = std::reduce(times.begin(), times.end()) / double(times.size());
         figures["save_p99_ms"] = Percentile(times, 0.99);
+        // On a busy machine the wall clock also counts the time that other programs held the core.
+        figures["save_cpu_p99_ms"] = Percentile(cpuTimes, 0.99);
         figures["parse_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(User::Parse(text)); });
         driver.Quit();
       });
       for (const auto& [name, value] : result.figures) state.counters[name] = value;
       Report(kSave, result.figures.at("save_ms"));
+      Report(kSaveP99, result.figures.at("save_p99_ms"));
     });
   }
 }

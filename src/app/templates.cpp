@@ -14,6 +14,7 @@
 #include "home/profile/profile_templates.h"
 #include "home/settings/settings_templates.h"
 #include "levels/levels_templates.h"
+#include "liveops/scheduled_features.h"
 #include "liveops/season_pass/season_pass_templates.h"
 #include "liveops/strawberry_juice/strawberry_juice_templates.h"
 #include "liveops/weekly_quests/weekly_quest_templates.h"
@@ -31,6 +32,7 @@ void RegisterTemplates() {
   RegisterUiTemplates();
   RegisterServicesTemplates();
   RegisterLevelsTemplates();
+  RegisterScheduledFeatures();
   RegisterPuzzleTemplates();
   RegisterEconomyTemplates();
   RegisterStoreTemplates();

@@ -7,8 +7,8 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localize_elements.h"
+#include "core/play_facts.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/controller/queue_puzzle_coffee_controller.h"
 #include "puzzle/cup/queue_coffee_controller.h"
@@ -145,8 +145,7 @@ void Booster::OnSupportCanComplete() {
   User::data->ConsumeBooster(boosterType, BoosterSupply::kCategory);
   m_Badges->Show(BoosterCount(), false);
   VL_Analytics::OnConsumeBooster(ForAnalytics(boosterType));
-  CoffeeMissionManager::IncreaseProgress(MissionAction::USE_BOOSTER);
-  CoffeeMissionManager::IncreaseProgress(MissionAction::USE_BOOSTER, EnumName(boosterType));
+  PlayFacts::Report(BoosterUsed{boosterType});
 }
 
 void Booster::OnSupportComplete() {

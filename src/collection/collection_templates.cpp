@@ -1,14 +1,25 @@
 #include "collection/collection_templates.h"
 
+#include "boosters/hud/token_status.h"
 #include "collection/cinema/coffee_cinema_controller.h"
+#include "collection/cinema/coffee_cinema_data.h"
+#include "collection/collect_token/collect_token_data.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "collection/collect_token/live_ops_collect_token_button.h"
 #include "collection/collect_token/live_ops_collect_token_controller.h"
 #include "collection/collect_token/live_ops_collect_token_offer.h"
 #include "collection/collect_token/live_ops_collect_token_ver2.h"
+#include "collection/collection_event/collection_event_data.h"
+#include "collection/collection_event/collection_event_rules.h"
 #include "collection/collection_event/live_ops_collection_event_button.h"
 #include "collection/collection_event/live_ops_collection_event_controller.h"
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
+#include "engine/host/clock.h"
+#include "liveops/event_manager.h"
+#include "liveops/weekly_events.h"
 
 namespace velmora {
 
@@ -19,10 +30,58 @@ void RegisterCollectionTemplates() {
   Templates::Register<LiveOpsCollectTokenVer2FinishedController>();
   Templates::Register<LiveOpsCollectionEventController>();
   Templates::Register<LiveOpsCollectionEventIntroController>();
-  HomeSlots::Fill(HomeSlot::CollectToken, [](Node& button) { button.Build<LiveOpsCollectTokenButton>(); });
   Templates::Register<CoffeeCinemaController>();
-  HomeSlots::Fill(HomeSlot::CoffeeCinema, [](Node& button) { button.Build<CoffeeCinemaButton>(); });
-  HomeSlots::Fill(HomeSlot::CollectionEvent, [](Node& button) { button.Build<LiveOpsCollectionEventButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::CollectXToken,
+      .analyticsName = COLLECT_TOKEN_NAME,
+      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT,
+      .outlastsSwitchOff =
+          [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::CollectXToken, user); },
+      .hasUnseenProgress =
+          [](const UserData& user) { return user.live_ops_token_last_open_home != user.live_ops_token; },
+      .tables = {CheckedTable(TableRank::kStore + 20, "collect_token_rewards", &SOManager::m_LiveOpsTokenEventData)},
+      .homeSlot = HomeSlot::CollectToken,
+      .homeButton = [](Node& button) { button.Build<LiveOpsCollectTokenButton>(); },
+      // The tokens that the level has gathered, while their counter is in the level.
+      .stake = EventStake{10,
+                          [](const LevelStakes& level) -> std::optional<LoseStake> {
+                            if (level.collectToken <= 0 || !Scenes::Find<TokenStatus>()) return {};
+                            const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+                            return LoseStake{Format(level.tokenFormat, level.collectToken),
+                                             theme ? Picture(theme->eventAsset.token) : "icons/token"};
+                          }},
+  });
+  LiveEvents::Register({
+      .kind = InGameEventType::CollectionEvent,
+      .analyticsName = COLLECTION_EVENT_NAME,
+      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT,
+      .moveUnlock =
+          [](int level, const UserData& user) {
+            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT,
+                                          user.last_joined_collection_event_endedtime);
+          },
+      .outlastsSwitchOff =
+          [](const UserData& user) {
+            const DateTime now = Clock::Now();
+            return user.last_joined_collection_event_startedtime < now &&
+                   now < user.last_joined_collection_event_endedtime;
+          },
+      .hasUnseenProgress =
+          [](const UserData& user) {
+            return user.live_ops_collection_last_open_home != user.live_ops_collection_event_progress;
+          },
+      .tables = {CheckedTable(TableRank::kStore + 30, "collection_event_rewards",
+                              &SOManager::m_LiveOpsCollectionEventData)},
+      .homeSlot = HomeSlot::CollectionEvent,
+      .homeButton = [](Node& button) { button.Build<LiveOpsCollectionEventButton>(); },
+  });
+  LiveEvents::Register({
+      .tables = {CheckedTable(TableRank::kSchedule + 10, "coffee_cinema_rewards", &SOManager::m_CoffeeCinemaData)},
+      .homeSlot = HomeSlot::CoffeeCinema,
+      .homeButton = [](Node& button) { button.Build<CoffeeCinemaButton>(); },
+  });
+  ListenCollectTokenToPlay();
+  ListenCollectionEventToPlay();
   DebugEntries::AddEventLine(InGameEventType::CollectXToken, DebugEntries::Line::TimeAndUnlock);
 }
 

@@ -161,17 +161,13 @@ inline constexpr char SAVE_STATE_LOAD[] = "Load";
 inline constexpr char SAVE_STATE_SIGNIN[] = "SignIn";
 inline constexpr char HOME_LOCATION[] = "Home";
 inline constexpr char COMPLETE_TASK_CURRENCY[] = "complete_task";
-inline constexpr char WIN_STREAK_CURRENCY[] = "winning_Level_streak";
-inline constexpr char COLLECTION_CARD_CURRENCY[] = "Card_collection";
 inline constexpr char DAILY_CHALLENGE_CURRENCY[] = "Win_daily_challenge_level";
-inline constexpr char DIGGING_EVENT_CURRENCY[] = "shovel";
 inline constexpr char STARS_CURRENCY[] = "stars";
 inline constexpr char META_BUILD_CURRENCY[] = "meta_build_coffee_token";
 inline constexpr char CARDS_CURRENCY[] = "cards";
 inline constexpr char LEVEL_REWARD_SOURCE_CATEGORY[] = "level_reward";
 inline constexpr char LEVEL_CURRENCY[] = "level_passed";
 inline constexpr char CUPCOFFEE_CURRENCY[] = "cup_coffee";
-inline constexpr char BARISTA_CUP_CURRENCY[] = "barista_cup";
 inline constexpr char SOURCE_INGAME[] = "InGame";
 inline constexpr char LEAGUE_SOURCE[] = "EndLeague id < 4";
 inline constexpr char LEAGUE_SOURCE_CATEGORY[] = "League";
@@ -185,46 +181,16 @@ inline constexpr char PROGRESS_FORMAT[] = "{0}/{1}";
 inline constexpr char SPACE_FORMAT[] = "{0} {1}";
 inline constexpr char RANK_FORMAT[] = "#{0}";
 inline constexpr char CARD_SET_REWARD_FORMAT[] = "Collection Card Set {0}";
-inline constexpr char COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT[] = "CollectionCard Star Chest {0}";
-inline constexpr char COLLECTION_CARD_PACK_SOURCE_FORMAT[] = "{0} Pack";
-inline constexpr char BARISTA_TREASURE_FORMAT[] = "{0}/100";
 inline constexpr char OK[] = "OK";
 inline constexpr char CLAIM[] = "CLAIM";
 
 // Names of the features, as analytics titles and reward sources.
-inline constexpr char DAILY_LOGIN_NAME[] = "Daily Login";
 inline constexpr char PIGGY_BANK_NAME[] = "Piggy Bank";
 inline constexpr char META_BUILD_NAME[] = "Meta Build";
-inline constexpr char COLLECT_TOKEN_NAME[] = "Collect Token";
 inline constexpr char THEMATIC_OFFER_NAME[] = "Thematic Offer";
-inline constexpr char WIN_STREAK_NAME[] = "WinStreak";
 inline constexpr char JOY_BUNDLE_NAME[] = "Reward Chain";
-inline constexpr char RACING_NAME[] = "Roast Rush";
-inline constexpr char COLLECTION_EVENT_NAME[] = "Collection Event";
-inline constexpr char BOMB_BRIDGE_NAME[] = "Bomb Bridge";
-inline constexpr char BATTLE_ROYALE_NAME[] = "Gold Rush";
-inline constexpr char SEASON_PASS_NAME[] = "Season Pass";
 inline constexpr char LUCKY_WHEEL_NAME[] = "Lucky Wheel";
-inline constexpr char DAILY_CHALLENGE_NAME[] = "Daily Challenge";
-inline constexpr char COFFEE_MISSION_NAME[] = "Coffee Mission";
-inline constexpr char STRAWBERRY_JUICE_NAME[] = "Strawberry Juice";
-inline constexpr char DIGGING_EVENT_NAME[] = "Digging Event";
-inline constexpr char COLLECTION_CARD_NAME[] = "Collection Card";
-inline constexpr char BARISTA_CUP_NAME[] = "Barista Cup";
-inline constexpr char COFFEE_CINEMA_NAME[] = "Coffee Cinema";
-inline constexpr char DAILY_REWARD_NAME[] = "Daily Reward";
 inline constexpr char PROFILE_CUSTOMIZE_NAME[] = "Profile Customize";
-
-// Reward sources.
-inline constexpr char COFFEE_MISSION_REWARD_SOURCE[] = "CoffeeMission Reward";
-inline constexpr char COLLECT_TOKEN_REWARD_SOURCE[] = "CollectToken Reward";
-inline constexpr char WIN_STREAK_REWARD_SOURCE[] = "WinStreakReward Reward";
-inline constexpr char DAILY_LOGIN_REWARD_SOURCE[] = "DailyLogin Reward";
-inline constexpr char COLLECTION_CARD_GRAND_REWARD_SOURCE[] = "CollectionCard Grand Reward";
-inline constexpr char COLLECTION_CARD_STAR_CHEST_REWARD_SOURCE[] = "CollectionCard StarChest Reward";
-inline constexpr char COLLECTION_CARD_SET_REWARD_SOURCE[] = "CollectionCard Set Reward";
-inline constexpr char DAILY_CHALLENGE_REWARD_SOURCE[] = "DailyChallengeReward";
-inline constexpr char DIGGING_EVENT_REWARD_SOURCE[] = "DiggingStageReward";
 
 // Store products; {0} is a level or tier.
 inline constexpr char NO_ADS_ITEM[] = "com.drovik.velmora.remove.ads";
@@ -246,8 +212,6 @@ inline constexpr char SMALL_TICKET_PACK_ID[] = "com.drovik.velmora.daily.challen
 inline constexpr char QUERY_TABLE[] = "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'";
 inline constexpr char LEAGUE_FILE[] = "LeagueData.db";
 inline constexpr char RACE_FILE[] = "RacingData.db";
-inline constexpr char BARISTA_TREASURE_FILE[] = "BattleRoyaleData.db";
-inline constexpr char BARISTA_CUP_FILE[] = "BaristaCupData.db";
 
 // Gameplay numbers; times are in seconds.
 inline constexpr float PACK_DISTANCE = 1.0f;
@@ -277,15 +241,8 @@ inline constexpr int FREE_TICKET_PER_DAY = 1;
 inline constexpr int ADS_TICKET_PER_DAY = 3;
 inline constexpr int TUTORIAL_TICKET = 3;
 
-// Ids of the live events in analytics.
-inline constexpr int RACING_ID = 1;
-inline constexpr int SEASON_PASS_ID = 5;
+// The reward chain's id in analytics.
 inline constexpr int JOY_BUNDLE_ID = 6;
-inline constexpr int DAILY_CHALLENGE_ID = 7;
-inline constexpr int BOMB_BRIDGE_ID = 8;
-inline constexpr int BATTLE_ROYALE_ID = 9;
-inline constexpr int BARISTA_CUP_ID = 11;
-inline constexpr int STRAWBERRY_JUICE_ID = 12;
 
 // The level from which each feature is offered. The remote event schedule may move them; they are never saved.
 inline int LEVEL_SHOW_RATE_US = 2;

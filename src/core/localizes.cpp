@@ -17,8 +17,18 @@ TextId::TextId(LocalizedKey key) : name(EnumName(key)) {}
 namespace Localizes {
 namespace {
 
+TextTable ReadTable() {
+  const std::optional<std::string> text = Files::ReadAsset(TextTable::kAsset);
+  if (text) return TextTable(*text);
+  Log::Error(
+      "The text table {} is missing from the game's assets, so every text shows its name; installing the game "
+      "again brings it back",
+      TextTable::kAsset);
+  return TextTable("[]");
+}
+
 const TextTable& Table() {
-  static const TextTable table(Files::ReadAsset(TextTable::kAsset).value_or(""));
+  static const TextTable table = ReadTable();
   return table;
 }
 

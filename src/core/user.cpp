@@ -23,13 +23,6 @@ void KeepDamaged(const std::string& text) {
   Prefs::SetString(key, text);
 }
 
-void WriteBackupOnce(const std::string& text) {
-  if (!Prefs::GetString(kBackupKey).empty()) return;
-  Prefs::SetString(kBackupKey, text);
-  Prefs::Save();
-  Log::Info("log-qzv: backup data: {}", text);
-}
-
 /// The backup copy, if it can be read whole.
 std::unique_ptr<UserData> ReadBackup() {
   const std::string text = Prefs::GetString(kBackupKey);
@@ -44,32 +37,56 @@ std::unique_ptr<UserData> ReadBackup() {
   return nullptr;
 }
 
+/// The backup follows the record at each start that reads it whole, one run behind it, so that taking it loses at most
+/// the last run. A record that has gone back to an earlier level, as one that a fault emptied would, never replaces a
+/// backup that is further on.
+void RefreshBackup(const std::string& text, const UserData& record) {
+  const std::string held = Prefs::GetString(kBackupKey);
+  if (held == text) return;
+  if (!held.empty()) {
+    const std::unique_ptr<UserData> backup = ReadBackup();
+    if (backup && backup->level_to_show > record.level_to_show) {
+      return Log::Warning("log-qzv: the backup copy at level {} is kept over the record at level {}",
+                          backup->level_to_show, record.level_to_show);
+    }
+  }
+  Prefs::SetString(kBackupKey, text);
+  Prefs::Save();
+  Log::Info("log-qzv: backup data: {}", text);
+}
+
+/// The record's text holds no record at all: it is kept aside, and the backup copy takes its place if there is one.
+void Recover(const std::string& text, std::string_view problem) {
+  Log::Error("log-qzv: LoadData: {0}", EscapedForLog(problem));
+  KeepDamaged(text);
+  if (auto backup = ReadBackup()) {
+    Log::Warning("log-qzv: the backup copy of the record is taken in its place");
+    User::recordWasRestored = true;
+    User::Adopt(std::move(backup));
+    return User::Save();
+  }
+  Log::Warning("log-qzv: there is no backup copy to take. Creating new UserData.");
+  User::recordWasLost = true;
+  AdoptNewRecord();
+}
+
 void LoadLocal(const std::string& text) {
   std::unique_ptr<UserData> record;
   std::vector<std::string> unread, raised;
   try {
     record = User::Parse(text, &unread, &raised);
   } catch (const JsonError& error) {
-    Log::Error("log-qzv: LoadData: {0}", EscapedForLog(error.what()));
-    KeepDamaged(text);
-    User::recordWasDamaged = true;
-    if (auto backup = ReadBackup()) {
-      Log::Warning("log-qzv: the backup copy of the record is taken in its place");
-      User::Adopt(std::move(backup));
-      return User::Save();
-    }
-    return AdoptNewRecord();
+    return Recover(text, error.what());
   }
+  if (!record) return Recover(text, "the record is null");
   User::recordWasCorrected = !raised.empty();
   if (!unread.empty()) {
     KeepDamaged(text);
     User::recordWasDamaged = true;
   } else {
-    WriteBackupOnce(text);
+    RefreshBackup(text, *record);
   }
-  if (record) return User::Adopt(std::move(record));
-  Log::Warning("log-qzv: Deserialized data is null. Creating new UserData.");
-  AdoptNewRecord();
+  User::Adopt(std::move(record));
 }
 
 }  // namespace
@@ -80,11 +97,18 @@ void User::Save() {
 }
 
 Async<std::optional<User::CloudReport>> User::LoadData() {
-  if (const std::string text = Prefs::GetString(kKey); !text.empty()) {
-    LoadLocal(text);
+  // A record of the wrong kind or empty is a damaged one: only a store without the key has none yet.
+  if (Prefs::HasKey(kKey)) {
+    LoadLocal(Prefs::GetAsText(kKey));
     co_return std::nullopt;
   }
-  co_return co_await LoadFromCloud();
+  const bool storeSetAside = !Prefs::SetAsideFile().empty();
+  std::optional<CloudReport> report = co_await LoadFromCloud();
+  if (storeSetAside) {
+    const bool fromCloud = report && report->action == "Load" && report->status && data->level_to_show > 1;
+    (fromCloud ? recordWasRestored : recordWasLost) = true;
+  }
+  co_return report;
 }
 
 void User::Load() {

@@ -34,6 +34,10 @@ class User {
   static inline bool recordWasDamaged = false;
   /// The start raised values of the saved record that lay below their ranges; the player is to be told once.
   static inline bool recordWasCorrected = false;
+  /// The start found no record that it could read, kept the damaged one aside, and took an earlier copy of it.
+  static inline bool recordWasRestored = false;
+  /// The same with no earlier copy to take: the player begins again, and is to be told so.
+  static inline bool recordWasLost = false;
 
   /// Writes the whole record to disk at once.
   static void Save();

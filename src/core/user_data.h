@@ -61,7 +61,8 @@ class UserData {
   /// The record as it is saved.
   std::string ToJsonText() const;
   /// Takes the members that a stored record has, each on its own, and answers the names of those that could not be
-  /// read: they keep their defaults. Throws JsonShapeError unless the record is an object.
+  /// read: they keep their defaults, but for `level` and `level_to_show`, of which one that cannot be read takes the
+  /// other. Throws JsonShapeError unless the record is an object.
   std::vector<std::string> Read(const Json& json);
   /// Brings the balances, lives and levels that lie below their ranges up to them, and says which: "heart -3 to 0".
   /// Lives above the maximum are the lives' own rule.

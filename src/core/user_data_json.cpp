@@ -95,6 +95,10 @@ std::vector<std::string> UserData::Read(const Json& json) {
   SetLastPlayTime(stored.last_play_time);
   SetAchieveWinStreakCount(stored.achieve_win_streak_count);
   challenge_medal = stored.daily_challenge_progress;
+  // The board to load and its number go together until the last board, so the one that was read gives the other.
+  const auto isUnread = [&](std::string_view name) { return std::ranges::find(unread, name) != unread.end(); };
+  if (isUnread("level") && !isUnread("level_to_show")) level = m_LevelToShow;
+  if (isUnread("level_to_show") && !isUnread("level")) m_LevelToShow = level;
   return unread;
 }
 
@@ -106,6 +110,9 @@ std::vector<std::string> UserData::ClampToRanges() {
     value = least;
   };
   atLeast("money", m_Money, 0);
+  // One of the two below its range takes the other, as when it cannot be read.
+  if (level < 1 && m_LevelToShow >= 1) atLeast("level", level, m_LevelToShow);
+  if (m_LevelToShow < 1 && level >= 1) atLeast("level_to_show", m_LevelToShow, level);
   atLeast("level_to_show", m_LevelToShow, 1);
   atLeast("level", level, 1);
   atLeast("heart", heart, 0);

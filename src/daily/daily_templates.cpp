@@ -1,16 +1,24 @@
 #include "daily/daily_templates.h"
 
+#include "config/const.h"
+#include "config/items/currencies.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "daily/challenge/daily_challenge_button.h"
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_reward_controller.h"
+#include "daily/challenge/daily_challenge_reward_data.h"
 #include "daily/challenge/dc_tutorial_controller.h"
 #include "daily/challenge/stack_minigame_controller.h"
 #include "daily/login/daily_login_button.h"
 #include "daily/login/daily_login_controller.h"
+#include "daily/login/daily_login_reward_data.h"
 #include "daily/reward/daily_reward_button.h"
 #include "daily/reward/daily_reward_controller.h"
+#include "daily/reward/daily_rv_reward_data.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
+#include "engine/host/clock.h"
+#include "liveops/event_manager.h"
 #include "services/ads/banner_manager.h"
 
 namespace velmora {
@@ -21,9 +29,50 @@ void RegisterDailyTemplates() {
   Templates::Register<DCTutorialController>();
   Templates::Register<DailyLoginController>();
   Templates::Register<DailyRewardController>();
-  HomeSlots::Fill(HomeSlot::DailyReward, [](Node& button) { button.Build<DailyRewardButton>(); });
-  HomeSlots::Fill(HomeSlot::DailyLogin, [](Node& button) { button.Build<DailyLoginButton>(); });
-  HomeSlots::Fill(HomeSlot::DailyChallenge, [](Node& button) { button.Build<DailyChallengeButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::DailyReward,
+      .moveUnlock =
+          [](int level, const UserData& user) {
+            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_DAILY_REWARD, user.last_time_open_daily_reward);
+          },
+      .outlastsSwitchOff = [](const UserData& user) { return IsDateSet(user.last_time_open_daily_reward); },
+      .tables = {CheckedTable(TableRank::kProfile + 50, "daily_rv_rewards", &SOManager::m_DailyRVRewardData)},
+      .homeSlot = HomeSlot::DailyReward,
+      .homeButton = [](Node& button) { button.Build<DailyRewardButton>(); },
+  });
+  LiveEvents::Register({
+      .kind = InGameEventType::DailyLogin,
+      .moveUnlock =
+          [](int level, const UserData& user) {
+            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_DAILY_LOGIN, user.lastReceiveDay);
+          },
+      .tables = {CheckedTable(TableRank::kProfile + 40, "daily_login_rewards", &SOManager::m_DailyLoginRewardData)},
+      .homeSlot = HomeSlot::DailyLogin,
+      .homeButton = [](Node& button) { button.Build<DailyLoginButton>(); },
+  });
+  LiveEvents::Register({
+      .kind = InGameEventType::DailyChallenge,
+      .analyticsName = DAILY_CHALLENGE_NAME,
+      .analyticsId = DAILY_CHALLENGE_ID,
+      .unlockLevel = &Const::LEVEL_UNLOCK_DAILY_CHALLENGE,
+      .moveUnlock =
+          [](int level, const UserData& user) {
+            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_DAILY_CHALLENGE,
+                                          user.daily_challenge_started_time);
+          },
+      .outlastsSwitchOff =
+          [](const UserData& user) { return user.daily_challenge_monthly_number == Clock::Today().Month(); },
+      .tables = {CheckedTable(TableRank::kProfile + 30, "daily_challenge_rewards",
+                              &SOManager::m_DailyChallengeRewarData)},
+      .homeSlot = HomeSlot::DailyChallenge,
+      .homeButton = [](Node& button) { button.Build<DailyChallengeButton>(); },
+      .grants = {{InGameItemType::challengeTicket, [](const InGameItem& item, const std::string& source,
+                                                      const std::string&) { CreditTickets(item.amount, source); }},
+                 {InGameItemType::challengeMedal,
+                  [](const InGameItem& item, const std::string&, const std::string&) {
+                    User::data->challenge_medal = SaturatingAdd(User::data->challenge_medal, item.amount);
+                  }}},
+  });
   DebugEntries::AddEventLine(InGameEventType::DailyChallenge, DebugEntries::Line::UnlockOnly);
 }
 

@@ -1,7 +1,9 @@
 #include "economy/economy_templates.h"
 
+#include "config/items/in_game_item.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "economy/hard_level/hard_level_warning_controller.h"
+#include "economy/lives/heart_manager.h"
 #include "economy/lives/out_of_lives_controller.h"
 #include "economy/lives/popup_notification_controller.h"
 #include "economy/lose/game_lose_controller.h"
@@ -26,6 +28,9 @@ void RegisterEconomyTemplates() {
   Templates::Register<PiggyBankController>();
   Templates::Register<LuckyWheelController>();
   Templates::Register<SuperWheelController>();
+  InGameItem::SetGrant(
+      InGameItemType::infinityLives,
+      [](const InGameItem& item, const std::string&, const std::string&) { HeartManager::AddUnlimited(item.amount); });
 }
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/const.h"
+#include "config/registry/live_events.h"
 #include "engine/base/json_binding.h"
 
 namespace velmora {
@@ -30,28 +30,7 @@ DateTime EventData::EndedTime() const {
   return DayIn(today.Year() + (endsNextYear ? 1 : 0), endedMonth, endedDay);
 }
 
-int EventData::LevelUnlock() const {
-  switch (inGameEventType) {
-    using enum InGameEventType;
-    case CollectXToken: return Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT;
-    case CollectionEvent: return Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT;
-    case ThematicOffer: return Const::LEVEL_UNLOCK_THEMATIC_OFFER;
-    case SeasonPass: return Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
-    case WinStreak: return Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
-    case DealEvent: return Const::LEVEL_UNLOCK_DEAL_EVENT;
-    case JoyBundle: return Const::LEVEL_UNLOCK_JOY_BUNDLE;
-    case BombBridge: return Const::LEVEL_UNLOCK_BOMBBRIDGE;
-    case Racing: return Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT;
-    case BattleRoyale: return Const::LEVEL_UNLOCK_BATTLEROYALE;
-    case LuckyWheel: return Const::LEVEL_UNLOCK_LUCKY_WHEEL;
-    case DailyChallenge: return Const::LEVEL_UNLOCK_DAILY_CHALLENGE;
-    case League: return Const::LEVEL_UNLOCK_LEAGUE;
-    case StrawberryJuice: return Const::LEVEL_UNLOCK_STRAWBERRY_JUICE;
-    case CollectionCard: return Const::LEVEL_UNLOCK_COLLECTION_CARD;
-    case DiggingEvent: return Const::LEVEL_UNLOCK_DIGGING_EVENT;
-    default: return 0;
-  }
-}
+int EventData::LevelUnlock() const { return LiveEvents::UnlockLevel(inGameEventType); }
 
 Json WriteJson(const EventData& event) {
   Json json = FieldsToJson(event);

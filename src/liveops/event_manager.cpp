@@ -2,10 +2,10 @@
 
 #include "collection/collect_token/collect_token_data.h"
 #include "collection/collection_event/collection_event_data.h"
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "engine/base/strings.h"
 #include "engine/host/clock.h"
 #include "liveops/event_schedule.h"
@@ -26,20 +26,8 @@ void EraseKind(std::vector<EventData>& events, InGameEventType kind) {
 }
 
 bool HasUnseenProgress(const EventData& event) {
-  const UserData& user = *User::data;
-  switch (event.inGameEventType) {
-    case CollectXToken: return user.live_ops_token_last_open_home != user.live_ops_token;
-    case CollectionEvent: return user.live_ops_collection_last_open_home != user.live_ops_collection_event_progress;
-    case SeasonPass: return user.season_pass_points_to_show != user.season_pass_points;
-    case WinStreak: return user.last_open_home_win_streak_count != user.win_streak;
-    case BombBridge: return user.in_bomb_time && !user.bomb_finished;
-    case Racing: return user.inRacingTime;
-    case BattleRoyale: return user.in_battle_royale && !user.battle_failed;
-    case BaristaCup: return user.in_barista_cup;
-    case CoffeeMission:
-      return CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission();
-    default: return false;
-  }
+  const LiveEvent* live = LiveEvents::Find(event.inGameEventType);
+  return live && live->hasUnseenProgress && live->hasUnseenProgress(*User::data);
 }
 
 }  // namespace
@@ -90,8 +78,7 @@ void EventManager::NoteActiveKinds() {
   };
   for (const EventData& event : m_CurrentEventList) note(event.inGameEventType);
   for (const InGameEventType kind : {LuckyWheel, DailyChallenge}) {
-    const int unlockLevel = EventData{.inGameEventType = kind}.LevelUnlock();
-    if (User::data->level_to_show >= unlockLevel && CheckActiveEvent(kind)) note(kind);
+    if (User::data->level_to_show >= LiveEvents::UnlockLevel(kind) && CheckActiveEvent(kind)) note(kind);
   }
 }
 
@@ -189,23 +176,8 @@ void EventManager::RemoveActiveEventFromFinishedEventList() {
 }
 
 std::string EventManager::GetEventShortName(InGameEventType kind) {
-  switch (kind) {
-    case CollectXToken: return Const::COLLECT_TOKEN_NAME;
-    case CollectionEvent: return Const::COLLECTION_EVENT_NAME;
-    case ThematicOffer: return Const::THEMATIC_OFFER_NAME;
-    case SeasonPass: return Const::SEASON_PASS_NAME;
-    case WinStreak: return Const::WIN_STREAK_NAME;
-    case JoyBundle: return Const::JOY_BUNDLE_NAME;
-    case BombBridge: return Const::BOMB_BRIDGE_NAME;
-    case Racing: return Const::RACING_NAME;
-    case BattleRoyale: return Const::BATTLE_ROYALE_NAME;
-    case LuckyWheel: return Const::LUCKY_WHEEL_NAME;
-    case DailyChallenge: return Const::DAILY_CHALLENGE_NAME;
-    case CoffeeMission: return Const::COFFEE_MISSION_NAME;
-    case StrawberryJuice: return Const::STRAWBERRY_JUICE_NAME;
-    case DiggingEvent: return Const::DIGGING_EVENT_NAME;
-    default: return "";
-  }
+  const LiveEvent* event = LiveEvents::Find(kind);
+  return event ? event->analyticsName : "";
 }
 
 std::string EventManager::GetEventActiveDuringSession() const {

@@ -45,6 +45,10 @@ class EventManager : public Singleton<EventManager> {
   static void ApplySetupRecord(const EventRV& record);
   /// An unlock level may always fall, but rises only for a player who has never joined the event.
   static bool CheckCanUpdateUnlockedLevel(int newLevelUnlocked, int currentLevelUnlocked, DateTime eventEndedTime);
+  /// Moves `unlockLevel` to `level` where CheckCanUpdateUnlockedLevel allows it.
+  static void MoveUnlockLevel(int level, int& unlockLevel, DateTime lastJoined);
+  /// Sets `unlockLevel` to a positive `level`, for a feature that the player cannot have joined.
+  static void SetUnlockLevel(int level, int& unlockLevel, bool allowed = true);
 
   /// The kind's name in analytics; empty for many.
   static std::string GetEventShortName(InGameEventType kind);

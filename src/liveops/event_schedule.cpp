@@ -1,6 +1,6 @@
 #include "liveops/event_schedule.h"
 
-#include "config/const.h"
+#include "config/registry/live_events.h"
 #include "engine/base/enum_names.h"
 #include "engine/host/clock.h"
 #include "liveops/weekly_events.h"
@@ -45,13 +45,13 @@ class Schedule {
   }
 
   void AddSeasonPass() {
-    if (m_User.level_to_show < Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS || Find(SeasonPass) != m_Current.end()) return;
+    if (m_User.level_to_show < LiveEvents::UnlockLevel(SeasonPass) || Find(SeasonPass) != m_Current.end()) return;
     if (m_Now.Day() >= kSeasonPassEndDay || !IsClockAhead()) return;
     Add(SeasonPass, {{m_Now.Year(), m_Now.Month(), 1}, {m_Now.Year(), m_Now.Month(), kSeasonPassEndDay}});
   }
 
   void AddCardSeason() {
-    if (m_User.level_to_show < Const::LEVEL_UNLOCK_COLLECTION_CARD || !IsClockAhead()) return;
+    if (m_User.level_to_show < LiveEvents::UnlockLevel(CollectionCard) || !IsClockAhead()) return;
     const DateTime start(m_Now.Year(), m_Now.Month() - (m_Now.Month() - 1) % kCardSeasonMonths, 1);
     Add(CollectionCard, {start, start.AddMonths(kCardSeasonMonths)});
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/items/in_game_item.h"
+#include "ui/kit/milestone_track.h"
 
 namespace velmora {
 
@@ -17,5 +18,8 @@ struct LiveOpsReward : InGameItemData {
 
   STORED_FIELDS_AFTER(InGameItemData, collectCondition)
 };
+
+/// The track of an event whose milestones give their conditions in ascending order.
+kit::MilestoneTrack TrackOf(const std::vector<LiveOpsReward>& milestones);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "liveops/weekly_events.h"
 
 #include "config/const.h"
+#include "engine/host/clock.h"
 
 namespace velmora {
 
@@ -42,6 +43,12 @@ const WeeklyEvent* FindWeeklyEvent(InGameEventType kind) {
   const auto events = WeeklyEvents();
   const auto found = std::ranges::find(events, kind, &WeeklyEvent::kind);
   return found == events.end() ? nullptr : &*found;
+}
+
+bool IsInsideJoinedWindow(InGameEventType kind, const UserData& user) {
+  const EventWindow joined = FindWeeklyEvent(kind)->Joined(user);
+  const DateTime now = Clock::Now();
+  return joined.start < now && now < joined.end;
 }
 
 }  // namespace velmora

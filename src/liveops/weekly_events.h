@@ -29,5 +29,7 @@ struct WeeklyEvent {
 std::span<const WeeklyEvent> WeeklyEvents();
 /// Null for a kind that is not weekly.
 const WeeklyEvent* FindWeeklyEvent(InGameEventType kind);
+/// Whether the window of a weekly kind that the player joined last holds this moment.
+bool IsInsideJoinedWindow(InGameEventType kind, const UserData& user);
 
 }  // namespace velmora

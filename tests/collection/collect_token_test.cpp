@@ -284,22 +284,5 @@ TEST_F(CollectTokenTest, ARunThatEndedWhileInTheBackgroundShowsItsFinishedButton
   EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
 }
 
-TEST(CollectTokenRules, SegmentProgressRunsThroughTheMilestonesPassed) {
-  std::vector<LiveOpsReward> milestones(3);
-  for (int i = 0; i < 3; ++i) milestones[i].collectCondition = std::array{30, 80, 150}[i];
-  struct Case {
-    int shown, now;
-    float start, target;
-    int bars;
-  };
-  for (const Case& c : {Case{0, 15, 0, 0.5f, 0}, Case{20, 40, 20 / 30.f, 0.2f, 1}, Case{10, 150, 10 / 30.f, 1, 2},
-                        Case{150, 170, 1, 1, 0}, Case{80, 80, 0, 0, 0}}) {
-    const SegmentProgress progress = ComputeSegmentProgress(milestones, c.shown, c.now);
-    EXPECT_FLOAT_EQ(progress.start, c.start) << c.shown << " to " << c.now;
-    EXPECT_FLOAT_EQ(progress.target, c.target) << c.shown << " to " << c.now;
-    EXPECT_EQ(progress.completeBars, c.bars) << c.shown << " to " << c.now;
-  }
-}
-
 }  // namespace
 }  // namespace velmora

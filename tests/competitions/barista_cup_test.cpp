@@ -1,5 +1,6 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/barista_cup/live_ops_barista_cup_button.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 #include "competitions/barista_cup/live_ops_barista_cup_user.h"
 #include "competitions/barista_cup/reward_bonus_panel.h"
@@ -156,6 +157,56 @@ TEST_F(BaristaCupTest, ARiseFliesThePlayersRowFromItsLastPlaceToItsNewOne) {
   EXPECT_EQ(row->Get<LiveOpsBaristaCupUser>()->idText().Text(), "7");
   EXPECT_FALSE(Scenes::FindNode("EmptyPos"));
   EXPECT_EQ(User::data->barista_last_rank, 7);
+}
+
+// Joined, the button shows the player's place, as home shows it again after a level.
+TEST_F(BaristaCupTest, TheButtonShowsThePlayersPlace) {
+  JoinTheCup();
+  Back();
+  WinALevel();
+  UntilScene("Home");
+  WaitUntil("the button", [&] { return CanTap("BaristaCup"); });
+  const auto button = Scenes::Find<LiveOpsBaristaCupButton>();
+  ASSERT_TRUE(button);
+  const Handle<Node> place = button->node.FindDescendant("Rank");
+  ASSERT_TRUE(place);
+  EXPECT_TRUE(place->IsActive());
+  EXPECT_EQ(place->FindInChildren<Label>()->Text(), std::to_string(GetBaristaRank()));
+}
+
+// The first climb of the cup into the top five ends on the first place's prize.
+TEST_F(BaristaCupTest, AClimbIntoTheTopFiveShowsTheFirstPrize) {
+  JoinTheCup();
+  Back();
+  UntilNoScreen();
+  Skip(13 * kHour);
+  User::data->barista_score = 40;
+  ASSERT_LE(GetBaristaRank(), 5);
+  User::data->barista_last_rank = 30;
+  WaitUntil("the button", [&] { return CanTap("BaristaCup"); });
+  Tap("BaristaCup");
+  UntilScreen("LiveOpsBaristaCup");
+  WaitUntil(
+      "the first prize",
+      [] {
+        const Handle<Node> preview = Scenes::FindNode("Preview");
+        return preview && preview->IsActive();
+      },
+      8);
+  EXPECT_TRUE(User::data->baristaCup_showTop1Reward);
+  // At the first place's gift, on its row, once the board is at rest.
+  Wait(0.5f);
+  const Handle<Node> preview = Scenes::FindNode("Preview");
+  ASSERT_TRUE(preview);
+  int rows = 0;
+  for (const auto& row : Scenes::FindAll<LiveOpsBaristaCupUser>()) {
+    if (row->m_Id != 0) continue;
+    ++rows;
+    const Rect place = row->node.WorldRect();
+    EXPECT_TRUE(place.Contains(Vec2(preview->Position()))) << place.min.y << " " << preview->Position().y;
+    EXPECT_GT(preview->Position().x, place.Center().x) << "by the gift, on the right";
+  }
+  EXPECT_EQ(rows, 1);
 }
 
 TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMore) {

@@ -41,6 +41,22 @@ class BattleRoyaleTest : public CompetitionTest {
     Back();
     UntilScene("Home");
   }
+
+  // Wins every level of a joined battle, and leaves the stones screen in its last step, before the battle has ended.
+  void WinAndLeaveTheLastStep() {
+    JoinTheBattle();
+    for (int level = 0; level < kStones; ++level) {
+      WinALevel();
+      UntilScene("Home");
+      UntilScreen("LiveOpsGoldRush");
+      Back();
+      UntilNoScreen();
+    }
+    ASSERT_TRUE(User::data->in_battle_royale);
+    ASSERT_EQ(BattleLevelsWon(), kStones);
+  }
+
+  static int Share() { return kPot / User::data->winnerNumber; }
 };
 
 // The group on the first stone, which lies to the side, spreads wider than the stone and must still be seen whole.
@@ -140,6 +156,70 @@ TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {
   EXPECT_FALSE(User::data->in_battle_royale);
   EXPECT_EQ(EndBattle(), std::nullopt) << "A battle ends once.";
   EXPECT_EQ(User::data->money, coins + share);
+}
+
+// Home opens the stones again by itself for a battle that was won and never ended, and the share is paid once.
+TEST_F(BattleRoyaleTest, AWonBattleLeftInItsLastStepOpensAgainAtHomeAndPaysOnce) {
+  InEarlierRun([&] { WinAndLeaveTheLastStep(); });
+  options.now = options.now->AddMinutes(10);
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  const int coins = User::data->money;
+  UntilScreen("LiveOpsGoldRush");
+  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
+  EXPECT_EQ(Saved()->money, coins + Share());
+  EXPECT_TRUE(User::data->battle_done);
+  EXPECT_FALSE(User::data->in_battle_royale);
+
+  // Nothing is left to play today: the board's button closes it.
+  Tap("Continue");
+  WaitUntil("the board", [&] { return CanTap("Play"); });
+  EXPECT_FALSE(Shows("Play"));
+  EXPECT_TRUE(Shows("Close"));
+  Tap("Play");
+  UntilNoScreen();
+  EXPECT_EQ(Scenes::Current(), "Home");
+}
+
+// Past its deadline, the battle is reset as home is left; a won one is paid first.
+TEST_F(BattleRoyaleTest, TheDeadlinePaysAWonBattleBeforeItResetsIt) {
+  WinAndLeaveTheLastStep();
+  const int coins = User::data->money;
+  const int share = Share();
+  Skip(25 * 3600);
+  Wait(2);
+  Play(Layers({{Tray(Red, 0)}}));
+  EXPECT_FALSE(User::data->in_battle_royale);
+  EXPECT_EQ(User::data->money, coins + share);
+  EXPECT_EQ(Saved()->money, coins + share);
+  EXPECT_THAT(Sent("LiveOps_Finish"), testing::Contains(testing::HasSubstr("Gold Rush")));
+}
+
+// A level given up after the battle's last one was won leaves the win as it is.
+TEST_F(BattleRoyaleTest, QuittingALevelAfterTheGoalKeepsTheWin) {
+  JoinTheBattle();
+  for (int level = 0; level < kStones; ++level) {
+    WinALevel();
+    UntilScene("Home");
+  }
+  Play(Layers({{Tray(Red, 0), Tray(Blue, 1)}}));
+  Send(0);
+  WaitUntil("the settings button", [&] { return CanTap("Settings"); });
+  Tap("Settings");
+  UntilScreen("Settings");
+  for (const char* button : {"Quit", "Leave"}) {
+    WaitUntil(button, [&] { return CanTap(button); });
+    Tap(button);
+  }
+  UntilScene("Home");
+  EXPECT_FALSE(User::data->battle_failed);
+  const int coins = User::data->money;
+  const int share = Share();
+  UntilScreen("LiveOpsGoldRush");
+  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
+  EXPECT_EQ(Saved()->money, coins + share);
+  EXPECT_TRUE(User::data->battle_done);
 }
 
 TEST_F(BattleRoyaleTest, GivingUpWarnsOfTheBattleAndALostLevelFailsIt) {

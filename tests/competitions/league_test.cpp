@@ -278,11 +278,10 @@ TEST_F(LeagueTest, RemoteRewardsGoByOrderAndABadTableChangesNothing) {
   rewards.UpdateFromJson(R"([{"leagueId":7,"requirementType":"TOP_2","coins":5},
                              {"leagueId":0,"requirementType":"PROMOTED","boosterUndo":9},
                              {"leagueId":7,"requirementType":"TOP_4","coins":6}])");
-  ExpectError("league_rewards");
   const std::string good = R"([{"leagueId":0,"requirementType":"TOP_1","coins":1},)";
   for (const std::string& bad : {good, good + R"({"requirementType":"TOP_3"}])", std::string("[]"),
                                  good + R"({"leagueId":1},{"leagueId":2},{"leagueId":3},{"leagueId":4}])"}) {
-    rewards.UpdateFromJson(bad);
+    EXPECT_THROW(rewards.UpdateFromJson(bad), JsonError) << bad;
   }
   EXPECT_THAT(RewardOf(BRONZE).rankCoinReward, ElementsAre(1000, 5, 300));
   EXPECT_THAT(RewardOf(SILVER).itemReward, ElementsAre(testing::Field(&InGameItem::amount, 9)));

@@ -65,9 +65,9 @@ TEST_F(ItemsTest, TheProductTableIsTakenWholeOrNotAtAll) {
   const auto row = [](std::string_view amounts) {
     return fmt::format(R"({{"ID":"{}",{}}})", Const::LIVE_PACK, amounts);
   };
-  catalogue.UpdateFromJson(R"([{"id":"unknown","coins":1},)" + row(R"("redPack":1,"boosterUndo":0,"coins":-50)") + "]");
+  catalogue.UpdateFromJson(R"([{"id":"unknown","coins":1},)" + row(R"("redPack":1,"boosterUndo":0,"coins":50)") + "]");
   EXPECT_THROW(catalogue.UpdateFromJson("[" + row(R"("coins":1)") + "," + row(R"("coins":2)") + "]"), JsonError);
-  EXPECT_EQ(catalogue.Find(Const::LIVE_PACK)->inGameItemList, (Items{{coins, -50}, {redPack, 1}}));
+  EXPECT_EQ(catalogue.Find(Const::LIVE_PACK)->inGameItemList, (Items{{coins, 50}, {redPack, 1}}));
   EXPECT_EQ(catalogue.Find("unknown"), nullptr);
 }
 

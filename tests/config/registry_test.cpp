@@ -1,3 +1,4 @@
+#include "competitions/race/race_data.h"
 #include "config/database/database_controller.h"
 #include "config/database/database_entry_provider.h"
 #include "config/items/iap_item_list_data.h"
@@ -6,6 +7,7 @@
 #include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
+#include "soak/soak.h"
 #include "support/booted_test.h"
 
 namespace velmora {
@@ -84,6 +86,60 @@ TEST_F(RegistryTest, ATableThatIsNotJsonIsToldOnceAndKeepsItsValuesWhileTheRefre
   SOManager::instance->Refresh();
   EXPECT_EQ(std::ranges::count_if(Errors(), [](const std::string& line) { return line.find("<html>") != line.npos; }),
             1);
+}
+
+// A count below 0 would take from the player at a claim. Every reward table, whichever feature reads it, is refused
+// for one in a line that names it, once.
+TEST_F(RegistryTest, ARewardTableWithACountBelowZeroIsRefusedInOneLineThatNamesIt) {
+  auto heard = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([heard](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning || level == LogLevel::Error) heard->emplace_back(line);
+  });
+  StartAtLevel(80);
+  int tables = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Files::AssetFolder() / "data" / "economy")) {
+    const std::string name = entry.path().stem();
+    const std::string text = WithACountBelowZero(Files::Read(entry.path()).value_or(""));
+    if (text.empty()) continue;
+    ++tables;
+    heard->clear();
+    ReplaceTable("economy", name, text);
+    DatabaseController::instance->SetupRemoteData();
+    const std::string quoted = "\"" + name + "\"";
+    EXPECT_EQ(std::ranges::count_if(*heard,
+                                    [&](const std::string& line) {
+                                      return line.find(quoted) != line.npos && line.find("below 0") != line.npos;
+                                    }),
+              1)
+        << name;
+    if (std::ranges::any_of(Errors(), [&](const std::string& line) { return line.find(quoted) != line.npos; })) {
+      ExpectError("the table " + quoted);
+    }
+  }
+  EXPECT_GE(tables, 20);
+}
+
+// Each event gives its tables to the refresh from its own folder; they are read in the order that they always were, a
+// broken one is refused by name, and the shipped one stays.
+TEST_F(RegistryTest, EveryEventsTableIsReadInItsPlaceAndABrokenOneKeepsTheShippedOne) {
+  const std::vector<std::string> tables = {
+      "season_pass_rewards",      "collect_token_rewards",   "collection_event_rewards", "collection_card_rewards",
+      "strawberry_juice_rewards", "win_streak_rewards",      "barista_cup_rewards",      "race_data",
+      "bomb_bridge_data",         "battle_royale_data",      "coffee_cinema_rewards",    "coffee_mission_rewards",
+      "digging_event_rewards",    "daily_challenge_rewards", "daily_login_rewards",      "daily_rv_rewards"};
+  for (const std::string& table : tables) ReplaceTable("economy", table, "[{");
+  const auto refused = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([refused](LogLevel, std::string_view line) {
+    constexpr std::string_view kRefusal = "the table \"";
+    const size_t start = line.find(kRefusal);
+    if (start == line.npos || line.find("\" was not used") == line.npos) return;
+    const std::string_view rest = line.substr(start + kRefusal.size());
+    refused->emplace_back(rest.substr(0, rest.find('"')));
+  });
+  StartAtLevel(2);
+  EXPECT_THAT(*refused, ElementsAreArray(tables));
+  EXPECT_EQ(SOManager::instance->m_RacingData->Race(0).level_pass, LiveOpsRacingData().Race(0).level_pass);
+  EXPECT_GT(LiveOpsRacingData().Race(0).level_pass, 0);
 }
 
 TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {

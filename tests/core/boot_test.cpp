@@ -1,6 +1,7 @@
 #include "config/const.h"
 #include "core/countries.h"
 #include "core/rate_us_manager.h"
+#include "engine/host/files.h"
 #include "engine/host/prefs.h"
 #include "services/cloud/save_game_service.h"
 #include "support/game_test.h"
@@ -88,20 +89,24 @@ TEST_F(BootTest, GoesOnAfterFifteenSecondsWithoutTheRemoteConfiguration) {
   EXPECT_LT(Time::Now(), 18);
 }
 
-TEST_F(BootTest, TheRecordSurvivesARestartAndIsBackedUpOnce) {
-  for (const int coins : {100, 20}) {
+TEST_F(BootTest, TheBackupFollowsTheRecordOneStartBehindAndNeverGoesBack) {
+  const auto backupLevel = [] { return User::Parse(Prefs::GetString("USER_DATA_BACKUP"))->level_to_show; };
+  // The last run's record is further back than the backup, as one that a fault emptied would be.
+  for (const int level : {12, 30, 3}) {
     InEarlierRun([&] {
       Start();
       UntilRouted();
-      User::data->CoinTransaction(coins);
+      User::data->CoinTransaction(level);
+      User::data->SetLevelToShow(level);
       User::Save();
     });
   }
   Start();
   UntilRouted();
-  EXPECT_EQ(User::data->money, 120);
-  EXPECT_FALSE(User::data->IsSignedIn);
-  EXPECT_EQ(User::Parse(Prefs::GetString("USER_DATA_BACKUP"))->money, 100);
+  EXPECT_EQ(User::data->level_to_show, 3) << "the record is taken as it is";
+  EXPECT_EQ(User::data->money, 45);
+  EXPECT_EQ(backupLevel(), 30);
+  EXPECT_EQ(User::Parse(Prefs::GetString("USER_DATA_BACKUP"))->money, 42);
 }
 
 TEST_F(BootTest, ADamagedRecordIsKeptAsideAndNeverOverAnother) {
@@ -158,6 +163,100 @@ TEST_F(BootTest, ARecordThatCannotBeParsedGivesWayToItsBackup) {
   EXPECT_THAT(Prefs::GetString("USER_DATA_DAMAGED"), StartsWith("{\"level\": 40"));
   UntilScreen("Popup");
 }
+
+struct Unusable {
+  const char* what;
+  std::function<void()> put;
+};
+
+void PutText(const char* text) { Prefs::SetString("USER_DATA", text); }
+
+class UnusableRecordTest : public BootTest, public WithParamInterface<Unusable> {
+ protected:
+  void StartWithUnusableRecord(const std::string& backup) {
+    ExpectError("log-qzv: LoadData: ");
+    Prepare();
+    if (!backup.empty()) Prefs::SetString("USER_DATA_BACKUP", backup);
+    GetParam().put();
+    m_Damaged = Prefs::GetAsText("USER_DATA");
+    Start();
+    UntilRouted();
+  }
+
+  std::string m_Damaged;
+};
+
+// A record that holds no record at all is a damaged one, kept aside like unparseable text, and never a first start.
+TEST_P(UnusableRecordTest, GivesWayToItsBackupAndIsKeptAside) {
+  StartWithUnusableRecord(R"({"level": 12, "level_to_show": 12, "money": 300})");
+  EXPECT_EQ(User::data->level_to_show, 12);
+  EXPECT_EQ(Saved()->money, 300);
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), m_Damaged);
+  UntilScreen("Popup");
+  EXPECT_TRUE(
+      Shows("Your saved game could not be read. It has been kept aside, and an earlier copy of it has been restored."));
+}
+
+TEST_P(UnusableRecordTest, WithoutABackupBeginsANewGameAndSaysSo) {
+  StartWithUnusableRecord("");
+  EXPECT_EQ(Saved()->level_to_show, 1);
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), m_Damaged);
+  UntilScreen("Popup");
+  EXPECT_TRUE(
+      Shows("Your saved game could not be read, so a new game has begun. The damaged one has been kept aside on this "
+            "device."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, UnusableRecordTest,
+                         Values(Unusable{"null", [] { PutText("null"); }}, Unusable{"empty", [] { PutText(""); }},
+                                Unusable{"number", [] { PutText("42"); }},
+                                Unusable{"array", [] { PutText(R"([{"level": 12}])"); }},
+                                Unusable{"stored_number", [] { Prefs::SetInt("USER_DATA", 7); }}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(BootTest, ADamagedStoreIsSetAsideAndThePlayerIsToldThatTheGameBeginsAgain) {
+  InEarlierRun([&] {
+    Start();
+    UntilRouted();
+    User::data->SetLevelToShow(30);
+    User::Save();
+  });
+  ExpectError("it is kept as");
+  const std::string rubbish(5000, 'x');
+  const std::filesystem::path folder = options.dataFolder;
+  Files::Write(folder / "prefs.db", rubbish);
+  Start();
+  UntilRouted();
+  EXPECT_EQ(User::data->level_to_show, 1);
+  EXPECT_EQ(Files::Read(folder / "prefs.db.damaged"), rubbish);
+  UntilScreen("Popup");
+  EXPECT_TRUE(
+      Shows("Your saved game could not be read, so a new game has begun. The damaged one has been kept aside "
+            "on this device."));
+}
+
+struct Levels {
+  const char* record;
+  int level;
+};
+
+class LevelPairTest : public BootTest, public WithParamInterface<Levels> {};
+
+// The board and its number go together: one that cannot be used is taken from the other.
+TEST_P(LevelPairTest, OneThatCannotBeUsedFollowsTheOther) {
+  StartWithText(GetParam().record);
+  EXPECT_EQ(User::data->level, GetParam().level);
+  EXPECT_EQ(User::data->level_to_show, GetParam().level);
+  EXPECT_EQ(Saved()->level, GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, LevelPairTest,
+                         Values(Levels{R"({"level": 1000000000000, "level_to_show": 80})", 80},
+                                Levels{R"({"level": "eighty", "level_to_show": 80})", 80},
+                                Levels{R"({"level": -4, "level_to_show": 80})", 80},
+                                Levels{R"({"level": 80, "level_to_show": [80]})", 80},
+                                Levels{R"({"level": 80, "level_to_show": 0})", 80},
+                                Levels{R"({"level": "x", "level_to_show": "y"})", 1}));
 
 TEST_F(BootTest, ValuesBelowTheirRangesAreRaisedAndSaidSoInTheLogAndToThePlayer) {
   auto warnings = std::make_shared<std::vector<std::string>>();

@@ -1,5 +1,6 @@
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
+#include "core/localizes.h"
 #include "daily/missions/coffee_mission_controller.h"
 #include "daily/missions/coffee_mission_data.h"
 #include "daily/missions/coffee_mission_manager.h"
@@ -7,6 +8,7 @@
 #include "daily/missions/coffee_mission_rules.h"
 #include "daily/play_through.h"
 #include "engine/host/files.h"
+#include "ui/kit/widgets.h"
 
 namespace velmora {
 namespace {
@@ -258,6 +260,16 @@ TEST_F(CoffeeMissionTest, ADaysPlayOpensAStageChestAndTheLastDayTheGrandChestWhi
   EXPECT_TRUE(Saved()->coffee_mission_rewards.at("3"));
   EXPECT_THAT(Sent("LiveOps_Finish"), ElementsAre(testing::HasSubstr(R"("passedMilestones":4)")));
 
+  // Back at home, where the button says so at once, and keeps saying it.
+  for (int step = 0; step < 8 && !TopScreen().empty(); ++step) {
+    CanTap("Continue") ? Tap("Continue") : Back();
+    Wait(1.5f);
+  }
+  ASSERT_EQ(TopScreen(), "");
+  Wait(3);
+  EXPECT_EQ(Column("CoffeeMission").FindInChildren<kit::PushButton>()->Caption().Text(),
+            Localizes::Get(LocalizedKey::FINISH_TEXT));
+
   // The window's end reports nothing more.
   Skip((*DateTime::ParseIso(kWindowEnd) - Clock::Now()).TotalSeconds() + 60);
   ComeHome();
@@ -280,6 +292,52 @@ TEST_F(CoffeeMissionTest, ARemoteTableWithMoreRowsThanChestsIsRefusedWhole) {
   EXPECT_EQ(chests.rewardData.front().name, "CoffeeMission Reward 1");
   EXPECT_EQ(chests.rewardData.front().inGameItemList, (std::vector<InGameItem>{{InGameItemType::coins, 5}}));
   EXPECT_EQ(chests.rewardData[1].inGameItemList, shipped[1].inGameItemList) << "rows that the table lacks stay";
+}
+
+// A new record at level 14 that this seed once gave the league's task, which only moves when a league's week ends, and
+// no week ends inside a window. Now it draws a play-on in its place: five wins a day, a spin of the wheel and a level
+// played on once its bar has filled open the first chest.
+TEST_F(CoffeeMissionTest, FiveWinsADayOpenTheFirstChestOfAWindowWhoseTasksAllMoveWithinIt) {
+  options.now = DateTime::ParseIso("2025-03-11T10:00:00");
+  options.seed = 2;
+  StartInWindow();
+  UntilMissions();
+  Back();
+  for (const auto& [key, progress] : User::data->coffee_mission_progress) {
+    EXPECT_NE(CoffeeMissionManager::instance->Find(key)->action, MissionAction::PROMOTED_LEAGUE) << key;
+  }
+  Settle();
+  TapWhenShown("Spin");
+  UntilScreen("LuckyWheel");
+  TapWhenShown("FreeSpin");
+  Wait(8);
+  ComeHome();
+  Settle();
+  Tap("PlayButton");
+  UntilScene("Game");
+  UntilReady();
+  ASSERT_TRUE(RunOutOfSpace(*this));
+  Tap("Video");
+  Wait(2);
+  PlayLevel(*this);
+  ComeHome();
+  // Each day's levels, and a few minutes at home between them.
+  for (int day = 0; day < 3; ++day) {
+    WinLevels(5);
+    ComeHome();
+    Settle();
+    Wait(3 * 60);
+    if (day < 2) Skip(24 * 3600);
+  }
+  Tap("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  for (const char* claim : {"Claim 1", "Claim 2", "Claim 3", "Claim 4"}) {
+    TapWhenShown(claim);
+    Wait(1.5f);
+  }
+  Wait(4);
+  EXPECT_EQ(StageRewardState(0), RewardState::Opened);
 }
 
 }  // namespace

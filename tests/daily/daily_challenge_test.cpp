@@ -1,5 +1,6 @@
 #include "config/registry/checked_table.h"
 #include "daily/challenge/daily_challenge_controller.h"
+#include "daily/challenge/daily_challenge_reward_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
 #include "daily/challenge/daily_challenge_rules.h"
 #include "drive/board_view.h"
@@ -56,6 +57,12 @@ class DailyChallengeTest : public HomeTest {
                                                 : Scenes::Find<DailyChallengeController>()->node;
     const auto found = root.FindDescendant(name);
     return found && found->IsActive();
+  }
+  // A player who has played this month's run, with medals from its days.
+  static void JoinThisMonth(UserData& record) {
+    record.daily_challenge_monthly_number = 3;
+    record.daily_challenge_started_time = DateTime(2025, 3, 1, 9);
+    record.is_first_time_DC_v2 = false;
   }
   static const DailyChallengeProgress& Day(const UserData& record, int index) {
     return record.daily_challenge_complete.at(index);
@@ -262,12 +269,53 @@ TEST_F(DailyChallengeTest, TheHomeButtonCountsDownTheMonthAndOpensTheCalendar) {
   });
   Settle();
   EXPECT_TRUE(Column("DailyChallenge").FindDescendant("Notify")->IsActiveSelf()) << "today waits to be played";
-  EXPECT_TRUE(Shows("19d 13h"));
+  EXPECT_TRUE(Shows("19d13h"));
   Tap("DailyChallenge");
   UntilScreen("DailyChallenge");
   EXPECT_TRUE(CanTap("Play"));
   Back();
   UntilNoScreen();
+}
+
+// The pass's last row: the claim is reported before the finish that it brings.
+TEST_F(DailyChallengeTest, ThePassLastClaimReportsTheFinishAfterTheClaim) {
+  StartWithTickets(1, [](UserData& record) {
+    JoinThisMonth(record);
+    record.challenge_medal = 28;
+    for (int row = 0; row < 8; ++row) record.daily_challenge_reward[row] = true;
+    record.daily_challenge_reward[8] = false;
+  });
+  Tap("Pass");
+  UntilScreen("DailyChallengeReward");
+  Wait(1);
+  Events();
+  ASSERT_TRUE(CanTap("Claim8"));
+  Tap("Claim8");
+  UntilScreen("RewardScreen");
+  std::vector<std::string> reports;
+  for (const Json& event : Events()) {
+    const std::string name = event["name"].AsString();
+    if (name == "LiveOps_Milestone_CLAIMED" || name == "LiveOps_Finish") reports.push_back(name);
+  }
+  EXPECT_THAT(reports, ElementsAre("LiveOps_Milestone_CLAIMED", "LiveOps_Finish"));
+  EXPECT_TRUE(Saved()->daily_challenge_is_finished);
+}
+
+TEST_F(DailyChallengeTest, APassRowNotYetReachedShowsNoClaimButton) {
+  StartWithTickets(1, [](UserData& record) {
+    JoinThisMonth(record);
+    record.challenge_medal = 1;
+  });
+  Tap("Pass");
+  UntilScreen("DailyChallengeReward");
+  Wait(1);
+  const Node& pass = Scenes::Find<DailyChallengeRewardController>()->node;
+  const auto shown = [&](const char* claim) {
+    const auto button = pass.FindDescendant(claim);
+    return button->IsActive() && button->LocalScale().x > 0;
+  };
+  EXPECT_TRUE(shown("Claim0") && CanTap("Claim0")) << "one medal reaches the first row";
+  for (const char* locked : {"Claim1", "Claim5", "Claim8"}) EXPECT_FALSE(shown(locked)) << locked;
 }
 
 TEST_F(DailyChallengeTest, ARemoteTableThatBreaksALimitLeavesTheShippedOne) {

@@ -1,5 +1,6 @@
 #include "config/registry/checked_table.h"
 #include "daily/login/daily_login_reward_data.h"
+#include "engine/host/files.h"
 #include "home/home_test.h"
 #include "ui/screens/screen_manager.h"
 
@@ -34,25 +35,37 @@ class DailyLoginTest : public HomeTest {
     Tap(fmt::format("ClaimDay{}", User::data->currentLoginDay));
     UntilNoScreen();
   }
+
+  // Delivers the shipped table as the remote one, with the first day of week 0 as given.
+  void DeliverFirstDay(const std::string& row) {
+    Prepare();
+    std::string table = *Files::ReadAsset("data/economy/daily_login_rewards.json");
+    const std::string shipped = R"({"weekId": 0, "day": 1, "name": "Week0Day1", "coins": 50})";
+    ASSERT_NE(table.find(shipped), std::string::npos);
+    table.replace(table.find(shipped), shipped.size(), row);
+    Files::Write(Files::DataFolder() / "remote" / "daily_login_rewards", table);
+    SetRemote("fileConfig_economy", R"({"daily_login_rewards": "daily_login_rewards"})");
+  }
 };
 
-TEST_F(DailyLoginTest, TheHomeButtonOpensTheWeekAgainAndShowsADayWaiting) {
+TEST_F(DailyLoginTest, TheHomeButtonShowsADayWaitingWhichTheNextVisitHomeOffersAgain) {
   StartAtLogin({});
   UntilScreen("DailyLogin");
   Back();
   UntilNoScreen();
   const auto notice = [&] { return Scenes::FindNode("DailyLogin")->FindDescendant("Notify")->IsActive(); };
   EXPECT_TRUE(notice()) << "the first day waits";
+  EXPECT_FALSE(CanTap("DailyLogin")) << "the button is a notice, with no tap of its own";
 
-  Tap("DailyLogin");
+  ScreenManager::Load("Home");
+  UntilScene("Home");
   ClaimToday();
   EXPECT_EQ(Saved()->daysReceived[1], 1);
   EXPECT_FALSE(notice());
-  // With nothing to claim it still shows the week.
-  Tap("DailyLogin");
-  UntilScreen("DailyLogin");
-  Back();
-  UntilNoScreen();
+  ScreenManager::Load("Home");
+  UntilScene("Home");
+  Wait(3);
+  EXPECT_EQ(TopScreen(), "") << "nothing waits";
 
   ComeBackTomorrow();
   UntilScreen("DailyLogin");
@@ -122,6 +135,29 @@ TEST_F(DailyLoginTest, MissedDatesSkipNoDayAndTheBackKeyClaimsNothing) {
   Back();
   UntilNoScreen();
   EXPECT_EQ(Saved()->daysReceived[3], 0);
+}
+
+TEST_F(DailyLoginTest, ARemoteDayThatWouldTakeCoinsLeavesTheShippedWeekToPay) {
+  auto refusals = std::make_shared<int>(0);
+  Log::AddListener([refusals](LogLevel, std::string_view line) {
+    *refusals += line.find("\"daily_login_rewards\"") != line.npos && line.find("below 0") != line.npos;
+  });
+  DeliverFirstDay(R"({"weekId": 0, "day": 1, "name": "Week0Day1", "coins": -150})");
+  StartAtLogin([](UserData& record) { record.CoinTransaction(500); });
+  ClaimToday();
+  EXPECT_EQ(Saved()->money, 550);
+  EXPECT_EQ(*refusals, 1);
+}
+
+TEST_F(DailyLoginTest, TheLargestRemoteCountWithAPackOutsideTheCardSeasonHoldsAtTheLargestBalance) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  DeliverFirstDay(R"({"weekId": 0, "day": 1, "name": "Week0Day1", "coins": 2147483647, "brownPack": 1})");
+  StartAtLogin({});
+  UntilScreen("DailyLogin");
+  EXPECT_TRUE(Shows("2,147,483,647"));
+  EXPECT_FALSE(Shows("-2,"));
+  ClaimToday();
+  EXPECT_EQ(Saved()->money, kLargest);
 }
 
 TEST_F(DailyLoginTest, ARemoteTableWithoutWholeWeeksLeavesTheShippedOne) {

@@ -3,6 +3,7 @@
 #include "daily/reward/daily_reward_controller.h"
 #include "daily/reward/daily_rv_reward_data.h"
 #include "home/home_test.h"
+#include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -63,9 +64,9 @@ TEST_F(DailyRewardTest, TheTimedGiftWaitsItsDurationAcrossClosingsAndTheButtonCo
   Skip(3600);
   Resume();
   Wait(1.5f);
-  EXPECT_TRUE(Shows("2h 59m")) << "the home button counts down";
+  EXPECT_TRUE(Shows("2h59m")) << "the home button counts down";
   OpenDailyReward();
-  EXPECT_TRUE(Shows("2h 59m")) << "and the popup reads its wait as every countdown does";
+  EXPECT_TRUE(Shows("2h59m")) << "and the popup reads its wait as every countdown does";
   Close();
   Skip(3 * 3600);
   OpenDailyReward();
@@ -82,6 +83,30 @@ std::string PopupCounter(std::string_view name) {
   std::string text;
   for (const auto& label : counter->FindAllInChildren<Label>()) text += label->Text() + " ";
   return text;
+}
+
+// A day that passes in the background: the resume shows 5 even with no video, and the next second the real count.
+TEST_F(DailyRewardTest, AResumeOnANewDayShowsFiveOnTheButtonUntilTheNextSecond) {
+  StartAtHome(12);
+  OpenDailyReward();
+  Tap("TimedReward");
+  Wait(2);
+  Close();
+  Set("advertsReady", "false");
+  const auto badge = [] {
+    const auto count = Column("DailyReward").FindDescendant("Count");
+    return count->IsActive() ? count->Get<kit::Plate>()->Caption().Text() : "";
+  };
+  Wait(1.5f);
+  EXPECT_EQ(badge(), "") << "the gift is taken and no video is ready";
+
+  Pause();
+  Skip(24 * 3600);
+  Resume();
+  Step(2);
+  EXPECT_EQ(badge(), "5") << "the home panel's refresh after the resume keeps it";
+  Wait(1.5f);
+  EXPECT_EQ(badge(), "1");
 }
 
 TEST_F(DailyRewardTest, TheLivesAndCoinsStandOverThePopupAndCountTheGift) {

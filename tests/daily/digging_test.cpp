@@ -54,6 +54,19 @@ class DiggingTest : public PlayThroughTest {
     UntilScreen("DiggingEvent");
     Wait(0.5f);
   }
+  // From home by its button, through its introduction and its help if they come.
+  void EnterDigging() {
+    WaitUntil("the digging screen", [this] {
+      // Its help opens over it the first time.
+      const bool isHelped = User::data->is_digging_event_tutorial_completed;
+      if (TopScreen() == "DiggingEvent" && isHelped && ScreenManager::TakesInput()) return true;
+      if (TopScreen().empty() && CanTap("DiggingEvent")) Tap("DiggingEvent");
+      if (TopScreen() == "PopupIntro" && CanTap("Start")) Tap("Start");
+      if (TopScreen() == "Information" && CanTap("Continue")) Tap("Continue");
+      return false;
+    });
+    Wait(0.5f);
+  }
   // Through the intro and the help, which come the first time.
   void UntilDigging() {
     UntilScreen("PopupIntro");
@@ -199,6 +212,44 @@ TEST_F(DiggingTest, RevealAllClearsEachStageAndTheLastEndsInTheFinaleWithEveryCh
   }
   EXPECT_TRUE(IsAllRewardDiggingClaimed());
   EXPECT_TRUE(Saved()->DiggingRewardStatus.at(5) == RewardStatus::Claimed);
+}
+
+// A week away with the screen open: the resume's refresh of home joins the next run under it. The battle that ends in
+// the first night away waits to be shown, so that the screen's run is never kept as finished.
+TEST_F(DiggingTest, ARunThatGivesWayToTheNextUnderTheOpenScreenClosesItAndBreaksNothingOfTheNewRun) {
+  options.now = DateTime::ParseIso("2025-03-15T10:00:00");
+  Reach({InGameEventType::BattleRoyale});
+  StartAtHome(80, [](UserData& record) {
+    record.heart = 5;
+    record.rateus_remain_time = 9999;
+  });
+  Settle();
+  WaitUntil("no greeting", [this] {
+    if (TopScreen().empty()) return true;
+    if (ScreenManager::TakesInput()) Back();
+    return false;
+  });
+  Pause();
+  Skip(24 * 3600);
+  Resume();
+  Settle();
+  EnterDigging();
+  ASSERT_TRUE(User::data->CurrentDiggingData);
+  const DateTime firstRun = User::data->last_digging_event_started_event_time;
+  Pause();
+  Skip(7 * 24 * 3600);
+  Resume();
+  Skip(2 * 3600);
+  Step();
+  ASSERT_NE(User::data->last_digging_event_started_event_time, firstRun) << "the next run is joined";
+  // In the next frame, before the screen has seen the change.
+  ASSERT_TRUE(CanTap("Block 1,3"));
+  Tap("Block 1,3");
+  Wait(1);
+  EXPECT_EQ(std::ranges::count(Screens(), "DiggingEvent"), 0) << "the screen of the run gone by has closed";
+  EXPECT_EQ(User::data->PickaxeQuantity, 1) << "the new run's first pickaxe is not spent on the old stage";
+  EXPECT_FALSE(User::data->CurrentDiggingData) << "the new run has no stage until its screen opens";
+  EXPECT_EQ(Saved()->PickaxeQuantity, 1);
 }
 
 }  // namespace

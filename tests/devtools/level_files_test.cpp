@@ -125,12 +125,27 @@ TEST_F(LevelFilesTest, AFileThatDoesNotDecipherStopsTheBatch) {
   EXPECT_FALSE(tool.ReadJson("B1"));
 }
 
-TEST_F(LevelFilesTest, ReadJsonWritesOneLevelOfTheFolderInPlain) {
-  ExpectError("names no file");
+TEST_F(LevelFilesTest, ReadJsonWritesOneLevelInPlainByItsNameOrItsPath) {
   Put("L12", LevelOf({{Tray(Green)}}));
   EXPECT_TRUE(tool.ReadJson("L12.jld"));
   EXPECT_EQ(Files::Read(assets / "AAA.json"), Text("L12"));
-  for (const char* outside : {"../L12", "/etc/passwd", "sub/L12", ""}) EXPECT_FALSE(tool.ReadJson(outside)) << outside;
+
+  const ScratchFolder elsewhere;
+  const DataLevel other = LevelOf({{Tray(Red, 3)}});
+  DoorManager::CloseS(LevelToJson(other), elsewhere / "L40.jld");
+  EXPECT_TRUE(tool.ReadJson((elsewhere / "L40.jld").string()));
+  EXPECT_EQ(Files::Read(assets / "AAA.json"), LevelToJson(other));
+}
+
+TEST_F(LevelFilesTest, ReadJsonRefusesWhatIsNoLevelFile) {
+  ExpectError("ReadJson: ");
+  const ScratchFolder elsewhere;
+  Files::Write(elsewhere / "plain.txt", "not a level");
+  for (const std::string& path : {std::string("L99"), (elsewhere / "missing.jld").string(), elsewhere.Path().string(),
+                                  (elsewhere / "plain.txt").string(), std::string()}) {
+    EXPECT_FALSE(tool.ReadJson(path)) << path;
+  }
+  EXPECT_FALSE(Files::Exists(assets / "AAA.json"));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(LuckyWheelTest, VideoSpinsWaitForTheirCooldownAndTheLastTurnsTheButtonInt
   UntilScreen("LuckyWheel");
   EXPECT_FALSE(CanTap("VideoSpin"));
   EXPECT_FALSE(CanTap("FreeSpin"));
-  EXPECT_TRUE(Shows(fmt::format("4m {}s", User::data->spin_CDTime - 240)));
+  EXPECT_TRUE(Shows(fmt::format("4m{}s", User::data->spin_CDTime - 240)));
 
   // Time away from the screen comes off the cooldown when it opens again; the rest is counted down at home.
   Back();
@@ -282,7 +282,6 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SuperWheelTest, testing::Values("completed", 
 TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
   StartToday(0, 0);
   ExpectError("a row without a prize");
-  ExpectError("the super wheel is not the last");
   ExpectError("cannot spin");
   LuckyWheelData& wheels = LuckyWheels();
   // Outside the card season the shipped wheel's card pack is worth its coins.
@@ -299,8 +298,9 @@ TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
   EXPECT_EQ(wheels.superWheelData()->pieces.front().amount, 99);
 
   // Refused whole: the wheels stay as they were.
-  wheels.UpdateFromJson(R"([{"wheelId":1,"requirementType":"SUPER_LUCKY_WHEEL","chance":1,"coins":1},
-                            {"wheelId":2,"chance":1,"coins":2}])");
+  EXPECT_THROW(wheels.UpdateFromJson(R"([{"wheelId":1,"requirementType":"SUPER_LUCKY_WHEEL","chance":1,"coins":1},
+                                         {"wheelId":2,"chance":1,"coins":2}])"),
+               JsonShapeError);
   EXPECT_EQ(wheels.superWheelData()->pieces.front().amount, 99);
 
   // Without a super wheel, a player with no video spin left is offered nothing.

@@ -141,10 +141,11 @@ TEST_F(HomeOffersTest, TheThematicOfferEndsWhenItsTimeRunsOut) {
   StartWithThematicOffer();
   Back();
   Settle();
-  User::data->thematic_remain_time = 3;
+  // Three seconds before the window's end, by the clock.
+  Skip((User::data->last_joined_thematic_endedtime - Clock::Now()).TotalSeconds() - 3);
   Tap("ThematicOffer");
   UntilScreen("ThematicOffer");
-  Wait(4);
+  Wait(5);
   EXPECT_FALSE(CanTap("Buy"));
   Back();
   Settle();

@@ -180,8 +180,8 @@ TEST_P(RewardChainWindowTest, TheButtonShowsOnlyInTheChainsWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, RewardChainWindowTest,
-                         testing::Values(std::tuple(13, "2025-03-12T10:00:00", "3d 13h"),
-                                         std::tuple(14, "2025-03-12T10:00:00", "2d 13h"),
+                         testing::Values(std::tuple(13, "2025-03-12T10:00:00", "3d13h"),
+                                         std::tuple(14, "2025-03-12T10:00:00", "2d13h"),
                                          std::tuple(14, "2025-03-16T10:00:00", ""),
                                          std::tuple(12, "2025-03-12T10:00:00", "")));
 

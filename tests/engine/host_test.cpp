@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -75,15 +76,61 @@ TEST(Prefs, OnlyTheFirstOfFailedSavesInARowIsReported) {
             Database::Value{int64_t{6}});
 }
 
-TEST(Prefs, ADamagedFileIsKeptAside) {
+TEST(Prefs, ADamagedFileIsKeptAsideAndSaysWhere) {
   const ScratchFolder folder;
   const std::string rubbish(5000, 'x');
   Files::Write(folder / "prefs.db", rubbish);
   Prefs::Open(folder / "prefs.db");
+  EXPECT_EQ(Prefs::SetAsideFile(), folder / "prefs.db.damaged");
   Prefs::SetInt("a", 1);
   Prefs::Open(folder / "prefs.db");
+  EXPECT_EQ(Prefs::SetAsideFile(), "") << "the file opened whole this time";
   EXPECT_EQ(Prefs::GetInt("a"), 1);
   EXPECT_EQ(Files::Read(folder / "prefs.db.damaged"), rubbish);
+}
+
+TEST(Prefs, AnyValueReadsAsText) {
+  Prefs::Close();
+  Prefs::SetString("text", "{}");
+  Prefs::SetInt("whole", -7);
+  Prefs::SetFloat("real", 0.5f);
+  EXPECT_EQ(Prefs::GetAsText("text"), "{}");
+  EXPECT_EQ(Prefs::GetAsText("whole"), "-7");
+  EXPECT_EQ(Prefs::GetAsText("real"), "0.5");
+  EXPECT_EQ(Prefs::GetAsText("none"), "");
+}
+
+TEST(Desktop, AnErrorsMessageIsWrappedToBeReadWhole) {
+  const std::string message =
+      "The settings file /home/player/.local/share/velmora/settings.json cannot be used: the member \"online\" "
+      "must be true or false.\nNothing was changed.";
+  const std::string wrapped = Desktop::WrappedForDialog(message, 30);
+  for (const std::string& line : Split(wrapped, '\n')) EXPECT_LE(line.size(), 30u) << line;
+  EXPECT_EQ(ReplaceAll(ReplaceAll(wrapped, "\n", ""), " ", ""), ReplaceAll(ReplaceAll(message, "\n", ""), " ", ""))
+      << "nothing is lost";
+  EXPECT_THAT(wrapped, HasSubstr("\n/home/player/.local/share/"));
+  EXPECT_THAT(wrapped, HasSubstr("false.\nNothing"));
+  EXPECT_EQ(Desktop::WrappedForDialog("Über grün", 4), "Über\ngrün") << "letters, not bytes";
+}
+
+// The log of a connection that stays open is folded back into the file once it has grown, away from the commits.
+TEST(Database, TheLogIsFoldedIntoTheFileWhileTheConnectionStaysOpen) {
+  const ScratchFolder folder;
+  const std::filesystem::path file = folder / "saves.db";
+  Database& database = Database::Shared(file);
+  database.Execute("CREATE TABLE saves(number INTEGER, body TEXT)");
+  const std::string body(8000, 'x');
+  constexpr int kCommits = 1000;
+  for (int number = 0; number < kCommits; ++number) {
+    database.Execute("INSERT INTO saves VALUES (?, ?)", {int64_t{number}, body});
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::filesystem::file_size(file) < kCommits * body.size() / 2 && std::chrono::steady_clock::now() < deadline) {
+    database.Execute("SELECT count(*) FROM saves");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_GE(std::filesystem::file_size(file), kCommits * body.size() / 2);
+  EXPECT_EQ(std::get<int64_t>(Database(file).Execute("SELECT count(*) FROM saves").rows.at(0).at(0)), kCommits);
 }
 
 TEST(Files, ASecondCopyOnTheDataFolderIsRefusedUntilTheFirstHasGone) {
@@ -162,7 +209,13 @@ HttpResponse Fetch(HttpRequest request) {
   return *response;
 }
 
+bool MapsTheNetworkLibrary() {
+  std::ifstream maps("/proc/self/maps");
+  return std::string(std::istreambuf_iterator<char>(maps), {}).find("libcurl") != std::string::npos;
+}
+
 TEST(Http, GivesTheBodyOrSaysWhatWentWrong) {
+  EXPECT_FALSE(MapsTheNetworkLibrary()) << "before the first request";
   const std::string hello = "HTTP/1.0 200 OK\r\n\r\nhello";
   const HttpResponse good = Fetch({OneShotServer(hello).url});
   EXPECT_TRUE(good.Ok());

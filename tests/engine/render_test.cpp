@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/host/window.h"
+#include "engine/motion/ambient.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 
 namespace engine {
@@ -198,6 +200,51 @@ TEST_F(RenderTest, AFullAtlasForgetsWhatIsNoLongerShown) {
   }
   Shoot();
   EXPECT_TRUE(ShowsInUi({0, -700}, kRed));
+}
+
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldLookDifferentFromTheLast) {
+  DrawOffscreen();
+  Renderer renderer;
+  Model& box = AddBox({0, 0, 0}, {.color = kRed});
+  Image& image = ui.Child("Back").Sized(100, 100).Add<Image>(kBlue);
+  Label& label = ui.Child("Label").At(0, 100).Add<Label>("7");
+  const Handle<Camera> view = Node::Create("View").Add<Camera>();
+  ui.Child("View").At(0, -100).Sized(50, 50).Add<Image>(view->RenderToPicture({32, 32}));
+  const std::pair<const char*, Callback> changes[] = {
+      {"the first frame", [] {}},
+      {"a model moved", [&] { box.node.At(1, 0, 0); }},
+      {"a model's colour", [&] { box.material.color = kGreen; }},
+      {"a picture's colour", [&] { image.SetTint(kRed); }},
+      {"a text", [&] { label.SetText("8"); }},
+      {"the sky", [&] { camera.SetBackground(kBlue); }},
+      {"what another camera sees", [&] { view->SetBackground(kGreen); }},
+      {"the display's size", [] { Display::SetSize({200, 400}); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    Frame::Step(0);
+    EXPECT_TRUE(renderer.DrawIfChanged()) << change;
+    Frame::Step(0);
+    EXPECT_FALSE(renderer.DrawIfChanged()) << change;
+  }
+  EXPECT_TRUE(&renderer.Draw()) << "drawn when asked";
+}
+
+// At a rate of ten steps a second, a pulse poses its node only every tenth of a second, and as far as it has come.
+TEST_F(RenderTest, TheAmbientClockStepsDecorationsAtItsRate) {
+  Ambient::SetRate(10);
+  ClipPlayer& player = ui.Child("Pulse").Add<ClipPlayer>();
+  player.Add("Beat", 1).Looping().Scale(player.node, {{0, 1}, {1, 2}});
+  player.PlayOnEnable("Beat");
+  std::set<float> scales;
+  Run(1.f / 6);
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame::Step(1 / 60.f);
+    scales.insert(player.node.LocalScale().x);
+  }
+  Ambient::SetRate(0);
+  EXPECT_GE(scales.size(), 4u);
+  EXPECT_LE(scales.size(), 6u);
 }
 
 TEST_F(RenderTest, ParticlesEmitByTheClockAndCleanUp) {

@@ -108,7 +108,7 @@ TEST_F(EventButtonTest, AFirstRunIsIntroducedOnceAndCountsDownToItsEnd) {
   EXPECT_EQ(button.steps, "join popup start ");
   EXPECT_TRUE(button.node.IsActive() && User::data->in_win_streak_time);
   EXPECT_FALSE(button.HasDot());
-  EXPECT_EQ(button.Caption(), "2d 13h");
+  EXPECT_EQ(button.Caption(), "2d13h");
 
   Skip(3 * 24 * 3600);
   Wait(3);
@@ -184,6 +184,54 @@ TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
     EXPECT_EQ(DaysShown(*Panel().node.FindDescendant(name)), days - 1) << name;
   }
 }
+
+// Every event and offer at once: each button's tag reads at the kit's floor of type, drawn however small its column
+// is, and no two buttons look alike: each has its own picture, and only the countdowns may read the same.
+class EveryButtonTest : public EventButtonTest {
+ protected:
+  void CheckEveryButton(float width) {
+    options.size = {width, 1600};
+    options.now = DateTime::ParseIso("2025-03-18T10:00:00");
+    m_ReachesOffers = m_ReachesCinema = true;
+    ReachEveryEvent();
+    StartAtHome(80);
+    Wait(3);
+    // Some greetings leave only by their main button.
+    for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
+      UntilScreen(TopScreen());
+      const std::string shown = TopScreen();
+      Back();
+      Wait(1.5f);
+      if (TopScreen() == shown && CanTap("Start")) Tap("Start");
+      Wait(1.5f);
+    }
+    ASSERT_EQ(TopScreen(), "");
+    // The last greeting may have led to another tab.
+    if (CanTap("HomeTab")) Tap("HomeTab");
+    Wait(2);
+    const float canvasScale = Display::Size().y / 1600;
+    std::set<std::string> pictures, captions;
+    int buttons = 0;
+    for (const char* column : {"LeftColumn", "RightColumn"}) {
+      for (const auto& root : Column(column).ChildList()) {
+        const auto button = root->IsActive() ? root->FindInChildren<kit::PushButton>() : nullptr;
+        if (!button || !button->node.FindDescendant("Tag")) continue;
+        ++buttons;
+        const Label& caption = button->Caption();
+        const float scale = caption.node.WorldRect().Width() / caption.node.Size().x / canvasScale;
+        EXPECT_GE(caption.Style().minSize * scale, 23.9f) << root->Name() << " reads " << caption.Text();
+        EXPECT_TRUE(pictures.insert(button->Icon().GetPicture().Name()).second) << root->Name() << "'s picture";
+        const bool isTime = DaysShown(*root) > 0 || caption.Text().find_first_of("0123456789") != std::string::npos;
+        EXPECT_TRUE(isTime || captions.insert(caption.Text()).second) << root->Name() << " reads " << caption.Text();
+      }
+    }
+    EXPECT_GE(buttons, 16);
+  }
+};
+
+TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt720) { CheckEveryButton(720); }
+
+TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt900) { CheckEveryButton(900); }
 
 TEST_F(EventButtonTest, ARefreshThatShowsItsButtonRunsOnce) {
   StartAtHome(2);

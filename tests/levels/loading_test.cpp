@@ -26,6 +26,20 @@ TEST_F(LoadingTest, PastTheLastLevelTheListLoopsWhileTheNumberShownGoesOn) {
   EXPECT_EQ(Scenes::Find<Theme>()->m_TypeTheme, TypeTheme::Theme1);
 }
 
+TEST_F(LoadingTest, ALevelThatCannotBeReadLoadsTheBoardOfTheNumberShown) {
+  SetRemote("start_at_home", "false");
+  SaveRecord([](UserData& record) {
+    record.level = 80;
+    record.SetLevelToShow(80);
+  });
+  Json record = Json::Parse(Prefs::GetString("USER_DATA"));
+  record.Set("level", Json(int64_t{1'000'000'000'000}));
+  Prefs::SetString("USER_DATA", record.Dump());
+  Start();
+  EXPECT_EQ(Loaded().m_LevelName, SOManager::instance->m_Levels.at(79));
+  EXPECT_TRUE(Shows("Level 80"));
+}
+
 TEST_F(LoadingTest, ALevelThatCannotBeHadLeadsHomeAndCostsNothing) {
   ListLevels("L1,MISSING,NOISE,BROKEN,../JsonLevelData/L1");
   Files::Write(Files::DataFolder() / "NOISE.jld", "0123456789");

@@ -11,6 +11,7 @@
 #include "puzzle/tray/block.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "support/level_test.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -25,6 +26,23 @@ class PlayTest : public LevelTest {
   // The slot at this place of the row, usable or not.
   static Slot& SlotAt(int index) { return *Game().Board().node.FindAllInChildren<Slot>().at(index); }
 };
+
+// From the boot into the first level, no frame shows the level's own black shield, or whatever shows over it, without
+// the scene change's cover over it all.
+TEST_F(PlayTest, TheBoardIsSetUpBehindTheSceneChangesCover) {
+  Start();
+  int covered = 0;
+  WaitUntil("the level to take taps", [&] {
+    const Handle<GameController> game = GameController::instance;
+    if (!game) return false;
+    if (Scenes::FindNode("Shield")) {
+      EXPECT_TRUE(ScreenManager::IsChangingScene()) << "frame " << Time::FrameCount();
+      ++covered;
+    }
+    return game->IsGameReady && !ScreenManager::IsChangingScene();
+  });
+  EXPECT_GT(covered, 10);
+}
 
 TEST_F(PlayTest, CupsWaitForTheFrontOneAndAFullTrayLeavesWithACoin) {
   Play(Layers({{Tray(Red, 0), Tray(Blue, 1, 6), Tray(Green, 2)}}));

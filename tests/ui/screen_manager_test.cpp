@@ -128,6 +128,27 @@ TEST_F(ScreenManagerTest, ASceneLoadWarnsOnlyOfTheOpeningsThatItCutsShort) {
   EXPECT_THAT(*warnings, ElementsAre(testing::HasSubstr("stopped the opening of C")));
 }
 
+// A scene that is not fit to be seen keeps the cover up until it is, or at the most for a few seconds.
+TEST_F(ScreenManagerTest, ASceneThatKeepsTheCoverIsCoveredUntilItIsShown) {
+  auto shown = std::make_shared<bool>(false);
+  Scenes::Register("Slow", [shown] { ScreenManager::KeepCovered([shown] { return *shown; }); });
+  for (const bool says : {true, false}) {
+    *shown = false;
+    ScreenManager::Load("Slow");
+    Wait(1);
+    EXPECT_TRUE(ScreenManager::IsChangingScene()) << says;
+    EXPECT_TRUE(IsOverUi({360, 800})) << says;
+    if (says) {
+      *shown = true;
+      Wait(0.5f);
+    } else {
+      Wait(5);
+    }
+    EXPECT_FALSE(ScreenManager::IsChangingScene()) << says;
+    EXPECT_FALSE(IsOverUi({360, 800})) << says;
+  }
+}
+
 TEST_F(ScreenManagerTest, OverlaysAreMadeOnceAndObeyTheLatestRequest) {
   Add("A");
   ScreenManager::Loading(true);

@@ -2,6 +2,7 @@
 
 #include "boosters/popups/claim_new_booster_controller.h"
 #include "drive/board_view.h"
+#include "economy/lose/lose_warning_controller.h"
 #include "level_rules/players.h"
 #include "level_rules/running_level.h"
 #include "obstacles/pack_glue.h"
@@ -16,6 +17,8 @@ namespace {
 
 // Longer than the slowest chain of effects that frees a tray: a key's way through the box into its lock.
 constexpr float kEffectsTime = 8;
+// More careless taps than any bar takes to fill.
+constexpr int kMostCarelessTaps = 60;
 constexpr int kMostPlans = 4;
 
 bool CanMove(const PackCoffee& pack) {
@@ -108,5 +111,25 @@ class Bot {
 PlayResult PlayLevel(Driver& driver, int mostTaps) { return Bot(driver, mostTaps).Play(); }
 
 void ClosePopups(Driver& driver) { Bot(driver, 0).Settle(); }
+
+bool RunOutOfSpace(Driver& driver) {
+  const auto isOffered = [&driver] {
+    return driver.TopScreen() == LoseWarningController::NAME && ScreenManager::TakesInput();
+  };
+  for (int taps = 0; taps < kMostCarelessTaps && !isOffered(); ++taps) {
+    if (!driver.TopScreen().empty()) {
+      if (ScreenManager::TakesInput()) driver.Back();
+      driver.Wait(0.5f);
+      continue;
+    }
+    const BoardView board = BoardView::Read();
+    if (board.over) return false;
+    const auto last = std::ranges::find_if(board.trays.rbegin(), board.trays.rend(), &TrayView::tappable);
+    if (last != board.trays.rend()) driver.Tap(last->point);
+    driver.Wait(0.5f);
+  }
+  driver.WaitUntil("the offer to play on", [&] { return isOffered() || BoardView::Read().over; });
+  return isOffered();
+}
 
 }  // namespace velmora

@@ -17,4 +17,8 @@ PlayResult PlayLevel(Driver& driver, int mostTaps = std::numeric_limits<int>::ma
 // Closes popups until the level takes taps.
 void ClosePopups(Driver& driver);
 
+// Taps the trays in reach without looking at the cups, the last first, until the bar is full and the game offers to
+// play on, as a player does who is after a play-on. False when the level ended first. Other popups are closed.
+bool RunOutOfSpace(Driver& driver);
+
 }  // namespace velmora

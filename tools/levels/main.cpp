@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("OPERATION", operation, "What to do")
       ->required()
       ->check(CLI::IsMember(std::vector<std::string>(std::begin(kOperations), std::end(kOperations))));
-  commandLine.add_option("FILE", file, "For ReadJson: the level to write out as AAA.json, such as L12");
+  commandLine.add_option("FILE", file,
+                         "For ReadJson: the level file to write out as AAA.json, by its path or by a name such as L12");
   commandLine.set_version_flag("--version", "Velmora " VELMORA_VERSION);
   CLI11_PARSE(commandLine, argc, argv);
   if (operation == "ReadJson" && file.empty()) {

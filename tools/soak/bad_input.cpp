@@ -2,6 +2,8 @@
 // members damaged in turn. Each must be named in the log, keep the shipped table or the rest of the record, and let
 // the game play on.
 
+#include <regex>
+
 #include "config/const.h"
 #include "engine/base/strings.h"
 #include "engine/host/files.h"
@@ -23,11 +25,13 @@ struct Malformation {
   std::string (*make)(const std::string& shipped);
 };
 
+// Each gives the table's text, or nothing where it does not apply.
 constexpr std::array kMalformations{
     Malformation{"no JSON", [](const std::string&) -> std::string { return R"({"rows": [1, 2)"; }},
     Malformation{"JSON of another shape",
                  [](const std::string&) -> std::string { return R"([1, "two", {"3": null}])"; }},
     Malformation{"cut short", [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); }},
+    Malformation{"a count below 0", WithACountBelowZero},
 };
 
 struct Table {
@@ -139,6 +143,14 @@ struct Trial {
 
 }  // namespace
 
+std::string WithACountBelowZero(const std::string& table) {
+  static const std::regex firstCount(
+      R"~(("(coins|boosterUndo|boosterAddSlots|boosterSort|infinityLives|challengeTicket|coffeeToken|challengeMedal|brownPack|greenPack|bluePack|purplePack|redPack)"\s*:\s*)([1-9]))~");
+  std::smatch count;
+  if (!std::regex_search(table, count, firstCount)) return "";
+  return count.prefix().str() + count[1].str() + "-" + count[3].str() + count.suffix().str();
+}
+
 Tally RunBadInputs(const SoakOptions& options) {
   Tally tally;
   const DateTime now(2025, 3, 12 + int(options.seed % 7), 10);
@@ -161,9 +173,11 @@ Tally RunBadInputs(const SoakOptions& options) {
   std::vector<Trial> trials;
   for (const Table& table : RemoteTables()) {
     for (const Malformation& malformation : kMalformations) {
+      const std::string text = malformation.make(table.shipped);
+      if (text.empty()) continue;
       auto folder = std::make_shared<const DataFolder>();
       std::filesystem::create_directories(folder->Path() / "remote");
-      Files::Write(folder->Path() / "remote" / table.name, malformation.make(table.shipped));
+      Files::Write(folder->Path() / "remote" / table.name, text);
       Start start = base;
       start.remote["fileConfig_" + table.feature] = Json::Object({{table.name, Json(table.name)}}).Dump();
       trials.push_back({fmt::format("the table {} with {}", table.name, malformation.name), start, folder,
@@ -184,11 +198,11 @@ Tally RunBadInputs(const SoakOptions& options) {
     text.Set(member.name, *damaged);
     Start start = base;
     start.record = text.Dump();
-    const bool isLevel = member.name == "level" || member.name == "level_to_show";
+    // The level and its number stand in for each other.
     trials.push_back({fmt::format("the record's {} damaged", member.name), start, std::make_shared<const DataFolder>(),
-                      [name = member.name, isLevel](const Json& report) {
+                      [name = member.name](const Json& report) {
                         CheckHeard(report, name, "could not be read");
-                        if (!isLevel && report["record"]["level"].AsInt() < kLevel) {
+                        if (report["record"]["level"].AsInt() < kLevel) {
                           throw SoakFailure(fmt::format("the rest of the record was lost: level {}",
                                                         report["record"]["level"].AsInt()));
                         }

@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/host/clock.h"
 #include "home/maps/build_rules.h"
+#include "liveops/event_manager.h"
 #include "soak/child.h"
 #include "soak/ledger.h"
 #include "soak/player.h"
@@ -29,6 +30,50 @@ constexpr int kMostLevelsInADuel = 30;
 constexpr int kDaysOfEveryEvent = 14;
 // The token currency, as the grants name it.
 constexpr const char* kTokenCurrency = "meta_build_coffee_token";
+// A steady player's wins in a day's sitting, and the levels that it tries for them at most.
+constexpr int kSteadyWins = 5;
+constexpr int kMostSteadyLevels = 15;
+// The hour at which a steady player sits down each day.
+constexpr double kSteadyHour = 10;
+// The away player's last days of play before the week away, which crosses the card season's end on the first of
+// January and every weekly event's end, and the days back after it.
+constexpr std::array kAwayPlayDays{26, 27, 28, 29};
+constexpr int kAwayDays = 7;
+constexpr int kDaysBack = 2;
+
+// How a career spends its days.
+enum class Pace {
+  // Sittings of a few levels, with breaks from a coffee break to a long weekend.
+  Random,
+  // About five wins each day, at the same hour.
+  Steady,
+  // Five wins a day at the end of December, then a week away across the card season's end, then two days back.
+  AwayOverNewYear,
+};
+
+// The live events whose button every player past their level meets at home while they run, by kind and button.
+constexpr std::array kRunningEventButtons{
+    std::pair{InGameEventType::SeasonPass, "SeasonPass"},
+    std::pair{InGameEventType::Racing, "Racing"},
+    std::pair{InGameEventType::CoffeeMission, "CoffeeMission"},
+    std::pair{InGameEventType::DiggingEvent, "DiggingEvent"},
+    std::pair{InGameEventType::BombBridge, "BombBridge"},
+    std::pair{InGameEventType::CollectXToken, "CollectToken"},
+    std::pair{InGameEventType::CollectionEvent, "CollectionEvent"},
+};
+
+// Back at home with nothing over it, the buttons of the events that run and that the player has reached and that
+// home does not show.
+std::vector<std::string> HiddenRunningEvents(Player& player, const Driver& driver) {
+  std::vector<std::string> hidden;
+  if (!player.ReachHome()) return hidden;
+  for (const auto& [kind, button] : kRunningEventButtons) {
+    const bool runs = EventManager::instance->GetCurrentEvent(kind).has_value();
+    const bool isReached = User::data->level_to_show >= EventData{.inGameEventType = kind}.LevelUnlock();
+    if (runs && isReached && !driver.CanTap(button)) hidden.emplace_back(button);
+  }
+  return hidden;
+}
 
 // Now and then home: what was earned built into the maps, its events' buttons opened and what they give taken, and
 // coins spent, before the next level. Names a part that the tokens in hand finish and that was not built.
@@ -43,8 +88,16 @@ std::optional<std::string> VisitHome(Player& player) {
                      User::data->level_to_show, User::data->token);
 }
 
-// One sitting: a few levels, now and then a break with the game in the background.
-void PlaySession(const Start& start, const Reports& reports) {
+// How a sitting goes: a few levels at random, or until `wins` are won; `looksForHidden` when the player comes back
+// from a time away and looks for every event that runs.
+struct Sitting {
+  int wins = 0;
+  bool looksForHidden = false;
+};
+
+// One sitting, now and then a break with the game in the background.
+void PlaySession(const Start& start, const Reports& reports, Sitting sitting = {}) {
+  const int wins = sitting.wins;
   Driver driver;
   Boot(driver, start);
   const int firstLevel = driver.Record()["level_to_show"].AsInt();
@@ -53,11 +106,16 @@ void PlaySession(const Start& start, const Reports& reports) {
   // A map finished in a visit gives way to the next only when home loads again, so the maps are judged at the first
   // visit of a sitting, just after the start.
   if (auto missed = VisitHome(player)) unbuilt.push_back(std::move(*missed));
+  // Once the ends of what ran out meanwhile have been shown and taken, every event that runs is at home.
+  const std::vector<std::string> hidden =
+      sitting.looksForHidden ? HiddenRunningEvents(player, driver) : std::vector<std::string>();
   const auto visitHome = [&] { VisitHome(player); };
   // A duel is won by the cups of the levels played while it runs: a player who has joined one plays on.
   const auto isInADuel = [] { return User::data->in_bomb_time && !CheckEndBomb(); };
-  for (int levels = Random::Range(3, 12);
-       player.Levels() < levels || (isInADuel() && player.Levels() < kMostLevelsInADuel);) {
+  const auto wantsMore = [&, levels = wins > 0 ? 0 : Random::Range(3, 12)] {
+    return wins > 0 ? player.Wins() < wins && player.Levels() < kMostSteadyLevels : player.Levels() < levels;
+  };
+  for (; wantsMore() || (isInADuel() && player.Levels() < kMostLevelsInADuel);) {
     player.PlayLevel();
     if (Random::Range(0, 2) == 0) visitHome();
     // A player in a duel plays it out, against a rival who scores by the minute, before putting the phone away.
@@ -94,6 +152,12 @@ void PlaySession(const Start& start, const Reports& reports) {
                              {"boosters", player.BoostersUsed()},
                              {"maps", record["current_map"]},
                              {"unbuilt", Json::Array({unbuilt.begin(), unbuilt.end()})},
+                             {"hidden", Json::Array({hidden.begin(), hidden.end()})},
+                             {"missionWindow", record["last_coffee_mission_started_event_time"]},
+                             {"missionWindowEnd", record["last_coffee_mission_ended_event_time"]},
+                             {"inMissions", record["in_coffee_mission_time"]},
+                             {"missionChests", record["coffee_mission_rewards"]},
+                             {"missions", record["coffee_mission_progress"]},
                              {"ledger", ledger.ToJson()},
                              {"screens", Json::Array({player.Screens().begin(), player.Screens().end()})}}));
 }
@@ -175,25 +239,101 @@ Tally ReplaySession(const SoakOptions& options) {
   return tally;
 }
 
-Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
+// A coffee-mission window as a career met it: when the player joined it, its end, whether its first chest was
+// opened, and its missions as they were left.
+struct MissionWindow {
+  bool isJoinedOnItsFirstDay = false;
+  DateTime end;
+  bool isFirstChestOpen = false;
+  std::string missions;
+};
+
+// Each window that the player joined in a sitting of its first day and that ended before the career did, with its
+// first chest shut.
+std::vector<std::string> ShutMissionWindows(const std::map<std::string, MissionWindow>& windows, DateTime careerEnd) {
+  std::vector<std::string> shut;
+  for (const auto& [start, window] : windows) {
+    if (!window.isJoinedOnItsFirstDay || window.end > careerEnd || window.isFirstChestOpen) continue;
+    shut.push_back(
+        fmt::format("the coffee-mission window from {} closed with its first chest shut: {}", start, window.missions));
+  }
+  return shut;
+}
+
+// A window counts from the sitting in which the player is in it; its chests are read until the record moves on.
+void NoteMissionWindow(const Json& report, DateTime sittingStart, std::map<std::string, MissionWindow>& windows) {
+  if (!report["missionWindow"].IsString()) return;
+  const std::string start = report["missionWindow"].AsString();
+  auto entry = windows.find(start);
+  if (entry == windows.end()) {
+    if (!report["inMissions"].AsBool()) return;
+    entry = windows.emplace(start, MissionWindow{}).first;
+    const DateTime opened = DateTime::ParseIso(start).value_or(DateTime::Min());
+    entry->second.isJoinedOnItsFirstDay = sittingStart.Date() == opened.Date();
+  }
+  MissionWindow& window = entry->second;
+  window.end = DateTime::ParseIso(report["missionWindowEnd"].AsString()).value_or(DateTime::Max());
+  const Json* first = report["missionChests"].Find("0");
+  window.isFirstChestOpen = window.isFirstChestOpen || (first && first->AsBool());
+  window.missions = report["missions"].Dump();
+}
+
+DateTime CareerStart(Pace pace) {
+  return pace == Pace::AwayOverNewYear ? DateTime(2025, 12, kAwayPlayDays.front(), 10) : DateTime(2025, 3, 12, 10);
+}
+
+// The next sitting's start after one from `start` to `end`; none when the career is over. A day's sitting with its
+// breaks may run into the night: the next is still the next day's, or an hour after the end if that is later.
+std::optional<DateTime> NextSitting(Pace pace, DateTime start, DateTime end, const Tally& tally,
+                                    const SoakOptions& options) {
+  const DateTime nextDay = std::max(start.Date().AddDays(1).AddSeconds(kSteadyHour * kHour), end.AddSeconds(kHour));
+  switch (pace) {
+    case Pace::Random:
+      if (tally.days >= options.days && tally.levels >= options.levels) return std::nullopt;
+      // Now and then the next sitting's clock is set back behind this one's end.
+      return end.AddSeconds(Random::Range(0, 12) == 0 ? -Random::Pick(kClocksSetBack) : Random::Pick(kTimesAway));
+    case Pace::Steady:
+      if (tally.days >= options.days) return std::nullopt;
+      return nextDay;
+    case Pace::AwayOverNewYear: {
+      const DateTime lastBefore(2025, 12, kAwayPlayDays.back());
+      if (start.Date() == lastBefore) return nextDay.AddDays(kAwayDays - 1);
+      if (start.Date() >= lastBefore.AddDays(kAwayDays + kDaysBack - 1)) return std::nullopt;
+      return nextDay;
+    }
+  }
+  return std::nullopt;
+}
+
+Tally RunCareer(const SoakOptions& options, std::uint64_t seed, Pace pace) {
   Tally tally{.runs = 1};
   Earned earned;
   const DataFolder folder;
-  const DateTime first(2025, 3, 12, 10);
-  DateTime now = first;
+  const DateTime first = CareerStart(pace);
+  std::optional<DateTime> now = first;
   int level = 1;
   Random::Seed(seed);
   bool stopped = false;
-  for (int session = 0; !stopped && (tally.days < options.days || tally.levels < options.levels); ++session) {
-    const Start start{.dataFolder = folder.Path(), .now = now, .seed = seed * 1000 + std::uint64_t(session)};
+  std::map<std::string, MissionWindow> missionWindows;
+  for (int session = 0; !stopped && now; ++session) {
+    const Start start{.dataFolder = folder.Path(), .now = *now, .seed = seed * 1000 + std::uint64_t(session)};
+    const Sitting sitting{.wins = pace == Pace::Random ? 0 : kSteadyWins,
+                          .looksForHidden = pace == Pace::AwayOverNewYear && start.now.Year() > first.Year()};
     try {
       KeepStart(folder);
-      const std::vector<Json> reports = Child([&](const Reports& reports) { PlaySession(start, reports); }).Join();
+      const std::vector<Json> reports =
+          Child([&](const Reports& reports) { PlaySession(start, reports, sitting); }).Join();
       const Json& report = reports.at(0);
       if (report["first"].AsInt() < level) {
         throw SoakFailure(
             fmt::format("the game left off at level {}, and started again at {}", level, report["first"].AsInt()));
       }
+      if (!report["hidden"].Items().empty()) {
+        std::vector<std::string> hidden;
+        for (const Json& button : report["hidden"].Items()) hidden.push_back(button.AsString());
+        throw SoakFailure(fmt::format("back after a week away, home hid the events that run: {}", Join(hidden, ", ")));
+      }
+      NoteMissionWindow(report, start.now, missionWindows);
       level = report["level"].AsInt();
       earned.level = level;
       earned.built += report["built"].AsInt();
@@ -213,8 +353,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
       for (const Json& screen : report["screens"].Items()) tally.screens.insert(screen.AsString());
       const DateTime end = DateTime::ParseIso(report["now"].AsString()).value();
       tally.days = (end - first).TotalDays();
-      // Now and then the next sitting's clock is set back behind this one's end.
-      now = end.AddSeconds(Random::Range(0, 12) == 0 ? -Random::Pick(kClocksSetBack) : Random::Pick(kTimesAway));
+      now = NextSitting(pace, start.now, end, tally, options);
     } catch (const std::exception& error) {
       tally.faults.push_back(fmt::format("career {}, session {} from {}: {}{}", seed, session,
                                          start.now.ToString(kTimeFormat), error.what(), KeptForReplay(folder, start)));
@@ -227,15 +366,24 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
   if (const auto unpaid = UnpaidFeature(earned); unpaid && !stopped) {
     tally.faults.push_back(fmt::format("career {}: {}", seed, *unpaid));
   }
-  const bool everyEvent = options.days >= kDaysOfEveryEvent;
+  const bool everyEvent = options.days >= kDaysOfEveryEvent && pace != Pace::AwayOverNewYear;
+  if (pace == Pace::Steady && !stopped) {
+    for (const std::string& fault : ShutMissionWindows(missionWindows, first.AddSeconds(tally.days * 24 * kHour))) {
+      tally.faults.push_back(fmt::format("career {}: {}", seed, fault));
+    }
+  }
   for (const std::string& fault :
        stopped ? std::vector<std::string>() : earned.ledger.Faults(earned.level, everyEvent)) {
     tally.faults.push_back(fmt::format("career {}: {}", seed, fault));
   }
   tally.report = fmt::format(
-      "career {}: level {} after {:.1f} days; maps finished {}, tokens earned {}, built {}, in hand {}; coins spent "
+      "career {}{}: level {} after {:.1f} days; maps finished {}, tokens earned {}, built {}, in hand {}; coins spent "
       "{}, boosters used {}\n{}",
-      seed, earned.level, tally.days, earned.maps, earned.TokensEarned(), earned.built, earned.tokensInHand,
+      seed,
+      pace == Pace::Steady            ? " (five wins a day)"
+      : pace == Pace::AwayOverNewYear ? " (a week away over the new year)"
+                                      : "",
+      earned.level, tally.days, earned.maps, earned.TokensEarned(), earned.built, earned.tokensInHand,
       earned.coinsSpent, earned.boostersUsed, earned.ledger.Table());
   return tally;
 }
@@ -245,7 +393,12 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed) {
 Tally RunCareers(const SoakOptions& options) {
   if (!options.replay.empty()) return ReplaySession(options);
   Tally tally;
-  for (int career = 0; career < options.runs; ++career) tally.Add(RunCareer(options, options.seed + career));
+  // The first plays at random; the second wins about five levels a day, and the third stays away a week over the
+  // card season's end at the new year; then again from the first.
+  constexpr std::array kPaces{Pace::Random, Pace::Steady, Pace::AwayOverNewYear};
+  for (int career = 0; career < options.runs; ++career) {
+    tally.Add(RunCareer(options, options.seed + career, kPaces[size_t(career) % kPaces.size()]));
+  }
   return tally;
 }
 

@@ -213,6 +213,8 @@ struct Killed {
   std::string saved;
   // Whether the payout had reached the disk.
   bool paid = false;
+  // When the killed run started.
+  DateTime start;
 };
 
 // Kills `runs` times inside payouts, each kind in turn, a player whom every event greets and pays on a folder of
@@ -228,7 +230,12 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
     auto& folder = folders[kind];
     const bool isNew = !folder;
     if (isNew) folder = std::make_unique<DataFolder>();
-    const DateTime now = DayFor(kind, round).AddHours(2 * round);
+    std::optional<Killed> before = std::exchange(lastKill[kind], std::nullopt);
+    // A battle won and killed before its share was saved is owed, and its next start comes past the battle's day:
+    // home must still end it and pay the share, by itself or as the deadline resets the battle.
+    const bool isOwedBattle = kind == PayoutKind::Battle && before && !before->paid;
+    DateTime now = DayFor(kind, round).AddHours(2 * round);
+    if (isOwedBattle) now = std::max(now, before->start.AddHours(25));
     const std::uint64_t seed = options.seed + std::uint64_t(run);
     const Start start{.dataFolder = folder->Path(),
                       .now = now,
@@ -237,7 +244,6 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
     const std::string kindName(PayoutName(kind));
     const auto where =
         fmt::format("a {} kill, run {} with seed {} from {}", kindName, run, seed, now.ToString("yyyy-MM-ddTHH:mm:ss"));
-    std::optional<Killed> before = std::exchange(lastKill[kind], std::nullopt);
     const Aim aim{.kind = kind, .saves = Random::Range(0, 3)};
     try {
       const int savedLevel = isNew ? kEventsLevel : SavedLevel(folder->Path()).value_or(0);
@@ -281,7 +287,7 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
           }
         }
         if (const Json* killed = report->Find("killed")) {
-          killedNow = Killed{.payout = Payout::FromJson(*killed), .saved = (*killed)["at"].AsString()};
+          killedNow = Killed{.payout = Payout::FromJson(*killed), .saved = (*killed)["at"].AsString(), .start = now};
           killedNow->paid = killedNow->payout.ReachedDisk(killedNow->saved);
           // Killed again in the payout that the last kill cut off: it was open to take.
           if (before && !before->paid && killedNow->payout.Describe() == before->payout.Describe()) reoffer = true;
@@ -296,6 +302,10 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
       tally.levels += won;
       tally.wins += won;
       if (before && !before->paid && reoffer) ++reoffered[kindName];
+      if (isOwedBattle && !reoffer) {
+        tally.faults.push_back(fmt::format("{}: {} was killed before its save and not paid past its deadline", where,
+                                           before->payout.Describe()));
+      }
       if (killedNow) {
         ++(killedNow->paid ? saved : unsaved)[kindName];
         if (SavedRecordText(folder->Path()) != killedNow->saved) {

@@ -3,6 +3,7 @@
 #include "core/user.h"
 #include "daily/challenge/stack_minigame_controller.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "daily/missions/coffee_mission_rules.h"
 #include "drive/bot.h"
 #include "economy/lives/out_of_lives_controller.h"
 #include "economy/lose/lose_warning_controller.h"
@@ -212,6 +213,20 @@ std::optional<std::string> BoosterAskedFor() {
   return std::nullopt;
 }
 
+// A mission of the joined window asks for a play-on for the chest that the player is after. A level played on after
+// a full bar is mostly lost, so a player goes for the task in front of it only.
+bool IsPlayOnAskedFor() {
+  const UserData& user = *User::data;
+  if (!user.in_coffee_mission_time || !CoffeeMissionManager::instance) return false;
+  const int stage = CurrentMissionStage();
+  return std::ranges::any_of(user.coffee_mission_progress, [stage](const auto& entry) {
+    const CoffeeSingleMissionData* mission = CoffeeMissionManager::instance->Find(entry.first);
+    if (!mission || mission->action != MissionAction::USE_PLAY_ON) return false;
+    const std::optional<int> amount = mission->AmountOf(stage);
+    return amount && entry.second.progress < *amount;
+  });
+}
+
 // The booster that a player holding some reaches for in this level, or none.
 const char* BoosterToUse() {
   std::vector<const char*> held;
@@ -233,7 +248,19 @@ const char* BoosterToUse() {
 bool Player::PlayLevel() {
   ReachLevel();
   PlayResult result;
-  if (const char* booster = BoosterToUse()) {
+  if (!m_HasPlayedOn && IsPlayOnAskedFor()) {
+    // After a play-on, as the missions ask, once a sitting: the bar filled on purpose, a video for the space, and on
+    // to the end.
+    m_HasPlayedOn = true;
+    ClosePopups(m_Driver);
+    if (RunOutOfSpace(m_Driver) && m_Driver.CanTap("Video")) {
+      Note("play on");
+      ++m_Moves;
+      m_Driver.Tap("Video");
+      m_Driver.Wait(2);
+    }
+    result = velmora::PlayLevel(m_Driver);
+  } else if (const char* booster = BoosterToUse()) {
     // A few taps, the booster if the level still runs, and on to the end.
     result = velmora::PlayLevel(m_Driver, kTapsBeforeABooster);
     if (result.taps == kTapsBeforeABooster && IsAtALevel() && m_Driver.CanTap(booster)) {

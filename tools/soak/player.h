@@ -86,6 +86,8 @@ class Player {
   std::map<std::string, int> m_Tries;
   std::set<std::string> m_EventsShown;
   int m_CoinsSpent = 0;
+  // A level of this sitting has been played on for a mission.
+  bool m_HasPlayedOn = false;
 };
 
 // The record's counts that can never be below zero, by name, that are.

@@ -74,6 +74,8 @@ Tally RunFullDisks(const SoakOptions& options);
 // Each is named in the log, the shipped table or the rest of the record is kept, and the game plays on. With fewer
 // runs than trials, the runs are spread over them.
 Tally RunBadInputs(const SoakOptions& options);
+// A reward table's text with its first count below 0, which would take from the player; empty when it has none.
+std::string WithACountBelowZero(const std::string& table);
 
 // A data folder that goes, with what it holds, when the soak no longer needs it.
 class DataFolder {

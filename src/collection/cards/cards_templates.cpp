@@ -1,10 +1,16 @@
 #include "collection/cards/cards_templates.h"
 
+#include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_reward_screen.h"
 #include "collection/cards/collection_card_set_reward_screen.h"
 #include "collection/cards/live_ops_collection_card_controller.h"
 #include "collection/cards/live_ops_collection_set_view_controller.h"
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
+#include "liveops/event_manager.h"
 
 namespace velmora {
 
@@ -14,6 +20,27 @@ void RegisterCardsTemplates() {
   Templates::Register<CollectionCardGrandRewardScreen>();
   Templates::Register<LiveOpsCollectionCardStarShopController>();
   Templates::Register<LiveOpsCollectionSetViewController>();
+  // One pack item opens one pack, whatever its amount; outside a season the item has become coins before it gets here.
+  const InGameItem::Grant openPack = [](const InGameItem& item, const std::string&, const std::string&) {
+    CollectionCardReward::ClaimReward(PackCardTypeOf(item.type));
+  };
+  LiveEvents::Register({
+      .kind = InGameEventType::CollectionCard,
+      .unlockLevel = &Const::LEVEL_UNLOCK_COLLECTION_CARD,
+      .moveUnlock =
+          [](int level, const UserData& user) {
+            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_COLLECTION_CARD,
+                                          user.collection_card_last_ended_time);
+          },
+      .tables = {CheckedTable(TableRank::kRewardChain + 10, "collection_card_rewards",
+                              &SOManager::m_CollectionCardData)},
+      .intro = IntroType::CollectionCard,
+      .grants = {{InGameItemType::brownPack, openPack},
+                 {InGameItemType::greenPack, openPack},
+                 {InGameItemType::bluePack, openPack},
+                 {InGameItemType::purplePack, openPack},
+                 {InGameItemType::redPack, openPack}},
+  });
   DebugEntries::AddEventLine(InGameEventType::CollectionCard, DebugEntries::Line::UnlockOnly);
 }
 

@@ -102,8 +102,8 @@ void ApplyGroup(int group, const std::vector<RemoteCollectionCardReward>& rows, 
     if (group == kGrandGroup) {
       std::vector<ProfileReward> rewards;
       for (const auto& row : rows) {
-        ProfileReward& reward = rewards.emplace_back(Named(Const::COLLECTION_CARD_GRAND_REWARD_SOURCE, row.checkPoint),
-                                                     row.ToInGameItemList());
+        ProfileReward& reward =
+            rewards.emplace_back(Named(COLLECTION_CARD_GRAND_REWARD_SOURCE, row.checkPoint), row.ToInGameItemList());
         reward.profileRewardId = row.profileRewardId.value_or(0);
       }
       CheckGrandRewards(rewards);
@@ -112,7 +112,7 @@ void ApplyGroup(int group, const std::vector<RemoteCollectionCardReward>& rows, 
       std::vector<LiveOpsReward> chests;
       for (const auto& row : rows) {
         LiveOpsReward& chest = chests.emplace_back();
-        chest.name = Named(Const::COLLECTION_CARD_STAR_CHEST_REWARD_SOURCE, row.checkPoint);
+        chest.name = Named(COLLECTION_CARD_STAR_CHEST_REWARD_SOURCE, row.checkPoint);
         chest.inGameItemList = row.ToInGameItemList();
         chest.collectCondition = row.collectCondition.value_or(0);
       }
@@ -125,7 +125,7 @@ void ApplyGroup(int group, const std::vector<RemoteCollectionCardReward>& rows, 
       }
       std::vector<InGameItemData> rewards;
       for (const auto& row : rows) {
-        rewards.emplace_back(Named(Const::COLLECTION_CARD_SET_REWARD_SOURCE, row.checkPoint), row.ToInGameItemList());
+        rewards.emplace_back(Named(COLLECTION_CARD_SET_REWARD_SOURCE, row.checkPoint), row.ToInGameItemList());
         if (rewards.back().inGameItemList.empty()) {
           throw std::runtime_error(fmt::format("the set reward {} has no item", row.checkPoint));
         }

@@ -10,6 +10,11 @@
 
 namespace velmora {
 
+/// The sources of its rewards.
+inline constexpr char COLLECTION_CARD_GRAND_REWARD_SOURCE[] = "CollectionCard Grand Reward";
+inline constexpr char COLLECTION_CARD_STAR_CHEST_REWARD_SOURCE[] = "CollectionCard StarChest Reward";
+inline constexpr char COLLECTION_CARD_SET_REWARD_SOURCE[] = "CollectionCard Set Reward";
+
 struct ProfileCustomizeData;
 
 enum class CardType { Normal, Rare };

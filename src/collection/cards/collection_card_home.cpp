@@ -28,25 +28,44 @@ void CollectionCardHome::Refresh(MainPanel&) {
   const DateTime now = Clock::Now();
   if (now > user.collection_card_last_ended_time) PushCollectionCardFinishedAnalytic();
   const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
-  if (!event) return;
-  const bool isFirstAutoShowTutorial = !IsSet(user.collection_card_last_ended_time);
-  const DateTime end = event->EndedTime();
-  if (now > user.collection_card_last_ended_time && now < end) {
-    if (IsSet(user.collection_card_last_ended_time)) ShowEnded();
-    RefreshCollectionCardEventData(true);
-    user.collection_card_join_time = 0;
-  } else if (user.collection_card_join_time <= 1 && !user.in_collection_card_time && now < end) {
-    RefreshCollectionCardEventData(false);
+  // The album has no home button to show its end: its popup does, or nothing is left to show. Either way the ended
+  // season leaves the finished list, which holds back every new event at home while it holds anything.
+  bool isEndShown = false;
+  if (event) {
+    const bool isFirstAutoShowTutorial = !IsSet(user.collection_card_last_ended_time);
+    const DateTime end = event->EndedTime();
+    if (now > user.collection_card_last_ended_time && now < end) {
+      if (IsSet(user.collection_card_last_ended_time)) {
+        ShowEnded();
+        isEndShown = true;
+      }
+      RefreshCollectionCardEventData(true);
+      user.collection_card_join_time = 0;
+    } else if (user.collection_card_join_time <= 1 && !user.in_collection_card_time && now < end) {
+      RefreshCollectionCardEventData(false);
+    }
+    SyncCollectionCardProgress();
+    if (!user.collection_card_first_appear) ShowIntro(int((end - now).TotalSeconds()), isFirstAutoShowTutorial);
   }
-  SyncCollectionCardProgress();
-  if (!user.collection_card_first_appear) ShowIntro(int((end - now).TotalSeconds()), isFirstAutoShowTutorial);
+  if (!isEndShown) ForgetEndedSeason();
+}
+
+// The scheduler has taken every season that still runs off the list by the time that home refreshes.
+void CollectionCardHome::ForgetEndedSeason() {
+  EventManager& events = *EventManager::instance;
+  if (events.GetPreEvent(InGameEventType::CollectionCard))
+    events.RemoveEventFromFinishedList(InGameEventType::CollectionCard);
 }
 
 void CollectionCardHome::ShowEnded() {
   ScreenManager::Add<PopupIntroController>(
       {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true}, [](PopupIntroController& popup) {
         popup.Init(IntroType::CollectionCard, 0,
-                   {.onClick = [] { ScreenManager::Close(); }, .customFontSize = 33, .hideQuitButton = true});
+                   {.onClick = [] { ScreenManager::Close(); },
+                    // With no time left the popup shows the season's end as it opens.
+                    .onFinish = [] { ForgetEndedSeason(); },
+                    .customFontSize = 33,
+                    .hideQuitButton = true});
       });
 }
 

@@ -20,6 +20,8 @@ class CollectionCardHome {
  private:
   static void ShowIntro(int seconds, bool isFirstAutoShowTutorial);
   static void ShowEnded();
+  /// Takes an ended season off the finished list, once its end has been shown or when there is none to show.
+  static void ForgetEndedSeason();
 };
 
 }  // namespace velmora

@@ -158,13 +158,13 @@ void CollectionCardReward::ClaimReward(PackCardType type) {
     // A pack inside the reward opens within this one, so its screen comes first. The set's reward lands in the save
     // of this pack's cards, which its caller makes: a save here would keep the cards drawn so far and lose the rest.
     CreditClaim([setId] { User::data->collection_card_set_reward[setId] = true; }, album.FindSet(setId)->rewardList,
-                Const::COLLECTION_CARD_NAME);
+                COLLECTION_CARD_NAME);
     PushCollectionCardMilestonesAnalytic(milestone);
     PushCollectionCardMilestonesClaimedAnalytic(milestone);
   }
-  VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, Const::COLLECTION_CARD_NAME, Const::CARDS_CURRENCY,
+  VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, COLLECTION_CARD_NAME, Const::CARDS_CURRENCY,
                                            GetNumCardByPackType(type),
-                                           fmt::format(Const::COLLECTION_CARD_PACK_SOURCE_FORMAT, PackName(type)),
+                                           fmt::format(COLLECTION_CARD_PACK_SOURCE_FORMAT, PackName(type)),
                                            user.collection_card_current_card_quantity, ActionType::auto_);
   if (!drawn.empty()) packOpenList.push_back(std::move(opening));
 }

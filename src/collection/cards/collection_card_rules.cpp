@@ -108,9 +108,9 @@ void AddCollectionCardProgress(const std::string& cardId, const std::string& set
     if (const CardData* card = CollectionCardData::Get().FindCard(setId, cardId)) {
       const int gained = card->DuplicateStars();
       user.collection_card_total_star = SaturatingAdd(user.collection_card_total_star, gained);
-      VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, Const::COLLECTION_CARD_NAME,
-                                               Const::STARS_CURRENCY, gained, Const::COLLECTION_CARD_NAME,
-                                               user.collection_card_total_star, ActionType::auto_);
+      VL_Analytics::LiveOpsCurrencyTransaction(user.collection_card_id, COLLECTION_CARD_NAME, Const::STARS_CURRENCY,
+                                               gained, COLLECTION_CARD_NAME, user.collection_card_total_star,
+                                               ActionType::auto_);
     }
   }
   if (progress.quantity++ == 0) {
@@ -126,16 +126,16 @@ void ClearNewCards(const CardSetData& set) {
 }
 
 void PushCollectionCardStartedAnalytic() {
-  VL_Analytics::LiveOpsStart(User::data->collection_card_id, Const::COLLECTION_CARD_NAME, kTotalMilestones,
-                             Const::COLLECTION_CARD_CURRENCY, ActionType::auto_);
+  VL_Analytics::LiveOpsStart(User::data->collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
+                             COLLECTION_CARD_CURRENCY, ActionType::auto_);
 }
 
 void PushCollectionCardFinishedAnalytic() {
   UserData& user = *User::data;
   if (user.in_collection_card_time) {
     const DateTime end = std::min(user.collection_card_last_ended_time, Clock::Now());
-    VL_Analytics::LiveOpsFinish(user.collection_card_id, Const::COLLECTION_CARD_NAME, kTotalMilestones,
-                                GetClaimedRewardAmount(), Const::COLLECTION_CARD_CURRENCY, SecondsSinceJoin(end), -1,
+    VL_Analytics::LiveOpsFinish(user.collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
+                                GetClaimedRewardAmount(), COLLECTION_CARD_CURRENCY, SecondsSinceJoin(end), -1,
                                 ActionType::auto_, ActionType::auto_);
   }
   user.in_collection_card_time = false;
@@ -143,15 +143,15 @@ void PushCollectionCardFinishedAnalytic() {
 
 void PushCollectionCardMilestonesAnalytic(const std::string& milestoneName) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMileStone(user.collection_card_id, Const::COLLECTION_CARD_NAME, kTotalMilestones,
-                                 GetClaimedRewardAmount(), milestoneName, Const::COLLECTION_CARD_CURRENCY,
+  VL_Analytics::LiveOpsMileStone(user.collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
+                                 GetClaimedRewardAmount(), milestoneName, COLLECTION_CARD_CURRENCY,
                                  SecondsSinceJoin(Clock::Now()), ActionType::auto_);
 }
 
 void PushCollectionCardMilestonesClaimedAnalytic(const std::string& milestoneName) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMilestoneClaimed(user.collection_card_id, Const::COLLECTION_CARD_NAME, kTotalMilestones,
-                                        GetClaimedRewardAmount(), milestoneName, Const::COLLECTION_CARD_CURRENCY,
+  VL_Analytics::LiveOpsMilestoneClaimed(user.collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
+                                        GetClaimedRewardAmount(), milestoneName, COLLECTION_CARD_CURRENCY,
                                         SecondsSinceJoin(Clock::Now()), ActionType::auto_);
 }
 

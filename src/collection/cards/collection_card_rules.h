@@ -7,6 +7,14 @@
 
 namespace velmora {
 
+/// The currency of its analytics, and the sources of its packs and star chests.
+inline constexpr char COLLECTION_CARD_CURRENCY[] = "Card_collection";
+inline constexpr char COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT[] = "CollectionCard Star Chest {0}";
+inline constexpr char COLLECTION_CARD_PACK_SOURCE_FORMAT[] = "{0} Pack";
+
+/// The event's name in analytics and as a reward source.
+inline constexpr char COLLECTION_CARD_NAME[] = "Collection Card";
+
 struct CardSetData;
 
 /// The cards of the album's configuration.

@@ -81,7 +81,7 @@ bool CollectionCardGrandRewardScreen::PayGrandReward(const ProfileReward& reward
   UserData& user = *User::data;
   if (!user.in_collection_card_time || user.collection_card_grand_reward) return false;
   PushCollectionCardFinishedAnalytic();
-  reward.Claim([&user] { user.collection_card_grand_reward = true; }, Const::COLLECTION_CARD_NAME);
+  reward.Claim([&user] { user.collection_card_grand_reward = true; }, COLLECTION_CARD_NAME);
   return true;
 }
 

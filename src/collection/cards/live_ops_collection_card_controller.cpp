@@ -7,8 +7,6 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "liveops/claim.h"
 #include "platform/settings.h"
@@ -32,12 +30,7 @@ constexpr float kTooltipHeight = 250;
 
 }  // namespace
 
-void LiveOpsCollectionCardController::OnEnable() {
-  Setup();
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectionCardController::OnTick);
-}
-
-void LiveOpsCollectionCardController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+void LiveOpsCollectionCardController::OnEnable() { Setup(); }
 
 void LiveOpsCollectionCardController::OnUpdate() {
   // A cheat for testing the openings, which no phone has a key for.
@@ -51,21 +44,11 @@ void LiveOpsCollectionCardController::OnUpdate() {
 void LiveOpsCollectionCardController::Setup() {
   SyncCollectionCardProgress();
   // Taken from the season last joined, which outlives a resume past its end.
-  m_TimeRemain = int((User::data->collection_card_last_ended_time - Clock::Now()).TotalSeconds());
-  SetupTime();
+  m_Countdown.Start(*this, User::data->collection_card_last_ended_time, *m_TimeText,
+                    {.finished = Localizes::Get(LocalizedKey::ENDED)});
   SetupCardSetSlot();
   SetupProgressBar();
   SetupGrandReward();
-}
-
-void LiveOpsCollectionCardController::OnTick() {
-  --m_TimeRemain;
-  SetupTime();
-}
-
-void LiveOpsCollectionCardController::SetupTime() {
-  if (m_TimeRemain <= 0) return m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  m_TimeText->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
 }
 
 void LiveOpsCollectionCardController::SetupCardSetSlot() {
@@ -190,12 +173,12 @@ void ChestStarButton::OnBuyPackButtonTap() {
   const int cost = m_Cost;
   const int index = m_Index;
   // The stars and the chest's items, packs opened among them, land in one save.
-  ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, reward, Const::COLLECTION_CARD_NAME,
+  ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, reward, COLLECTION_CARD_NAME,
               [cost, index] {
-                VL_Analytics::LiveOpsCurrencyTransaction(
-                    User::data->collection_card_id, Const::COLLECTION_CARD_NAME, Const::STARS_CURRENCY, -cost,
-                    fmt::format(Const::COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
-                    User::data->collection_card_total_star, ActionType::auto_);
+                VL_Analytics::LiveOpsCurrencyTransaction(User::data->collection_card_id, COLLECTION_CARD_NAME,
+                                                         Const::STARS_CURRENCY, -cost,
+                                                         fmt::format(COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
+                                                         User::data->collection_card_total_star, ActionType::auto_);
               });
   if (m_Action) m_Action();
   m_Chest->ActiveAnimator(true);

@@ -4,6 +4,7 @@
 
 #include "collection/cards/collection_card_data.h"
 #include "liveops/live_ops_reward.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -32,9 +33,7 @@ class LiveOpsCollectionCardController : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
-  void OnTick();
   void SetupTime();
   void SetupCardSetSlot();
   void SetupProgressBar();
@@ -55,7 +54,7 @@ class LiveOpsCollectionCardController : public Component {
   Handle<kit::Plate> m_TimeText;
   Handle<kit::Plate> m_StarText;
 
-  int m_TimeRemain = 0;
+  kit::Countdown m_Countdown;
   ProfileReward m_GrandReward;
   std::map<std::string, Handle<CardSetSlot>> m_CardSetSlotMap;
 };

@@ -1,5 +1,6 @@
 #include "collection/cinema/coffee_cinema_controller.h"
 
+#include "collection/cinema/coffee_cinema_data.h"
 #include "config/const.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
@@ -114,7 +115,7 @@ void CoffeeCinemaController::OpenClaimPopup(const CoffeeCinemaRewardData& prize,
                                                           },
                                                       .destroyTopScreen = false,
                                                       .hideTopScreen = false,
-                                                      .sourceTitle = Const::COFFEE_CINEMA_NAME});
+                                                      .sourceTitle = Localizes::GetString("TITLE_COFFEE_CINEMA")});
 }
 
 void CoffeeCinemaController::OnStartAnimationRandomCup() { AudioManager::PlaySfx("SpawnCup"); }

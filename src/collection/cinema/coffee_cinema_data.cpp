@@ -132,7 +132,7 @@ int DrawCoffeeCinemaReward(UserData& user, int cup) {
     user.coffee_cinema_rewards.at(drawn) = true;
   };
   if (drawn < int(data.rewardList.size())) {
-    ClaimReward(mark, data.rewardList[drawn], Const::COFFEE_CINEMA_NAME);
+    ClaimReward(mark, data.rewardList[drawn], COFFEE_CINEMA_NAME);
   } else {
     mark();
     User::Save();

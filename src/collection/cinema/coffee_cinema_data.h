@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source.
+inline constexpr char COFFEE_CINEMA_NAME[] = "Coffee Cinema";
+
 class UserData;
 
 /// One prize of a cup set.

@@ -60,7 +60,7 @@ std::optional<EventData> LiveOpsTokenEventRewardData::eventData() const {
 
 LiveOpsReward RemoteLiveOpsTokenReward::ToLiveOpsTokenReward() const {
   LiveOpsReward reward;
-  reward.name = Format("{0} {1}", Const::COLLECT_TOKEN_REWARD_SOURCE, checkPoint);
+  reward.name = Format("{0} {1}", COLLECT_TOKEN_REWARD_SOURCE, checkPoint);
   reward.inGameItemList = ToInGameItemList();
   reward.collectCondition = collectCondition;
   return reward;

@@ -9,6 +9,12 @@
 
 namespace velmora {
 
+/// The source of its rewards.
+inline constexpr char COLLECT_TOKEN_REWARD_SOURCE[] = "CollectToken Reward";
+
+/// The event's name in analytics and as a reward source.
+inline constexpr char COLLECT_TOKEN_NAME[] = "Collect Token";
+
 /// Which screens a theme has; also which group of the remote table is its milestones.
 enum class TypeCollectTokenUI { ver1, ver2 };
 

@@ -1,6 +1,7 @@
 #include "collection/collect_token/collect_token_rules.h"
 
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/host/clock.h"
 #include "liveops/claim.h"
@@ -37,30 +38,6 @@ void SendFinish(const UserData& user, int timeToComplete) {
 
 }  // namespace
 
-SegmentProgress ComputeSegmentProgress(const std::vector<LiveOpsReward>& milestones, int shown, int now) {
-  SegmentProgress progress;
-  int base = 0;
-  bool started = false;
-  for (size_t i = 0; i < milestones.size(); ++i) {
-    const int condition = milestones[i].collectCondition;
-    if (condition <= shown) {
-      base = condition;
-      continue;
-    }
-    const auto fraction = [&](int count) { return float(count - base) / float(condition - base); };
-    if (!started) progress.start = fraction(shown);
-    if (now < condition) {
-      progress.target = fraction(now);
-      return progress;
-    }
-    if (i + 1 < milestones.size()) ++progress.completeBars;
-    base = condition;
-    started = true;
-  }
-  progress.target = 1;
-  return progress;
-}
-
 const LiveOpsTokenEventRewardData* CurrentTokenTheme() {
   return EventManager::instance ? EventManager::instance->LiveOpsTokenEventRewardData() : nullptr;
 }
@@ -96,6 +73,13 @@ void AddEventToken(UserData& user, int amount) {
   VL_Analytics::LiveOpsCurrencyTransaction(user.live_ops_token_id, user.last_joined_collect_token_event_name,
                                            user.last_joined_collect_token_event_currency, amount, "InGame",
                                            user.live_ops_token, ActionType::auto_);
+}
+
+void ListenCollectTokenToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::CollectToken,
+                              [](const LevelWon& won) { AddEventToken(*User::data, won.eventTokens); });
+  PlayFacts::Listen<EventTokensBanked>(
+      Hearer::CollectToken, [](const EventTokensBanked& banked) { AddEventToken(*User::data, banked.amount); });
 }
 
 void RefreshDataLiveOpsCollectToken(UserData& user) {

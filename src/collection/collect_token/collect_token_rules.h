@@ -8,16 +8,6 @@ namespace velmora {
 
 class UserData;
 
-/// Where a home button's ring starts and ends, and how many milestones it passes on the way.
-struct SegmentProgress {
-  float start = 1;
-  float target = 1;
-  int completeBars = 0;
-};
-
-/// From the count that the button showed last to the count now, over ascending milestone conditions.
-SegmentProgress ComputeSegmentProgress(const std::vector<LiveOpsReward>& milestones, int shown, int now);
-
 /// The theme of the running occurrence, if it has art.
 const LiveOpsTokenEventRewardData* CurrentTokenTheme();
 /// The theme of a run that ended while the player was away, if it has art.
@@ -30,6 +20,8 @@ const LiveOpsTokenEventRewardData* TokenThemeForLevel();
 
 /// Banks the tokens of a won level. Saves nothing.
 void AddEventToken(UserData& user, int amount);
+/// Lets the event hear play: it banks a won level's tokens, and those banked after.
+void ListenCollectTokenToPlay();
 /// Starts the player's run in the current occurrence. Saves nothing.
 void RefreshDataLiveOpsCollectToken(UserData& user);
 /// Reports the joined run as over, once.

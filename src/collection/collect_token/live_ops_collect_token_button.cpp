@@ -5,8 +5,6 @@
 #include "collection/collect_token/live_ops_collect_token_ver2.h"
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
@@ -18,14 +16,10 @@ void LiveOpsCollectTokenButton::RefreshEvent() {
   Advance(*this, InGameEventType::CollectXToken, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
 }
 
-void LiveOpsCollectTokenButton::OnEnable() {
-  Init();
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectTokenButton::OnASecondPassedOnForeground);
-}
+void LiveOpsCollectTokenButton::OnEnable() { Init(); }
 
 void LiveOpsCollectTokenButton::OnDisable() {
   ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   if (!m_Theme) return;
   User::data->live_ops_token_last_open_home = User::data->live_ops_token;
   User::Save();
@@ -43,8 +37,8 @@ void LiveOpsCollectTokenButton::Init() {
   SetTokenPicture(theme->eventAsset.token);
   UserData& user = *User::data;
   const int shown = user.live_ops_token_last_open_home;
-  const SegmentProgress progress = ComputeSegmentProgress(theme->liveOpsReward, shown, user.live_ops_token);
-  Setup(progress.start, progress.target, progress.completeBars, user.live_ops_token - shown);
+  const auto gain = TrackOf(theme->liveOpsReward).Between(shown, user.live_ops_token);
+  Setup(gain.start, gain.target, gain.laps, user.live_ops_token - shown);
   user.live_ops_token_last_open_home = user.live_ops_token;
   UpdateUI();
 }
@@ -55,13 +49,15 @@ bool LiveOpsCollectTokenButton::IsOver() const {
 
 void LiveOpsCollectTokenButton::UpdateUI() {
   if (IsOver()) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(User::data->live_ops_token_time_remain, " "));
-  CheckAvailableReward();
-}
-
-void LiveOpsCollectTokenButton::OnASecondPassedOnForeground() {
-  --User::data->live_ops_token_time_remain;
-  if (m_Theme) UpdateUI();
+  // The record's time left follows the countdown, past the end too: the screens read it.
+  const DateTime end = Clock::Now() + TimeSpan::FromSeconds(User::data->live_ops_token_time_remain);
+  const auto show = [this, end](std::string text) {
+    User::data->live_ops_token_time_remain = int((end - Clock::Now()).TotalSeconds());
+    if (IsOver()) return SetupFinishedState();
+    m_Button->SetText(std::move(text));
+    CheckAvailableReward();
+  };
+  m_Countdown.Start(*this, end, Bind(show), {.goesOnAfterEnd = true});
 }
 
 void LiveOpsCollectTokenButton::SetupFinishedState() {

@@ -29,7 +29,6 @@ class LiveOpsCollectTokenButton : public ProgressHomeButton, public EventLifeCyc
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnASecondPassedOnForeground();
   bool IsVer2() const { return m_Theme && m_Theme->eventAsset.typeUI == TypeCollectTokenUI::ver2; }
   bool IsOver() const;
 

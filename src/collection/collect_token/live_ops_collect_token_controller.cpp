@@ -6,11 +6,9 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
 #include "ui/kit/style.h"
 #include "ui/kit/widgets.h"
 #include "ui/popups/information_controller.h"
@@ -117,8 +115,11 @@ void ThumbObject::ClaimReward() {
 
 void ThumbObject::OpenClaimPopup() {
   if (!m_LiveOpsCollectTokenItem) return;
+  const std::string source = m_LiveOpsCollectTokenController
+                                 ? Localizes::Get(TextId(m_LiveOpsCollectTokenController->Theme().eventAsset.title))
+                                 : std::string();
   RewardManagerV2::instance->ClaimMultiReward(m_LiveOpsCollectTokenItem->Reward(),
-                                              {.useAnim = true, .destroyTopScreen = true});
+                                              {.useAnim = true, .destroyTopScreen = true, .sourceTitle = source});
 }
 
 void ThumbObject::OnDisable() { m_Spawn.Stop(); }
@@ -141,6 +142,7 @@ void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entr
   const LiveOpsTokenAsset& asset = entry.eventAsset;
   const UserData& user = *User::data;
   maxConditionValue = entry.MaxCondition();
+  m_Track = TrackOf(entry.liveOpsReward);
   rewardCount = int(asset.rewardSprite.size());
   SetupPackOfferButton(entry);
 
@@ -151,7 +153,7 @@ void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entr
     const Handle<LiveOpsCollectTokenItem> row = m_RewardList.at(i);
     row->node.SetActive(true);
     row->Setup(milestone, i, asset.rewardSprite[i]);
-    row->node.Anchored(Vec2(float(milestone.collectCondition) / float(maxConditionValue), 0.5f));
+    row->node.Anchored(Vec2(m_Track.PlaceOf(i), 0.5f));
     if (!hasInstruction && milestone.collectCondition > user.live_ops_token) {
       SetupTextProgressing(milestone.collectCondition - user.live_ops_token, asset);
       hasInstruction = true;
@@ -162,8 +164,7 @@ void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entr
   }
   for (int i = rewardCount; i < int(m_RewardList.size()); ++i) m_RewardList[i]->node.SetActive(false);
   if (!hasInstruction) SetupTextProgressing(0, asset);
-  SetupProgressingBar(reachable ? reachable->Reward().collectCondition : user.live_ops_token, maxConditionValue,
-                      reachable);
+  SetupProgressingBar(reachable ? reachable->Reward().collectCondition : user.live_ops_token, reachable);
   SetupTheme(asset);
   SetupTimeRemain();
 }
@@ -183,9 +184,9 @@ void LiveOpsCollectTokenController::SetupTextProgressing(int missing, const Live
   m_ProgressTextMidleBar->SetText(Format("{0}/{1}", User::data->live_ops_token, maxConditionValue));
 }
 
-void LiveOpsCollectTokenController::SetupProgressingBar(int value, int max, Handle<LiveOpsCollectTokenItem> row) {
+void LiveOpsCollectTokenController::SetupProgressingBar(int value, Handle<LiveOpsCollectTokenItem> row) {
   UserData& user = *User::data;
-  const auto fill = [max](int count) { return std::clamp(float(count) / float(std::max(max, 1)), 0.f, 1.f); };
+  const auto fill = [this](int count) { return m_Track.Overall(count); };
   m_FilledProgress->SetFill(fill(user.live_ops_token_last_open_screen));
   if (user.live_ops_token_last_open_screen >= user.live_ops_token) return;
   if (!row) {
@@ -227,12 +228,13 @@ void LiveOpsCollectTokenController::SetupTheme(const LiveOpsTokenAsset& asset) {
 
 void LiveOpsCollectTokenController::SetupTimeRemain() {
   const UserData& user = *User::data;
-  if (user.live_ops_token_time_remain > 0 && Clock::Now() < user.last_joined_collect_token_endedtime) {
-    m_TimeRemainText->SetText(TimeUtils::FormatTime(user.live_ops_token_time_remain, " "));
-    return;
-  }
-  m_TimeRemainText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  if (m_TokenOfferButton) m_TokenOfferButton->node.SetActive(false);
+  const DateTime end =
+      std::min(kit::SecondsFromNow(user.live_ops_token_time_remain), user.last_joined_collect_token_endedtime);
+  const auto hideOffer = [this] {
+    if (m_TokenOfferButton) m_TokenOfferButton->node.SetActive(false);
+  };
+  m_Countdown.Start(*this, end, *m_TimeRemainText,
+                    {.finished = Localizes::Get(LocalizedKey::ENDED), .onEnd = Bind(hideOffer)});
 }
 
 void LiveOpsCollectTokenController::SetupPackOfferButton(const LiveOpsTokenEventRewardData& entry) {
@@ -251,21 +253,15 @@ void LiveOpsCollectTokenController::SetupFinishedUI() {
 void LiveOpsCollectTokenController::OnKeyBack() {
   ScreenManager::Close();
   if (!isFinished) return;
-  if (const auto button = HomeButtonOfTokens()) button->node.SetActive(false);
-  EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
+  RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
 }
 
 void LiveOpsCollectTokenController::OnTutorialTap() { m_LiveOpsTokenEventRewardData.eventAsset.OpenTutorial(); }
 
 void LiveOpsCollectTokenController::GoToGame() { Static::GoToGame(); }
 
-void LiveOpsCollectTokenController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectTokenController::SetupTimeRemain);
-}
-
 void LiveOpsCollectTokenController::OnDisable() {
   if (const auto button = HomeButtonOfTokens()) button->CheckAvailableReward();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
 }
 
 }  // namespace velmora

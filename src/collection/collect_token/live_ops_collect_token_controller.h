@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/collect_token/collect_token_data.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -83,16 +84,16 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
   void HandleButtonWhenAnim(bool notAnimating);
 
  private:
-  void OnEnable() override;
   void OnDisable() override;
   void SetupTextProgressing(int missing, const LiveOpsTokenAsset& asset);
-  void SetupProgressingBar(int value, int max, Handle<LiveOpsCollectTokenItem> row);
+  void SetupProgressingBar(int value, Handle<LiveOpsCollectTokenItem> row);
   void SetupTheme(const LiveOpsTokenAsset& asset);
   void SetupTimeRemain();
   void SetupPackOfferButton(const LiveOpsTokenEventRewardData& entry);
 
   Handle<Label> m_ProcessingText;
   Handle<Label> m_TimeRemainText;
+  kit::Countdown m_Countdown;
   Handle<Label> m_ProgressTextMidleBar;
   Handle<Label> m_Title;
   Handle<Image> m_TitleImage;
@@ -114,6 +115,7 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
 
   LiveOpsTokenEventRewardData m_LiveOpsTokenEventRewardData;
   int maxConditionValue = 0;
+  kit::MilestoneTrack m_Track;
   int rewardCount = 0;
   bool isFinished = false;
 };

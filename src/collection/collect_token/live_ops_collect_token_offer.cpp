@@ -4,8 +4,6 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/pack_in_game_item.h"
@@ -65,18 +63,17 @@ bool LiveOpsCollectTokenOfferController::IsOver() const {
   return User::data->live_ops_token_time_remain <= 0 || Clock::Now() >= User::data->last_joined_collect_token_endedtime;
 }
 
-void LiveOpsCollectTokenOfferController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectTokenOfferController::ShowRemainTime);
-}
-
-void LiveOpsCollectTokenOfferController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
 void LiveOpsCollectTokenOfferController::ShowRemainTime() {
-  const bool isOver = IsOver();
-  m_TimeRemain->SetText(isOver ? Localizes::Get(LocalizedKey::ENDED)
-                               : TimeUtils::FormatTime(User::data->live_ops_token_time_remain, " "));
-  m_EndedButton->SetActive(isOver);
-  m_BuyButtonNode->SetActive(!isOver);
+  const UserData& user = *User::data;
+  const DateTime end =
+      std::min(kit::SecondsFromNow(user.live_ops_token_time_remain), user.last_joined_collect_token_endedtime);
+  const auto show = [this](std::string text) {
+    const bool isOver = IsOver() || m_Countdown.Seconds() <= 0;
+    m_TimeRemain->SetText(isOver ? Localizes::Get(LocalizedKey::ENDED) : std::move(text));
+    m_EndedButton->SetActive(isOver);
+    m_BuyButtonNode->SetActive(!isOver);
+  };
+  m_Countdown.Start(*this, end, Bind(show), {.goesOnAfterEnd = true});
 }
 
 // With the bundle's own grant, so that the tokens come once even when the screen has closed before the store answers.

@@ -2,6 +2,7 @@
 
 #include "collection/collect_token/collect_token_data.h"
 #include "economy/purchase/iap_item_base.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -39,8 +40,6 @@ class LiveOpsCollectTokenOfferController : public IAPItemBase, public IKeyBack {
   void OnKeyBack() override;
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
   void ShowRemainTime();
   bool IsOver() const;
   Callback GetRecordChange() const override;
@@ -54,6 +53,7 @@ class LiveOpsCollectTokenOfferController : public IAPItemBase, public IKeyBack {
   Handle<PackInGameItem> m_RewardCell;
   Handle<Node> m_EndedButton;
   Handle<Node> m_BuyButtonNode;
+  kit::Countdown m_Countdown;
   LiveOpsTokenEventRewardData m_EventRewardData;
 };
 

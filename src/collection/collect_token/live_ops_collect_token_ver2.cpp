@@ -4,9 +4,8 @@
 #include "collection/collect_token/live_ops_collect_token_button.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
-#include "core/time_utils.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "home/buttons/event_life_cycle.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 
@@ -85,7 +84,8 @@ void LiveOpsCollectTokenVer2Controller::SetupProgressingBar(int value, Handle<Li
 // A remaining 0 still counts as time.
 void LiveOpsCollectTokenVer2Controller::SetupTimeRemain() {
   const int seconds = User::data->live_ops_token_time_remain;
-  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds, " "));
+  if (seconds < 0) return void(m_TimeRemainText->SetText(Localizes::Get(LocalizedKey::ENDED)));
+  m_Countdown.Start(*this, kit::SecondsFromNow(seconds), *m_TimeRemainText);
 }
 
 void LiveOpsCollectTokenVer2Controller::SetupFinishedUI() {
@@ -98,10 +98,7 @@ void LiveOpsCollectTokenVer2Controller::SetupFinishedUI() {
 
 void LiveOpsCollectTokenVer2Controller::OnKeyBack() {
   const auto button = HomeButtonOfTokens();
-  if (m_IsFinished) {
-    if (button) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
-  }
+  if (m_IsFinished) RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
   if (button) button->CheckAvailableReward();
   ScreenManager::Close(*this);
 }
@@ -123,8 +120,7 @@ void LiveOpsCollectTokenVer2FinishedController::Init(const LiveOpsTokenAsset& as
 }
 
 void LiveOpsCollectTokenVer2FinishedController::OnKeyBack() {
-  if (const auto button = HomeButtonOfTokens()) button->node.SetActive(false);
-  EventManager::instance->RemoveEventFromLists(InGameEventType::CollectXToken);
+  RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
   ScreenManager::Close(*this);
 }
 

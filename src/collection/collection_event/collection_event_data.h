@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source.
+inline constexpr char COLLECTION_EVENT_NAME[] = "Collection Event";
+
 /// The art of a theme.
 struct LiveOpsCollectionEventSkin {
   /// A text id: the theme's name.

@@ -1,5 +1,6 @@
 #include "collection/collection_event/collection_event_rules.h"
 
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/host/clock.h"
 #include "liveops/claim.h"
@@ -28,6 +29,12 @@ void AddCollectionEventProgress(const std::vector<ElementColor>& cups, ElementCo
   } else if (trayColor == theme->color && !isMultiColor) {
     ++user.live_ops_collection_event_progress;
   }
+}
+
+void ListenCollectionEventToPlay() {
+  PlayFacts::Listen<TrayLeft>(Hearer::CollectionEvent, [](const TrayLeft& tray) {
+    AddCollectionEventProgress(tray.cups, tray.color, tray.isMultiColor);
+  });
 }
 
 void RefreshDataLiveOpsCollectionEvent(UserData& user) {

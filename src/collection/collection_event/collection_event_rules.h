@@ -15,6 +15,8 @@ const LiveOpsCollectionEventRewardData* EndedCollectionTheme();
 
 /// Counts a tray that leaves the board: its cups of the theme's colour, or itself if it is of that colour alone.
 void AddCollectionEventProgress(const std::vector<ElementColor>& cups, ElementColor trayColor, bool isMultiColor);
+/// Lets the event hear play: each tray that leaves the board.
+void ListenCollectionEventToPlay();
 /// Starts the player's run in the current occurrence. Saves nothing.
 void RefreshDataLiveOpsCollectionEvent(UserData& user);
 /// Reports the joined run as over.

@@ -1,12 +1,9 @@
 #include "collection/collection_event/live_ops_collection_event_button.h"
 
-#include "collection/collect_token/collect_token_rules.h"
 #include "collection/collection_event/collection_event_rules.h"
 #include "collection/collection_event/live_ops_collection_event_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
@@ -18,14 +15,10 @@ void LiveOpsCollectionEventButton::RefreshEvent() {
   Advance(*this, InGameEventType::CollectionEvent, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
 }
 
-void LiveOpsCollectionEventButton::OnEnable() {
-  Init();
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectionEventButton::OnASecondPassedOnForeground);
-}
+void LiveOpsCollectionEventButton::OnEnable() { Init(); }
 
 void LiveOpsCollectionEventButton::OnDisable() {
   ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   if (!m_LiveOpsCollectionEventRewardData) return;
   User::data->live_ops_collection_last_open_home = User::data->live_ops_collection_event_progress;
   User::Save();
@@ -40,27 +33,25 @@ void LiveOpsCollectionEventButton::Init() {
   }
   m_LiveOpsCollectionEventRewardData = *theme;
   const auto event = theme->eventData();
-  timeLeft = hasEnded || !event ? 0 : (event->EndedTime() - Clock::Now()).WholeSeconds();
+  m_EndedTime = hasEnded || !event ? DateTime() : event->EndedTime();
   m_Button->Icon().SetPicture(theme->eventSkin.titleSprite);
   SetTokenPicture(theme->eventSkin.itemConditionSprite);
   UserData& user = *User::data;
   const int shown = user.live_ops_collection_last_open_home;
   const int now = user.live_ops_collection_event_progress;
-  const SegmentProgress progress = ComputeSegmentProgress(theme->liveOpsReward, shown, now);
-  Setup(progress.start, progress.target, progress.completeBars, now - shown);
+  const auto gain = TrackOf(theme->liveOpsReward).Between(shown, now);
+  Setup(gain.start, gain.target, gain.laps, now - shown);
   user.live_ops_collection_last_open_home = now;
   UpdateUI();
 }
 
 void LiveOpsCollectionEventButton::UpdateUI() {
-  if (timeLeft <= 0) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(timeLeft, " "));
-  CheckAvailableReward();
-}
-
-void LiveOpsCollectionEventButton::OnASecondPassedOnForeground() {
-  --timeLeft;
-  if (m_LiveOpsCollectionEventRewardData) UpdateUI();
+  if (kit::SecondsUntil(m_EndedTime) <= 0) return SetupFinishedState();
+  const auto show = [this](std::string text) {
+    m_Button->SetText(std::move(text));
+    CheckAvailableReward();
+  };
+  m_Countdown.Start(*this, m_EndedTime, Bind(show), {.onEnd = Bind(&LiveOpsCollectionEventButton::SetupFinishedState)});
 }
 
 void LiveOpsCollectionEventButton::SetupFinishedState() {
@@ -78,7 +69,7 @@ void LiveOpsCollectionEventButton::CheckAvailableReward() {
 
 void LiveOpsCollectionEventButton::LiveOpsCollectionEventTap() {
   if (!m_LiveOpsCollectionEventRewardData) return;
-  if (timeLeft <= 0)
+  if (kit::SecondsUntil(m_EndedTime) <= 0)
     return LiveOpsCollectionEventIntroController::Open(m_LiveOpsCollectionEventRewardData->eventSkin, true);
   LiveOpsCollectionEventController::Open(*m_LiveOpsCollectionEventRewardData);
 }

@@ -22,7 +22,6 @@ class LiveOpsCollectionEventButton : public ProgressHomeButton, public EventLife
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnASecondPassedOnForeground();
 
   RunFields Fields() const override;
   void ReportFinish() override;
@@ -35,7 +34,7 @@ class LiveOpsCollectionEventButton : public ProgressHomeButton, public EventLife
 
   /// A copy: a refresh of the tables may replace the themes.
   std::optional<LiveOpsCollectionEventRewardData> m_LiveOpsCollectionEventRewardData;
-  int timeLeft = 0;
+  DateTime m_EndedTime;
 };
 
 }  // namespace velmora

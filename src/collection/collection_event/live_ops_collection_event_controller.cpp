@@ -4,11 +4,9 @@
 #include "collection/collection_event/live_ops_collection_event_button.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
 #include "ui/kit/style.h"
 #include "ui/kit/widgets.h"
 #include "ui/popups/information_controller.h"
@@ -85,6 +83,7 @@ void LiveOpsCollectionEventController::Init(const LiveOpsCollectionEventRewardDa
 
 void LiveOpsCollectionEventController::SetupItems(const std::vector<LiveOpsReward>& milestones, Picture icon) {
   maxConditionValue = milestones.empty() ? 1 : milestones.back().collectCondition;
+  m_Track = TrackOf(milestones);
   Handle<LiveOpsCollectionEventItem> reachable;
   for (int i = 0; i < int(m_ItemList.size()); ++i) {
     const Handle<LiveOpsCollectionEventItem> item = m_ItemList[i];
@@ -93,14 +92,13 @@ void LiveOpsCollectionEventController::SetupItems(const std::vector<LiveOpsRewar
     item->node.SetActive(isShown);
     point->SetActive(isShown);
     if (!isShown) continue;
-    point->Anchored(Vec2(float(milestones[i].collectCondition) / float(maxConditionValue), 0.5f));
+    point->Anchored(Vec2(m_Track.PlaceOf(i), 0.5f));
     item->Setup(milestones[i], i, point, icon, LastClaimed());
     if (!reachable && Progress() >= milestones[i].collectCondition && i == LastClaimed() + 1) reachable = item;
   }
   m_ProgressText->SetText(Format(PROCESSING_FORMAT, Progress(), maxConditionValue));
   SetupProgressingBar(reachable ? reachable->EventReward().collectCondition : Progress(), reachable);
   SetupTimeRemain();
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsCollectionEventController::SetupTimeRemain);
 }
 
 void LiveOpsCollectionEventController::SetupLooks(const std::string& title, Picture titleSprite, Picture itemSprite,
@@ -124,7 +122,7 @@ int LiveOpsCollectionEventController::LastClaimed() const {
 }
 
 void LiveOpsCollectionEventController::SetupProgressingBar(int value, Handle<LiveOpsCollectionEventItem> item) {
-  const auto fill = [this](int count) { return std::clamp(float(count) / float(maxConditionValue), 0.f, 1.f); };
+  const auto fill = [this](int count) { return m_Track.Overall(count); };
   m_FilledProgress->SetFill(fill(LastOpenScreen()));
   if (LastOpenScreen() >= Progress()) return HandleButtonWhenAnim(true);
   HandleButtonWhenAnim(false);
@@ -150,14 +148,15 @@ void LiveOpsCollectionEventController::HandleButtonWhenAnim(bool notAnimating) {
 }
 
 void LiveOpsCollectionEventController::SetupTimeRemain() {
-  const int seconds = (m_EndedEventTime - Clock::Now()).WholeSeconds();
-  m_TimeRemainText->SetText(seconds < 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(seconds, " "));
+  m_Countdown.Start(*this, m_EndedEventTime, *m_TimeRemainText, {.finished = Localizes::Get(LocalizedKey::ENDED)});
 }
 
 // The reward screen takes this screen's place, so what is left to do after a claim is the home screen's.
 void LiveOpsCollectionEventController::OpenClaimPopup(const LiveOpsReward& reward) {
-  RewardManagerV2::instance->ClaimMultiReward(
-      reward, {.onClaimComplete = ClaimComplete(), .useAnim = true, .destroyTopScreen = true});
+  RewardManagerV2::instance->ClaimMultiReward(reward, {.onClaimComplete = ClaimComplete(),
+                                                       .useAnim = true,
+                                                       .destroyTopScreen = true,
+                                                       .sourceTitle = std::string(m_TitleText->Text())});
 }
 
 void LiveOpsCollectionEventController::ClaimMilestone(int index) {
@@ -184,8 +183,6 @@ void LiveOpsCollectionEventController::OnTutorialTap() {
 }
 
 void LiveOpsCollectionEventController::GoToGame() { Static::GoToGame(); }
-
-void LiveOpsCollectionEventController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
 
 // ---- The intro
 
@@ -226,8 +223,7 @@ void LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent() {
 
 void LiveOpsCollectionEventIntroController::OnKeyBack() {
   if (isFinished) {
-    if (const auto button = HomeButtonOfCollection()) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::CollectionEvent);
+    RetireEndedEvent(InGameEventType::CollectionEvent, HomeSlot::CollectionEvent);
   }
   ScreenManager::Close(*this);
 }

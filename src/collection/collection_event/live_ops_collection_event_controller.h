@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/collection_event/collection_event_data.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -73,9 +74,9 @@ class LiveOpsCollectionEventController : public Component, public IKeyBack {
   virtual void SetupProgressingBar(int value, Handle<LiveOpsCollectionEventItem> item);
   virtual void SetupTimeRemain();
   void HandleButtonWhenAnim(bool notAnimating);
-  void OnDisable() override;
 
   Handle<Label> m_TimeRemainText;
+  kit::Countdown m_Countdown;
   Handle<Label> m_ProgressText;
   Handle<kit::PushButton> m_PlayButton;
   Handle<kit::PushButton> m_ExitButton;
@@ -91,6 +92,7 @@ class LiveOpsCollectionEventController : public Component, public IKeyBack {
   Handles<Node> m_ProgressPointList;
   DateTime m_EndedEventTime;
   int maxConditionValue = 0;
+  kit::MilestoneTrack m_Track;
 
  private:
   LiveOpsCollectionEventRewardData m_EventRewardData;

@@ -4,6 +4,14 @@
 
 namespace velmora {
 
+/// The currency of its analytics, and the file of its rivals.
+inline constexpr char BARISTA_CUP_CURRENCY[] = "barista_cup";
+inline constexpr char BARISTA_CUP_FILE[] = "BaristaCupData.db";
+
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char BARISTA_CUP_NAME[] = "Barista Cup";
+inline constexpr int BARISTA_CUP_ID = 11;
+
 /// A barista's profile: its pauses in seconds, its chance of a cup, its first cups and its hours a day.
 struct BaristaCupBotData {
   int groupId = 0;

@@ -6,6 +6,7 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
+#include "core/play_facts.h"
 #include "core/refreshable_currency.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
@@ -41,15 +42,21 @@ void BaristaCupUserData::UpdateScore(int subtime) {
   }
 }
 
-Files::Path BaristaCupFilePath() { return Files::DataFolder() / Const::BARISTA_CUP_FILE; }
+Files::Path BaristaCupFilePath() { return Files::DataFolder() / BARISTA_CUP_FILE; }
 
 void AddBaristaScore(bool isHardLevel, int multi) {
   UserData& record = *User::data;
   if (!record.in_barista_cup) return;
   const int gain = record.is_in_double_reward_time ? multi * 2 : multi;
   record.barista_score = SaturatingAdd(record.barista_score, isHardLevel ? gain * kHardFactor : gain);
-  VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, Const::BARISTA_CUP_NAME, Const::BARISTA_CUP_CURRENCY,
-                                           gain, Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
+  VL_Analytics::LiveOpsCurrencyTransaction(record.baristaCup_id, BARISTA_CUP_NAME, BARISTA_CUP_CURRENCY, gain,
+                                           Const::SOURCE_INGAME, record.barista_score, ActionType::requiredClick);
+}
+
+void ListenBaristaCupToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::BaristaCup, [](const LevelWon& won) { AddBaristaScore(won.isHardLevel, 1); });
+  PlayFacts::Listen<WinVideoWatched>(
+      Hearer::BaristaCup, [](const WinVideoWatched& video) { AddBaristaScore(video.isHardLevel, video.times - 1); });
 }
 
 void ResetBaristaCup() {
@@ -174,10 +181,10 @@ std::optional<int> FinishBaristaCup() {
         using namespace VL_Analytics;
         const int id = record.baristaCup_id;
         if (prize) {
-          ReportPrizeClaimed(id, Const::BARISTA_CUP_NAME, Const::LEVEL_CURRENCY, prize->name, time);
+          ReportPrizeClaimed(id, BARISTA_CUP_NAME, Const::LEVEL_CURRENCY, prize->name, time);
           RefreshableCurrency::RefreshAll();
         }
-        LiveOpsFinish(id, Const::BARISTA_CUP_NAME, 1, prize ? 1 : 0, Const::LEVEL_CURRENCY, time, place,
+        LiveOpsFinish(id, BARISTA_CUP_NAME, 1, prize ? 1 : 0, Const::LEVEL_CURRENCY, time, place,
                       ActionType::requiredClick, ActionType::auto_);
       });
   return place;

@@ -35,6 +35,8 @@ engine::Files::Path BaristaCupFilePath();
 
 /// For each won level, and again for a video's extra gains.
 void AddBaristaScore(bool isHardLevel, int multi);
+/// Lets the cup hear play: each won level, and the video that multiplies its rewards.
+void ListenBaristaCupToPlay();
 /// Clears the cup's state, without saving.
 void ResetBaristaCup();
 /// Lets the baristas play the time that has passed in their hours.

@@ -1,15 +1,31 @@
 #include "competitions/barista_cup/barista_cup_templates.h"
 
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
 
 namespace velmora {
 
 void RegisterBaristaCupTemplates() {
   Templates::Register<LiveOpsBaristaCupController>();
-  HomeSlots::Fill(HomeSlot::BaristaCup, [](Node& button) { button.Build<LiveOpsBaristaCupButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::BaristaCup,
+      .analyticsId = BARISTA_CUP_ID,
+      .moveUnlock = [](int level,
+                       const UserData&) { SOManager::instance->m_BaristaCupData->UpdateUnlockedLevelFromJson(level); },
+      .outlastsSwitchOff = [](const UserData&) { return true; },
+      .hasUnseenProgress = [](const UserData& user) { return user.in_barista_cup; },
+      .tables = {CheckedTable(TableRank::kRewardChain + 40, "barista_cup_rewards", &SOManager::m_BaristaCupData)},
+      .homeSlot = HomeSlot::BaristaCup,
+      .homeButton = [](Node& button) { button.Build<LiveOpsBaristaCupButton>(); },
+      .intro = IntroType::BaristaCup,
+  });
+  ListenBaristaCupToPlay();
   DebugEntries::AddEventLine(InGameEventType::BaristaCup, DebugEntries::Line::TimeAndUnlock);
 }
 

@@ -1,13 +1,12 @@
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 
+#include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 #include "competitions/barista_cup/reward_bonus_panel.h"
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/sqlite_service.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/claim.h"
@@ -46,55 +45,69 @@ void LiveOpsBaristaCupButton::OnStart() {
 }
 
 void LiveOpsBaristaCupButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBaristaCupButton::OnTick);
+  CountDown();
   if (m_IsReady) Refresh();
 }
 
-void LiveOpsBaristaCupButton::OnDisable() {
-  ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
+void LiveOpsBaristaCupButton::OnDisable() { ProgressHomeButton::OnDisable(); }
+
+void LiveOpsBaristaCupButton::CountDown() {
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
 void LiveOpsBaristaCupButton::SetRankText(int rank) {
+  m_Rank = rank;
   m_RankText->node.SetActive(rank > 0);
   if (rank > 0) m_RankText->SetText(std::to_string(rank));
 }
 
+// The place goes with the joined panel: hidden outside the cup, and shown again, when there is one, in it.
 void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(m_RemainTime, 0), " "));
+  m_Button->SetText(kit::Countdown::Text(m_RemainTime));
   SetNotify(isNotify && !inEvent && !User::data->baristaCup_hideNotify);
-  if (!inEvent) m_RankText->node.SetActive(false);
+  m_RankText->node.SetActive(inEvent && m_Rank > 0);
 }
 
-void LiveOpsBaristaCupButton::RefreshEvent() {
+void LiveOpsBaristaCupButton::RefreshEvent() { Advance(*this, BaristaCup, Const::LEVEL_UNLOCK_BARISTA_CUP); }
+
+void LiveOpsBaristaCupButton::Close(HomeButton&) {
+  node.SetActive(false);
+  ResetBaristaCup();
+}
+
+EventLifeCycle::RunFields LiveOpsBaristaCupButton::Fields() const {
+  UserData& record = *User::data;
+  return {record.baristaCup_ended_event_time, record.baristaCup_first_show};
+}
+
+void LiveOpsBaristaCupButton::ShowPlace() { SetRankText(IsJoined() ? GetBaristaRank() : 0); }
+
+void LiveOpsBaristaCupButton::SetupFinishedState() {
+  ShowPlace();
+  SetFinishState();
+  User::data->baristaCup_first_show = false;
+  m_RemainTime = 0;
+}
+
+void LiveOpsBaristaCupButton::WithoutRun(HomeButton&) {
+  ShowPlace();
+  ResetBaristaCup();
+  node.SetActive(false);
+}
+
+void LiveOpsBaristaCupButton::HoldBack(HomeButton&) {
+  ShowPlace();
+  node.SetActive(false);
+}
+
+void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
-  if (record.level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP || !events.CheckActiveEvent(BaristaCup)) {
-    node.SetActive(false);
-    ResetBaristaCup();
-    return;
-  }
-  SetRankText(IsJoined() ? GetBaristaRank() : 0);
-  if (events.GetPreEvent(BaristaCup)) {
-    node.SetActive(true);
-    SetFinishState();
-    record.baristaCup_first_show = false;
-    m_RemainTime = 0;
-    return;
-  }
-  const auto run = events.GetCurrentEvent(BaristaCup);
-  if (!run) {
-    ResetBaristaCup();
-    node.SetActive(false);
-    return;
-  }
-  if (events.IsExistedFinishedEvent() && !record.baristaCup_first_show) {
-    node.SetActive(false);
-    return;
-  }
-  node.SetActive(true);
+  ShowPlace();
   m_IsReady = true;
   m_RemainTime = events.GetRemainTime(BaristaCup);
+  CountDown();
   InBaristaCup(false, true);
   if (m_RemainTime <= 0) {
     SetFinishState();
@@ -108,10 +121,10 @@ void LiveOpsBaristaCupButton::RefreshEvent() {
     if (!IsDateSet(record.baristaCup_ended_event_time)) {
       record.baristaCup_hideNotify = true;
       SetNotify(false);
-      QueueIntro(true);
+      Introduce();
     }
-    record.baristaCup_ended_event_time = run->EndedTime();
-    record.baristaCup_started_event_time = run->StartedTime();
+    record.baristaCup_ended_event_time = run.EndedTime();
+    record.baristaCup_started_event_time = run.StartedTime();
     record.baristaCup_join_time = Clock::Now();
   }
   User::Save();
@@ -127,7 +140,7 @@ void LiveOpsBaristaCupButton::SetFinishState() {
 
 void LiveOpsBaristaCupButton::OnTick() {
   if (!IsJoined() || m_RemainTime <= 0) return;
-  if (--m_RemainTime <= 0) return SetFinishState();
+  if ((m_RemainTime = m_Countdown.Seconds()) <= 0) return SetFinishState();
   InBaristaCup(true, false);
 }
 
@@ -172,7 +185,7 @@ void LiveOpsBaristaCupButton::OnClickPlayButton(const Handle<Component>& intro) 
   if (IsJoined()) return OpenCup(false);
   record.in_barista_cup = true;
   ++record.baristaCup_id;
-  VL_Analytics::LiveOpsStart(record.baristaCup_id, Const::BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
+  VL_Analytics::LiveOpsStart(record.baristaCup_id, BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
                              ActionType::requiredClick);
   InBaristaCup(true, false);
   if (record.baristaCup_showStartedReward) {
@@ -180,7 +193,7 @@ void LiveOpsBaristaCupButton::OnClickPlayButton(const Handle<Component>& intro) 
     return OpenCup(false);
   }
   const InGameItemData lives(kJoinSource, {{InGameItemType::infinityLives, kJoinLives}});
-  ClaimReward([&] { record.baristaCup_showStartedReward = true; }, lives, Const::BARISTA_CUP_NAME);
+  ClaimReward([&] { record.baristaCup_showStartedReward = true; }, lives, BARISTA_CUP_NAME);
   RewardManagerV2::instance->ClaimMultiReward(lives, {.onClaimComplete = [] { OpenCup(false); },
                                                       .useAnim = true,
                                                       .sourceTitle = Localizes::Get(LocalizedKey::BARISTA_CUP_START)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
 namespace velmora {
@@ -8,7 +9,7 @@ class RewardBonusPanel;
 
 /// The barista cup's button at home: the cup's countdown and the player's place, the intro of a new cup, the cups won
 /// since the last visit, and the cup's end, which opens the board by itself.
-class LiveOpsBaristaCupButton : public ProgressHomeButton {
+class LiveOpsBaristaCupButton : public ProgressHomeButton, public EventLifeCycle {
  public:
   void Build(Node& root);
 
@@ -28,15 +29,33 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton {
   void OnEnable() override;
   void OnDisable() override;
 
+  // The cup is joined from its intro, and a cup is greeted, with a new board, as it is shown.
+  bool IsOpen(InGameEventType kind, int unlockLevel) const override { return IsUnlocked(kind, unlockLevel); }
+  void Close(HomeButton&) override;
+  RunFields Fields() const override;
+  void ReportFinish() override {}
+  void SetupFinishedState() override;
+  void WithoutRun(HomeButton&) override;
+  void JoinRun(const EventData&) override {}
+  void HoldBack(HomeButton&) override;
+  void ShowRun(HomeButton&, const EventData& run) override;
+  void Introduce() override { QueueIntro(true); }
+  void ReportStart() override {}
+  void ShowPlace();
+
   void InBaristaCup(bool inEvent, bool isNotify);
   void SetFinishState();
   void OnTick();
+  // Follows the cup's time left each second.
+  void CountDown();
   void QueueIntro(bool isAutomatic);
   static void OpenCup(bool onTheGate);
 
   Handle<kit::Plate> m_RankText;
   /// Nothing in the cup's flows starts it.
   Handle<RewardBonusPanel> m_RewardPanel;
+  /// The place last shown; 0 for none.
+  int m_Rank = 0;
   int m_RemainTime = 0;
   bool m_IsReady = false;
 };

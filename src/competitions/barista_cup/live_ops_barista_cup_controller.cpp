@@ -7,10 +7,9 @@
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/rect_transform_extensions.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/rewards/chest.h"
@@ -31,10 +30,6 @@ constexpr float kGiftSize = 300;
 
 const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
 
-void HideHomeButton() {
-  if (const auto button = Scenes::Find<LiveOpsBaristaCupButton>(Inactive::Include)) button->node.SetActive(false);
-}
-
 }  // namespace
 
 void LiveOpsBaristaCupController::OnWake() {
@@ -45,6 +40,7 @@ void LiveOpsBaristaCupController::OnWake() {
 void LiveOpsBaristaCupController::OnEnable() {
   LeaderBoardBase::OnEnable();
   m_RemainTime = (User::data->baristaCup_ended_event_time - Clock::Now()).WholeSeconds();
+  CountDownTo(User::data->baristaCup_ended_event_time);
   if (!m_Data.empty()) UpdateTimeText();
   if (m_Player) {
     m_Player->node.Scaled(1);
@@ -170,10 +166,16 @@ Routine LiveOpsBaristaCupController::CoInitAnim(int lastRank, int newRank) {
   m_ScrollRect->SetInteractable(true);
   m_AnimCompleted = true;
   OnVerticalScrollValueChanged();
+  // The first climb of a cup into the top five shows what the first place wins, unless the cup has ended and shows
+  // the player's own prize.
   if (!User::data->baristaCup_showTop1Reward && newRank < 6) {
     User::data->baristaCup_showTop1Reward = true;
     ScrollToCenter(*m_ScrollRect, m_UserList.front()->node, kCountDelay, kScrollTime);
     co_await Seconds(kPlayDelay);
+    if (!m_IsFinished) {
+      m_UserList.front()->OnClickGiftBox();
+      co_await Seconds(kPlayDelay);
+    }
   }
   ShowPlayButton();
 }
@@ -195,12 +197,12 @@ void LiveOpsBaristaCupController::OnVerticalScrollValueChanged() {
 }
 
 void LiveOpsBaristaCupController::OnASecondPassedOnForeground() {
-  if (m_RemainTime > 0) --m_RemainTime;
+  if (m_RemainTime > 0) m_RemainTime = m_Countdown.Seconds();
   UpdateTimeText();
 }
 
 void LiveOpsBaristaCupController::UpdateTimeText() {
-  if (m_RemainTime > 0) return void(m_RemainTimeText->SetText(TimeUtils::FormatTime(m_RemainTime, " ")));
+  if (m_RemainTime > 0) return void(m_RemainTimeText->SetText(kit::Countdown::Text(m_RemainTime)));
   m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
   if (!m_IsFinished) SetFinishState();
 }
@@ -209,7 +211,8 @@ void LiveOpsBaristaCupController::SetFinishState() {
   m_IsFinished = true;
   // The place and the prize are taken before the cup leaves the lists.
   m_PaidPlace = FinishBaristaCup();
-  EventManager::instance->RemoveEventFromLists(InGameEventType::BaristaCup);
+  // The button goes once the prize has been presented, or as the board closes.
+  RetireEndedEvent(InGameEventType::BaristaCup, HomeSlot::BaristaCup, RetiredButton::Keep);
   m_PlayButton->SetActive(false);
   m_CloseButton->SetActive(false);
   m_GiftBoxHolder->SetActive(true);
@@ -234,9 +237,11 @@ void LiveOpsBaristaCupController::OnClickClaimButton() {
   if (!prize || !m_GiftBox) return;
   m_ClaimButton->SetActive(false);
   // The prize was paid as the end was shown: this only presents it.
-  RewardManagerV2::instance->ClaimMultiReward(
-      {prize->name, prize->InGameItemListFillterPackCard()},
-      {.chest = m_GiftBox, .isAutoOpen = true, .onClaimComplete = [] { HideHomeButton(); }, .useAnim = true});
+  RewardManagerV2::instance->ClaimMultiReward({prize->name, prize->InGameItemListFillterPackCard()},
+                                              {.chest = m_GiftBox,
+                                               .isAutoOpen = true,
+                                               .onClaimComplete = [] { HideEventButton(HomeSlot::BaristaCup); },
+                                               .useAnim = true});
 }
 
 void LiveOpsBaristaCupController::OnClickPlayButton() { Static::GoToGame(); }
@@ -254,7 +259,7 @@ void LiveOpsBaristaCupController::OnKeyBack() {
   if (m_IsFinished) {
     ResetBaristaCup();
     User::Save();
-    HideHomeButton();
+    HideEventButton(HomeSlot::BaristaCup);
   }
   ScreenManager::Close(*this);
 }

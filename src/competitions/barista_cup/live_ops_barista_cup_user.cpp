@@ -41,10 +41,11 @@ void LiveOpsBaristaCupUser::OnClickGiftBox() {
   if (!prize) return;
   Node& top = ScreenManager::Top();
   for (const auto& old : top.FindAllInChildren<RewardBalloon>()) old->node.Destroy();
-  Node& spot = top.Child("Preview");
-  spot.SetPosition(m_Reward->Position());
+  // Made at the gift and then moved over the board, where it stays put.
+  Node& spot = m_Reward->Child("Preview");
   auto& balloon = spot.Build<RewardBalloon>();
   balloon.Init(prize->InGameItemListFillterPackCard(), BalloonMode::Right);
+  spot.SetParent(top);
 }
 
 }  // namespace velmora

@@ -11,12 +11,12 @@ class LiveOpsBaristaCupUser : public PlayerRow {
   void Build(Node& root);
   /// `index` is its position on the board, from 0.
   void SetUp(const BaristaCupUserData& row, int index);
+  /// Shows what the row's place wins, in a balloon by its gift; also the tap on the gift.
+  void OnClickGiftBox();
 
   int m_Id = 0;
 
  private:
-  void OnClickGiftBox();
-
   Handle<Node> m_Reward;
   Handle<Image> m_Gift;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sqlite_service.h"
-#include "core/time_manager.h"
+#include "ui/kit/countdown.h"
 
 namespace velmora {
 
@@ -10,10 +10,11 @@ namespace velmora {
 template <class T>
 class LeaderBoardBase : public Component {
  protected:
-  void OnEnable() override {
-    TimeManager::onASecondPassedOnForeground.Add(this, &LeaderBoardBase::OnASecondPassedOnForeground);
+  /// Follows the time left until `end`, which m_Countdown tells, each second from the next one on.
+  void CountDownTo(DateTime end) {
+    m_Countdown.Start(*this, end, Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                      {.goesOnAfterEnd = true, .showsAtOnce = false});
   }
-  void OnDisable() override { TimeManager::onASecondPassedOnForeground.Remove(this); }
   virtual void OnASecondPassedOnForeground() {}
 
   void LoadData() { m_Data = SQLiteService<T>::LoadData(saveFilePath); }
@@ -29,6 +30,7 @@ class LeaderBoardBase : public Component {
   /// In seconds.
   int m_RemainTime = 0;
   Handle<Label> m_RemainTimeText;
+  kit::Countdown m_Countdown;
 };
 
 }  // namespace velmora

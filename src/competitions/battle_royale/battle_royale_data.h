@@ -4,6 +4,14 @@
 
 namespace velmora {
 
+/// The treasure's count, and the file of its rivals.
+inline constexpr char BARISTA_TREASURE_FORMAT[] = "{0}/100";
+inline constexpr char BARISTA_TREASURE_FILE[] = "BattleRoyaleData.db";
+
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char BATTLE_ROYALE_NAME[] = "Gold Rush";
+inline constexpr int BATTLE_ROYALE_ID = 9;
+
 /// What LiveOpsBattleRoyaleData ships with, in data/.
 struct BattleRoyaleContent {
   /// Seconds from the end of a battle to the next.

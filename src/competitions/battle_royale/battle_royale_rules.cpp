@@ -4,6 +4,7 @@
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
+#include "core/play_facts.h"
 #include "core/refreshable_currency.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
@@ -27,7 +28,7 @@ int DrawWinners() { return Random::Range(Data().minWinners, Data().maxWinners + 
 
 }  // namespace
 
-Files::Path BattleRoyaleFilePath() { return Files::DataFolder() / Const::BARISTA_TREASURE_FILE; }
+Files::Path BattleRoyaleFilePath() { return Files::DataFolder() / BARISTA_TREASURE_FILE; }
 
 int BattleLevelsWon() { return User::data->level_to_show - User::data->battleRoyale_level_start; }
 
@@ -44,9 +45,9 @@ void RefreshBattleRoyale() {
   }
   using namespace VL_Analytics;
   const int id = record.goldRush_id;
-  LiveOpsCurrencyTransaction(id, Const::BATTLE_ROYALE_NAME, Const::LEVEL_CURRENCY, 1, Const::SOURCE_INGAME, won + 1,
+  LiveOpsCurrencyTransaction(id, BATTLE_ROYALE_NAME, Const::LEVEL_CURRENCY, 1, Const::SOURCE_INGAME, won + 1,
                              ActionType::requiredClick);
-  LiveOpsMileStone(id, Const::BATTLE_ROYALE_NAME, Data().levelRequired, won + 1, Const::LEVEL_CURRENCY,
+  LiveOpsMileStone(id, BATTLE_ROYALE_NAME, Data().levelRequired, won + 1, Const::LEVEL_CURRENCY,
                    Data().battleReward.name, (Clock::Now() - record.last_battle_time).WholeSeconds(),
                    ActionType::requiredClick);
 }
@@ -56,7 +57,20 @@ void FinishBattleRoyale() {
   if (record.in_battle_royale && BattleLevelsWon() < Data().levelRequired) record.battle_failed = true;
 }
 
+void ListenBattleRoyaleToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::BattleRoyale, [](const LevelWon&) { RefreshBattleRoyale(); });
+  // A level lost or given up fails the battle, unless all its levels were won.
+  PlayFacts::Listen<LevelLost>(Hearer::BattleRoyale, [](const LevelLost&) { FinishBattleRoyale(); });
+}
+
+bool IsBattleComplete() {
+  const UserData& record = *User::data;
+  return record.in_battle_royale && !record.battle_failed && BattleLevelsWon() >= Data().levelRequired;
+}
+
 void ResetBattleRoyale() {
+  // A battle won to its goal is paid before it goes, also when the stones screen never showed its end.
+  if (IsBattleComplete()) EndBattle();
   UserData& record = *User::data;
   record.in_battle_royale = false;
   record.battle_failed = false;
@@ -95,7 +109,7 @@ void BeginBattle(const std::vector<LiveOpsBattleRoyaleUserData>& rivals) {
   record.battleRoyale_remainOp = LiveOpsBattleRoyaleData::kPlayers;
   record.last_battle_time = Clock::Now();
   ++record.goldRush_id;
-  VL_Analytics::LiveOpsStart(record.goldRush_id, Const::BATTLE_ROYALE_NAME, 1, Const::LEVEL_CURRENCY,
+  VL_Analytics::LiveOpsStart(record.goldRush_id, BATTLE_ROYALE_NAME, 1, Const::LEVEL_CURRENCY,
                              ActionType::requiredClick);
   User::Save();
 }
@@ -130,7 +144,7 @@ std::optional<BattleOutcome> EndBattle() {
       share, kCategory,
       [&] {
         RefreshableCurrency::RefreshAll();
-        VL_Analytics::LiveOpsFinish(record.goldRush_id, Const::BATTLE_ROYALE_NAME, Data().levelRequired, reached,
+        VL_Analytics::LiveOpsFinish(record.goldRush_id, BATTLE_ROYALE_NAME, Data().levelRequired, reached,
                                     Const::LEVEL_CURRENCY, time, -1, ActionType::requiredClick, ActionType::auto_);
       });
   return isWin ? BattleOutcome::Won : BattleOutcome::Lost;

@@ -25,9 +25,13 @@ int BattleLevelsWon();
 
 /// For each won level, before the level number moves on.
 void RefreshBattleRoyale();
-/// For each lost level.
+/// For each lost level, and each level given up: fails the battle, unless all its levels were won.
 void FinishBattleRoyale();
-/// Leaves the battle, and saves.
+/// Lets the battle hear play: a won level thins the players out, and a loss or a quit can fail the battle.
+void ListenBattleRoyaleToPlay();
+/// Whether the running battle has been won to its goal and waits for its end to be shown.
+bool IsBattleComplete();
+/// Leaves the battle, and saves. A complete battle is ended first, which pays its share.
 void ResetBattleRoyale();
 /// Draws the battle's winners, when a battle of an older version has none.
 void EnsureBattleWinners();

@@ -1,22 +1,50 @@
 #include "competitions/battle_royale/battle_royale_templates.h"
 
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "competitions/battle_royale/live_ops_battle_royale_button.h"
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 #include "competitions/battle_royale/liveops_battle_royale_event_intro_controller.h"
 #include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
-#include "ui/popups/popup_intro_controller.h"
 
 namespace velmora {
 
 void RegisterBattleRoyaleTemplates() {
   Templates::Register<LiveOpsBattleRoyaleController>();
   Templates::Register<LiveopsBattleRoyaleFindingController>();
-  PopupIntroController::SetContent(IntroType::GoldRush, [](Node& stage) {
-    stage.Child("GoldRush").Stretched().Build<LiveopsBattleRoyaleEventIntroController>();
+  LiveEvents::Register({
+      .kind = InGameEventType::BattleRoyale,
+      .analyticsName = BATTLE_ROYALE_NAME,
+      .analyticsId = BATTLE_ROYALE_ID,
+      .unlockLevel = &Const::LEVEL_UNLOCK_BATTLEROYALE,
+      .moveUnlock =
+          [](int level, const UserData&) {
+            SOManager::instance->m_BattleRoyaleData->UpdateUnlockedLevelFromJson(level);
+          },
+      .outlastsSwitchOff = [](const UserData& user) { return user.in_battle_royale; },
+      .hasUnseenProgress = [](const UserData& user) { return user.in_battle_royale && !user.battle_failed; },
+      .tables = {CheckedTable(TableRank::kRewardChain + 70, "battle_royale_data", &SOManager::m_BattleRoyaleData)},
+      .homeSlot = HomeSlot::BattleRoyale,
+      .homeButton = [](Node& button) { button.Build<LiveOpsBattleRoyaleButton>(); },
+      .intro = IntroType::GoldRush,
+      .introContent =
+          [](Node& stage) { stage.Child("GoldRush").Stretched().Build<LiveopsBattleRoyaleEventIntroController>(); },
+      // "2/7": the levels won in a running battle, which a loss would end.
+      .stake = EventStake{30,
+                          [](const LevelStakes&) -> std::optional<LoseStake> {
+                            const UserData& record = *User::data;
+                            const int required = SOManager::instance->m_BattleRoyaleData->levelRequired;
+                            if (!record.in_battle_royale || record.battle_failed || BattleLevelsWon() >= required)
+                              return {};
+                            return LoseStake{Format(Const::PROGRESS_FORMAT, BattleLevelsWon(), required),
+                                             "gold_rush/stone"};
+                          }},
   });
-  HomeSlots::Fill(HomeSlot::BattleRoyale, [](Node& button) { button.Build<LiveOpsBattleRoyaleButton>(); });
+  ListenBattleRoyaleToPlay();
   DebugEntries::AddEventLine(InGameEventType::BattleRoyale, DebugEntries::Line::TimeAndUnlock);
 }
 

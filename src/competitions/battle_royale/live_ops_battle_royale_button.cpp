@@ -7,9 +7,8 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
 #include "ui/popups/popup_intro_controller.h"
@@ -39,19 +38,16 @@ void LiveOpsBattleRoyaleButton::OnStart() {
 }
 
 void LiveOpsBattleRoyaleButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBattleRoyaleButton::OnTick);
+  m_Countdown.Start(*this, kit::SecondsFromNow(BattleRemainTime()), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   if (m_IsReady) Refresh();
 }
-
-void LiveOpsBattleRoyaleButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
 
 void LiveOpsBattleRoyaleButton::OnDestroy() {
   if (m_IsResetData) ResetBattleRoyale();
 }
 
-void LiveOpsBattleRoyaleButton::ShowTime(int seconds) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
-}
+void LiveOpsBattleRoyaleButton::ShowTime(int seconds) { m_Button->SetText(kit::Countdown::Text(seconds)); }
 
 void LiveOpsBattleRoyaleButton::InBattle(bool inBattle, bool isNotify) {
   SetNotify(isNotify && !User::data->battle_hideNotify);
@@ -64,63 +60,72 @@ void LiveOpsBattleRoyaleButton::SetFinishState() {
   SetNotify(true);
 }
 
-void LiveOpsBattleRoyaleButton::RefreshEvent() {
+void LiveOpsBattleRoyaleButton::RefreshEvent() { Advance(*this, BattleRoyale, Const::LEVEL_UNLOCK_BATTLEROYALE); }
+
+void LiveOpsBattleRoyaleButton::Close(HomeButton&) {
+  node.SetActive(false);
+  if (User::data->level_to_show >= Const::LEVEL_UNLOCK_BATTLEROYALE) ResetBattleRoyale();
+}
+
+EventLifeCycle::RunFields LiveOpsBattleRoyaleButton::Fields() const {
   UserData& record = *User::data;
-  const EventManager& events = *EventManager::instance;
-  const auto run = events.GetCurrentEvent(BattleRoyale);
-  if (record.level_to_show < Const::LEVEL_UNLOCK_BATTLEROYALE || !events.CheckActiveEvent(BattleRoyale)) {
-    node.SetActive(false);
-    if (record.level_to_show >= Const::LEVEL_UNLOCK_BATTLEROYALE) ResetBattleRoyale();
-  } else if (events.GetPreEvent(BattleRoyale)) {
-    node.SetActive(true);
+  return {record.battle_ended_event_time, record.battle_first_show};
+}
+
+void LiveOpsBattleRoyaleButton::SetupFinishedState() {
+  SetFinishState();
+  remainTime = 0;
+  User::data->battle_first_show = false;
+}
+
+void LiveOpsBattleRoyaleButton::HideUntilNextRun() {
+  remainTime = EventManager::instance->GetRemainTime(BattleRoyale);
+  node.SetActive(false);
+}
+
+void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData& run) {
+  UserData& record = *User::data;
+  remainTime = EventManager::instance->GetRemainTime(BattleRoyale);
+  InBattle(false, true);
+  m_IsReady = true;
+  if (remainTime <= 0 || record.battle_done) {
     SetFinishState();
-    remainTime = 0;
-    record.battle_first_show = false;
-  } else if (remainTime = events.GetRemainTime(BattleRoyale);
-             !run || (events.IsExistedFinishedEvent() && !record.battle_first_show)) {
-    node.SetActive(false);
-  } else {
-    node.SetActive(true);
-    InBattle(false, true);
-    m_IsReady = true;
-    if (remainTime <= 0 || record.battle_done) {
-      SetFinishState();
-    } else if (InABattle()) {
+  } else if (InABattle()) {
+    InBattle(true, false);
+    if (record.battle_failed || IsComplete()) {
+      m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+      SetNotify(true);
+    } else {
+      ShowTime(remainTime);
+    }
+  } else if (record.battle_first_showTutorial) {
+    waitingTime = std::min(remainTime, BattleWaitingTime());
+    if (waitingTime <= 0) {
+      SetNotify(true);
+    } else {
       InBattle(true, false);
-      if (record.battle_failed || IsComplete()) {
-        m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
-        SetNotify(true);
-      } else {
-        ShowTime(remainTime);
-      }
-    } else if (record.battle_first_showTutorial) {
-      waitingTime = std::min(remainTime, BattleWaitingTime());
-      if (waitingTime <= 0) {
-        SetNotify(true);
-      } else {
-        InBattle(true, false);
-        ShowTime(waitingTime);
-      }
+      ShowTime(waitingTime);
     }
-    if (remainTime > 0 && !record.battle_done && !record.battle_first_show) {
-      record.battle_first_show = true;
-      if (!IsDateSet(record.battle_ended_event_time)) {
-        record.battle_hideNotify = true;
-        SetNotify(false);
-        OpenIntro(remainTime, true, false, true);
-      }
-      record.battle_ended_event_time = run->EndedTime();
-      record.battle_started_event_time = run->StartedTime();
-    }
-    User::Save();
   }
+  if (remainTime > 0 && !record.battle_done && !record.battle_first_show) {
+    record.battle_first_show = true;
+    if (!IsDateSet(record.battle_ended_event_time)) {
+      record.battle_hideNotify = true;
+      SetNotify(false);
+      Introduce();
+    }
+    record.battle_ended_event_time = run.EndedTime();
+    record.battle_started_event_time = run.StartedTime();
+  }
+  User::Save();
 }
 
 void LiveOpsBattleRoyaleButton::OnHomeEntered() {
   const UserData& record = *User::data;
-  // A battle with news shows it as home opens.
+  // A battle with news shows it as home opens: a won level not shown yet, a loss, or a battle won to its goal whose
+  // end was not shown, when the stones screen was left in its last step.
   if (!InABattle() || !EventManager::instance->GetCurrentEvent(BattleRoyale)) return;
-  if (record.battle_lastProgress >= BattleLevelsWon() && !record.battle_failed) return;
+  if (record.battle_lastProgress >= BattleLevelsWon() && !record.battle_failed && !IsBattleComplete()) return;
   ScreenManager::Add<LiveOpsBattleRoyaleController>({.showAnimation = "FadeShow",
                                                      .hideAnimation = "FadeHide",
                                                      .addCondition = MainPanel::Gate(),
@@ -172,8 +177,7 @@ void LiveOpsBattleRoyaleButton::OnClickJoinButton() {
 
 void LiveOpsBattleRoyaleButton::OnFinishBattle() {
   User::data->battle_first_show = false;
-  EventManager::instance->RemoveEventFromLists(BattleRoyale);
-  node.SetActive(false);
+  RetireEndedEvent(BattleRoyale, HomeSlot::BattleRoyale);
 }
 
 void LiveOpsBattleRoyaleButton::StartBattle() {
@@ -211,8 +215,10 @@ void LiveOpsBattleRoyaleButton::OnTick() {
     return;
   }
   if (remainTime < 1 || record.battle_failed) return;
-  --remainTime;
-  --waitingTime;
+  // Both follow the clock, so time in the background counts.
+  const int left = std::max(0, BattleRemainTime());
+  waitingTime -= remainTime - left;
+  remainTime = left;
   if (remainTime <= 0) return SetFinishState();
   if (InABattle()) return ShowTime(remainTime);
   if (waitingTime <= 0) return InBattle(false, true);

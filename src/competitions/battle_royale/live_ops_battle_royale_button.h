@@ -1,12 +1,13 @@
 #pragma once
 
+#include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
 namespace velmora {
 
 /// The Gold Rush's button at home: whether the player can join, how long the battle or the wait for the next lasts,
 /// the step won since the last visit, and the result that waits to be seen.
-class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
+class LiveOpsBattleRoyaleButton : public ProgressHomeButton, public EventLifeCycle {
  public:
   /// Shared with the stones screen: the seconds of the player's event, and of the wait for the next battle.
   static inline int remainTime = 0;
@@ -30,8 +31,21 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton {
  private:
   void OnStart() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
+
+  // A battle is joined from its intro, and the event is greeted as it is shown.
+  bool IsOpen(InGameEventType kind, int unlockLevel) const override { return IsUnlocked(kind, unlockLevel); }
+  void Close(HomeButton&) override;
+  RunFields Fields() const override;
+  void ReportFinish() override {}
+  void SetupFinishedState() override;
+  void WithoutRun(HomeButton&) override { HideUntilNextRun(); }
+  void JoinRun(const EventData&) override {}
+  void HoldBack(HomeButton&) override { HideUntilNextRun(); }
+  void ShowRun(HomeButton&, const EventData& run) override;
+  void Introduce() override { OpenIntro(remainTime, true, false, true); }
+  void ReportStart() override {}
+  void HideUntilNextRun();
 
   void InBattle(bool inBattle, bool isNotify);
   void SetFinishState();

@@ -12,8 +12,8 @@
 #include "core/localizes.h"
 #include "core/rect_transform_extensions.h"
 #include "core/string_extensions.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "liveops/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
@@ -37,10 +37,6 @@ constexpr int kFallers = 3;
 constexpr float kScrollOffset = -320;
 
 const LiveOpsBattleRoyaleData& Data() { return *SOManager::instance->m_BattleRoyaleData; }
-
-void HideHomeButton() {
-  if (const auto button = Scenes::Find<LiveOpsBattleRoyaleButton>(Inactive::Include)) button->node.SetActive(false);
-}
 
 }  // namespace
 
@@ -81,7 +77,10 @@ void LiveOpsBattleRoyaleController::OnWake() {
       Format("x{0}", StringExtensions::FormatCoin(Data().battleReward.coins().value_or(InGameItem()).amount)));
 }
 
-void LiveOpsBattleRoyaleController::OnStart() { StartRoutine(CoOpen()); }
+void LiveOpsBattleRoyaleController::OnStart() {
+  CountDownTo(kit::SecondsFromNow(BattleRemainTime()));
+  StartRoutine(CoOpen());
+}
 
 Routine LiveOpsBattleRoyaleController::CoOpen() {
   UserData& record = *User::data;
@@ -95,7 +94,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
   }
   m_SubTitle->SetText(Localizes::Get(LocalizedKey::BATTLE_SUBTITLE, std::to_string(m_TotalMileStone)));
   m_ProgressText->SetText(Format("{0}/{1}", m_Score, stones - 1));
-  m_RemainText->SetText(Format(Const::BARISTA_TREASURE_FORMAT, record.battleRoyale_remainOp));
+  m_RemainText->SetText(Format(BARISTA_TREASURE_FORMAT, record.battleRoyale_remainOp));
   const int start =
       std::clamp(record.battle_lastProgress < m_Score ? m_Score - 1 : record.battle_lastProgress, 0, stones - 1);
   for (int i = 0; i < stones - 1; ++i) {
@@ -115,7 +114,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
       Tweens().Fade(m_PlayerGroup, 1, kFadeIn);
       co_return;
     }
-    m_RemainTimeText->SetText(TimeUtils::FormatTime(BattleRemainTime(), " "));
+    m_RemainTimeText->SetText(kit::Countdown::Text(BattleRemainTime()));
   }
 
   if (record.battle_lastProgress < m_Score) {
@@ -127,7 +126,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
     }
     if (!isFailed) {
       VL_Analytics::LiveOpsMilestoneClaimed(
-          record.goldRush_id, Const::BATTLE_ROYALE_NAME, m_TotalMileStone, m_Score, Const::LEVEL_CURRENCY,
+          record.goldRush_id, BATTLE_ROYALE_NAME, m_TotalMileStone, m_Score, Const::LEVEL_CURRENCY,
           Data().battleReward.name, (Clock::Now() - record.last_battle_time).WholeSeconds(), ActionType::requiredClick);
     }
     Tweens().Fade(m_PlayerGroup, 1, kFadeIn).Delayed(kFadeDelay);
@@ -222,14 +221,17 @@ void LiveOpsBattleRoyaleController::EndBattle() {
   if (!outcome) return;
   m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
   if (*outcome != BattleOutcome::Won) return;
+  // The way out of a won battle, which leaves nothing to play today: the button under the board goes back, as ever,
+  // and now says so.
+  m_NormalPanel->Get<kit::PushButton>()->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
   m_WinPanel->node.SetActive(true);
   m_WinPanel->Init(winners);
 }
 
 void LiveOpsBattleRoyaleController::OnASecondPassedOnForeground() {
   if (!User::data->in_battle_royale) return;
-  const int remain = BattleRemainTime();
-  if (remain > 0) return void(m_RemainTimeText->SetText(TimeUtils::FormatTime(remain, " ")));
+  const int remain = m_Countdown.Seconds();
+  if (remain > 0) return void(m_RemainTimeText->SetText(kit::Countdown::Text(remain)));
   ShowLosePanel();
 }
 
@@ -245,8 +247,7 @@ void LiveOpsBattleRoyaleController::OnKeyBack() {
   ScreenManager::Add<PopupIntroController>({.destroyTopScreen = true}, [](PopupIntroController& intro) {
     intro.Init(IntroType::GoldRush, 0, {.onFinish = [] {
                  User::data->battle_first_show = false;
-                 EventManager::instance->RemoveEventFromLists(BattleRoyale);
-                 HideHomeButton();
+                 RetireEndedEvent(BattleRoyale, HomeSlot::BattleRoyale);
                }});
   });
 }

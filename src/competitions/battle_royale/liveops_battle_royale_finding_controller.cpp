@@ -48,7 +48,7 @@ Routine LiveopsBattleRoyaleFindingController::CoFind() {
   Tweens()
       .Count(0, LiveOpsBattleRoyaleData::kPlayers, kCountTime,
              [counter](int players) {
-               if (counter) counter->SetText(Format(Const::BARISTA_TREASURE_FORMAT, players));
+               if (counter) counter->SetText(Format(BARISTA_TREASURE_FORMAT, players));
              })
       .Delayed(kCountDelay)
       .OnComplete(Bind([this] { m_Effect->SetActive(true); }));

@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char BOMB_BRIDGE_NAME[] = "Bomb Bridge";
+inline constexpr int BOMB_BRIDGE_ID = 8;
+
 /// What LiveOpsBombBridgeData ships with, in data/.
 struct BombBridgeContent {
   /// Seconds from a shown result to the next duel.

@@ -5,6 +5,7 @@
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "liveops/claim.h"
 #include "liveops/event_manager.h"
@@ -48,9 +49,12 @@ void AddBombScore(int cupCount) {
   UserData& record = *User::data;
   if (!record.in_bomb_time || record.bomb_finished || SecondsLeft() < 1) return;
   record.bomb_score = SaturatingAdd(record.bomb_score, cupCount);
-  VL_Analytics::LiveOpsCurrencyTransaction(record.bombBridge_id, Const::BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY,
-                                           cupCount, Const::SOURCE_INGAME, record.bomb_score,
-                                           ActionType::requiredClick);
+  VL_Analytics::LiveOpsCurrencyTransaction(record.bombBridge_id, BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY, cupCount,
+                                           Const::SOURCE_INGAME, record.bomb_score, ActionType::requiredClick);
+}
+
+void ListenBombBridgeToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::BombBridge, [](const LevelWon& won) { AddBombScore(won.cups); });
 }
 
 void UpdateBombOpScore() {
@@ -97,7 +101,7 @@ void BeginDuel() {
   record.last_bombTime = now;
   record.in_bomb_time = true;
   ++record.bombBridge_id;
-  VL_Analytics::LiveOpsStart(record.bombBridge_id, Const::BOMB_BRIDGE_NAME, 1, Const::CUPCOFFEE_CURRENCY,
+  VL_Analytics::LiveOpsStart(record.bombBridge_id, BOMB_BRIDGE_NAME, 1, Const::CUPCOFFEE_CURRENCY,
                              ActionType::requiredClick);
   const int remain = EventManager::instance->GetRemainTime(BombBridge);
   // Events end at midnight, so a duel that would outlast the event ends with it.
@@ -147,8 +151,8 @@ bool SettleDuel() {
       [&] {
         using namespace VL_Analytics;
         const int id = record.bombBridge_id;
-        if (isWin) ReportPrizeClaimed(id, Const::BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY, reward.name, time);
-        LiveOpsFinish(id, Const::BOMB_BRIDGE_NAME, 1, isWin ? 1 : 0, Const::CUPCOFFEE_CURRENCY, time, -1,
+        if (isWin) ReportPrizeClaimed(id, BOMB_BRIDGE_NAME, Const::CUPCOFFEE_CURRENCY, reward.name, time);
+        LiveOpsFinish(id, BOMB_BRIDGE_NAME, 1, isWin ? 1 : 0, Const::CUPCOFFEE_CURRENCY, time, -1,
                       ActionType::requiredClick, ActionType::auto_);
       });
   return isWin;

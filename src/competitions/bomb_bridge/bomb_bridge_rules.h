@@ -12,6 +12,8 @@ inline constexpr int MAX_SCORE = 1000;
 
 /// For each won level, with the cups of its queue.
 void AddBombScore(int cupCount);
+/// Lets the duel hear play: each won level's cups.
+void ListenBombBridgeToPlay();
 /// Adds the rival's gains for the whole steps of three minutes since its last one, up to the duel's end.
 void UpdateBombOpScore();
 /// Whether the running duel is decided: the bomb would reach an end, or the time is up. It moves no one.

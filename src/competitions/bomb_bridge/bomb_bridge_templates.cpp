@@ -1,16 +1,33 @@
 #include "competitions/bomb_bridge/bomb_bridge_templates.h"
 
+#include "competitions/bomb_bridge/bomb_bridge_data.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_button.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
 
 namespace velmora {
 
 void RegisterBombBridgeTemplates() {
   Templates::Register<LiveOpsBombBridgeEventIntroController>();
-  HomeSlots::Fill(HomeSlot::BombBridge, [](Node& button) { button.Build<LiveOpsBombBridgeButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::BombBridge,
+      .analyticsName = BOMB_BRIDGE_NAME,
+      .analyticsId = BOMB_BRIDGE_ID,
+      .unlockLevel = &Const::LEVEL_UNLOCK_BOMBBRIDGE,
+      .moveUnlock = [](int level,
+                       const UserData&) { SOManager::instance->m_BombBridgeData->UpdateUnlockedLevelFromJson(level); },
+      .outlastsSwitchOff = [](const UserData& user) { return user.in_bomb_time; },
+      .hasUnseenProgress = [](const UserData& user) { return user.in_bomb_time && !user.bomb_finished; },
+      .tables = {CheckedTable(TableRank::kRewardChain + 60, "bomb_bridge_data", &SOManager::m_BombBridgeData)},
+      .homeSlot = HomeSlot::BombBridge,
+      .homeButton = [](Node& button) { button.Build<LiveOpsBombBridgeButton>(); },
+  });
+  ListenBombBridgeToPlay();
   DebugEntries::AddEventLine(InGameEventType::BombBridge, DebugEntries::Line::TimeAndUnlock);
 }
 

@@ -5,8 +5,6 @@
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
@@ -33,22 +31,22 @@ void LiveOpsBombBridgeButton::OnStart() {
 }
 
 void LiveOpsBombBridgeButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBombBridgeButton::OnTick);
+  CountDown();
   if (m_IsReady) Refresh();
 }
 
-void LiveOpsBombBridgeButton::OnDisable() {
-  ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
+void LiveOpsBombBridgeButton::OnDisable() { ProgressHomeButton::OnDisable(); }
+
+void LiveOpsBombBridgeButton::CountDown() {
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_BombRemainTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
 void LiveOpsBombBridgeButton::OnDestroy() {
   if (m_IsResetData && !m_IsClickBomb) ResetBombData();
 }
 
-void LiveOpsBombBridgeButton::ShowTime(int seconds) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
-}
+void LiveOpsBombBridgeButton::ShowTime(int seconds) { m_Button->SetText(kit::Countdown::Text(seconds)); }
 
 void LiveOpsBombBridgeButton::InBombEvent(bool inEvent, bool isNotify) {
   if (!inEvent) m_Button->SetText(Localizes::Get("PLAY"));
@@ -61,81 +59,92 @@ void LiveOpsBombBridgeButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsBombBridgeButton::RefreshEvent() {
+void LiveOpsBombBridgeButton::RefreshEvent() { Advance(*this, kBombBridge, Const::LEVEL_UNLOCK_BOMBBRIDGE); }
+
+void LiveOpsBombBridgeButton::Close(HomeButton&) {
+  node.SetActive(false);
+  if (User::data->level_to_show >= Const::LEVEL_UNLOCK_BOMBBRIDGE) ResetBombData();
+}
+
+EventLifeCycle::RunFields LiveOpsBombBridgeButton::Fields() const {
+  UserData& record = *User::data;
+  return {record.bomb_ended_event_time, record.bomb_first_show};
+}
+
+void LiveOpsBombBridgeButton::SetupFinishedState() {
+  SetFinishState();
+  waitingTime = 0;
+  User::data->bomb_first_show = false;
+}
+
+void LiveOpsBombBridgeButton::WithoutRun(HomeButton&) {
+  ResetBombData();
+  node.SetActive(false);
+}
+
+void LiveOpsBombBridgeButton::Introduce() {
+  ScreenManager::Add<LiveOpsBombBridgeEventIntroController>(
+      {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+}
+
+void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
-  const auto run = events.GetCurrentEvent(kBombBridge);
-  if (record.level_to_show < Const::LEVEL_UNLOCK_BOMBBRIDGE) {
-    node.SetActive(false);
-  } else if (!events.CheckActiveEvent(kBombBridge)) {
-    node.SetActive(false);
-    ResetBombData();
-  } else if (events.GetPreEvent(kBombBridge)) {
-    node.SetActive(true);
+  InBombEvent(false, true);
+  if (InADuel() && !record.bomb_finished) UpdateBombOpScore();
+  m_IsReady = true;
+  m_BombRemainTime = events.GetRemainTime(kBombBridge);
+  CountDown();
+  if (m_BombRemainTime <= 0) {
     SetFinishState();
-    waitingTime = 0;
-    record.bomb_first_show = false;
-  } else if (!run) {
-    ResetBombData();
-    node.SetActive(false);
-  } else if (events.IsExistedFinishedEvent() && !record.bomb_first_show) {
-    node.SetActive(false);
   } else {
-    node.SetActive(true);
-    InBombEvent(false, true);
-    if (InADuel() && !record.bomb_finished) UpdateBombOpScore();
-    m_IsReady = true;
-    m_BombRemainTime = events.GetRemainTime(kBombBridge);
-    if (m_BombRemainTime <= 0) {
-      SetFinishState();
-    } else {
-      if (InADuel()) {
-        m_RemainTime = (record.bome_endTime - Clock::Now()).WholeSeconds();
-        InBombEvent(true, false);
-        if (m_RemainTime < 0 || CheckEndBomb()) {
-          m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
-          record.bomb_finished = true;
-          SetNotify(!record.bomb_hideNotify);
-        } else {
-          ShowTime(m_RemainTime);
-        }
+    if (InADuel()) {
+      m_RemainTime = (record.bome_endTime - Clock::Now()).WholeSeconds();
+      InBombEvent(true, false);
+      if (m_RemainTime < 0 || CheckEndBomb()) {
+        m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
+        record.bomb_finished = true;
+        SetNotify(!record.bomb_hideNotify);
       } else {
-        waitingTime = BombCooldown();
-        if (waitingTime <= 0) {
-          SetNotify(!record.bomb_hideNotify);
-        } else {
-          InBombEvent(true, false);
-          ShowTime(waitingTime);
-        }
+        ShowTime(m_RemainTime);
       }
-      if (!record.bomb_first_show) {
-        record.bomb_first_show = true;
-        if (!IsDateSet(record.bomb_ended_event_time)) {
-          SetNotify(false);
-          ScreenManager::Add<LiveOpsBombBridgeEventIntroController>(
-              {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
-        }
-        record.bomb_ended_event_time = run->EndedTime();
-        record.bomb_started_event_time = run->StartedTime();
+    } else {
+      waitingTime = BombCooldown();
+      if (waitingTime <= 0) {
+        SetNotify(!record.bomb_hideNotify);
+      } else {
+        InBombEvent(true, false);
+        ShowTime(waitingTime);
       }
-      User::Save();
     }
+    if (!record.bomb_first_show) {
+      record.bomb_first_show = true;
+      if (!IsDateSet(record.bomb_ended_event_time)) {
+        SetNotify(false);
+        Introduce();
+      }
+      record.bomb_ended_event_time = run.EndedTime();
+      record.bomb_started_event_time = run.StartedTime();
+    }
+    User::Save();
   }
 }
 
 void LiveOpsBombBridgeButton::OnTick() {
   UserData& record = *User::data;
   if (!node.IsActiveSelf() || !m_IsReady) return;
-  if (--m_BombRemainTime <= 0) return SetFinishState();
+  // Each of the three follows the clock, so time in the background counts.
+  const int passed = std::max(0, m_BombRemainTime - m_Countdown.Seconds());
+  if ((m_BombRemainTime -= passed) <= 0) return SetFinishState();
   if (InADuel() && m_RemainTime > 0 && !record.bomb_finished) {
-    ShowTime(--m_RemainTime);
+    ShowTime(m_RemainTime -= passed);
     if (m_RemainTime <= 0) {
       SetFinishState();
       record.bomb_finished = true;
     }
   }
   if (waitingTime > 0) {
-    ShowTime(--waitingTime);
+    ShowTime(waitingTime = std::max(0, waitingTime - passed));
     if (waitingTime <= 0) InBombEvent(false, true);
   }
 }

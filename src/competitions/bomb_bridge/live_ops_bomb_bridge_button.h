@@ -1,12 +1,13 @@
 #pragma once
 
+#include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
 namespace velmora {
 
 /// The bomb bridge's button at home: the running duel's countdown, the wait for the next one, the points won since the
 /// last visit, and the finish of a decided duel.
-class LiveOpsBombBridgeButton : public ProgressHomeButton {
+class LiveOpsBombBridgeButton : public ProgressHomeButton, public EventLifeCycle {
  public:
   /// Seconds until the next duel may begin; shared with the intro popup.
   static inline int waitingTime = 0;
@@ -27,10 +28,25 @@ class LiveOpsBombBridgeButton : public ProgressHomeButton {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // A duel is joined from the intro, and the event is greeted as it is shown.
+  bool IsOpen(InGameEventType kind, int unlockLevel) const override { return IsUnlocked(kind, unlockLevel); }
+  void Close(HomeButton&) override;
+  RunFields Fields() const override;
+  void ReportFinish() override {}
+  void SetupFinishedState() override;
+  void WithoutRun(HomeButton&) override;
+  void JoinRun(const EventData&) override {}
+  void HoldBack(HomeButton&) override { node.SetActive(false); }
+  void ShowRun(HomeButton&, const EventData& run) override;
+  void Introduce() override;
+  void ReportStart() override {}
+
   void InBombEvent(bool inEvent, bool isNotify);
   void SetFinishState();
   void ShowTime(int seconds);
   void OnTick();
+  // Follows the event's time left each second.
+  void CountDown();
 
   int m_BombRemainTime = 0;
   int m_RemainTime = 0;

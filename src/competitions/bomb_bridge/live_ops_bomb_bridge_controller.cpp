@@ -8,7 +8,6 @@
 #include "config/registry/so_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/static.h"
 #include "liveops/event_manager.h"
@@ -99,7 +98,8 @@ Routine LiveOpsBombBridgeController::CoStartDuel() {
   m_FindingText->node.Parent()->SetActive(false);
   BeginDuel();
   m_RemainTime = SecondsLeft();
-  m_RemainTimeText->SetText(TimeUtils::FormatTime(m_RemainTime, " "));
+  CountDownTo(kit::SecondsFromNow(m_RemainTime));
+  m_RemainTimeText->SetText(kit::Countdown::Text(m_RemainTime));
   m_Opp = m_AvatarParents[1]->Child("Rival").Build<LiveOpsBombBridgeUser>();
   m_Opp->Init(*User::data->bomb_op_data, kRivalBack);
   m_Bridges[1]->StartAnim();
@@ -110,8 +110,9 @@ Routine LiveOpsBombBridgeController::CoStartDuel() {
 void LiveOpsBombBridgeController::RefreshDuel() {
   m_FindingText->node.Parent()->SetActive(false);
   m_RemainTime = SecondsLeft();
+  CountDownTo(kit::SecondsFromNow(m_RemainTime));
   m_RemainTimeText->SetText(m_RemainTime <= 0 ? Localizes::Get(LocalizedKey::ENDED)
-                                              : TimeUtils::FormatTime(m_RemainTime, " "));
+                                              : kit::Countdown::Text(m_RemainTime));
   m_Opp = m_AvatarParents[1]->Child("Rival").Build<LiveOpsBombBridgeUser>();
   m_Opp->Init(User::data->bomb_op_data.value_or(LiveOpsBombBridgeUserData()), kRivalBack);
   MoveCamera();
@@ -157,8 +158,8 @@ void LiveOpsBombBridgeController::InvitePlay() {
 
 void LiveOpsBombBridgeController::OnASecondPassedOnForeground() {
   if (!User::data->in_bomb_time || m_IsDecided || m_RemainTime <= 0) return;
-  m_RemainTimeText->SetText(TimeUtils::FormatTime(m_RemainTime, " "));
-  if (--m_RemainTime <= 0) FinishBombEvent(true);
+  if ((m_RemainTime = m_Countdown.Seconds()) <= 0) return FinishBombEvent(true);
+  m_RemainTimeText->SetText(kit::Countdown::Text(m_RemainTime));
 }
 
 void LiveOpsBombBridgeController::FinishBombEvent(bool isBombJump) {
@@ -227,9 +228,10 @@ Routine LiveOpsBombBridgeController::CoClaim() {
   if (!m_WinText.empty()) m_WinText.front()->Parent()->SetActive(false);
   // The win was paid as the result began: this only shows it.
   const InGameItemData& reward = Data().bombReward;
-  RewardManagerV2::instance->ClaimMultiReward(
-      {reward.name, reward.InGameItemListFillterPackCard()},
-      {.onClaimComplete = [] { ScreenManager::Load("Home"); }, .destroyTopScreen = false});
+  RewardManagerV2::instance->ClaimMultiReward({reward.name, reward.InGameItemListFillterPackCard()},
+                                              {.onClaimComplete = [] { ScreenManager::Load("Home"); },
+                                               .destroyTopScreen = false,
+                                               .sourceTitle = Localizes::GetString("EVENT_NAME_BOMB_BRIDGE")});
   m_CloseButton->SetActive(true);
 }
 

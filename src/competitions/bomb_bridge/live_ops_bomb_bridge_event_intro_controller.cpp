@@ -5,9 +5,8 @@
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "liveops/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
@@ -49,9 +48,10 @@ void LiveOpsBombBridgeEventIntroController::Build(Node& root) {
 }
 
 void LiveOpsBombBridgeEventIntroController::OnStart() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsBombBridgeEventIntroController::OnTick);
   if (IsOver()) return ShowEndState();
   m_RemainTime = EventManager::instance->GetRemainTime(kBombBridge);
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   if (LiveOpsBombBridgeButton::waitingTime <= 0) {
     User::data->bomb_hideNotify = true;
   } else {
@@ -67,19 +67,19 @@ void LiveOpsBombBridgeEventIntroController::OnTick() {
 
 void LiveOpsBombBridgeEventIntroController::Redraw() {
   Node& waiting = *m_TimeWaitingText->node.Parent();
+  m_RemainTime = m_Countdown.Seconds();
   if (m_RemainTime <= 0) {
     waiting.SetActive(false);
     m_PlayButton->node.SetActive(true);
     return ShowEndState();
   }
-  m_TimeText->SetText(TimeUtils::FormatTime(m_RemainTime, " "));
-  --m_RemainTime;
+  m_TimeText->SetText(kit::Countdown::Text(m_RemainTime));
   const bool isReady = LiveOpsBombBridgeButton::waitingTime <= 0;
   waiting.SetActive(!isReady);
   m_PlayButton->node.SetActive(isReady);
   m_Timer->SetActive(isReady);
   ShowChest(isReady);
-  if (!isReady) m_TimeWaitingText->SetText(TimeUtils::FormatTime(LiveOpsBombBridgeButton::waitingTime, " "));
+  if (!isReady) m_TimeWaitingText->SetText(kit::Countdown::Text(LiveOpsBombBridgeButton::waitingTime));
 }
 
 void LiveOpsBombBridgeEventIntroController::ShowChest(bool shown) {
@@ -104,7 +104,7 @@ void LiveOpsBombBridgeEventIntroController::ShowEndState() {
 
 void LiveOpsBombBridgeEventIntroController::OnClickJoinButton() {
   if (IsOver() || m_IsEnded) {
-    EventManager::instance->RemoveEventFromLists(kBombBridge);
+    RetireEndedEvent(kBombBridge, HomeSlot::BombBridge);
     return ScreenManager::Close(*this);
   }
   User::data->bomb_hideNotify = false;

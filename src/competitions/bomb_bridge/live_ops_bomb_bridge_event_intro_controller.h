@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/box.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -37,6 +38,7 @@ class LiveOpsBombBridgeEventIntroController : public Component, public IKeyBack 
   Handle<Node> m_Info;
   Handle<Node> m_CloseButton;
   int m_RemainTime = 0;
+  kit::Countdown m_Countdown;
   bool m_IsEnded = false;
 };
 

@@ -4,7 +4,6 @@
 #include "competitions/league/league_rules.h"
 #include "competitions/league/player_info.h"
 #include "core/localizes.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 
 namespace velmora {
@@ -58,7 +57,7 @@ void LeaderBoard::ShowRows(LeagueRank league) {
 
 void LeaderBoard::UpdateTimeText() {
   const bool isRunning = m_RemainTime > 0;
-  m_RemainTimeText->SetText(isRunning ? TimeUtils::FormatTime(m_RemainTime, " ") : Localizes::Get(LocalizedKey::ENDED));
+  m_RemainTimeText->SetText(isRunning ? kit::Countdown::Text(m_RemainTime, " ") : Localizes::Get(LocalizedKey::ENDED));
 }
 
 }  // namespace velmora

@@ -79,6 +79,7 @@ void League::StartCountdown() {
   const TimeSpan left = TimeUtils::GetTimeToNextWeek();
   m_WeekEnd = Clock::Now() + left;
   m_RemainTime = std::max(left.WholeSeconds(), 1);
+  CountDownTo(m_WeekEnd);
   UpdateTimeText();
 }
 

@@ -34,19 +34,17 @@ LeagueRewardData::LeagueRewardData() {
 }
 
 void LeagueRewardData::UpdateFromJson(std::string_view json) {
-  Guarded("the table league_rewards", [&] {
-    const auto rows = ParseJson<std::vector<RemoteLeagueRewardData>>(json);
-    if (rows.empty()) throw JsonShapeError("it has no row");
-    auto rewards = promotedReward;
-    // The leagues go by the order in which their ids first occur, not by the ids themselves.
-    std::map<int, size_t> leagueOfId;
-    for (const auto& row : rows) {
-      const size_t league = leagueOfId.emplace(row.leagueId, leagueOfId.size()).first->second;
-      if (league >= rewards.size()) throw JsonShapeError(fmt::format("it has more than {} leagues", rewards.size()));
-      Apply(row, rewards[league]);
-    }
-    promotedReward = std::move(rewards);
-  });
+  const auto rows = ParseJson<std::vector<RemoteLeagueRewardData>>(json);
+  if (rows.empty()) throw JsonShapeError("it has no row");
+  auto rewards = promotedReward;
+  // The leagues go by the order in which their ids first occur, not by the ids themselves.
+  std::map<int, size_t> leagueOfId;
+  for (const auto& row : rows) {
+    const size_t league = leagueOfId.emplace(row.leagueId, leagueOfId.size()).first->second;
+    if (league >= rewards.size()) throw JsonShapeError(fmt::format("it has more than {} leagues", rewards.size()));
+    Apply(row, rewards[league]);
+  }
+  promotedReward = std::move(rewards);
 }
 
 const LeagueReward& LeagueRewardData::RewardOf(LeagueRank league) const {

@@ -23,7 +23,7 @@ class LeagueRewardData {
  public:
   LeagueRewardData();
 
-  /// A table that cannot be used is logged, and changes nothing.
+  /// A table that cannot be used throws, saying why, and changes nothing.
   void UpdateFromJson(std::string_view json);
 
   /// The top league has no reward of its own, and pays that of the one below.

@@ -3,10 +3,10 @@
 #include "competitions/base/rival_files.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/registry/so_manager.h"
+#include "core/play_facts.h"
 #include "core/sqlite_service.h"
 #include "core/time_utils.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -113,7 +113,7 @@ LeagueWeekResult SettleLeagueWeek(int place) {
     record.CoinTransaction(result.coins, Const::LEAGUE_SOURCE, Const::LEAGUE_SOURCE_CATEGORY);
   }
   if (place <= kLastPromotedPlace) rewards.ClaimReward(league);
-  if (place <= kLastPromotedPlace) CoffeeMissionManager::IncreaseProgress(MissionAction::PROMOTED_LEAGUE);
+  if (place <= kLastPromotedPlace) PlayFacts::Report(LeaguePromoted{});
   User::Save();
   WriteLeagueTable([&] { RivalTable::UpdateFileData(CreateRivals(result.nextLeague), LeagueFilePath()); });
   return result;

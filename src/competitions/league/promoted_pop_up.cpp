@@ -65,8 +65,9 @@ Routine PromotedPopUp::CoClaimReward() {
   if (m_Result.coins > 0) items.insert(items.begin(), {InGameItemType::coins, m_Result.coins});
   ShowCupPanel();
   for (const auto& part : m_CupPanel->Children()) part->Scaled(0);
-  RewardManagerV2::instance->ClaimMultiReward({"", std::move(items)},
-                                              {.destroyTopScreen = false, .useFakeShield = false});
+  RewardManagerV2::instance->ClaimMultiReward(
+      {"", std::move(items)},
+      {.destroyTopScreen = false, .useFakeShield = false, .sourceTitle = Localizes::GetString("EVENT_NAME_LEAGUE")});
 }
 
 Routine PromotedPopUp::CoPopInCup() {

@@ -5,9 +5,8 @@
 #include "competitions/race/race_rules.h"
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
 #include "services/analytics/vl_analytics.h"
@@ -43,12 +42,11 @@ void LiveOpsRacingButton::OnStart() {
 }
 
 void LiveOpsRacingButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsRacingButton::OnTick);
+  CountDown();
   if (m_IsReady) Refresh();
 }
 
 void LiveOpsRacingButton::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   if (IsRacing()) User::data->racing_lastProgress = User::data->level_to_show;
   ProgressHomeButton::OnDisable();
 }
@@ -57,8 +55,11 @@ void LiveOpsRacingButton::OnDestroy() {
   if (m_IsResetData) EndRacing();
 }
 
-void LiveOpsRacingButton::ShowCountdown(int seconds) {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(seconds, 0), " "));
+void LiveOpsRacingButton::ShowCountdown(int seconds) { m_Button->SetText(kit::Countdown::Text(seconds)); }
+
+void LiveOpsRacingButton::CountDown() {
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_CdTime), Bind([this](std::string) { OnTick(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
 void LiveOpsRacingButton::InRace(bool inRace, bool isNotify) {
@@ -72,31 +73,37 @@ void LiveOpsRacingButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsRacingButton::RefreshEvent() {
-  UserData& record = *User::data;
-  const EventManager& events = *EventManager::instance;
-  const bool isOpen = record.level_to_show >= Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT &&
-                      (events.CheckActiveEvent(Racing) || IsRacing());
-  if (!isOpen) {
-    node.SetActive(false);
-  } else if (events.GetPreEvent(Racing)) {
-    node.SetActive(true);
-    SetFinishState();
-    record.racing_first_show = false;
-  } else if (!events.GetCurrentEvent(Racing) || (events.IsExistedFinishedEvent() && !record.racing_first_show)) {
-    record.racing_finalRank = -1;
-    node.SetActive(false);
-  } else {
-    node.SetActive(true);
-    InRace(false, true);
-    RefreshRacing();
-  }
+void LiveOpsRacingButton::RefreshEvent() { Advance(*this, Racing, Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT); }
+
+bool LiveOpsRacingButton::IsOpen(InGameEventType kind, int unlockLevel) const {
+  return User::data->level_to_show >= unlockLevel && (EventManager::instance->CheckActiveEvent(kind) || IsRacing());
 }
 
-void LiveOpsRacingButton::RefreshRacing() {
+EventLifeCycle::RunFields LiveOpsRacingButton::Fields() const {
+  UserData& record = *User::data;
+  return {record.race_ended_event_time, record.racing_first_show};
+}
+
+void LiveOpsRacingButton::SetupFinishedState() {
+  SetFinishState();
+  User::data->racing_first_show = false;
+}
+
+void LiveOpsRacingButton::HideUntilNextRun() {
+  User::data->racing_finalRank = -1;
+  node.SetActive(false);
+}
+
+void LiveOpsRacingButton::ShowRun(HomeButton&, const EventData& run) {
+  InRace(false, true);
+  RefreshRacing(run);
+}
+
+void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
   UserData& record = *User::data;
   m_IsReady = true;
   m_CdTime = EventManager::instance->GetRemainTime(Racing);
+  CountDown();
   if (m_CdTime <= 0) return SetFinishState();
   if (IsRacing()) {
     InRace(true, false);
@@ -109,14 +116,13 @@ void LiveOpsRacingButton::RefreshRacing() {
     SetNotify(!record.racing_hideNotify);
     if (!record.racing_first_show) {
       record.racing_first_show = true;
-      const auto run = EventManager::instance->GetCurrentEvent(Racing);
       if (!IsDateSet(record.race_ended_event_time)) {
         SetNotify(false);
         record.racing_hideNotify = true;
-        QueueIntro(true);
+        Introduce();
       }
-      record.race_ended_event_time = run->EndedTime();
-      record.race_started_event_time = run->StartedTime();
+      record.race_ended_event_time = run.EndedTime();
+      record.race_started_event_time = run.StartedTime();
     }
   }
   User::Save();
@@ -131,7 +137,7 @@ void LiveOpsRacingButton::OnTick() {
     record.racing_first_show = false;
     return;
   }
-  if (--m_CdTime <= 0) return SetFinishState();
+  if ((m_CdTime = m_Countdown.Seconds()) <= 0) return SetFinishState();
   if (!IsRacing()) return ShowCountdown(m_CdTime);
   const int remain = RaceRemainTime();
   if (remain <= 0) return SetFinishState();
@@ -182,9 +188,9 @@ void LiveOpsRacingButton::OnClickPlayButton() {
 
 void LiveOpsRacingButton::FinishRace() {
   UserData& record = *User::data;
-  VL_Analytics::LiveOpsFinish(record.roastRush_id, Const::RACING_NAME, 1, 0, Const::LEVEL_CURRENCY, 0, -1,
+  VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY, 0, -1,
                               ActionType::requiredClick, ActionType::auto_);
-  EventManager::instance->RemoveEventFromLists(Racing);
+  RetireEndedEvent(Racing, HomeSlot::Racing, RetiredButton::Keep);
   record.race_id = 0;
   record.racing_first_show = false;
   EndRacing();

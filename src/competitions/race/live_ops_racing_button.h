@@ -1,12 +1,13 @@
 #pragma once
 
+#include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
 namespace velmora {
 
 /// The race's button at home: the countdown of the event or of the player's race, the race's intro, the race screen,
 /// the levels won since the last visit, and the finish, which opens the race screen by itself.
-class LiveOpsRacingButton : public ProgressHomeButton {
+class LiveOpsRacingButton : public ProgressHomeButton, public EventLifeCycle {
  public:
   void Build(Node& root);
 
@@ -27,10 +28,27 @@ class LiveOpsRacingButton : public ProgressHomeButton {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // A player in a race keeps the button after the schedule has stopped the event. The race is joined from its intro,
+  // and a run is greeted as it is shown.
+  bool IsOpen(InGameEventType kind, int unlockLevel) const override;
+  void Close(HomeButton&) override { node.SetActive(false); }
+  RunFields Fields() const override;
+  void ReportFinish() override {}
+  void SetupFinishedState() override;
+  void WithoutRun(HomeButton&) override { HideUntilNextRun(); }
+  void JoinRun(const EventData&) override {}
+  void HoldBack(HomeButton&) override { HideUntilNextRun(); }
+  void ShowRun(HomeButton&, const EventData& run) override;
+  void Introduce() override { QueueIntro(true); }
+  void ReportStart() override {}
+  void HideUntilNextRun();
+
   void InRace(bool inRace, bool isNotify);
   void SetFinishState();
-  void RefreshRacing();
+  void RefreshRacing(const EventData& run);
   void OnTick();
+  // Follows the race's time left each second.
+  void CountDown();
   void ShowCountdown(int seconds);
   void QueueIntro(bool isAutomatic);
   void QueueRaceScreen(bool isAutomatic);

@@ -8,8 +8,8 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/profile/avatar_view.h"
 #include "home/static.h"
 #include "liveops/event_manager.h"
@@ -59,6 +59,7 @@ void LiveOpsRacingController::OnWake() {
 }
 
 void LiveOpsRacingController::OnStart() {
+  CountDownTo(kit::SecondsFromNow(RaceRemainTime()));
   m_IsFinish = RaceRemainTime() <= 0 || EventManager::instance->GetPreEvent(Racing).has_value();
   RaceStanding standing;
   try {
@@ -71,7 +72,7 @@ void LiveOpsRacingController::OnStart() {
   if (m_IsFinish) {
     FinishRace();
   } else {
-    m_RemainTimeText->SetText(TimeUtils::FormatTime(RaceRemainTime(), " "));
+    m_RemainTimeText->SetText(kit::Countdown::Text(RaceRemainTime(), " "));
   }
   m_ChestsLocked = User::data->racing_finalRank >= 0 && User::data->racing_finalRank < kRacePrizes;
   for (size_t index = 0; index < m_RacingUsers.size(); ++index) {
@@ -101,8 +102,8 @@ void LiveOpsRacingController::OnDestroy() {
 
 void LiveOpsRacingController::OnASecondPassedOnForeground() {
   if (m_IsFinish) return;
-  const int remain = RaceRemainTime();
-  m_RemainTimeText->SetText(remain <= 0 ? Localizes::Get(LocalizedKey::ENDED) : TimeUtils::FormatTime(remain, " "));
+  const int remain = m_Countdown.Seconds();
+  m_RemainTimeText->SetText(remain <= 0 ? Localizes::Get(LocalizedKey::ENDED) : kit::Countdown::Text(remain, " "));
 }
 
 void LiveOpsRacingController::FinishRace() {
@@ -110,9 +111,10 @@ void LiveOpsRacingController::FinishRace() {
   if (IsEventOver()) {
     record.race_id = 0;
     record.racing_first_show = false;
-    EventManager::instance->RemoveEventFromLists(Racing);
+    // The button goes as the screen closes.
+    RetireEndedEvent(Racing, HomeSlot::Racing, RetiredButton::Keep);
   }
-  VL_Analytics::LiveOpsFinish(record.roastRush_id, Const::RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
+  VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
                               Data().Race(m_RaceId).hours_time * 3600, -1, ActionType::requiredClick,
                               ActionType::auto_);
   m_Tittle->SetText(Localizes::Get("MESSAGE_FINISHED_RACING"));

@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char RACING_NAME[] = "Roast Rush";
+inline constexpr int RACING_ID = 1;
+
 /// A rider's profile: how long it pauses between attempts, as a factor of the race's hours, and how often an attempt
 /// takes it one level on.
 struct RacingBotData {

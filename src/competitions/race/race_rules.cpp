@@ -6,6 +6,7 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
+#include "core/play_facts.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
 #include "liveops/claim.h"
@@ -53,8 +54,8 @@ void PayPlace(int place) {
       [&] {
         using namespace VL_Analytics;
         const int id = record.roastRush_id;
-        if (isPrize) ReportPrizeClaimed(id, Const::RACING_NAME, Const::LEVEL_CURRENCY, prize.name, time);
-        LiveOpsFinish(id, Const::RACING_NAME, 1, 1, Const::LEVEL_CURRENCY, time, place + 1, ActionType::requiredClick,
+        if (isPrize) ReportPrizeClaimed(id, RACING_NAME, Const::LEVEL_CURRENCY, prize.name, time);
+        LiveOpsFinish(id, RACING_NAME, 1, 1, Const::LEVEL_CURRENCY, time, place + 1, ActionType::requiredClick,
                       ActionType::auto_);
       });
 }
@@ -90,8 +91,7 @@ void SetupRace(int eventRemainSeconds) {
   record.racing_finalRank = -1;
   record.racing_claimReward = false;
   ++record.roastRush_id;
-  VL_Analytics::LiveOpsStart(record.roastRush_id, Const::RACING_NAME, 1, Const::LEVEL_CURRENCY,
-                             ActionType::requiredClick);
+  VL_Analytics::LiveOpsStart(record.roastRush_id, RACING_NAME, 1, Const::LEVEL_CURRENCY, ActionType::requiredClick);
   User::Save();
 }
 
@@ -108,9 +108,13 @@ void EndRacing() {
 void TrySendRaceAnalytic() {
   const UserData& record = *User::data;
   if (!record.inRacingTime) return;
-  VL_Analytics::LiveOpsCurrencyTransaction(record.roastRush_id, Const::RACING_NAME, Const::LEVEL_CURRENCY, 1,
+  VL_Analytics::LiveOpsCurrencyTransaction(record.roastRush_id, RACING_NAME, Const::LEVEL_CURRENCY, 1,
                                            Const::SOURCE_INGAME, record.level_to_show - record.racelevel_start + 1,
                                            ActionType::requiredClick);
+}
+
+void ListenRaceToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::Race, [](const LevelWon&) { TrySendRaceAnalytic(); });
 }
 
 std::vector<LiveOpsRacingUserData> CreateRiders() {

@@ -23,6 +23,8 @@ void SetupRace(int eventRemainSeconds);
 void EndRacing();
 /// For each won level, before the level number moves on.
 void TrySendRaceAnalytic();
+/// Lets the race hear play: each won level.
+void ListenRaceToPlay();
 
 /// The four riders of a new race.
 std::vector<LiveOpsRacingUserData> CreateRiders();

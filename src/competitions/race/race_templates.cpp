@@ -2,14 +2,32 @@
 
 #include "competitions/race/live_ops_racing_button.h"
 #include "competitions/race/live_ops_racing_controller.h"
+#include "competitions/race/race_data.h"
+#include "competitions/race/race_rules.h"
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
 
 namespace velmora {
 
 void RegisterRaceTemplates() {
   Templates::Register<LiveOpsRacingController>();
-  HomeSlots::Fill(HomeSlot::Racing, [](Node& button) { button.Build<LiveOpsRacingButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::Racing,
+      .analyticsName = RACING_NAME,
+      .analyticsId = RACING_ID,
+      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT,
+      .moveUnlock = [](int level,
+                       const UserData&) { SOManager::instance->m_RacingData->UpdateUnlockedLevelFromJson(level); },
+      .outlastsSwitchOff = [](const UserData& user) { return user.inRacingTime; },
+      .hasUnseenProgress = [](const UserData& user) { return user.inRacingTime; },
+      .tables = {CheckedTable(TableRank::kRewardChain + 50, "race_data", &SOManager::m_RacingData)},
+      .homeSlot = HomeSlot::Racing,
+      .homeButton = [](Node& button) { button.Build<LiveOpsRacingButton>(); },
+      .intro = IntroType::Racing,
+  });
+  ListenRaceToPlay();
   DebugEntries::AddEventLine(InGameEventType::Racing, DebugEntries::Line::TimeAndUnlock);
 }
 

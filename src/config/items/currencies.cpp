@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "core/event_dispatcher.h"
 #include "core/user.h"
+#include "liveops/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -21,9 +22,9 @@ void CreditTickets(int amount, const std::string& source) {
   UserData& user = *User::data;
   user.challenge_ticket = SaturatingAdd(user.challenge_ticket, amount);
   EventDispatcher::instance->PostEvent(EventID::TicketTransaction);
-  VL_Analytics::LiveOpsCurrencyTransaction(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME,
-                                           Const::DAILY_CHALLENGE_CURRENCY, amount, source, user.challenge_ticket,
-                                           ActionType::auto_);
+  VL_Analytics::LiveOpsCurrencyTransaction(
+      user.DC_participation_count, EventManager::GetEventShortName(InGameEventType::DailyChallenge),
+      Const::DAILY_CHALLENGE_CURRENCY, amount, source, user.challenge_ticket, ActionType::auto_);
 }
 
 }  // namespace velmora

@@ -74,7 +74,7 @@ std::vector<InGameItem> InGameItemData::ToInGameItemListFillterPackCard(const st
   int packCoins = 0;
   for (const InGameItem& item : items) {
     if (item.IsPackCollectionCardType() && !InGameItem::CheckInCollectionCardTime()) {
-      packCoins += item.FromCardPackToCoins().amount;
+      packCoins = SaturatingAdd(packCoins, item.FromCardPackToCoins().amount);
     } else {
       kept.push_back(item);
     }
@@ -82,7 +82,7 @@ std::vector<InGameItem> InGameItemData::ToInGameItemListFillterPackCard(const st
   if (packCoins == 0) return kept;
 
   if (const auto coins = std::ranges::find(kept, InGameItemType::coins, &InGameItem::type); coins != kept.end()) {
-    coins->amount += packCoins;
+    coins->amount = SaturatingAdd(coins->amount, packCoins);
   } else {
     kept.push_back({InGameItemType::coins, packCoins});
   }
@@ -102,28 +102,48 @@ std::optional<InGameItem> InGameItemData::FirstOf(InGameItemType type) const {
   return std::nullopt;
 }
 
+namespace {
+
+struct Count {
+  const char* name;
+  InGameItemType type;
+  std::optional<int> RemoteEconomyData::* amount;
+};
+
+// In the order of the row's members.
+constexpr std::array kCounts{
+    Count{"coins", InGameItemType::coins, &RemoteEconomyData::coins},
+    Count{"boosterUndo", InGameItemType::boosterUndo, &RemoteEconomyData::boosterUndo},
+    Count{"boosterAddSlots", InGameItemType::boosterAddSlots, &RemoteEconomyData::boosterAddSlots},
+    Count{"boosterSort", InGameItemType::boosterSort, &RemoteEconomyData::boosterSort},
+    Count{"infinityLives", InGameItemType::infinityLives, &RemoteEconomyData::infinityLives},
+    Count{"challengeTicket", InGameItemType::challengeTicket, &RemoteEconomyData::challengeTicket},
+    Count{"coffeeToken", InGameItemType::coffeeToken, &RemoteEconomyData::coffeeToken},
+    Count{"challengeMedal", InGameItemType::challengeMedal, &RemoteEconomyData::challengeMedal},
+    Count{"brownPack", InGameItemType::brownPack, &RemoteEconomyData::brownPack},
+    Count{"greenPack", InGameItemType::greenPack, &RemoteEconomyData::greenPack},
+    Count{"bluePack", InGameItemType::bluePack, &RemoteEconomyData::bluePack},
+    Count{"purplePack", InGameItemType::purplePack, &RemoteEconomyData::purplePack},
+    Count{"redPack", InGameItemType::redPack, &RemoteEconomyData::redPack},
+};
+
+}  // namespace
+
 std::vector<InGameItem> RemoteEconomyData::ToInGameItemList() const {
-  using Type = InGameItemType;
-  const std::pair<Type, std::optional<int>> amounts[] = {
-      {Type::coins, coins},
-      {Type::boosterUndo, boosterUndo},
-      {Type::boosterAddSlots, boosterAddSlots},
-      {Type::boosterSort, boosterSort},
-      {Type::infinityLives, infinityLives},
-      {Type::challengeTicket, challengeTicket},
-      {Type::coffeeToken, coffeeToken},
-      {Type::challengeMedal, challengeMedal},
-      {Type::brownPack, brownPack},
-      {Type::greenPack, greenPack},
-      {Type::bluePack, bluePack},
-      {Type::purplePack, purplePack},
-      {Type::redPack, redPack},
-  };
   std::vector<InGameItem> items;
-  for (const auto& [type, amount] : amounts) {
-    if (amount.value_or(0) != 0) items.push_back({type, *amount});
+  for (const Count& count : kCounts) {
+    if (const int amount = (this->*count.amount).value_or(0); amount != 0) items.push_back({count.type, amount});
   }
   return items;
+}
+
+void RemoteEconomyData::CheckRead() const {
+  for (const Count& count : kCounts) {
+    if (const int amount = (this->*count.amount).value_or(0); amount < 0) {
+      throw JsonShapeError(fmt::format("{} is below 0, and a reward cannot take from the player", amount),
+                           fmt::format(".{}", count.name));
+    }
+  }
 }
 
 }  // namespace velmora

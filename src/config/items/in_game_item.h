@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "config/items/booster_type.h"
 #include "config/items/in_game_item_type.h"
 #include "core/prelude.h"
@@ -9,8 +11,15 @@ namespace velmora {
 
 /// An amount of one kind of reward.
 struct InGameItem {
+  /// Credits an item of a type that a feature owns, without saving.
+  using Grant =
+      std::function<void(const InGameItem& item, const std::string& source, const std::string& sourceCategory)>;
+
   InGameItemType type = InGameItemType::coins;
   int amount = 0;
+
+  /// Given once, from the owner's templates file, for each type that is neither coins, a booster nor the maps' tokens.
+  static void SetGrant(InGameItemType type, Grant grant);
 
   /// Grants it and saves. With `useAnimation` it then flies from `origin`, or from the middle of the screen; without,
   /// the coin counters keep the old balance until RefreshableCurrency::RefreshAll.
@@ -82,6 +91,9 @@ struct RemoteEconomyData {
 
   /// One item for each amount that is there and not 0, in the order above.
   std::vector<InGameItem> ToInGameItemList() const;
+  /// Called as each row is read, whichever table it is in: a count below 0 would take from the player at a claim, so
+  /// it refuses the row, and with it the table.
+  void CheckRead() const;
 
   STORED_FIELDS(id, Name, coins, boosterUndo, boosterAddSlots, boosterSort, infinityLives, challengeTicket, coffeeToken,
                 challengeMedal, brownPack, greenPack, bluePack, purplePack, redPack)

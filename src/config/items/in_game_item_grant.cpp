@@ -1,8 +1,8 @@
-#include "collection/cards/collection_card_reward.h"
+#include <map>
+
 #include "config/items/currencies.h"
 #include "config/items/in_game_item.h"
 #include "core/user.h"
-#include "economy/lives/heart_manager.h"
 #include "puzzle/controller/game_controller.h"
 #include "ui/rewards/reward_manager.h"
 #include "ui/rewards/reward_manager_v2.h"
@@ -12,23 +12,21 @@ namespace {
 
 constexpr int kCoinsShown = 8;
 
-void Grant(const InGameItem& item, const std::string& source, const std::string& sourceCategory) {
+std::map<InGameItemType, InGameItem::Grant>& OwnersGrants() {
+  static std::map<InGameItemType, InGameItem::Grant> grants;
+  return grants;
+}
+
+void Give(const InGameItem& item, const std::string& source, const std::string& sourceCategory) {
   UserData& user = *User::data;
   if (const auto booster = item.Booster()) {
     return user.IncreaseUsageBoosterCount(*booster, item.amount, source, sourceCategory);
   }
-  switch (item.type) {
-    case InGameItemType::coins: return user.CoinTransaction(item.amount, source, sourceCategory, false);
-    case InGameItemType::infinityLives: return HeartManager::AddUnlimited(item.amount);
-    case InGameItemType::challengeTicket: return CreditTickets(item.amount, source);
-    case InGameItemType::coffeeToken: return TokenTransaction(item.amount, source, sourceCategory);
-    case InGameItemType::challengeMedal:
-      user.challenge_medal = SaturatingAdd(user.challenge_medal, item.amount);
-      return;
-    default: break;
+  if (item.type == InGameItemType::coins) return user.CoinTransaction(item.amount, source, sourceCategory, false);
+  if (item.type == InGameItemType::coffeeToken) return TokenTransaction(item.amount, source, sourceCategory);
+  if (const auto owner = OwnersGrants().find(item.type); owner != OwnersGrants().end()) {
+    owner->second(item, source, sourceCategory);
   }
-  // Only in the card season do packs get here; one item opens one pack, whatever its amount.
-  if (item.IsPackCollectionCardType()) CollectionCardReward::ClaimReward(PackCardTypeOf(item.type));
 }
 
 void Fly(const InGameItem& item, const NodeRef& origin) {
@@ -45,15 +43,17 @@ void Fly(const InGameItem& item, const NodeRef& origin) {
 
 }  // namespace
 
+void InGameItem::SetGrant(InGameItemType type, Grant grant) { OwnersGrants()[type] = std::move(grant); }
+
 void InGameItem::Credit(const std::string& source, const std::string& sourceCategory) const {
-  Grant(IsPackCollectionCardType() && !CheckInCollectionCardTime() ? FromCardPackToCoins() : *this, source,
-        sourceCategory);
+  Give(IsPackCollectionCardType() && !CheckInCollectionCardTime() ? FromCardPackToCoins() : *this, source,
+       sourceCategory);
 }
 
 void InGameItem::ReceiveItem(const std::string& source, const std::string& sourceCategory, const NodeRef& origin,
                              bool useAnimation) const {
   const InGameItem item = IsPackCollectionCardType() && !CheckInCollectionCardTime() ? FromCardPackToCoins() : *this;
-  Grant(item, source, sourceCategory);
+  Give(item, source, sourceCategory);
   User::Save();
   if (useAnimation) Fly(item, origin);
   if (GameController::instance) GameController::instance->OnPurchaseComplete();

@@ -22,6 +22,8 @@ void ForgetFailure(std::string_view name);
 /// Reads a remote table into a copy of the data object, checks the copy whole, and only then lets it replace the
 /// object. A table that cannot be read or that breaks a limit is logged by its name, once while it stays so, the object
 /// keeps what it had, and the refresh goes on. An empty table changes nothing. Answers whether the table was taken.
+/// Beside the object's own Check, every reward row (RemoteEconomyData) refuses a count below 0 as it is read, so no
+/// table, however it is fed, can take from the player.
 ///
 ///   FeedChecked("tip_jar_rewards", *m_TipJarData, RemoteManager::GetEconomyTable("tip_jar_rewards"));
 template <class T>

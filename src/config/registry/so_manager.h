@@ -52,10 +52,12 @@ struct PackCardRemoteData {
 ///
 /// To add a feature's data:
 ///  1. Add `DataObject<class TipJarData> m_TipJarData;` below. Its constructor loads the shipped contents, for instance
-///     with `UpdateFromJson(ReadDataText("economy/tip_jar.json"))`, so that it is whole even if a refresh fails.
-///  2. If it has a table, put that in assets/data/economy/tip_jar.json, and add
-///     `Feed(*m_TipJarData, RemoteManager::GetEconomyTable("tip_jar"));` to so_manager_refresh.cpp. A refresh runs more
-///     than once, so `UpdateFromJson(std::string_view)` replaces what an earlier one left.
+///     with `UpdateFromJson(ReadDataText("economy/tip_jar_rewards.json"))`, so that it is whole even if a refresh
+///     fails.
+///  2. If it has a table, put that in assets/data/economy/tip_jar_rewards.json. An event lists it in the `tables` of
+///     its LiveEvent, as `CheckedTable(rank, "tip_jar_rewards", &SOManager::m_TipJarData)`, and a `Check()` then keeps
+///     a remote table that breaks a limit out; the game's own tables are fed in so_manager_refresh.cpp. A refresh runs
+///     more than once, so `UpdateFromJson(std::string_view)` replaces what an earlier one left.
 class SOManager : public Singleton<SOManager> {
  public:
   DataObject<class InGameItemListData> m_InGameItemListData;
@@ -102,7 +104,8 @@ class SOManager : public Singleton<SOManager> {
   /// The eCPM table in force, as text.
   std::string eCPMData;
 
-  /// Reads every table again, in a fixed order. An unreadable one is logged and ends the refresh there.
+  /// Reads every table again, in the order of their ranks (TableRank). A table that cannot be read is logged by its
+  /// name, once while it stays so, and keeps what it had; the refresh goes on with the others.
   void Refresh();
 
   /// The price of a level's revive number `attempt`, from 0; the last price holds from there on.

@@ -1,34 +1,19 @@
-#include "collection/cards/collection_card_data.h"
-#include "collection/cinema/coffee_cinema_data.h"
-#include "collection/collect_token/collect_token_data.h"
-#include "collection/collection_event/collection_event_data.h"
-#include "competitions/barista_cup/barista_cup_data.h"
-#include "competitions/battle_royale/battle_royale_data.h"
-#include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "competitions/league/league_reward_data.h"
-#include "competitions/race/race_data.h"
 #include "config/items/iap_item_list_data.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/json_file_manager.h"
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
-#include "daily/challenge/daily_challenge_reward_data.h"
-#include "daily/digging/digging_stage_data.h"
-#include "daily/login/daily_login_reward_data.h"
-#include "daily/missions/coffee_mission_data.h"
-#include "daily/reward/daily_rv_reward_data.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
 #include "home/maps/map_list_data.h"
 #include "home/profile/profile_customize_data.h"
 #include "liveops/event_manager.h"
-#include "liveops/season_pass/season_pass_data.h"
-#include "liveops/strawberry_juice/strawberry_juice_data.h"
-#include "liveops/win_streak/win_streak_data.h"
 
 namespace velmora {
 namespace {
@@ -143,42 +128,36 @@ void SOManager::RefreshTables() {
   Read("levelFunnel", RemoteManager::GetLevelDatas(), [this](const std::string& text) { UpdateLevelLists(text); });
   const std::vector<EasingLevelDatabase> easingLevelsDatabase = ReadEasingLevelsDatabase();
 
-  // The features' tables go in this order: products, league, piggy bank, lucky wheel, reward chain, maps.
-  Feed("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems());
-  Feed("league_rewards", *m_LeagueRewardData, RemoteManager::GetLeagueRewards());
-  Feed("piggy_rv_binge", *m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
-  Feed("lucky_wheel", *m_LuckyWheelData, RemoteManager::GetLuckyWheel());
-  FeedChecked("season_pass_rewards", *m_SeasonPassListData, RemoteManager::GetEconomyTable("season_pass_rewards"));
-  FeedChecked("collect_token_rewards", *m_LiveOpsTokenEventData,
-              RemoteManager::GetEconomyTable("collect_token_rewards"));
-  FeedChecked("collection_event_rewards", *m_LiveOpsCollectionEventData,
-              RemoteManager::GetEconomyTable("collection_event_rewards"));
-  Feed("joy_bundle_rewards", *m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
-  Feed("meta_build_data", *m_MapListData, RemoteManager::GetMetaBuildRewards());
-  FeedChecked("collection_card_rewards", *m_CollectionCardData, RemoteManager::GetCollectionCardRewards());
-  FeedChecked("strawberry_juice_rewards", *m_StrawberryJuiceEventData,
-              RemoteManager::GetEconomyTable("strawberry_juice_rewards"));
-  FeedChecked("win_streak_rewards", *m_WinStreakEventData, RemoteManager::GetEconomyTable("win_streak_rewards"));
-  m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
-
-  // The competitions: the barista cup, then the race, the bomb bridge and the battle royale.
-  FeedChecked("barista_cup_rewards", *m_BaristaCupData, RemoteManager::GetEconomyTable("barista_cup_rewards"));
-  FeedChecked("race_data", *m_RacingData, RemoteManager::GetEconomyTable("race_data"));
-  FeedChecked("bomb_bridge_data", *m_BombBridgeData, RemoteManager::GetEconomyTable("bomb_bridge_data"));
-  FeedChecked("battle_royale_data", *m_BattleRoyaleData, RemoteManager::GetEconomyTable("battle_royale_data"));
-
-  ReadOrWarn("level_seed", RemoteManager::GetLevelSeed(), m_SeedData);
-  UpdateReviveCosts();
-  Feed("setup_events", *EventManager::instance, RemoteManager::GetSetupEvents());
-  FeedChecked("coffee_cinema_rewards", *m_CoffeeCinemaData, RemoteManager::GetEconomyTable("coffee_cinema_rewards"));
-  Feed("profile_customize_items", *m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
-
-  FeedChecked("coffee_mission_rewards", *m_MissionStageData, RemoteManager::GetEconomyTable("coffee_mission_rewards"));
-  FeedChecked("digging_event_rewards", *m_DiggingStageData, RemoteManager::GetEconomyTable("digging_event_rewards"));
-  // Daily features
-  FeedChecked("daily_challenge_rewards", *m_DailyChallengeRewarData, RemoteManager::GetDailyChallengeRewards());
-  FeedChecked("daily_login_rewards", *m_DailyLoginRewardData, RemoteManager::GetDailyLoginRewards());
-  FeedChecked("daily_rv_rewards", *m_DailyRVRewardData, RemoteManager::GetDailyRVRewards());
+  // The game's own tables at their ranks, and each event's at the rank that it registered.
+  std::vector<std::pair<int, std::function<void()>>> steps = {
+      {TableRank::kStore,
+       [this] {
+         Feed("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems());
+         Feed("league_rewards", *m_LeagueRewardData, RemoteManager::GetLeagueRewards());
+         Feed("piggy_rv_binge", *m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
+         Feed("lucky_wheel", *m_LuckyWheelData, RemoteManager::GetLuckyWheel());
+       }},
+      {TableRank::kRewardChain,
+       [this] {
+         Feed("joy_bundle_rewards", *m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
+         Feed("meta_build_data", *m_MapListData, RemoteManager::GetMetaBuildRewards());
+       }},
+      {TableRank::kSchedule,
+       [this] {
+         ReadOrWarn("level_seed", RemoteManager::GetLevelSeed(), m_SeedData);
+         UpdateReviveCosts();
+         Feed("setup_events", *EventManager::instance, RemoteManager::GetSetupEvents());
+       }},
+      {TableRank::kProfile,
+       [this] {
+         Feed("profile_customize_items", *m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
+       }},
+  };
+  for (const EventTable* table : LiveEvents::Tables()) {
+    steps.emplace_back(table->rank, [table] { table->feed(RemoteManager::GetEconomyTable(table->name)); });
+  }
+  std::ranges::stable_sort(steps, {}, &decltype(steps)::value_type::first);
+  for (const auto& [rank, step] : steps) step();
 
   Read(RemoteManager::EASING_MECHANISM, RemoteManager::GetEasingMechanismConfig(),
        [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });

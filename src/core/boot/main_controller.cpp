@@ -59,14 +59,18 @@ void TellWhenSavesFail() {
   if (Prefs::IsFailing()) tell();
 }
 
-// One message, also when the record was both damaged and corrected.
+// One message, the one that tells of the most that was lost.
 void TellOfADamagedRecord() {
+  const bool lost = std::exchange(User::recordWasLost, false);
+  const bool restored = std::exchange(User::recordWasRestored, false);
+  const bool damaged = std::exchange(User::recordWasDamaged, false);
   const bool corrected = std::exchange(User::recordWasCorrected, false);
-  if (std::exchange(User::recordWasDamaged, false)) {
-    App().StartTask(CoTell("TITLE_RECORD_DAMAGED", "MESSAGE_RECORD_DAMAGED"));
-  } else if (corrected) {
-    App().StartTask(CoTell("TITLE_RECORD_DAMAGED", "MESSAGE_RECORD_CORRECTED"));
-  }
+  const char* message = lost        ? "MESSAGE_RECORD_LOST"
+                        : restored  ? "MESSAGE_RECORD_RESTORED"
+                        : damaged   ? "MESSAGE_RECORD_DAMAGED"
+                        : corrected ? "MESSAGE_RECORD_CORRECTED"
+                                    : nullptr;
+  if (message) App().StartTask(CoTell("TITLE_RECORD_DAMAGED", message));
 }
 
 void UpdateEventData() {

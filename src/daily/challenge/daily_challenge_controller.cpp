@@ -6,8 +6,6 @@
 #include "core/audio_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
@@ -99,7 +97,6 @@ void DailyChallengeController::OnDisable() {
   CreditOwedTickets();
   UpdateProgressBar();
   CheckAnyRewardCanClaim();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   TurnOnShield(false);
 }
 
@@ -114,7 +111,6 @@ void DailyChallengeController::Setup() {
 
   const DateTime last = User::data->last_time_open_DC;
   m_TimeText->SetText(MonthTitle(last));
-  m_TimeRemain = SecondsToMidnight();
   LayOutMonth(last);
   ShowNextChallenge();
 
@@ -132,8 +128,6 @@ void DailyChallengeController::Setup() {
     // A locked calendar lets nothing be played.
     for (const auto& button : {m_PlayButton, m_NextChallengeButton, m_UnlockAtButton}) button->node.SetActive(false);
   }
-  TimeManager::onASecondPassedOnForeground.Remove(this);
-  TimeManager::onASecondPassedOnForeground.Add(this, &DailyChallengeController::OnASecondPassedOnForeground);
 }
 
 // Every step follows the calendar's own month, also while the clock stands in an earlier one.
@@ -160,13 +154,8 @@ void DailyChallengeController::LayOutMonth(DateTime month) {
 }
 
 void DailyChallengeController::ShowNextChallenge() {
-  m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
+  m_Countdown.Start(*this, kit::SecondsFromNow(SecondsToMidnight()), *m_NextChallengeTimeRemain);
   m_NextChallengeText->SetText(DayTitle(User::data->last_time_open_DC.AddDays(1)));
-}
-
-void DailyChallengeController::OnASecondPassedOnForeground() {
-  m_TimeRemain = std::max(0, m_TimeRemain - 1);
-  m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
 }
 
 void DailyChallengeController::SetSelectState(DayItem& cell) {
@@ -373,8 +362,7 @@ void DailyChallengeController::ChangeDailyItemToCompleteState(bool) {
   const DailyChallengeStatus status =
       today < std::ssize(m_DayItemList) ? DayStatus(today) : DailyChallengeStatus::Complete;
   if (status != DailyChallengeStatus::Ready && status != DailyChallengeStatus::Incomplete) {
-    m_TimeRemain = SecondsToMidnight();
-    m_NextChallengeTimeRemain->SetText(TimeUtils::FormatTime(m_TimeRemain, " "));
+    m_Countdown.Start(*this, kit::SecondsFromNow(SecondsToMidnight()), *m_NextChallengeTimeRemain);
     m_NextChallengeText->SetText(DayTitle(Clock::Now().AddDays(1)));
     m_NextChallengeButton->node.SetActive(true);
     m_UnlockAtButton->node.SetActive(false);

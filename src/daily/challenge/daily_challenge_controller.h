@@ -4,6 +4,7 @@
 
 #include "daily/challenge/daily_challenge_rules.h"
 #include "liveops/live_ops_reward.h"
+#include "ui/kit/countdown.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_controller.h"
 
@@ -65,7 +66,6 @@ class DailyChallengeController : public Component, public IKeyBack {
   void OnDisable() override;
   void OnDestroy() override;
   void OnQuit() override;
-  void OnASecondPassedOnForeground();
 
   void LayOutMonth(DateTime month);
   void ShowNextChallenge();
@@ -84,7 +84,7 @@ class DailyChallengeController : public Component, public IKeyBack {
   /// The cells that show a day of the month, in date order.
   Handles<DayItem> m_DayItemList;
   int m_Index = 0;
-  int m_TimeRemain = 0;
+  kit::Countdown m_Countdown;
   int m_OwedTickets = 0;
   std::string m_OwedSource;
   std::vector<Tween> m_TweenList;

@@ -88,8 +88,10 @@ void DCPassRow::UpdateStateUI() {
   const RewardState state = dailyChallengerRewardState();
   m_RewardZone->SetActive(state != RewardState::Opened);
   m_Checkmark->SetActive(state == RewardState::Opened);
+  // A row not yet reached shows its reward alone, where the others have theirs: the button comes with the medals.
   m_ButtonClaim->node.SetActive(state != RewardState::Opened);
-  m_ButtonClaim->SetAvailable(state == RewardState::Openable);
+  m_ButtonClaim->node.SetLocalScale(state == RewardState::Openable ? 1 : 0);
+  m_ButtonClaim->SetInteractable(state == RewardState::Openable);
 }
 
 void DCPassRow::OnButtonClaimTap() {
@@ -110,25 +112,27 @@ void DCPassRow::CollectReward() {
   const int index = m_Index;
   const int total = DailyChallengeRewardData::Get().MilestoneCount();
   const LiveOpsReward reward = m_Reward;
+  // The last claim finishes the pass: it is marked with the claim, and reported after the claim's own report.
+  const auto finishes = std::make_shared<bool>(false);
   ClaimReward(
-      [index, total] {
+      [index, finishes] {
         UserData& user = *User::data;
         user.daily_challenge_reward[index] = true;
         user.has_DC_noti_at_home = false;
         const bool all =
             std::ranges::all_of(user.daily_challenge_reward, [](const auto& claim) { return claim.second; });
-        if (all && !user.daily_challenge_is_finished) {
-          user.daily_challenge_is_finished = true;
-          VL_Analytics::LiveOpsFinish(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME, total, total,
-                                      Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), -1, ActionType::auto_,
-                                      ActionType::auto_);
-        }
+        *finishes = all && !user.daily_challenge_is_finished;
+        if (*finishes) user.daily_challenge_is_finished = true;
       },
-      reward, Const::DAILY_CHALLENGE_NAME,
-      [index, total, name = reward.name] {
-        VL_Analytics::LiveOpsMilestoneClaimed(User::data->DC_participation_count, Const::DAILY_CHALLENGE_NAME, total,
-                                              index + 1, name, Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(),
-                                              ActionType::auto_);
+      reward, DAILY_CHALLENGE_NAME,
+      [index, total, name = reward.name, finishes] {
+        const UserData& user = *User::data;
+        VL_Analytics::LiveOpsMilestoneClaimed(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, index + 1, name,
+                                              Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), ActionType::auto_);
+        if (!*finishes) return;
+        VL_Analytics::LiveOpsFinish(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, total,
+                                    Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), -1, ActionType::auto_,
+                                    ActionType::auto_);
       });
   EventDispatcher::instance->PostEvent(EventID::DCRewardClaimed);
   EventDispatcher::instance->PostEvent(EventID::DCNotiChanged);

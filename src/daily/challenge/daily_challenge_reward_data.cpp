@@ -20,7 +20,7 @@ LiveOpsReward RemoteDailyChallengeReward::ToDailyChallengeReward() const {
   LiveOpsReward reward;
   reward.collectCondition = collectCondition;
   reward.inGameItemList = ToInGameItemList();
-  reward.name = fmt::format("{} {}", Const::DAILY_CHALLENGE_REWARD_SOURCE, milestonesID);
+  reward.name = fmt::format("{} {}", DAILY_CHALLENGE_REWARD_SOURCE, milestonesID);
   return reward;
 }
 

@@ -7,6 +7,13 @@
 
 namespace velmora {
 
+/// The source of its rewards.
+inline constexpr char DAILY_CHALLENGE_REWARD_SOURCE[] = "DailyChallengeReward";
+
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char DAILY_CHALLENGE_NAME[] = "Daily Challenge";
+inline constexpr int DAILY_CHALLENGE_ID = 7;
+
 /// A row of the table "daily_challenge_rewards". Its `id` says which list it belongs to.
 struct RemoteDailyChallengeReward : RemoteEconomyData {
   static constexpr int kPassGroup = 0;

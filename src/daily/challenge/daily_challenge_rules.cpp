@@ -31,7 +31,7 @@ ByIndex<bool> NewClaims() {
 
 void BeginRun(DateTime now) {
   UserData& user = *User::data;
-  VL_Analytics::LiveOpsStart(user.DC_participation_count + 1, Const::DAILY_CHALLENGE_NAME, MilestoneCount(),
+  VL_Analytics::LiveOpsStart(user.DC_participation_count + 1, DAILY_CHALLENGE_NAME, MilestoneCount(),
                              Const::DAILY_CHALLENGE_CURRENCY, ActionType::auto_);
   if (user.daily_challenge_started_time != DateTime::Min()) PushDailyChallengeAnalyticFinished();
   // What was won and not yet paid belongs to the run that ends.
@@ -84,10 +84,9 @@ void PushDailyChallengeAnalyticFinished() {
   const int passed = int(std::ranges::count_if(
       user.daily_challenge_reward, [](const auto& claim) { return claim.first < MilestoneCount() && claim.second; }));
   const DateTime firstOfMonth(Clock::Now().Year(), Clock::Now().Month(), 1);
-  VL_Analytics::LiveOpsFinish(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME, MilestoneCount(), passed,
-                              Const::DAILY_CHALLENGE_CURRENCY,
-                              (firstOfMonth - user.daily_challenge_started_time).WholeSeconds(), -1, ActionType::auto_,
-                              ActionType::auto_);
+  VL_Analytics::LiveOpsFinish(
+      user.DC_participation_count, DAILY_CHALLENGE_NAME, MilestoneCount(), passed, Const::DAILY_CHALLENGE_CURRENCY,
+      (firstOfMonth - user.daily_challenge_started_time).WholeSeconds(), -1, ActionType::auto_, ActionType::auto_);
 }
 
 void CheckFirstTimeDCV2() {
@@ -141,7 +140,7 @@ bool ClaimDay(int dayIndex) {
   const LiveOpsReward* reward = DailyChallengeRewardData::Get().DayReward(dayIndex);
   // A day that the table has no reward for pays nothing, and counts as paid.
   ClaimReward([dayIndex] { DayEntry(dayIndex)->hasClaimedReward = true; }, reward ? *reward : LiveOpsReward(),
-              Const::DAILY_CHALLENGE_NAME);
+              DAILY_CHALLENGE_NAME);
   return true;
 }
 

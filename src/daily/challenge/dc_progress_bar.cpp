@@ -25,22 +25,16 @@ void DCProgressBar::Build(Node& root) {
 }
 
 void DCProgressBar::CaculateCondition() {
-  m_IsMax = true;
-  m_Index = std::max(0, int(m_CollectConditionList.size()) - 1);
-  m_PreviousCondition = 0;
-  for (int index = 0; index < std::ssize(m_CollectConditionList); ++index) {
-    if (m_CollectConditionList[index] <= m_CurrentProgress) continue;
-    m_NextCondition = m_CollectConditionList[index];
-    m_PreviousCondition = index == 0 ? 0 : m_CollectConditionList[index - 1];
-    m_Index = index;
-    m_IsMax = false;
-    return;
-  }
+  const kit::MilestoneTrack::Spot spot = m_Track.At(m_CurrentProgress);
+  m_IsMax = spot.isPastEnd;
+  m_Index = m_IsMax ? std::max(0, m_Track.Count() - 1) : spot.index;
+  m_PreviousCondition = m_IsMax ? 0 : spot.from;
+  if (!m_IsMax) m_NextCondition = spot.to;
 }
 
 void DCProgressBar::InitProgressBar(std::vector<int> collectConditionList, int currentProgress) {
   m_Fill.Kill();
-  m_CollectConditionList = std::move(collectConditionList);
+  m_Track = kit::MilestoneTrack(std::move(collectConditionList));
   m_CurrentProgress = currentProgress;
   CaculateCondition();
   m_IsMax ? ShowFinished() : ShowSegment();
@@ -87,11 +81,10 @@ void DCProgressBar::OnFilled(float fill) {
   EventDispatcher::instance->PostEvent(EventID::DCMilestoneReached);
   const UserData& user = *User::data;
   const auto& pass = DailyChallengeRewardData::Get().liveOpsReward;
-  const int reached =
-      int(std::ranges::count_if(m_CollectConditionList, [&](int need) { return need <= m_CurrentProgress; }));
+  const int reached = m_Track.At(m_CurrentProgress).index;
   const std::string name = reached > 0 && reached <= std::ssize(pass) ? pass[reached - 1].name : "";
-  VL_Analytics::LiveOpsMileStone(user.DC_participation_count, Const::DAILY_CHALLENGE_NAME, int(pass.size()), reached,
-                                 name, Const::DAILY_CHALLENGE_CURRENCY,
+  VL_Analytics::LiveOpsMileStone(user.DC_participation_count, DAILY_CHALLENGE_NAME, int(pass.size()), reached, name,
+                                 Const::DAILY_CHALLENGE_CURRENCY,
                                  (Clock::Now() - user.daily_challenge_started_time).WholeSeconds(), ActionType::auto_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/milestone_track.h"
 #include "ui/kit/widgets.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ class DCProgressBar : public Component {
   void OnFilled(float fill);
   void OnDisable() override { m_Fill.Kill(); }
 
-  std::vector<int> m_CollectConditionList;
+  kit::MilestoneTrack m_Track;
   int m_CurrentProgress = 0;
   int m_PreviousCondition = -1;
   int m_NextCondition = -1;

@@ -56,6 +56,7 @@ void DiggingEventButton::SetupTimeRemain() {
 }
 
 void DiggingEventButton::SetupFinishedState() {
+  m_Countdown.Stop();
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
   SetNotify(true);
 }
@@ -108,8 +109,8 @@ void DiggingEventButton::ReportStart() {
   UserData& record = *User::data;
   ++record.digging_participation_count;
   record.digging_event_started_event_time = Clock::Now();
-  VL_Analytics::LiveOpsStart(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
-                             int(record.DiggingRewardStatus.size()), Const::DIGGING_EVENT_CURRENCY);
+  VL_Analytics::LiveOpsStart(record.digging_participation_count, DIGGING_EVENT_NAME,
+                             int(record.DiggingRewardStatus.size()), DIGGING_EVENT_CURRENCY);
 }
 
 bool DiggingEventButton::HasRewardLeft() const { return !IsAllRewardDiggingClaimed(); }

@@ -5,7 +5,6 @@
 #include "core/audio_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "core/user.h"
 #include "daily/digging/digging_event_button.h"
@@ -13,7 +12,7 @@
 #include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage.h"
 #include "daily/digging/digging_stage_data.h"
-#include "liveops/event_manager.h"
+#include "home/buttons/event_life_cycle.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
@@ -58,6 +57,20 @@ void DiggingEventController::OnStart() {
   InitEvent();
 }
 
+void DiggingEventController::OnUpdate() {
+  if (m_IsLeaving || ShowsCurrentRun()) return;
+  m_IsLeaving = true;
+  Log::Info("log-qzv: the digging run on screen has given way to the next one; the screen closes");
+  AudioManager::StopSfx();
+  Owner().KillTweenByOwner(TweenOwner::DiggingEvent);
+  ScreenManager::Close(*this);
+}
+
+bool DiggingEventController::ShowsCurrentRun() const {
+  const UserData& record = *User::data;
+  return record.CurrentDiggingData && record.last_digging_event_started_event_time == m_RunStart;
+}
+
 void DiggingEventController::CreateWorld() {
   // Far below the home scene, where no other camera looks.
   m_World = Node::Create("DiggingWorld").At(kWorldOrigin);
@@ -76,7 +89,6 @@ void DiggingEventController::OnDestroy() {
       EventDispatcher::instance->RemoveListener(this, id);
     }
   }
-  TimeManager::onASecondPassedOnForeground.Remove(this, &DiggingEventController::SetupTimeRemain);
   if (m_World) m_World->Destroy();
 }
 
@@ -126,6 +138,7 @@ void DiggingEventController::InitEvent() {
       record.IsDiggingEventFinished = true;
     }
   }
+  m_RunStart = record.last_digging_event_started_event_time;
   // The displays are laid out as the camera sees them.
   m_Camera->node.SetPosition(Anchor(record.CurrentDiggingData->StageIndex).Position() + kCameraOffset);
   m_CurrentStage = CreateStage(isNewStage && !record.IsDiggingEventFinished, 0);
@@ -144,14 +157,13 @@ void DiggingEventController::InitEvent() {
     OnTutorialButtonTap();
     record.is_digging_event_tutorial_completed = true;
   }
-  TimeManager::onASecondPassedOnForeground.Add(this, &DiggingEventController::SetupTimeRemain);
 }
 
 void DiggingEventController::InitReward() {
   RefreshDiggingRewardStatus();
   m_ChestPanel->DestroyChildren();
   m_RewardStatusDict.clear();
-  m_ChestStages.clear();
+  std::vector<int> chestStages;
   std::vector<const DiggingStageRewardData*> rows;
   for (const auto& row : Stages().stageRewardList) {
     // A chest that the run does not know of has no state to show.
@@ -170,11 +182,14 @@ void DiggingEventController::InitReward() {
     chest.node.SetAnchoredPosition({count > 1 ? width * float(place) / float(count - 1) - width / 2 : 0, 0});
     chest.InitChestStatus(row, row.stageIndex, User::data->DiggingRewardStatus.at(row.stageIndex));
     m_RewardStatusDict[row.stageIndex] = chest;
-    m_ChestStages.push_back(row.stageIndex);
+    chestStages.push_back(row.stageIndex);
   }
+  // The bar runs from the first chest's stage to the last's.
+  const int origin = chestStages.empty() ? 0 : chestStages.front();
+  m_ChestTrack = kit::MilestoneTrack(std::move(chestStages), origin);
   const int current = User::data->CurrentDiggingData->StageIndex;
   m_CurrentChest->SetAnchoredPosition({ChestX(current), m_CurrentChest->AnchoredPosition().y});
-  m_Progress->SetFill(ProgressOf(current));
+  m_Progress->SetFill(m_ChestTrack.Overall(current));
 }
 
 float DiggingEventController::ChestX(int stageIndex) const {
@@ -182,19 +197,13 @@ float DiggingEventController::ChestX(int stageIndex) const {
   return found == m_RewardStatusDict.end() ? 0 : found->second->node.AnchoredPosition().x;
 }
 
-float DiggingEventController::ProgressOf(int stageIndex) const {
-  if (m_ChestStages.size() < 2 || m_ChestStages.back() == m_ChestStages.front()) return 0;
-  return std::clamp(float(stageIndex - m_ChestStages.front()) / float(m_ChestStages.back() - m_ChestStages.front()),
-                    0.f, 1.f);
-}
-
 void DiggingEventController::PushMilestoneAnalytic() {
   const UserData& record = *User::data;
   if (record.IsDiggingEventFinished || !record.CurrentDiggingData) return;
   const int stage = record.CurrentDiggingData->StageIndex;
-  VL_Analytics::LiveOpsMileStone(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
+  VL_Analytics::LiveOpsMileStone(record.digging_participation_count, DIGGING_EVENT_NAME,
                                  int(record.DiggingRewardStatus.size()), stage, Stages().GetStageRewardName(stage),
-                                 Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
+                                 DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
 }
 
 void DiggingEventController::UpdatePickaxeQuantityText() {
@@ -203,14 +212,19 @@ void DiggingEventController::UpdatePickaxeQuantityText() {
 }
 
 void DiggingEventController::SetupTimeRemain() {
-  UserData& record = *User::data;
-  const int seconds = (record.last_digging_event_ended_event_time - Clock::Now()).WholeSeconds();
-  if (!IsAllRewardDiggingClaimed() && seconds > 0) return m_TimeText->SetSeconds(seconds);
-  m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  if (seconds <= 0) record.IsDiggingEventFinished = true;
+  // A claim may end the event before its time: each second asks the record again.
+  const auto show = [this](std::string text) {
+    const int seconds = m_Countdown.Seconds();
+    if (!IsAllRewardDiggingClaimed() && seconds > 0) return m_TimeText->SetText(std::move(text));
+    m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
+    if (seconds <= 0) User::data->IsDiggingEventFinished = true;
+  };
+  m_Countdown.Start(*this, User::data->last_digging_event_ended_event_time, Bind(show), {.goesOnAfterEnd = true});
 }
 
 void DiggingEventController::OnStageFinished() {
+  // The last flight of a run that has given way to the next ends as the screen closes.
+  if (!ShowsCurrentRun()) return;
   const int last = Stages().GetLastStageIndex();
   const int stage = User::data->CurrentDiggingData ? User::data->CurrentDiggingData->StageIndex : last + 1;
   if (stage == last) return void(StartTask(CoFinishEvent()));
@@ -227,23 +241,24 @@ Routine DiggingEventController::CoWaitForClip(Handle<DiggingItem3DController> di
   SetUpSkipButton(false);
 }
 
+// The record is asked again after each wait: a resume may have joined the next run under the screen.
 Routine DiggingEventController::CoNextStage() {
-  UserData& record = *User::data;
   PushMilestoneAnalytic();
   const Handle<DiggingStage> finished = m_CurrentStage;
-  const int finishedIndex = record.CurrentDiggingData->StageIndex;
-  ++record.CurrentDiggingData->StageIndex;
-  record.CanNotiByEnoughPickaxe = true;
+  const int finishedIndex = User::data->CurrentDiggingData->StageIndex;
+  const int next = finishedIndex + 1;
+  User::data->CurrentDiggingData->StageIndex = next;
+  User::data->CanNotiByEnoughPickaxe = true;
   m_NextStage = CreateStage(true, kNextStageX);
   if (m_NextStage->Display()) m_NextStage->Display()->TurnOffShadow();
   User::Save();
   co_await CoWaitForClip(finished ? finished->Display() : nullptr);
+  if (!ShowsCurrentRun()) co_return;
 
   RefreshDiggingRewardStatus();
   if (const auto chest = m_RewardStatusDict.find(finishedIndex); chest != m_RewardStatusDict.end()) {
-    chest->second->ChangeStatus(record.DiggingRewardStatus.at(finishedIndex));
+    chest->second->ChangeStatus(User::data->DiggingRewardStatus.at(finishedIndex));
   }
-  const int next = record.CurrentDiggingData->StageIndex;
   const Handle<DiggingStage> incoming = m_NextStage;
   co_await Owner().AddTween(TweenOwner::DiggingEvent, Tweens()
                                                           .Chain()
@@ -252,7 +267,7 @@ Routine DiggingEventController::CoNextStage() {
   Tweens().MoveAnchored(finished->node, Axis::X, kFinishStageX, kSlideTime);
   Tweens().MoveAnchored(incoming->node, Axis::X, 0, kSlideTime);
   Tweens().MoveAnchored(m_CurrentChest, Axis::X, ChestX(next), kSlideTime);
-  Tweens().Fill(m_Progress, ProgressOf(next), kSlideTime);
+  Tweens().Fill(m_Progress, m_ChestTrack.Overall(next), kSlideTime);
   co_await Owner().AddTween(TweenOwner::DiggingEvent,
                             Tweens().Move(m_Camera->node, Anchor(next).Position() + kCameraOffset, kSlideTime));
   if (incoming->Display()) incoming->Display()->TurnOnShadow();
@@ -264,17 +279,17 @@ Routine DiggingEventController::CoNextStage() {
 }
 
 Routine DiggingEventController::CoFinishEvent() {
-  UserData& record = *User::data;
   PushMilestoneAnalytic();
-  record.IsDiggingEventFinished = true;
+  User::data->IsDiggingEventFinished = true;
+  const int last = User::data->CurrentDiggingData->StageIndex;
   User::Save();
   BuildFinale();
   const Handle<DiggingStage> stage = m_CurrentStage;
   co_await CoWaitForClip(stage ? stage->Display() : nullptr);
+  if (!ShowsCurrentRun()) co_return;
   RefreshDiggingRewardStatus();
-  const int last = record.CurrentDiggingData->StageIndex;
   if (const auto chest = m_RewardStatusDict.find(last); chest != m_RewardStatusDict.end()) {
-    chest->second->ChangeStatus(record.DiggingRewardStatus.at(last));
+    chest->second->ChangeStatus(User::data->DiggingRewardStatus.at(last));
   }
   co_await Owner().AddTween(TweenOwner::DiggingEvent, Tweens().Scale(stage->node, kShrunk, kShrinkTime));
   Tweens().MoveAnchored(stage->node, Axis::X, kFinishStageX, kSlideTime);
@@ -324,8 +339,7 @@ void DiggingEventController::OnKeyBack() {
   const bool isOver = Clock::Now() > record.last_digging_event_ended_event_time;
   if (record.IsDiggingEventFinished && (IsAllRewardDiggingClaimed() || isOver)) {
     PushDiggingEventFinishedAnalytic();
-    if (const auto button = Scenes::Find<DiggingEventButton>(Inactive::Include)) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::DiggingEvent);
+    RetireEndedEvent(InGameEventType::DiggingEvent, HomeSlot::DiggingEvent);
   }
   AudioManager::StopSfx();
   Owner().KillTweenByOwner(TweenOwner::DiggingEvent);

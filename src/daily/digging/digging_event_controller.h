@@ -2,6 +2,8 @@
 
 #include "core/user_data_types.h"
 #include "daily/digging/digging_reward_status.h"
+#include "ui/kit/countdown.h"
+#include "ui/kit/milestone_track.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -29,7 +31,11 @@ class DiggingEventController : public Component, public IKeyBack {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
+  /// The record still holds the run that the screen was opened on. A resume after the window's end joins the next
+  /// run under the open screen, which then closes: the player meets the new run at home.
+  bool ShowsCurrentRun() const;
   void CreateWorld();
   void InitEvent();
   void InitReward();
@@ -51,7 +57,6 @@ class DiggingEventController : public Component, public IKeyBack {
   void SetUpRevealAllButton(bool isActive);
   void SetUpSkipButton(bool isActive);
   float ChestX(int stageIndex) const;
-  float ProgressOf(int stageIndex) const;
 
   Handle<Node> m_StageParent;
   Handle<DiggingStage> m_CurrentStage;
@@ -66,14 +71,17 @@ class DiggingEventController : public Component, public IKeyBack {
   Handle<Node> m_CurrentChest;
   Handle<kit::Plate> m_PickaxeQuantity;
   Handle<kit::Plate> m_TimeText;
+  kit::Countdown m_Countdown;
   Handle<Node> m_FinishText;
   Handle<kit::PushButton> m_RevealAllButton;
   Handle<kit::PushButton> m_SkipAnimButton;
   Handle<kit::PushButton> m_TutorialButton;
   std::map<int, Handle<DiggingRewardStatus>> m_RewardStatusDict;
-  std::vector<int> m_ChestStages;
+  kit::MilestoneTrack m_ChestTrack;
   bool m_IsItem3DAnimFinished = false;
   bool m_CanRevealAll = false;
+  DateTime m_RunStart;
+  bool m_IsLeaving = false;
 };
 
 }  // namespace velmora

@@ -71,12 +71,12 @@ void DiggingRewardStatus::OnButtonClaimTap() {
   }
   const int stage = m_StageIndex;
   ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, *m_RewardData,
-              Const::DIGGING_EVENT_NAME,
+              DIGGING_EVENT_NAME,
               [stage, name = m_RewardData->name] {
                 const UserData& user = *User::data;
-                VL_Analytics::LiveOpsMilestoneClaimed(
-                    user.digging_participation_count, Const::DIGGING_EVENT_NAME, int(user.DiggingRewardStatus.size()),
-                    stage, name, Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
+                VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, DIGGING_EVENT_NAME,
+                                                      int(user.DiggingRewardStatus.size()), stage, name,
+                                                      DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
               });
   RefreshableCurrency::RefreshAll();
   RewardManagerV2::instance->ClaimFlyAndFade(TweenOwner::DiggingEvent, *m_RewardData, node.Position(),

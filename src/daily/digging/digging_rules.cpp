@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/event_dispatcher.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "daily/digging/digging_stage_data.h"
 #include "liveops/event_manager.h"
@@ -29,6 +30,19 @@ int BlocksFrom(int firstStage) {
   return blocks;
 }
 
+void AddPickaxes(int amount) {
+  UserData& record = *User::data;
+  record.PickaxeQuantity = SaturatingAdd(record.PickaxeQuantity, amount);
+  if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::PickaxeTransaction);
+}
+
+void ReportPickaxes(int amount, const std::string& source) {
+  const UserData& record = *User::data;
+  VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, DIGGING_EVENT_NAME,
+                                           DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
+                                           ActionType::auto_);
+}
+
 template <class Test>
 bool AllChests(Test test) {
   return std::ranges::all_of(User::data->DiggingRewardStatus, [&](const auto& entry) { return test(entry.second); });
@@ -45,18 +59,22 @@ bool GetAPickaxe() {
 }
 
 void PickaxeTransaction(int amount, const std::string& source) {
-  UserData& record = *User::data;
-  record.PickaxeQuantity = SaturatingAdd(record.PickaxeQuantity, amount);
-  if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::PickaxeTransaction);
+  AddPickaxes(amount);
   User::Save();
-  VL_Analytics::LiveOpsCurrencyTransaction(record.digging_participation_count, Const::DIGGING_EVENT_NAME,
-                                           Const::DIGGING_EVENT_CURRENCY, amount, source, record.PickaxeQuantity,
-                                           ActionType::auto_);
+  ReportPickaxes(amount, source);
 }
 
 void CreditWinPickaxes() {
   if (User::data->IsDiggingEventFinished || IsPickaxeMax()) return;
-  PickaxeTransaction(Stages().pickaxePerGame, "win game");
+  const int amount = Stages().pickaxePerGame;
+  AddPickaxes(amount);
+  // The win's report saves them, once every event has heard it.
+  PlayFacts::SaveAfterReport();
+  ReportPickaxes(amount, "win game");
+}
+
+void ListenDiggingToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::Digging, [](const LevelWon&) { CreditWinPickaxes(); });
 }
 
 void RefreshDiggingEventData() {
@@ -133,9 +151,8 @@ void PushDiggingEventFinishedAnalytic() {
   const int total = int(record.DiggingRewardStatus.size());
   const int passed = int(std::ranges::count_if(record.DiggingRewardStatus,
                                                [](const auto& entry) { return entry.second != RewardStatus::Locked; }));
-  VL_Analytics::LiveOpsFinish(record.digging_participation_count, Const::DIGGING_EVENT_NAME, total, passed,
-                              Const::DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_,
-                              ActionType::auto_);
+  VL_Analytics::LiveOpsFinish(record.digging_participation_count, DIGGING_EVENT_NAME, total, passed,
+                              DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
 }
 
 }  // namespace velmora

@@ -6,12 +6,21 @@
 
 namespace velmora {
 
+/// The currency of its analytics.
+inline constexpr char DIGGING_EVENT_CURRENCY[] = "shovel";
+
+/// The event's name in analytics and as a reward source.
+inline constexpr char DIGGING_EVENT_NAME[] = "Digging Event";
+
 /// Spends one pickaxe, if there is one. A spent pickaxe never shows as a gain on the home button.
 bool GetAPickaxe();
 /// Adds a signed amount, saves and reports it.
 void PickaxeTransaction(int amount, const std::string& source);
-/// A won level's pickaxes, while the run lasts and there is still something to dig with them.
+/// A won level's pickaxes, while the run lasts and there is still something to dig with them. The win's report saves
+/// them.
 void CreditWinPickaxes();
+/// Lets the run hear play: the pickaxes of each won level.
+void ListenDiggingToPlay();
 
 /// Starts a new run: one pickaxe, no stage yet, every chest locked.
 void RefreshDiggingEventData();

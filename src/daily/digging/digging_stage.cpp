@@ -80,21 +80,29 @@ void DiggingStage::OnDestroy() {
 
 void DiggingStage::InitStage(DiggingData& data, bool isNewStage, Handle<DiggingItem3DController> display,
                              Node& silhouettes) {
-  m_Data = &data;
+  m_StageIndex = data.StageIndex;
+  m_RunStart = User::data->last_digging_event_started_event_time;
   m_Display = display;
   m_Master = Stages().GetDiggingStageMasterData(data.StageIndex);
   if (!m_Master) {
     return Log::Warning("log-qzv: Digging Stage Master Data with index {} not found.", data.StageIndex);
   }
-  if (isNewStage) GenerateData();
-  GenerateStage();
+  if (isNewStage) GenerateData(data);
+  GenerateStage(data);
   std::set<int> uncollected;
   for (const auto& [item, cells] : data.ItemBlockDict) uncollected.insert(item);
   if (Display()) Display()->InitItem3D(uncollected, silhouettes);
 }
 
-bool DiggingStage::GenerateData() {
-  const bool placed = PlaceItems(*m_Master, *m_Data);
+DiggingData* DiggingStage::Data() const {
+  UserData& record = *User::data;
+  auto& current = record.CurrentDiggingData;
+  const bool isThisRun = record.last_digging_event_started_event_time == m_RunStart;
+  return current && isThisRun && current->StageIndex == m_StageIndex ? &*current : nullptr;
+}
+
+bool DiggingStage::GenerateData(DiggingData& data) {
+  const bool placed = PlaceItems(*m_Master, data);
   placed ? Log::Info("log-qzv: GenerateData Success!") : Log::Warning("log-qzv: GenerateData Fail!");
   return placed;
 }
@@ -169,8 +177,7 @@ Vec2 DiggingStage::CellPosition(DiggingCell cell) const {
   return origin + Vec2(float(cell.x), float(cell.y)) * pitch;
 }
 
-void DiggingStage::GenerateStage() {
-  const DiggingData& data = *m_Data;
+void DiggingStage::GenerateStage(const DiggingData& data) {
   const Vec2 pitch{m_Master->BlockSizeX, m_Master->BlockSizeY};
   std::vector<Handle<DiggingBlock>> blocks;
   for (int x = 0; x < m_Master->BlockCountX; ++x) {
@@ -206,7 +213,8 @@ void DiggingStage::GenerateStage() {
 
 void DiggingStage::OnBlockSelected(Handle<DiggingBlock> block) {
   // Only this stage's standing blocks: during a change of stage two stages listen.
-  if (!block || !m_Master) return;
+  // A stage whose run has given way to the next under the open screen takes no pickaxe and breaks nothing.
+  if (!block || !m_Master || !Data()) return;
   const auto standing = m_BlockArray.find({block->BlockIndexX, block->BlockIndexY});
   if (standing == m_BlockArray.end() || standing->second != block) return;
   if (!GetAPickaxe()) return ShowNoPickaxe();
@@ -234,12 +242,14 @@ void DiggingStage::ShowNoPickaxe() {
 }
 
 void DiggingStage::BreakBlock(DiggingBlock& block, bool isRevealingAll) {
+  DiggingData* data = Data();
+  if (!data) return;
   AddBusyObject(kBusyPerBlock);
   const DiggingCell cell{block.BlockIndexX, block.BlockIndexY};
   if (m_BlockArray.erase(cell) > 0) {
     block.BreakBlock(!isRevealingAll);
-    m_Data->BlockBrokenSet.insert(cell);
-    CheckReceiveItem(cell);
+    data->BlockBrokenSet.insert(cell);
+    CheckReceiveItem(*data, cell);
     User::Save();
   }
   if (m_CanRevealAll && !isRevealingAll) {
@@ -248,8 +258,7 @@ void DiggingStage::BreakBlock(DiggingBlock& block, bool isRevealingAll) {
   }
 }
 
-void DiggingStage::CheckReceiveItem(DiggingCell cell) {
-  DiggingData& data = *m_Data;
+void DiggingStage::CheckReceiveItem(DiggingData& data, DiggingCell cell) {
   const auto covered = data.BlockItemDict.find(cell);
   if (covered == data.BlockItemDict.end()) return;
   const int item = covered->second;
@@ -259,13 +268,13 @@ void DiggingStage::CheckReceiveItem(DiggingCell cell) {
   data.BlockItemDict.erase(covered);
   if (!cells->second.empty()) return;
   data.ItemBlockDict.erase(cells);
-  StartRoutine(CoReceiveItem(item), Owner().GetCancellationToken(TweenOwner::DiggingEvent));
+  data.ItemReceivedSet.insert(item);
+  const bool isFinished = data.ItemReceivedSet.size() == m_Master->ItemDataList.size();
+  StartRoutine(CoReceiveItem(item, isFinished), Owner().GetCancellationToken(TweenOwner::DiggingEvent));
 }
 
-Routine DiggingStage::CoReceiveItem(int item) {
-  m_Data->ItemReceivedSet.insert(item);
+Routine DiggingStage::CoReceiveItem(int item, bool isFinished) {
   User::Save();
-  const bool isFinished = m_Data->ItemReceivedSet.size() == m_Master->ItemDataList.size();
   AddBusyObject(kBusyPerItem);
   co_await Seconds(kFlightDelay);
 
@@ -315,6 +324,7 @@ void DiggingStage::BreakAllBlock() {
 }
 
 void DiggingStage::RevealAll() {
+  if (!Data()) return;
   int count = 0;
   for (const auto& [cell, block] : std::map(m_BlockArray)) {
     if (!block) continue;

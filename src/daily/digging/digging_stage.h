@@ -21,13 +21,15 @@ class DiggingStage : public Component {
   /// `display` shows the stage's items, and `silhouettes` is where their outlines lie.
   void InitStage(DiggingData& data, bool isNewStage, Handle<DiggingItem3DController> display, Node& silhouettes);
 
-  DiggingData& Data() const { return *m_Data; }
+  /// The record's layout of this stage while the run that it was opened in lasts, asked of the record each time: null
+  /// once the stage is done or a new run has replaced it under the open screen.
+  DiggingData* Data() const;
   DiggingItem3DController* Display() const { return m_Display ? &*m_Display : nullptr; }
   int BusyObjectCount() const { return m_BusyObjectCount; }
   bool IsGenerated() const { return m_Master != nullptr; }
 
   /// A new layout: false, with a warning, when the items do not fit.
-  bool GenerateData();
+  bool GenerateData(DiggingData& data);
   /// Places the stage's items at random, largest first, into `data`'s maps; false, with every placement undone, when
   /// no arrangement exists.
   static bool PlaceItems(const DiggingStageMasterData& stage, DiggingData& data);
@@ -37,11 +39,11 @@ class DiggingStage : public Component {
  private:
   void OnWake() override;
   void OnDestroy() override;
-  void GenerateStage();
+  void GenerateStage(const DiggingData& data);
   void OnBlockSelected(Handle<DiggingBlock> block);
   void BreakBlock(DiggingBlock& block, bool isRevealingAll);
-  void CheckReceiveItem(DiggingCell cell);
-  Routine CoReceiveItem(int item);
+  void CheckReceiveItem(DiggingData& data, DiggingCell cell);
+  Routine CoReceiveItem(int item, bool isFinished);
   void BreakAllBlock();
   void ShowNoPickaxe();
   void PlaySFX(const std::string& sound, float length);
@@ -53,7 +55,8 @@ class DiggingStage : public Component {
   Handle<Node> m_ItemParent;
   Handle<Node> m_NoPickaxeText;
   Handle<DiggingItem3DController> m_Display;
-  DiggingData* m_Data = nullptr;
+  int m_StageIndex = 0;
+  DateTime m_RunStart;
   const DiggingStageMasterData* m_Master = nullptr;
   std::map<DiggingCell, Handle<DiggingBlock>> m_BlockArray;
   std::map<int, Handle<Node>> m_CurrentItemDict;

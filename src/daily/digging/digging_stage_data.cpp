@@ -18,7 +18,7 @@ constexpr int kFewestChests = 2;
 DiggingStageRewardData RemoteDiggingStageRewardData::ToDiggingStageRewardData() const {
   DiggingStageRewardData reward;
   reward.stageIndex = stageIndex.value_or(-1);
-  reward.name = fmt::format("{} {}", Const::DIGGING_EVENT_REWARD_SOURCE, reward.stageIndex);
+  reward.name = fmt::format("{} {}", DIGGING_EVENT_REWARD_SOURCE, reward.stageIndex);
   reward.inGameItemList = ToInGameItemList();
   return reward;
 }

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// The source of its rewards.
+inline constexpr char DIGGING_EVENT_REWARD_SOURCE[] = "DiggingStageReward";
+
 /// An item hidden in a stage, a rectangle of cells.
 struct DiggingItemData {
   int BlockCountX = 1;

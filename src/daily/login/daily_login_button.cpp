@@ -2,15 +2,16 @@
 
 #include "config/const.h"
 #include "core/user.h"
-#include "daily/login/daily_login_controller.h"
 #include "daily/login/daily_login_reward_data.h"
 #include "liveops/event_manager.h"
-#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 
+// A notice of the week's waiting day, which takes no tap: the week itself comes back with each visit home while a day
+// waits.
 void DailyLoginButton::Build(Node& root) {
-  BuildButton(root, "daily_login/calendar", "DAILY_LOGIN_BUTTON", &DailyLoginButton::OnTap);
+  BuildButton(root, "daily_login/calendar", "DAILY_LOGIN_BUTTON", {});
+  m_Button->SetInteractable(false);
 }
 
 void DailyLoginButton::Redraw() {
@@ -19,7 +20,5 @@ void DailyLoginButton::Redraw() {
                  EventManager::instance->CheckActiveEvent(InGameEventType::DailyLogin));
   SetNotify(DailyLoginRewardData::Get().GetDailyLoginWeekData(record.currentLoginWeek).HasUnclaimedReward());
 }
-
-void DailyLoginButton::OnTap() { ScreenManager::Add<DailyLoginController>({.waitUntilNoScreen = true}); }
 
 }  // namespace velmora

@@ -46,7 +46,7 @@ bool DailyLoginWeekData::HasUnclaimedReward() const {
 DailyLoginItemData RemoteDailyLoginItemData::ToDailyLoginItemData() const {
   DailyLoginItemData item;
   item.day = day;
-  item.name = Const::DAILY_LOGIN_REWARD_SOURCE + name;
+  item.name = DAILY_LOGIN_REWARD_SOURCE + name;
   item.inGameItemList = ToInGameItemList();
   return item;
 }

@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+/// The source of its rewards.
+inline constexpr char DAILY_LOGIN_REWARD_SOURCE[] = "DailyLogin Reward";
+
 enum class DailyLoginItemState { Claimed, Claimable, NotClaimable };
 
 /// One day of a week.

@@ -65,7 +65,9 @@ void CoffeeMissionButton::SetupIconButton() {
   m_Button->Icon().SetPicture(MissionStamp(m_Index));
 }
 
+// Also when the grand chest ends the missions before their time, with the countdown still running.
 void CoffeeMissionButton::SetupFinishedState() {
+  m_Countdown.Stop();
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
   SetNotify(true);
 }

@@ -4,7 +4,6 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_button.h"
 #include "daily/missions/coffee_mission_data.h"
@@ -12,7 +11,7 @@
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/missions/coffee_mission_reward.h"
 #include "daily/missions/coffee_mission_rules.h"
-#include "liveops/event_manager.h"
+#include "home/buttons/event_life_cycle.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 #include "ui/screens/screen_manager.h"
@@ -43,17 +42,11 @@ void CoffeeMissionController::Setup(int stage, bool isAutoTutorial) {
   SetupTimeRemain();
   SetupButtonStage();
   if (IsOpenAllStageChest()) ActiveTheLastChest();
-  TimeManager::onASecondPassedOnForeground.Remove(this, &CoffeeMissionController::SetupTimeRemain);
-  TimeManager::onASecondPassedOnForeground.Add(this, &CoffeeMissionController::SetupTimeRemain);
   if (m_GrandReward->stageRewardState() == RewardState::Opened) {
     m_IsFinish = true;
     SetupFinishedState();
   }
   if (isAutoTutorial) Tweens().After(kTutorialDelay, [this] { OnTutorialButtonTap(); });
-}
-
-void CoffeeMissionController::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this, &CoffeeMissionController::SetupTimeRemain);
 }
 
 void CoffeeMissionController::SetupReward() {
@@ -80,14 +73,16 @@ CoffeeMissionNormalReward& CoffeeMissionController::StageChest(int stage) const 
 }
 
 void CoffeeMissionController::SetupTimeRemain() {
-  const UserData& record = *User::data;
-  if (m_GrandReward->stageRewardState() == RewardState::Opened) {
-    return m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  }
-  const int seconds = (record.last_coffee_mission_ended_event_time - Clock::Now()).WholeSeconds();
-  if (seconds > 0) return m_TimeText->SetSeconds(seconds);
-  m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
-  m_IsFinish = true;
+  // Opening the grand chest ends the missions before their time: each second asks again.
+  const auto show = [this](std::string text) {
+    if (m_GrandReward->stageRewardState() == RewardState::Opened) {
+      return m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
+    }
+    if (m_Countdown.Seconds() > 0) return m_TimeText->SetText(std::move(text));
+    m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
+    m_IsFinish = true;
+  };
+  m_Countdown.Start(*this, User::data->last_coffee_mission_ended_event_time, Bind(show), {.goesOnAfterEnd = true});
 }
 
 void CoffeeMissionController::SetupButtonStage() {
@@ -193,8 +188,7 @@ void CoffeeMissionController::ClosePopup() {
   const auto button = Scenes::Find<CoffeeMissionButton>(Inactive::Include);
   if (m_IsFinish) {
     User::data->in_coffee_mission_time = false;
-    if (button) button->node.SetActive(false);
-    EventManager::instance->RemoveEventFromLists(InGameEventType::CoffeeMission);
+    RetireEndedEvent(InGameEventType::CoffeeMission, HomeSlot::CoffeeMission);
   }
   if (button) button->CheckAvailableQuest();
   if (CoffeeMissionManager::instance) CoffeeMissionManager::instance->ClearMissionNotifyList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -38,7 +39,6 @@ class CoffeeMissionController : public Component, public IKeyBack {
   CoffeeMissionNormalReward& StageChest(int stage) const;
 
  private:
-  void OnDisable() override;
   void OnLateUpdate() override;
   void PlaceGrandClaim();
   void SetupReward();
@@ -56,6 +56,7 @@ class CoffeeMissionController : public Component, public IKeyBack {
   Handle<Node> m_BalloonParent;
   Handle<Node> m_MissionParent;
   Handle<kit::Plate> m_TimeText;
+  kit::Countdown m_Countdown;
   Handle<Node> m_Shield;
   Handle<kit::PushButton> m_ClaimButton;
   Handle<kit::PushButton> m_CloseButton;

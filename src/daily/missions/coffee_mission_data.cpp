@@ -32,7 +32,7 @@ void CheckMissionMaster(const CoffeeMissionMaster& master, int stages) {
 
 MissionStageRewardData RemoteMissionStageRewardData::ToMissionStageRewardData() const {
   MissionStageRewardData reward;
-  reward.name = fmt::format("{} {}", Const::COFFEE_MISSION_REWARD_SOURCE, checkPoint);
+  reward.name = fmt::format("{} {}", COFFEE_MISSION_REWARD_SOURCE, checkPoint);
   reward.inGameItemList = ToInGameItemList();
   return reward;
 }

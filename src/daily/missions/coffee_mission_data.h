@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The source of its rewards.
+inline constexpr char COFFEE_MISSION_REWARD_SOURCE[] = "CoffeeMission Reward";
+
 /// One mission of the master list. Its key is also the id of its row's and its toast's text.
 struct CoffeeSingleMissionData {
   /// One task, a threshold of the mission's single counter.

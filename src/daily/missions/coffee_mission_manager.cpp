@@ -1,14 +1,18 @@
 #include "daily/missions/coffee_mission_manager.h"
 
 #include "config/const.h"
+#include "config/items/booster_type.h"
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
+#include "core/play_facts.h"
 #include "core/time_manager.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_notify.h"
 #include "daily/missions/coffee_mission_rules.h"
+#include "engine/base/enum_names.h"
 #include "liveops/event_manager.h"
+#include "puzzle/element_color.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -37,6 +41,40 @@ void CoffeeMissionManager::OnASecondPassedOnForeground() {
   if (++m_SecondCounter < kSecondsInMinute) return;
   m_SecondCounter = 0;
   IncreaseProgress(MissionAction::PLAY_A_MINUTE);
+}
+
+void CoffeeMissionManager::ListenToPlay() {
+  using namespace MissionAction;
+  constexpr auto kHearer = Hearer::CoffeeMissions;
+  PlayFacts::Listen<TrayLeft>(kHearer, [](const TrayLeft& tray) {
+    IncreaseProgress(COLLECT_CUP, std::nullopt, tray.slots);
+    // Each colour once, in the order in which the tray holds them.
+    std::vector<std::pair<ElementColor, int>> byColor;
+    for (const ElementColor color : tray.cups) {
+      const auto found = std::ranges::find(byColor, color, &std::pair<ElementColor, int>::first);
+      if (found == byColor.end()) {
+        byColor.emplace_back(color, 1);
+      } else {
+        ++found->second;
+      }
+    }
+    for (const auto& [color, count] : byColor) IncreaseProgress(COLLECT_CUP, ColorName(color), count);
+  });
+  PlayFacts::Listen<ThreeTraysAtOnce>(kHearer,
+                                      [](const ThreeTraysAtOnce&) { IncreaseProgress(COMPLETE_3_TRAYS_AT_ONCE); });
+  PlayFacts::Listen<CoinsEarned>(
+      kHearer, [](const CoinsEarned& coins) { IncreaseProgress(COLLECT_COIN, IN_LEVELS, coins.amount); });
+  PlayFacts::Listen<BuildTokensEarned>(kHearer, [](const BuildTokensEarned& tokens) {
+    IncreaseProgress(COLLECT_TOKEN_BUILD, IN_LEVELS, tokens.amount);
+  });
+  PlayFacts::Listen<BoosterUsed>(kHearer, [](const BoosterUsed& used) {
+    IncreaseProgress(USE_BOOSTER);
+    IncreaseProgress(USE_BOOSTER, EnumName(used.type));
+  });
+  PlayFacts::Listen<PlayedOn>(kHearer, [](const PlayedOn&) { IncreaseProgress(USE_PLAY_ON); });
+  PlayFacts::Listen<WheelSpun>(kHearer, [](const WheelSpun&) { IncreaseProgress(USE_SPIN_WHEEL); });
+  PlayFacts::Listen<WinShown>(kHearer, [](const WinShown&) { IncreaseProgress(COMPLETE_LEVEL); });
+  PlayFacts::Listen<LeaguePromoted>(kHearer, [](const LeaguePromoted&) { IncreaseProgress(PROMOTED_LEAGUE); });
 }
 
 void CoffeeMissionManager::IncreaseProgress(std::string_view action, std::optional<std::string_view> condition,
@@ -68,7 +106,7 @@ void CoffeeMissionManager::Count(std::string_view action, std::optional<std::str
     }
     if (progress.progress >= total) {
       progress.progress = total;
-      User::Save();
+      PlayFacts::SaveAfterReport();
     }
   }
 }
@@ -148,7 +186,7 @@ bool CoffeeMissionManager::CheckPushCoffeeMissionMilestoneAnalytic(int index) {
 void CoffeeMissionManager::PushCoffeeMissionMilestoneAnalytic(int index, const std::string& milestoneName) {
   if (!CheckPushCoffeeMissionMilestoneAnalytic(index)) return;
   const UserData& record = *User::data;
-  VL_Analytics::LiveOpsMileStone(record.coffee_mission_id, Const::COFFEE_MISSION_NAME,
+  VL_Analytics::LiveOpsMileStone(record.coffee_mission_id, COFFEE_MISSION_NAME,
                                  int(record.coffee_mission_rewards.size()), index + 1, milestoneName,
                                  kCoffeeMissionCurrency, CoffeeMissionSeconds(Clock::Now()), ActionType::auto_);
 }

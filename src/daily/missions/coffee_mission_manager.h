@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// What play reports to the missions, and the qualifier that coins and build tokens earned in levels carry.
+/// What the missions count, and the qualifier that coins and build tokens earned in levels carry.
 namespace MissionAction {
 inline constexpr char PLAY_A_MINUTE[] = "PLAY_A_MINUTE";
 inline constexpr char COMPLETE_LEVEL[] = "COMPLETE_LEVEL";
@@ -32,11 +32,15 @@ struct MissionNotifyData {
 /// The coffee missions' manager: it holds the master list, draws a window's missions, counts what play reports and
 /// keeps the notices of reached tasks until the home page shows them as toasts.
 ///
+/// Play reaches the missions through the play facts (`ListenToPlay`); each fact is counted as an action:
+///
 ///   CoffeeMissionManager::IncreaseProgress(MissionAction::USE_BOOSTER, "Undo");
 class CoffeeMissionManager : public Singleton<CoffeeMissionManager> {
  public:
-  /// Counts a report into every drawn mission that matches it exactly. Nothing outside a joined window, or before
-  /// the manager exists.
+  /// Lets the missions hear play: cups, trays, coins, build tokens, boosters, play-ons, spins, wins and promotions.
+  static void ListenToPlay();
+  /// Counts an action into every drawn mission that matches it exactly. Nothing outside a joined window, or before
+  /// the manager exists. A mission that this completes is saved at once, after the play fact's report if in one.
   static void IncreaseProgress(std::string_view action, std::optional<std::string_view> condition = std::nullopt,
                                int amount = 1);
 

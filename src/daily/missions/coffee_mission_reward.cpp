@@ -4,6 +4,7 @@
 #include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
+#include "core/localizes.h"
 #include "core/refreshable_currency.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_controller.h"
@@ -83,7 +84,8 @@ void CoffeeMissionReward::ClaimReward() {
   // The reward screen shows what has been paid, then the mission screen goes: the window is over.
   const InGameItemData shown = RewardData();
   Tweens().After(Chest::kOpenTime, [this, shown] {
-    RewardManagerV2::instance->ClaimMultiReward(shown, {.useAnim = true});
+    RewardManagerV2::instance->ClaimMultiReward(
+        shown, {.useAnim = true, .sourceTitle = Localizes::GetString("EVENT_NAME_COFFEE_MISSION")});
     m_Controller->ClosePopup();
   });
 }

@@ -143,7 +143,7 @@ bool ClaimCoffeeMissionChest(int index) {
   const bool isGrand = index == ChestCount() - 1;
   const MissionStageRewardData& reward = Chests().rewardData[index];
   ClaimReward([index] { User::data->coffee_mission_rewards[std::to_string(index)] = true; }, reward,
-              Const::COFFEE_MISSION_NAME,
+              COFFEE_MISSION_NAME,
               [index, isGrand, name = reward.name] {
                 PushCoffeeMissionMilestoneClaimed(index + 1, name);
                 if (isGrand) CoffeeMissionFinishedAnalytic(index + 1, Clock::Now());
@@ -152,26 +152,24 @@ bool ClaimCoffeeMissionChest(int index) {
 }
 
 void PushCoffeeMissionTaskAnalytic(const std::string& taskName) {
-  VL_Analytics::LiveOpsTask(User::data->coffee_mission_id, Const::COFFEE_MISSION_NAME, GetTotalCoffeeMissionTask(),
+  VL_Analytics::LiveOpsTask(User::data->coffee_mission_id, COFFEE_MISSION_NAME, GetTotalCoffeeMissionTask(),
                             GetReachedCoffeeMissionTask(), kCoffeeMissionCurrency, CoffeeMissionSeconds(Clock::Now()),
                             taskName, ActionType::auto_);
 }
 
 void PushCoffeeMissionTaskClaimedAnalytic(const std::string& taskName) {
-  VL_Analytics::LiveOpsTaskClaimed(User::data->coffee_mission_id, Const::COFFEE_MISSION_NAME,
-                                   GetTotalCoffeeMissionTask(), GetReachedCoffeeMissionTask(),
-                                   GetClaimedCoffeeMissionTask(), kCoffeeMissionCurrency,
+  VL_Analytics::LiveOpsTaskClaimed(User::data->coffee_mission_id, COFFEE_MISSION_NAME, GetTotalCoffeeMissionTask(),
+                                   GetReachedCoffeeMissionTask(), GetClaimedCoffeeMissionTask(), kCoffeeMissionCurrency,
                                    CoffeeMissionSeconds(Clock::Now()), taskName, ActionType::auto_);
 }
 
 void PushCoffeeMissionMilestoneClaimed(int index, const std::string& name) {
-  VL_Analytics::LiveOpsMilestoneClaimed(User::data->coffee_mission_id, Const::COFFEE_MISSION_NAME, ChestCount(), index,
-                                        name, kCoffeeMissionCurrency, CoffeeMissionSeconds(Clock::Now()),
-                                        ActionType::auto_);
+  VL_Analytics::LiveOpsMilestoneClaimed(User::data->coffee_mission_id, COFFEE_MISSION_NAME, ChestCount(), index, name,
+                                        kCoffeeMissionCurrency, CoffeeMissionSeconds(Clock::Now()), ActionType::auto_);
 }
 
 void CoffeeMissionFinishedAnalytic(int count, DateTime endedTime) {
-  VL_Analytics::LiveOpsFinish(User::data->coffee_mission_id, Const::COFFEE_MISSION_NAME, ChestCount(), count,
+  VL_Analytics::LiveOpsFinish(User::data->coffee_mission_id, COFFEE_MISSION_NAME, ChestCount(), count,
                               kCoffeeMissionCurrency, CoffeeMissionSeconds(endedTime), -1, ActionType::auto_,
                               ActionType::auto_);
 }

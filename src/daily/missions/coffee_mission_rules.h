@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source.
+inline constexpr char COFFEE_MISSION_NAME[] = "Coffee Mission";
+
 inline constexpr char kCoffeeMissionCurrency[] = "complete_task";
 
 /// Whole seconds from joining the window to `moment`, the time base of its analytics.

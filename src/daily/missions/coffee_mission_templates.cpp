@@ -1,15 +1,33 @@
 #include "daily/missions/coffee_mission_templates.h"
 
+#include "config/const.h"
+#include "config/registry/live_events.h"
 #include "daily/missions/coffee_mission_button.h"
 #include "daily/missions/coffee_mission_controller.h"
+#include "daily/missions/coffee_mission_data.h"
+#include "daily/missions/coffee_mission_manager.h"
+#include "daily/missions/coffee_mission_rules.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
+#include "liveops/weekly_events.h"
 
 namespace velmora {
 
 void RegisterCoffeeMissionTemplates() {
   Templates::Register<CoffeeMissionController>();
-  HomeSlots::Fill(HomeSlot::CoffeeMission, [](Node& button) { button.Build<CoffeeMissionButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::CoffeeMission,
+      .analyticsName = COFFEE_MISSION_NAME,
+      .outlastsSwitchOff =
+          [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::CoffeeMission, user); },
+      .hasUnseenProgress =
+          [](const UserData&) {
+            return CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission();
+          },
+      .tables = {CheckedTable(TableRank::kProfile + 10, "coffee_mission_rewards", &SOManager::m_MissionStageData)},
+      .homeSlot = HomeSlot::CoffeeMission,
+      .homeButton = [](Node& button) { button.Build<CoffeeMissionButton>(); },
+  });
+  CoffeeMissionManager::ListenToPlay();
   DebugEntries::AddEventLine(InGameEventType::CoffeeMission, DebugEntries::Line::TimeAndUnlock);
 }
 

@@ -2,8 +2,6 @@
 
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "daily/reward/daily_reward_controller.h"
 #include "daily/reward/daily_reward_rules.h"
@@ -42,23 +40,24 @@ void DailyRewardButton::Offer(bool byItself) {
 void DailyRewardButton::DailyRewardButtonTap() { Offer(false); }
 
 void DailyRewardButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &DailyRewardButton::OnASecondPassedOnForeground);
   timeRemain = StoredTimeRemain();
+  m_Countdown.Start(*this, kit::SecondsFromNow(timeRemain), Bind(&DailyRewardButton::OnASecondPassedOnForeground),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   UpdateButtonStatus();
+  // The home panel shows its buttons again after a resume: the resume's count stands until the next second.
+  if (m_HoldsNewDayBadge) UpdateAvailableRewardUI(kNewDayBadge);
 }
-
-void DailyRewardButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void DailyRewardButton::OnPause() { PauseTime = Clock::Now(); }
 
 void DailyRewardButton::OnResume() {
-  timeRemain -= (Clock::Now() - PauseTime).WholeSeconds();
+  timeRemain = StoredTimeRemain();
   UpdateButtonStatus();
-  if (IsNewRewardDay()) UpdateAvailableRewardUI(kNewDayBadge);
+  if ((m_HoldsNewDayBadge = IsNewRewardDay())) UpdateAvailableRewardUI(kNewDayBadge);
 }
 
-void DailyRewardButton::OnASecondPassedOnForeground() {
-  --timeRemain;
+// The wait follows the record's clock, which the popup moves on with each gift.
+void DailyRewardButton::OnASecondPassedOnForeground(std::string) {
+  timeRemain = StoredTimeRemain();
+  m_HoldsNewDayBadge = false;
   if (IsNewRewardDay()) return UpdateAvailableRewardUI(PRPRewardedAds::IsReady() ? kNewDayBadge : 1);
   UpdateButtonStatus();
 }
@@ -77,7 +76,7 @@ void DailyRewardButton::UpdateAvailableRewardUI(int count) {
 
 void DailyRewardButton::UpdateNotAvailableRewardUI() {
   m_AmountStatus->node.SetActive(false);
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, timeRemain), " "));
+  m_Button->SetText(kit::Countdown::Text(timeRemain));
   m_Button->Background().SetPicture("kit/disc_neutral");
 }
 

@@ -21,12 +21,11 @@ class DailyRewardButton : public HomeButton {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void OnPause() override;
   void OnResume() override;
-  void OnASecondPassedOnForeground();
+  void OnASecondPassedOnForeground(std::string);
 
-  DateTime PauseTime = Clock::Now();
+  // A resume on a new day shows the count 5 until the next second, even with no video ready.
+  bool m_HoldsNewDayBadge = false;
   Handle<kit::Plate> m_AmountStatus;
 };
 

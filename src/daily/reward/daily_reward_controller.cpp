@@ -1,8 +1,6 @@
 #include "daily/reward/daily_reward_controller.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/tween_manager.h"
 #include "core/user.h"
 #include "daily/reward/daily_reward_button.h"
@@ -82,13 +80,11 @@ void DailyRewardItemHandler::UpdateClaimedStateUI() {
   m_Label->SetActive(false);
 }
 
-void DailyRewardItemHandler::UpdateTimeUI() {
-  m_StatusButton->SetText(TimeUtils::FormatTime(m_RemainTimeToCollect, " "));
-}
+void DailyRewardItemHandler::UpdateTimeUI() { m_StatusButton->SetText(kit::Countdown::Text(m_RemainTimeToCollect)); }
 
 void DailyRewardItemHandler::OnASecondPassedOnForeground() {
   if (!IsTimed() || dailyRewardStatus() != DailyRVRewardStatus::Uncollectable) return;
-  SetNextCollectTime(m_RemainTimeToCollect - 1);
+  m_RemainTimeToCollect = kit::SecondsUntil(m_CollectableAt);
   m_RemainTimeToCollect > 0 ? UpdateTimeUI() : UpdateCollectableStateUI();
 }
 
@@ -137,7 +133,10 @@ void DailyRewardController::OnEnable() {
   m_dailyRewardButton = Scenes::Find<DailyRewardButton>(Inactive::Include);
   Timed().SetNextCollectTime(User::data->reward_remain_time);
   CheckRemainTimeOnBackground();
-  TimeManager::onASecondPassedOnForeground.Add(this, &DailyRewardController::OnASecondPassedOnForeground);
+  // Each second moves every cell's wait, and then the day and the home button with them.
+  m_Countdown.Start(*this, kit::SecondsFromNow(Timed().RemainTimeToCollect()),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   if (IsNewRewardDay()) InitDailyRewardDataWhenNewDayCome();
   InitData();
   InitRewardButtonList();
@@ -219,10 +218,7 @@ void DailyRewardController::StoreAndTellButton() {
   m_dailyRewardButton->UpdateButtonStatus();
 }
 
-void DailyRewardController::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this);
-  StoreAndTellButton();
-}
+void DailyRewardController::OnDisable() { StoreAndTellButton(); }
 
 void DailyRewardController::OnPause() { StoreTimeRemain(Timed().RemainTimeToCollect()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "daily/reward/daily_rv_reward_data.h"
+#include "ui/kit/countdown.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_controller.h"
 
@@ -20,8 +21,11 @@ class DailyRewardItemHandler : public Component {
   void Setup(const DailyRVRewardItem& item);
   const DailyRVRewardItem& ItemReward() const { return m_ItemReward; }
   int RemainTimeToCollect() const { return m_RemainTimeToCollect; }
-  /// A negative time counts as 0.
-  void SetNextCollectTime(int time) { m_RemainTimeToCollect = std::max(0, time); }
+  /// A negative time counts as 0. From then on the wait follows the clock.
+  void SetNextCollectTime(int time) {
+    m_RemainTimeToCollect = std::max(0, time);
+    m_CollectableAt = kit::SecondsFromNow(m_RemainTimeToCollect);
+  }
   bool IsTimed() const { return m_ItemReward.dailyRewardType == DailyRVRewardType::WAITING_TIME; }
 
   DailyRVRewardStatus dailyRewardStatus() const;
@@ -42,6 +46,7 @@ class DailyRewardItemHandler : public Component {
   DailyRVRewardItem m_ItemReward;
   bool m_IsSetUp = false;
   int m_RemainTimeToCollect = 0;
+  DateTime m_CollectableAt;
   Handle<PackInGameItem> packInGameItem;
   Handle<kit::PushButton> m_StatusButton;
   Handle<Node> m_Label, m_Checkmark, m_ButtonShine;
@@ -89,6 +94,7 @@ class DailyRewardController : public Component, public IKeyBack {
   Handle<CoinStatus> m_CoinsStatus;
   Handle<DailyRewardButton> m_dailyRewardButton;
   Tween m_Processing;
+  kit::Countdown m_Countdown;
 };
 
 }  // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 void Grant(const DailyRVRewardItem& reward, const NodeRef& origin) {
-  reward.ReceiveItem(Format(REWARD_SOURCE, reward.index), Const::DAILY_REWARD_NAME, origin, true);
+  reward.ReceiveItem(Format(REWARD_SOURCE, reward.index), DAILY_REWARD_NAME, origin, true);
   if (reward.IsPackCollectionCardType()) CollectionCardReward::AddScreenOpenPack(false);
 }
 

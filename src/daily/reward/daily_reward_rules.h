@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source.
+inline constexpr char DAILY_REWARD_NAME[] = "Daily Reward";
+
 /// The source of a gift's grant, with its index.
 inline constexpr char REWARD_SOURCE[] = "Daily Reward: {0}";
 /// The badge of a new day that the popup has not opened yet, whatever the list holds.

@@ -184,12 +184,13 @@ bool MigrateData::FindOldLevel() const {
 bool MigrateData::ReadJson(std::string_view filePath) const {
   std::string name(filePath);
   if (name.ends_with(kLevelExtension)) name.resize(name.size() - kLevelExtension.size());
-  // The name comes from the command line: it must stay inside the level folder.
-  if (!Tools::IsLevelName(name)) {
-    Log::Error("ReadJson: {} names no file of {}", std::string(filePath), LevelFolder().string());
+  // A level's name is its file in the level folder; anything else is the path of a file, which the developer chose.
+  const fs::path file =
+      Tools::IsLevelName(name) ? LevelFolder() / (name + std::string(kLevelExtension)) : fs::path(filePath);
+  if (filePath.empty() || !fs::is_regular_file(file)) {
+    Log::Error("ReadJson: {} is neither a level of {} nor a file", std::string(filePath), LevelFolder().string());
     return false;
   }
-  const fs::path file = LevelFolder() / (name + std::string(kLevelExtension));
   const std::optional<std::string> text = DoorManager::OpenF(file);
   if (!text) {
     Log::Error("ReadJson: {} cannot be read or deciphered", file.string());

@@ -28,7 +28,8 @@ class MigrateData {
   bool OptimizeJson() const;
   bool MigarteStep1() const;
   bool FindOldLevel() const;
-  /// `filePath` names a level of the folder, with or without its extension: "L12" or "L12.jld".
+  /// `filePath` is the path of a level file, or the name of a level of the folder, with or without its extension: "L12"
+  /// or "L12.jld".
   bool ReadJson(std::string_view filePath) const;
 
   /// Parses a level's text. Throws JsonError.

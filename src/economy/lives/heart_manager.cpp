@@ -1,6 +1,6 @@
 #include "economy/lives/heart_manager.h"
 
-#include "config/const.h"
+#include "config/registry/live_events.h"
 #include "core/time_manager.h"
 #include "core/user.h"
 #include "home/widgets/heart.h"
@@ -22,7 +22,8 @@ void Fill(UserData& record) {
 
 int HeartManager::HeartMax() {
   const UserData& record = *User::data;
-  if (!record.season_pass_gold_pass_unlocked || record.level_to_show < Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS) {
+  if (!record.season_pass_gold_pass_unlocked ||
+      record.level_to_show < LiveEvents::UnlockLevel(InGameEventType::SeasonPass)) {
     return HEART_MAX;
   }
   const DateTime now = Clock::Now();

@@ -5,9 +5,9 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/localizes.h"
+#include "core/play_facts.h"
 #include "core/string_extensions.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/lose/warning_panels.h"
 #include "economy/store/base_banner_manager.h"
 #include "economy/store/store_location.h"
@@ -106,7 +106,7 @@ void LoseWarningController::OnRewardedAdsResult(bool earned) {
 void LoseWarningController::Revive(int coin) {
   m_IsAnswered = true;
   m_Data.onOk(coin, m_Data.failureType);
-  CoffeeMissionManager::IncreaseProgress(MissionAction::USE_PLAY_ON);
+  PlayFacts::Report(PlayedOn{});
   if (GameController::instance->IsInGame()) {
     VL_Analytics::NexaMissionRevive(m_Warnings->ShownCount());
   } else {

@@ -1,15 +1,6 @@
 #include "economy/lose/warning_panels.h"
 
-#include "boosters/hud/token_status.h"
-#include "collection/collect_token/collect_token_rules.h"
-#include "competitions/battle_royale/battle_royale_data.h"
-#include "competitions/battle_royale/battle_royale_rules.h"
-#include "config/const.h"
-#include "config/registry/so_manager.h"
-#include "core/user.h"
-#include "liveops/event_manager.h"
-#include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
-#include "liveops/win_streak/win_streak_rules.h"
+#include "config/registry/live_events.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -19,14 +10,6 @@ constexpr float kWaitingX = -550;
 constexpr float kGoneX = 700;
 constexpr float kLeaveTime = 0.2f;
 constexpr float kArriveTime = 0.35f;
-
-/// "2/7": the levels won in a running battle of the Gold Rush, which a loss would end.
-std::optional<std::string> BattleAtStake() {
-  const UserData& record = *User::data;
-  const int required = SOManager::instance->m_BattleRoyaleData->levelRequired;
-  if (!record.in_battle_royale || record.battle_failed || BattleLevelsWon() >= required) return {};
-  return Format(Const::PROGRESS_FORMAT, BattleLevelsWon(), required);
-}
 
 }  // namespace
 
@@ -50,16 +33,12 @@ void WarningDetail::Setup(std::string str, Picture icon) {
 void WarningPanels::Build(Node& root) { root.Hidden().Add<Mask>(); }
 
 void WarningPanels::Init(TokenEvent tokenEvent, std::string_view tokenFormat) {
-  if (tokenEvent.collectToken > 0 && Scenes::Find<TokenStatus>()) {
-    const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
-    Append(Format(tokenFormat, tokenEvent.collectToken), theme ? Picture(theme->eventAsset.token) : "icons/token");
-  }
-  if (const int streak = WinStreakAtRisk(); streak > 0) Append(fmt::format("x{}", streak), "win_streak/drone");
-  if (const auto battle = BattleAtStake()) Append(*battle, "gold_rush/stone");
-  if (tokenEvent.strawberryToken > 0 && User::data->in_strawberry_juice_time &&
-      EventManager::instance->GetRemainTime(InGameEventType::StrawberryJuice) > 0) {
-    WarningDetail& panel = Append(fmt::format("x{}", tokenEvent.strawberryToken), "events/strawberry");
-    ShowStrawberryJuiceAtStake(panel.TakeDescription(), tokenEvent.strawberryToken);
+  const LevelStakes level{tokenEvent.collectToken, tokenEvent.strawberryToken, tokenFormat};
+  for (const EventStake* stake : LiveEvents::Stakes()) {
+    std::optional<LoseStake> shown = stake->read(level);
+    if (!shown) continue;
+    WarningDetail& panel = Append(std::move(shown->text), shown->icon);
+    if (shown->describe) shown->describe(panel.TakeDescription());
   }
 }
 

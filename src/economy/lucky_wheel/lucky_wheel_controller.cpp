@@ -1,10 +1,8 @@
 #include "economy/lucky_wheel/lucky_wheel_controller.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
+#include "core/play_facts.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
 #include "economy/lucky_wheel/prize_wheel.h"
@@ -55,10 +53,6 @@ void LuckyWheelController::Init(const WheelData& data) {
   }
 }
 
-void LuckyWheelController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LuckyWheelController::RefreshRemainTime);
-}
-
 void LuckyWheelController::OnStart() {
   CatchUpSpinCooldown();
   if (User::data->spin_CDTime <= 0) return;
@@ -69,7 +63,6 @@ void LuckyWheelController::OnStart() {
 }
 
 void LuckyWheelController::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   StampLuckyWheelClosing();
   User::Save();
 }
@@ -82,8 +75,13 @@ void LuckyWheelController::SetUpSpinButton(kit::PushButton& button, bool interac
   button.node.Scaled(1);
 }
 
+// The home's spin button counts the cooldown down; each second shows what it has left, until it is over.
 void LuckyWheelController::RefreshRemainTime() {
-  if (User::data->spin_CDTime > 0) m_TextRemainTime->SetText(TimeUtils::FormatTime(User::data->spin_CDTime, " "));
+  const auto show = [this](std::string) {
+    const int seconds = User::data->spin_CDTime;
+    if (seconds > 0) m_TextRemainTime->SetText(kit::Countdown::Text(seconds));
+  };
+  m_Countdown.Start(*this, kit::SecondsFromNow(User::data->spin_CDTime), Bind(show), {.goesOnAfterEnd = true});
 }
 
 void LuckyWheelController::ShowSpinsLeft() {
@@ -114,6 +112,7 @@ void LuckyWheelController::OnClickSpinButon() {
     --user.spinRV_remain;
     ShowSpinsLeft();
     user.spin_CDTime = user.spinRV_remain > 0 ? LuckyWheelRules::kVideoCooldown : 0;
+    RefreshRemainTime();
   }
   user.wheel_hideNotify = false;
   m_CloseButton->node.SetActive(false);
@@ -131,11 +130,14 @@ void LuckyWheelController::OnSpinStart(const WheelPiece& piece) {
 }
 
 Routine LuckyWheelController::CoSpinEnd(WheelPiece piece) {
-  CoffeeMissionManager::IncreaseProgress(MissionAction::USE_SPIN_WHEEL);
+  PlayFacts::Report(WheelSpun{});
   co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
-  RewardManagerV2::instance->ClaimMultiReward(
-      {"", {InGameItem{piece.type, piece.amount}}},
-      {.onClaimComplete = AfterReward, .useAnim = true, .destroyTopScreen = true, .hideTopScreen = true});
+  RewardManagerV2::instance->ClaimMultiReward({"", {InGameItem{piece.type, piece.amount}}},
+                                              {.onClaimComplete = AfterReward,
+                                               .useAnim = true,
+                                               .destroyTopScreen = true,
+                                               .hideTopScreen = true,
+                                               .sourceTitle = Localizes::GetString("LUCKYWHEEL_TITTLE")});
 }
 
 void LuckyWheelController::OnRewardedAdsButtonClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -33,7 +34,6 @@ class LuckyWheelController : public Component, public IKeyBack {
   void OnKeyBack() override;
 
  private:
-  void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
 
@@ -45,6 +45,7 @@ class LuckyWheelController : public Component, public IKeyBack {
 
   Handle<Label> m_TextAvaiable;
   Handle<Label> m_TextRemainTime;
+  kit::Countdown m_Countdown;
   Handle<Label> m_TextTittle;
   Handle<kit::PushButton> m_SpinButton;
   Handle<kit::PushButton> m_SpinFreeButton;

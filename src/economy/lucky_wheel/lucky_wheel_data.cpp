@@ -37,24 +37,22 @@ LuckyWheelData::LuckyWheelData() {
 }
 
 void LuckyWheelData::UpdateFromJson(std::string_view json) {
-  Guarded("the table lucky_wheel", [&] {
-    std::vector<WheelData> wheels;
-    std::map<int, size_t> wheelOfId;
-    for (const auto& row : ParseJson<std::vector<RemoteLuckyWheelData>>(json)) {
-      const auto [place, isNew] = wheelOfId.emplace(row.wheelId, wheels.size());
-      if (isNew) wheels.push_back({.requirementType = row.requirementType});
-      if (const auto piece = row.ToWheelPiece()) {
-        wheels[place->second].pieces.push_back(*piece);
-      } else {
-        Log::Error("Wheel {} has a row without a prize, which is left out", row.wheelId);
-      }
+  std::vector<WheelData> wheels;
+  std::map<int, size_t> wheelOfId;
+  for (const auto& row : ParseJson<std::vector<RemoteLuckyWheelData>>(json)) {
+    const auto [place, isNew] = wheelOfId.emplace(row.wheelId, wheels.size());
+    if (isNew) wheels.push_back({.requirementType = row.requirementType});
+    if (const auto piece = row.ToWheelPiece()) {
+      wheels[place->second].pieces.push_back(*piece);
+    } else {
+      Log::Error("Wheel {} has a row without a prize, which is left out", row.wheelId);
     }
-    const auto super = std::ranges::find_if(wheels, &WheelData::IsSuperWheel);
-    if (super != wheels.end() && super != wheels.end() - 1) throw JsonShapeError("the super wheel is not the last");
-    if (wheels.size() - (super != wheels.end()) == 0) throw JsonShapeError("it has no lucky wheel");
-    if (super == wheels.end()) Log::Warning("The table lucky_wheel has no super wheel, which is not offered then");
-    wheelData = std::move(wheels);
-  });
+  }
+  const auto super = std::ranges::find_if(wheels, &WheelData::IsSuperWheel);
+  if (super != wheels.end() && super != wheels.end() - 1) throw JsonShapeError("the super wheel is not the last");
+  if (wheels.size() - (super != wheels.end()) == 0) throw JsonShapeError("it has no lucky wheel");
+  if (super == wheels.end()) Log::Warning("The table lucky_wheel has no super wheel, which is not offered then");
+  wheelData = std::move(wheels);
 }
 
 const WheelData* LuckyWheelData::superWheelData() const {

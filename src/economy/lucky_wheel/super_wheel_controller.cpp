@@ -1,5 +1,6 @@
 #include "economy/lucky_wheel/super_wheel_controller.h"
 
+#include "core/localizes.h"
 #include "core/user.h"
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
@@ -74,7 +75,10 @@ Routine SuperWheelController::CoSpinEnd(WheelPiece piece) {
   co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
   if (const auto button = Scenes::Find<SpinButton>(Inactive::Include)) button->node.SetActive(false);
   RewardManagerV2::instance->ClaimMultiReward({"", {InGameItem{piece.type, piece.amount}}},
-                                              {.useAnim = true, .destroyTopScreen = true, .hideTopScreen = true});
+                                              {.useAnim = true,
+                                               .destroyTopScreen = true,
+                                               .hideTopScreen = true,
+                                               .sourceTitle = Localizes::GetString("SUPER_WHEEL_TITLE")});
 }
 
 void SuperWheelController::OnClickBackButton() { ScreenManager::Close(*this); }

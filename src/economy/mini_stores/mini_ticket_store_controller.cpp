@@ -1,7 +1,6 @@
 #include "economy/mini_stores/mini_ticket_store_controller.h"
 
 #include "core/audio_manager.h"
-#include "core/time_manager.h"
 #include "core/user.h"
 #include "economy/mini_stores/ticket_flight.h"
 #include "economy/mini_stores/ticket_pack.h"
@@ -23,28 +22,18 @@ void MiniTicketStoreController::OnEnable() {
   RefreshAdsTickets();
   ShowTicketCount();
   StartRoutine(CoShowProducts());
-  TimeManager::onASecondPassedOnForeground.Add(this, &MiniTicketStoreController::OnASecondPassedOnForeground);
 }
-
-void MiniTicketStoreController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
 
 void MiniTicketStoreController::OnKeyBack() {
   ScreenManager::Close(*this);
   for (const Tween& flight : std::exchange(m_TweenList, {})) flight.Kill();
 }
 
-void MiniTicketStoreController::OnASecondPassedOnForeground() {
-  m_TimeRemainAds = std::max(0, m_TimeRemainAds - 1);
-  m_AdsTicketSoldOut->SetSeconds(m_TimeRemainAds);
-  for (const auto& pack : node.FindAllInChildren<TicketPack>()) pack->OnASecondPassedOnForeground();
-}
-
 void MiniTicketStoreController::RefreshAdsTickets() {
   m_AdsTicketButton->node.SetActive(CanReceiveAdsTicket());
   m_AdsTicketSoldOut->node.SetActive(!CanReceiveAdsTicket());
   m_AdsTicketButton->SetText(fmt::format("{}/{}", User::data->ads_ticket_remain, kAdsTicketsPerDay));
-  m_TimeRemainAds = SecondsToNextAdsTickets();
-  m_AdsTicketSoldOut->SetSeconds(m_TimeRemainAds);
+  m_Countdown.Start(*this, kit::SecondsFromNow(SecondsToNextAdsTickets()), *m_AdsTicketSoldOut);
 }
 
 void MiniTicketStoreController::ShowTicketCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/store/product_shelf.h"
+#include "ui/kit/countdown.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_controller.h"
 
@@ -17,8 +18,6 @@ class MiniTicketStoreController : public ProductShelf, public IKeyBack {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void OnASecondPassedOnForeground();
   void RefreshAdsTickets();
   void ShowTicketCount();
   void ReceiveTicketAnim(Vec3 start);
@@ -28,7 +27,7 @@ class MiniTicketStoreController : public ProductShelf, public IKeyBack {
   // With the time until tomorrow's tickets.
   Handle<kit::Plate> m_AdsTicketSoldOut;
   Handle<Node> m_AdsPos;
-  int m_TimeRemainAds = 0;
+  kit::Countdown m_Countdown;
   std::vector<Tween> m_TweenList;
 };
 

@@ -2,7 +2,6 @@
 
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "economy/mini_stores/ticket_rules.h"
 
@@ -13,8 +12,8 @@ void TicketPack::Setup(std::string_view itemId) {
   m_TicketAmountText->SetText(fmt::format("x{}", m_StoreItemData.challengeTickets().value_or(InGameItem()).amount));
   m_BuyButton->node.SetActive(!IsSoldOut());
   m_SoldOut->node.SetActive(IsSoldOut());
-  m_TimeRemain = SecondsToRestock(*User::data.*LastBought());
-  ShowCooldown();
+  const auto show = [this](std::string time) { m_SoldOut->SetText(Localizes::Get(LocalizedKey::RESTOCK_IN, time)); };
+  m_Countdown.Start(*this, kit::SecondsFromNow(SecondsToRestock(*User::data.*LastBought())), Bind(show));
 }
 
 DateTime UserData::* TicketPack::LastBought() const {
@@ -26,15 +25,6 @@ bool TicketPack::IsSoldOut() const { return !CanBuyTicketPack(*User::data.*LastB
 
 Callback TicketPack::GetRecordChange() const {
   return [lastBought = LastBought()] { *User::data.*lastBought = Clock::Now(); };
-}
-
-void TicketPack::OnASecondPassedOnForeground() {
-  m_TimeRemain = std::max(0, m_TimeRemain - 1);
-  ShowCooldown();
-}
-
-void TicketPack::ShowCooldown() {
-  m_SoldOut->SetText(Localizes::Get(LocalizedKey::RESTOCK_IN, TimeUtils::FormatTime(m_TimeRemain)));
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/purchase/store_items.h"
+#include "ui/kit/countdown.h"
 
 namespace velmora {
 
@@ -11,17 +12,15 @@ class TicketPack : public StorePackItem {
  public:
   void Build(Node& root, kit::Tone tone);
   void Setup(std::string_view itemId) override;
-  void OnASecondPassedOnForeground();
 
  private:
   bool IsSoldOut() const override;
   Callback GetRecordChange() const override;
   DateTime UserData::* LastBought() const;
-  void ShowCooldown();
 
   Handle<Label> m_TicketAmountText;
   Handle<kit::Plate> m_SoldOut;
-  int m_TimeRemain = 0;
+  kit::Countdown m_Countdown;
 };
 
 }  // namespace velmora

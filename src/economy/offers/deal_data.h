@@ -14,6 +14,8 @@ struct DealData {
   int levelsAfterUnlock = 0;
   std::string titleImage;
   std::string backgroundImage;
+  // What its home button says, which tells it from the other deals.
+  std::string buttonText = "TEXT_DEAL";
 
   static std::vector<DealData> All();
 
@@ -22,7 +24,7 @@ struct DealData {
   std::string ProductId() const;
   int PurchasesLeft() const;
 
-  STORED_FIELDS(storeItemId, purchaseQuantity, levelsAfterUnlock, titleImage, backgroundImage)
+  STORED_FIELDS(storeItemId, purchaseQuantity, levelsAfterUnlock, titleImage, backgroundImage, buttonText)
 };
 
 }  // namespace velmora

@@ -89,7 +89,7 @@ void ThematicOfferController::Build(Node& root) {
 void DealEventButton::Build(Node& root, const DealData& data) {
   m_DealData = data;
   root.SetName(std::string(GetPopupName()));
-  BuildButton(root, data.titleImage, "TEXT_DEAL", &DealEventButton::OnButtonTap);
+  BuildButton(root, data.titleImage, TextId(data.buttonText), &DealEventButton::OnButtonTap);
 }
 
 void DealEventController::Build(Node& root, kit::Tone ribbon) {

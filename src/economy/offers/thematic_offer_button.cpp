@@ -1,8 +1,6 @@
 #include "economy/offers/thematic_offer_button.h"
 
 #include "config/const.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "economy/offers/thematic_offer_controller.h"
 #include "home/main_panel.h"
@@ -34,23 +32,25 @@ void ThematicOfferButton::OnHomeEntered() {
 }
 
 void ThematicOfferButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &ThematicOfferButton::OnASecondPassedOnForeground);
-  Init();
+  if (!Shows()) return;
+  const DateTime end = kit::SecondsFromNow(User::data->thematic_remain_time);
+  const auto show = [this, end](std::string text) {
+    // The button does the counting: the store's banner and the offer read it.
+    if ((User::data->thematic_remain_time = int((end - Clock::Now()).TotalSeconds())) <= 0) return EndEvent();
+    // All of it again: the offer may have been bought from a banner, or have ended while the game was away.
+    if (Shows()) m_Button->SetText(std::move(text));
+  };
+  m_Countdown.Start(*this, end, Bind(show), {.goesOnAfterEnd = true});
 }
 
-void ThematicOfferButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void ThematicOfferButton::Init() {
+bool ThematicOfferButton::Shows() {
   m_ThematicOfferData = ThematicOfferData::Current();
-  if (!m_ThematicOfferData || User::data->thematic_completed) return node.SetActive(false);
+  if (!m_ThematicOfferData || User::data->thematic_completed) {
+    node.SetActive(false);
+    return false;
+  }
   m_Button->Icon().SetPicture(m_ThematicOfferData->buttonImage);
-  m_Button->SetText(TimeUtils::FormatTime(User::data->thematic_remain_time, " "));
-}
-
-void ThematicOfferButton::OnASecondPassedOnForeground() {
-  if (--User::data->thematic_remain_time <= 0) return EndEvent();
-  // All of it again: the offer may have been bought from a banner, or have ended while the game was away.
-  Init();
+  return true;
 }
 
 void ThematicOfferButton::EndEvent() {

@@ -17,9 +17,8 @@ class ThematicOfferButton : public HomeButton {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void Init();
-  void OnASecondPassedOnForeground();
+  // Takes the current theme; hides the button when there is none to sell.
+  bool Shows();
 
   const ThematicOfferData* m_ThematicOfferData = nullptr;
 };

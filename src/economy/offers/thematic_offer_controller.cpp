@@ -2,8 +2,6 @@
 
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "economy/offers/thematic_offer_button.h"
 #include "economy/purchase/cards.h"
@@ -31,7 +29,6 @@ void ThematicOfferController::Setup(std::string_view itemId) {
   ShowCoins(half, *m_CoinImageFree, *m_CoinAmountFree);
   m_WorthText->SetText(Localizes::Get(LocalizedKey::TEXT_THEMATIC_OFFER_WORTH, Billing::Get().GetPriceText(itemId)));
   ShowRemainTime();
-  TimeManager::onASecondPassedOnForeground.Add(this, &ThematicOfferController::ShowRemainTime);
 }
 
 void ThematicOfferController::SetupUI(const ThematicOfferData& data) {
@@ -51,8 +48,13 @@ void ThematicOfferController::SetupUI(const ThematicOfferData& data) {
 }
 
 void ThematicOfferController::ShowRemainTime() {
-  m_TimeText->SetText(TimeUtils::FormatTime(std::max(0, User::data->thematic_remain_time), " "));
-  RefreshBuyButton();
+  // The home button does the counting; the sale may end each second, by a banner's purchase too.
+  const auto show = [this](std::string text) {
+    m_TimeText->SetText(std::move(text));
+    RefreshBuyButton();
+  };
+  m_Countdown.Start(*this, kit::SecondsFromNow(User::data->thematic_remain_time), Bind(show),
+                    {.space = " ", .goesOnAfterEnd = true});
 }
 
 bool ThematicOfferController::IsSoldOut() const { return User::data->thematic_completed; }

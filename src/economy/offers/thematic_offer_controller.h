@@ -2,6 +2,7 @@
 
 #include "economy/offers/thematic_offer_data.h"
 #include "economy/purchase/store_items.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -31,6 +32,7 @@ class ThematicOfferController : public StoreCoinItem, public IKeyBack {
   Handle<Image> m_CoinImageFree;
   Handle<Label> m_CoinAmountFree;
   Handle<Label> m_TimeText;
+  kit::Countdown m_Countdown;
   Handle<Image> m_TitleImage;
   Handle<Image> m_WorthImage;
   Handle<Image> m_FreeImage;

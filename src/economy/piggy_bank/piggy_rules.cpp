@@ -40,7 +40,7 @@ int GetPiggyAddedByCurrentLevel() {
 }
 
 bool WillPiggyFull(int coinsAdded) {
-  const bool willFull = Fills(User::data->piggy_saving_amount + coinsAdded);
+  const bool willFull = Fills(SaturatingAdd(User::data->piggy_saving_amount, coinsAdded));
   if (willFull && !IsPiggyFull()) User::data->piggy_last_full_date = Clock::Now();
   return willFull;
 }
@@ -49,7 +49,7 @@ void AddPiggySaving(int coins) {
   const int capacity = CurrentPiggyMax();
   // A fault in the catalogue must not empty the pot.
   if (capacity <= 0) return;
-  User::data->piggy_saving_amount = std::min(User::data->piggy_saving_amount + coins, capacity);
+  User::data->piggy_saving_amount = std::min(SaturatingAdd(User::data->piggy_saving_amount, coins), capacity);
   User::Save();
 }
 

@@ -32,7 +32,7 @@ std::string Order::DescribeBundle() const {
   std::vector<InGameItem> sums;
   for (const InGameItem& item : m_Product.inGameItemList) {
     if (const auto same = std::ranges::find(sums, item.type, &InGameItem::type); same != sums.end()) {
-      same->amount += item.amount;
+      same->amount = SaturatingAdd(same->amount, item.amount);
     } else {
       sums.push_back(item);
     }

@@ -2,7 +2,6 @@
 
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
 #include "economy/purchase/cards.h"
@@ -76,25 +75,11 @@ void OutOfLivesPack::RefreshPackItems() {
 void StoreEventBannerItem::Setup(std::string_view itemId) {
   StorePackItem::Setup(itemId);
   m_PackName->SetText(Localizes::Get(LocalizedKey::TITLE_THEMATIC_CHRISTMAS_OFFER));
-  timer = User::data->thematic_remain_time;
-  ShowTimer();
+  m_Countdown.Start(*this, kit::SecondsFromNow(User::data->thematic_remain_time), *m_TimerText, {.space = " "});
 }
 
 Callback StoreEventBannerItem::GetRecordChange() const {
   return [] { User::data->thematic_completed = true; };
 }
-
-void StoreEventBannerItem::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &StoreEventBannerItem::OnASecondPassedOnForeground);
-}
-
-void StoreEventBannerItem::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void StoreEventBannerItem::OnASecondPassedOnForeground() {
-  --timer;
-  ShowTimer();
-}
-
-void StoreEventBannerItem::ShowTimer() { m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, timer), " ")); }
 
 }  // namespace velmora

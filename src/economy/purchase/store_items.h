@@ -4,6 +4,7 @@
 // product: "Buy fail.offer".
 
 #include "economy/purchase/iap_item_base.h"
+#include "ui/kit/countdown.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -86,13 +87,9 @@ class StoreEventBannerItem : public StorePackItem {
 
  private:
   Callback GetRecordChange() const override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnASecondPassedOnForeground();
-  void ShowTimer();
 
   Handle<Label> m_TimerText;
-  int timer = 0;
+  kit::Countdown m_Countdown;
 };
 
 }  // namespace velmora

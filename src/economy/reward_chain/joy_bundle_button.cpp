@@ -1,7 +1,7 @@
 #include "economy/reward_chain/joy_bundle_button.h"
 
 #include "config/const.h"
-#include "core/time_manager.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "economy/reward_chain/joy_bundle_rules.h"
 #include "economy/reward_chain/joy_bundles_controller.h"
@@ -35,12 +35,14 @@ void JoyBundleButton::OnEnable() {
   const JoyBundleData* chain = GetJoyBundleInUse();
   if (!chain) return node.SetActive(false);
   m_EndedEventTime = chain->eventData()->EndedTime();
-  CountDownTo(m_EndedEventTime);
-  UpdateUI();
-  TimeManager::onASecondPassedOnForeground.Add(this, &JoyBundleButton::UpdateUI);
+  // The dot follows the chain each second too: a gift may have come due.
+  const auto show = [this](std::string text) {
+    m_Button->SetText(std::move(text));
+    UpdateUI();
+  };
+  m_Countdown.Start(*this, m_EndedEventTime, Bind(show),
+                    {.finished = Localizes::Get(LocalizedKey::FINISH_TEXT), .onEnd = Bind(&JoyBundleButton::OnTimeUp)});
 }
-
-void JoyBundleButton::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this, &JoyBundleButton::UpdateUI); }
 
 void JoyBundleButton::UpdateUI() {
   const JoyBundleData* chain = GetJoyBundleInUse();

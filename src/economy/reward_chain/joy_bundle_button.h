@@ -16,7 +16,6 @@ class JoyBundleButton : public HomeButton {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnTimeUp() override;
 
   DateTime m_EndedEventTime;

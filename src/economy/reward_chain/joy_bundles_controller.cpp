@@ -1,7 +1,5 @@
 #include "economy/reward_chain/joy_bundles_controller.h"
 
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "economy/reward_chain/joy_bundle_item.h"
 #include "economy/reward_chain/joy_bundle_rules.h"
@@ -37,17 +35,9 @@ void JoyBundlesController::Init() {
   m_JoyBundleItemList.front()->OnJoyBundleFinishClaim = Bind(&JoyBundlesController::PlayClaimAnimation);
 }
 
-void JoyBundlesController::OnEnable() {
-  Init();
-  TimeManager::onASecondPassedOnForeground.Add(this, &JoyBundlesController::ShowRemainTime);
-}
+void JoyBundlesController::OnEnable() { Init(); }
 
-void JoyBundlesController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void JoyBundlesController::ShowRemainTime() {
-  const int seconds = (m_EndedEventTime - Clock::Now()).WholeSeconds();
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, seconds), " "));
-}
+void JoyBundlesController::ShowRemainTime() { m_Countdown.Start(*this, m_EndedEventTime, *m_TimerText); }
 
 void JoyBundlesController::OnKeyBack() { ScreenManager::Close(); }
 

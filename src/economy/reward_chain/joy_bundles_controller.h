@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/reward_chain/joy_bundle_data.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -33,11 +34,11 @@ class JoyBundlesController : public Component, public IKeyBack {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void ShowRemainTime();
   Routine CoSlide();
 
   Handle<kit::Plate> m_TimerText;
+  kit::Countdown m_Countdown;
   Handle<Node> m_InvisibleShield;
   Handles<Node> m_ArrowList;
   Handles<JoyBundleItem> m_JoyBundleItemList;

@@ -1,6 +1,5 @@
 #include "economy/win/game_win_controller.h"
 
-#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/league/league_results.h"
 #include "competitions/league/league_reward_data.h"
 #include "config/items/currencies.h"
@@ -8,9 +7,8 @@
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
+#include "core/play_facts.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/double_reward.h"
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/reward.h"
@@ -68,20 +66,16 @@ void GameWinController::Init(GameWinData data) {
 }
 
 void GameWinController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &GameWinController::RefreshDoubleRewardTime);
-  RefreshDoubleRewardTime();
-}
-
-void GameWinController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void GameWinController::RefreshDoubleRewardTime() {
-  if (!User::data->is_in_double_reward_time) return m_TimeDoubleRewardObject->SetActive(false);
-  const TimeSpan left = User::data->last_joined_time_double_reward_endedtime - Clock::Now();
-  m_TimerText->SetSeconds(std::max(0, left.WholeSeconds()));
+  // The double reward may end while the screen is open: each second asks again.
+  const auto show = [this](std::string text) {
+    if (!User::data->is_in_double_reward_time) return void(m_TimeDoubleRewardObject->SetActive(false));
+    m_TimerText->SetText(std::move(text));
+  };
+  m_Countdown.Start(*this, User::data->last_joined_time_double_reward_endedtime, Bind(show), {.goesOnAfterEnd = true});
 }
 
 Routine GameWinController::CoPresent() {
-  CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_LEVEL);
+  PlayFacts::Report(WinShown{});
   co_await CoShowRewards();
 
   Completion saved;
@@ -122,7 +116,7 @@ Routine GameWinController::CoDoubleRewards() {
                                      std::pair{tokenReward, m_Data.num_token}}) {
     if (amount == 0) continue;
     co_await TrailRunEffect(line->Amount());
-    line->RunX2Effect(amount, amount * m_Factor);
+    line->RunX2Effect(amount, SaturatingMultiply(amount, m_Factor));
   }
 }
 
@@ -174,20 +168,20 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   const int shown = m_Factor * xReward;
   const int extra = shown - m_Factor;
   const std::string source = fmt::format("RVx{} in GameWin", xReward);
-  User::data->CoinTransaction(m_Data.num_coin * extra, source, "level_reward");
-  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS,
-                                         m_Data.num_coin * extra);
-  coinReward->Setup(m_Data.num_coin * shown);
-  AddBaristaScore(m_Data.isHardLevel, xReward - 1);
+  const int coinsEarned = SaturatingMultiply(m_Data.num_coin, extra);
+  User::data->CoinTransaction(coinsEarned, source, "level_reward");
+  PlayFacts::Report(CoinsEarned{coinsEarned});
+  coinReward->Setup(SaturatingMultiply(m_Data.num_coin, shown));
+  PlayFacts::Report(WinVideoWatched{.isHardLevel = m_Data.isHardLevel, .times = xReward});
   if (m_Data.num_token > 0) {
-    TokenTransaction(m_Data.num_token * extra, source, "level_reward");
-    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
-                                           m_Data.num_token * extra);
-    tokenReward->Setup(m_Data.num_token * shown);
+    const int tokensEarned = SaturatingMultiply(m_Data.num_token, extra);
+    TokenTransaction(tokensEarned, source, "level_reward");
+    PlayFacts::Report(BuildTokensEarned{tokensEarned});
+    tokenReward->Setup(SaturatingMultiply(m_Data.num_token, shown));
   }
   if (m_Data.num_trophy > 0) {
-    User::data->league_score = SaturatingAdd(User::data->league_score, m_Data.num_trophy * extra);
-    trophyReward->Setup(m_Data.num_trophy * shown);
+    User::data->league_score = SaturatingAdd(User::data->league_score, SaturatingMultiply(m_Data.num_trophy, extra));
+    trophyReward->Setup(SaturatingMultiply(m_Data.num_trophy, shown));
     UpdateUserLeaguePlace();
   }
   User::Save();

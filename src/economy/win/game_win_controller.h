@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -45,8 +46,6 @@ class GameWinController : public Component, public IKeyBack {
   void BuildMultipliers(const kit::Box& stage);
 
   void OnEnable() override;
-  void OnDisable() override;
-  void RefreshDoubleRewardTime();
 
   Routine CoPresent();
   Routine CoShowRewards();
@@ -67,6 +66,7 @@ class GameWinController : public Component, public IKeyBack {
 
   Handle<Node> m_TimeDoubleRewardObject;
   Handle<kit::Plate> m_TimerText;
+  kit::Countdown m_Countdown;
   Handle<ParticleEmitter> m_UITrailParticle;
 
   Handle<ClipPlayer> m_Anim;

@@ -21,6 +21,8 @@
 // empty), vectors, sets, maps keyed by text, number or enumeration, Json itself, and structs with STORED_FIELDS. A
 // member that is missing keeps its default, and so does one that is null unless it is an optional; unknown members are
 // ignored. Any other type can bring `void ReadJson(const Json&, T&)` and `Json WriteJson(const T&)` in its namespace.
+// A struct that has `void CheckRead() const` has it called once its members are read: it throws JsonShapeError for a
+// value that the JSON holds in the right shape but that the struct cannot take, and the error names where it stood.
 
 namespace engine {
 
@@ -219,6 +221,7 @@ void FromJson(const Json& json, T& value) {
     json.Members();  // Throws unless it is an object.
     detail::FieldReader reader{json};
     value.VisitFields(reader);
+    if constexpr (requires { std::as_const(value).CheckRead(); }) std::as_const(value).CheckRead();
   }
 }
 

@@ -44,6 +44,13 @@ constexpr int SaturatingAdd(int a, int b) {
   return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
+/// a * b, held at the largest or smallest int where it would overflow.
+constexpr int SaturatingMultiply(int a, int b) {
+  int product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a > 0) == (b > 0) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 // Not clamped: eases overshoot.
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {

@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/host/files.h"
 
@@ -46,11 +49,83 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 
+// Folds the log back into the file on a thread of its own, with a connection of its own, once the log has grown past
+// kFoldPages: SQLite would fold it inside the commit that crosses the mark, on the game's thread, and a fold syncs the
+// disk. Should the folds fall behind, the commit folds the log itself at kFoldOnCommitPages, as SQLite would.
+class Folder {
+ public:
+  static constexpr int kFoldPages = 1000;
+  static constexpr int kFoldOnCommitPages = 10 * kFoldPages;
+
+  explicit Folder(std::string file) : m_File(std::move(file)) {}
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  ~Folder() {
+    {
+      const std::lock_guard lock(m_Mutex);
+      m_Stopping = true;
+    }
+    m_Wake.notify_one();
+    if (m_Thread.joinable()) m_Thread.join();
+  }
+
+  // SQLite's hook after each commit, with the pages that the log holds.
+  static int OnCommit(void* folder, sqlite3* connection, const char* schema, int pages) {
+    if (pages >= kFoldOnCommitPages) {
+      sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kFoldPages) {
+      static_cast<Folder*>(folder)->Request();
+    }
+    return SQLITE_OK;
+  }
+
+ private:
+  // The thread starts with the first fold, so that a process that only reads has none.
+  void Request() {
+    {
+      const std::lock_guard lock(m_Mutex);
+      m_Requested = true;
+      if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
+    }
+    m_Wake.notify_one();
+  }
+
+  void Run() {
+    sqlite3* connection = nullptr;
+    for (std::unique_lock lock(m_Mutex);;) {
+      m_Wake.wait(lock, [this] { return m_Requested || m_Stopping; });
+      if (m_Stopping) break;
+      m_Requested = false;
+      lock.unlock();
+      // A first read opens the log, without which the connection would not know that the file has one.
+      if (!connection &&
+          (sqlite3_open_v2(m_File.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+           sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)) {
+        sqlite3_close(std::exchange(connection, nullptr));
+      }
+      // A fold that fails leaves the log as it is, whole; the next commit asks again.
+      if (connection) sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    sqlite3_close(connection);
+  }
+
+  std::string m_File;
+  std::mutex m_Mutex;
+  std::condition_variable m_Wake;
+  bool m_Requested = false;
+  bool m_Stopping = false;
+  std::thread m_Thread;
+};
+
 struct SharedConnection {
   Database database;
   // The files as they were opened: while the connection holds them, no other file can take their numbers.
   FileId file;
   std::optional<FileId> log;
+  // Goes before the connection, which then folds what is left of the log as the last one to close.
+  std::unique_ptr<Folder> folder;
 
   bool IsOf(const std::string& name) const { return FileId::Of(name) == file; }
 };
@@ -152,7 +227,9 @@ Database& Database::Shared(const std::filesystem::path& file) {
   database.Execute("SELECT count(*) FROM sqlite_master");
   const std::optional<FileId> opened = FileId::Of(name);
   if (!opened) throw DatabaseError(name + ": the file vanished as it was opened", false);
-  SharedConnection shared{std::move(database), *opened, FileId::Of(name + "-wal")};
+  auto folder = std::make_unique<Folder>(name);
+  sqlite3_wal_hook(database.m_Connection.get(), Folder::OnCommit, folder.get());
+  SharedConnection shared{std::move(database), *opened, FileId::Of(name + "-wal"), std::move(folder)};
   return connections.insert_or_assign(name, std::move(shared)).first->second.database;
 }
 

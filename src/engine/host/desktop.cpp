@@ -12,6 +12,7 @@
 #include "engine/host/display.h"
 #include "engine/host/input.h"
 #include "engine/host/window.h"
+#include "engine/motion/ambient.h"
 #include "engine/render/renderer.h"
 
 namespace engine::Desktop {
@@ -22,13 +23,19 @@ using Seconds = std::chrono::duration<float>;
 
 // Holds the pace where the display does not. A little short of a sixtieth, so that it never fights a display that does.
 constexpr std::chrono::microseconds kShortestFrame{16'000};
+// Decorations that move on their own step this often: smooth enough for a slow pulse, drift or spin, and a screen where
+// nothing else moves is drawn only that often.
+constexpr float kAmbientRate = 20;
 // After a stall the game goes on from where it was instead of jumping.
 constexpr float kLongestStep = 0.1f;
 constexpr int kPausedWaitMilliseconds = 200;
 
 class Loop {
  public:
-  explicit Loop(const std::string& title) : m_Window(Window::Portrait(title)) { FitDisplay(); }
+  explicit Loop(const std::string& title) : m_Window(Window::Portrait(title)) {
+    FitDisplay();
+    Ambient::SetRate(kAmbientRate);
+  }
 
   void Run() {
     m_LastFrame = Steady::now();
@@ -50,8 +57,12 @@ class Loop {
     const Steady::time_point now = Steady::now();
     FitDisplay();
     Frame::Step(std::min(Seconds(now - std::exchange(m_LastFrame, now)).count(), kLongestStep));
-    m_Renderer.Draw().CopyToWindow(m_Window.View().min, m_Window.PixelSize());
-    m_Window.Present();
+    // A frame that would look as the one on screen is not drawn: a still screen then costs the logic alone.
+    const gl::Surface* frame = std::exchange(m_MustDraw, false) ? &m_Renderer.Draw() : m_Renderer.DrawIfChanged();
+    if (frame) {
+      frame->CopyToWindow(m_Window.View().min, m_Window.PixelSize());
+      m_Window.Present();
+    }
     if (!std::exchange(m_Presented, true)) {
       Log::Info("The first frame is on screen");
       Log::Flush();
@@ -64,7 +75,13 @@ class Loop {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       switch (event.type) {
         case SDL_QUIT: return false;
-        case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+        case SDL_WINDOWEVENT:
+          OnWindowEvent(event.window);
+          // What the window showed may be lost, and the next frame draws it whole again.
+          m_MustDraw = m_MustDraw || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN;
+          break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
         case SDL_MOUSEMOTION: Input::QueueMove(m_Window.ToView({event.motion.x, event.motion.y})); break;
@@ -120,6 +137,7 @@ class Loop {
   Renderer m_Renderer;
   Steady::time_point m_LastFrame;
   bool m_Presented = false;
+  bool m_MustDraw = true;
 };
 
 }  // namespace
@@ -144,8 +162,65 @@ int Run(std::string title, Callback boot) {
   return exitCode;
 }
 
+namespace {
+
+// Letters, not bytes: the continuation bytes of UTF-8 count for nothing.
+size_t Letters(std::string_view text) {
+  return size_t(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xc0) != 0x80; }));
+}
+
+// Where to break a word that is longer than a line: after the last '/' that keeps the head within the line, else at
+// the line's width, never inside a letter.
+size_t HeadOf(std::string_view word, size_t columns) {
+  size_t end = 0;
+  for (size_t letters = 0; end < word.size() && letters < columns; ++letters) {
+    do ++end;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xc0) == 0x80);
+  }
+  const size_t slash = word.substr(0, end).rfind('/');
+  return slash != std::string_view::npos && slash > 0 ? slash + 1 : end;
+}
+
+}  // namespace
+
+std::string WrappedForDialog(std::string_view message, size_t columns) {
+  columns = std::max<size_t>(columns, 1);
+  std::string wrapped;
+  size_t start = 0;
+  while (start <= message.size()) {
+    const size_t end = std::min(message.find('\n', start), message.size());
+    std::string_view paragraph = message.substr(start, end - start);
+    if (start > 0) wrapped += '\n';
+    size_t used = 0;
+    while (!paragraph.empty()) {
+      const size_t space = paragraph.find(' ');
+      std::string_view word = paragraph.substr(0, space);
+      paragraph = space == std::string_view::npos ? std::string_view() : paragraph.substr(space + 1);
+      if (word.empty()) continue;
+      if (used > 0 && used + 1 + Letters(word) <= columns) {
+        wrapped += ' ';
+        used += 1;
+      } else if (used > 0) {
+        wrapped += '\n';
+        used = 0;
+      }
+      // Only a word that begins a line can be too long for it.
+      while (Letters(word) > columns - used) {
+        const size_t head = HeadOf(word, columns);
+        wrapped.append(word.substr(0, head)).append(1, '\n');
+        word.remove_prefix(head);
+        used = 0;
+      }
+      wrapped += word;
+      used += Letters(word);
+    }
+    start = end + 1;
+  }
+  return wrapped;
+}
+
 void ShowError(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrappedForDialog(message).c_str(), nullptr);
   SDL_Quit();
 }
 

@@ -15,6 +15,11 @@ int Run(std::string title, Callback boot);
 // shows nothing.
 void ShowError(const std::string& title, const std::string& message);
 
+// The message in lines of at most `columns` letters, for a window that sizes itself to its longest line: breaks go
+// between words, and a word too long for a line, as a path is, is broken after a '/' where it has one. The line breaks
+// of the message stay.
+std::string WrappedForDialog(std::string_view message, size_t columns = 64);
+
 // Raised again and again while the window is minimised, when no frame runs.
 inline Signal<> whileMinimised;
 

@@ -20,6 +20,8 @@ struct Store {
   std::set<std::string> changed;
   /// The last save failed.
   bool failing = false;
+  /// Where Open put the damaged file.
+  std::filesystem::path setAside;
 };
 
 Store& TheStore() { return Immortal<Store>(); }
@@ -62,8 +64,11 @@ void Open(const std::filesystem::path& file) {
     const Files::Path aside = Database::SetAside(file);
     Log::Error("{}; it is kept as {}", error.what(), aside.string());
     Load(file);
+    TheStore().setAside = aside;
   }
 }
+
+std::filesystem::path SetAsideFile() { return TheStore().setAside; }
 
 void Close() {
   Save();
@@ -102,6 +107,23 @@ bool HasKey(std::string_view key) { return TheStore().values.contains(key); }
 std::string GetString(std::string_view key, std::string_view fallback) {
   const auto* text = Find<std::string>(key);
   return text ? *text : std::string(fallback);
+}
+
+std::string GetAsText(std::string_view key) {
+  const auto found = TheStore().values.find(key);
+  if (found == TheStore().values.end()) return "";
+  return std::visit(
+      [](const auto& value) -> std::string {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          return value;
+        } else if constexpr (std::is_same_v<T, std::monostate>) {
+          return "null";
+        } else {
+          return fmt::format("{}", value);
+        }
+      },
+      found->second);
 }
 
 int GetInt(std::string_view key, int fallback) {

@@ -12,6 +12,8 @@ namespace engine::Prefs {
 
 /// Throws std::runtime_error if the file cannot be opened. A damaged file is set aside, and the store starts empty.
 void Open(const std::filesystem::path& file);
+/// Where the last Open set a damaged file aside; empty when the file opened whole.
+std::filesystem::path SetAsideFile();
 /// Saves, and forgets everything.
 void Close();
 /// A failure (a full disk) is logged; the file stays as it was, and the changes are tried again at the next Save.
@@ -27,6 +29,8 @@ bool IsFailing();
 
 bool HasKey(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = "");
+/// The value as text, whatever its kind: a number in digits, a null as "null". Empty for a key that is not there.
+std::string GetAsText(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 

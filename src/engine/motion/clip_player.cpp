@@ -2,12 +2,22 @@
 
 #include "engine/base/immortal.h"
 #include "engine/frame.h"
+#include "engine/motion/ambient.h"
 
 namespace engine {
 namespace {
 
 // Rounding must not stretch a clip by a whole frame.
 constexpr float kSlack = 1e-4f;
+
+// A looping clip plays for ever, and is posed on the ambient clock: only in the frames where it steps, and as far back
+// as it lags the real one.
+void SampleAt(const Clip& clip, float time, float speed) {
+  if (!clip.IsLooping() || clip.Length() <= 0) return clip.Sample(time);
+  if (!Ambient::Stepped()) return;
+  const float lagging = time - Ambient::Lag() * speed;
+  clip.Sample(lagging >= 0 ? lagging : std::fmod(lagging, clip.Length()) + clip.Length());
+}
 
 Handles<ClipPlayer>& SteppedPlayers() { return Immortal<Handles<ClipPlayer>>(); }
 
@@ -78,13 +88,13 @@ void ClipPlayer::Step() {
   const float time = m_Time + (m_RealTime ? Time::RealDelta() : Time::Delta()) * m_Speed;
   const bool atEnd = time + kSlack >= clip.Length();
   m_Time = atEnd ? clip.Length() : time;
-  clip.Sample(m_Time);
+  SampleAt(clip, m_Time, m_Speed);
   if (!RaiseEvents() || !atEnd) return;
 
   if (clip.IsLooping()) {
     m_Time = clip.Length() > 0 ? std::fmod(std::max(time - clip.Length(), 0.f), clip.Length()) : 0;
     m_NextEvent = 0;
-    clip.Sample(m_Time);
+    SampleAt(clip, m_Time, m_Speed);
   } else {
     m_Playing = false;
     onFinished(clip.Name());

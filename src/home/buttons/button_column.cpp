@@ -1,5 +1,7 @@
 #include "home/buttons/button_column.h"
 
+#include "ui/kit/widgets.h"
+
 namespace velmora {
 namespace {
 
@@ -8,6 +10,10 @@ constexpr float kCrowdedSpacing = 9;
 constexpr int kMostWithoutCrowding = 8;
 // A short inner column keeps to the sky over the map.
 constexpr size_t kMostInTheInnerColumn = 3;
+// The kit's smallest type, and a feature button's tag as the kit makes it.
+constexpr float kTypeFloor = 24;
+constexpr Vec2 kTag{128, 40};
+constexpr float kTagPadding = 10;
 
 std::vector<Vec2> ActiveSizes(const Node& parent) {
   std::vector<Vec2> sizes;
@@ -25,6 +31,34 @@ float HeightOf(const std::vector<Vec2>& sizes, size_t first, size_t count, float
 }
 
 float ScaleToFit(float length, float room) { return length > room ? room / length : 1; }
+
+// A column drawn smaller sets its buttons' tags in larger type, so that they read at the kit's floor whatever the
+// scale, each tag as wide as the column's longest needs. Answers whether a tag changed.
+bool KeepTagsLegible(const Node& column, float scale) {
+  const float size = std::max(kTypeFloor, kTypeFloor / std::max(scale, 0.01f));
+  std::vector<std::pair<Handle<Node>, Handle<Label>>> captions;
+  float width = kTag.x;
+  for (const auto& child : column.ChildList()) {
+    const auto button = child->IsActiveSelf() ? child->FindInChildren<kit::PushButton>() : nullptr;
+    const Handle<Node> tag = button ? button->Caption().node.Parent() : Handle<Node>();
+    if (!tag || tag->Name() != "Tag") continue;
+    Label& caption = button->Caption();
+    caption.SetFontSize(size).SetShrinkToFit(size);
+    width = std::max(width, caption.PreferredSize().x + 2 * kTagPadding);
+    captions.emplace_back(*child, caption);
+  }
+  // The button as wide as its tag, so that the column keeps its margin.
+  bool changed = false;
+  for (const auto& [button, caption] : captions) {
+    Node& tag = *caption->node.Parent();
+    const Vec2 wanted(width, std::max(kTag.y, size + 16));
+    if (tag.Size() == wanted) continue;
+    tag.Sized(wanted);
+    button->Sized(width, button->Size().y);
+    changed = true;
+  }
+  return changed;
+}
 
 }  // namespace
 
@@ -63,7 +97,8 @@ bool ButtonColumn::Arrange() {
     }
   }
   node.SetLocalScale(plan.scale);
-  if (std::exchange(m_Plan, plan) == plan) return false;
+  const bool tagsChanged = KeepTagsLegible(node, plan.scale);
+  if (std::exchange(m_Plan, plan) == plan) return tagsChanged;
   m_Layout->SetSpacing(plan.isCrowded ? kCrowdedSpacing : kSpacing);
   m_Layout->SetLength(plan.length);
   return true;

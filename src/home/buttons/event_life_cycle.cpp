@@ -2,42 +2,67 @@
 
 #include "core/user.h"
 #include "home/buttons/home_button.h"
+#include "home/main_panel.h"
 #include "liveops/event_manager.h"
 
 namespace velmora {
 
 void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unlockLevel) {
   const EventManager& events = *EventManager::instance;
-  const bool isClockMovedBack = User::data->last_play_time > Clock::Now();
-  if (User::data->level_to_show < unlockLevel || isClockMovedBack || !events.CheckActiveEvent(kind)) return;
+  if (!IsOpen(kind, unlockLevel)) return Close(button);
   ReportFinish();
 
   const RunFields fields = Fields();
   if (events.GetPreEvent(kind) && HasRewardLeft()) {
-    fields.inEvent = false;
+    if (fields.inEvent) *fields.inEvent = false;
     button.node.SetActive(true);
     return SetupFinishedState();
   }
   const auto run = CurrentRun(kind);
-  if (!run) return;
+  if (!run) return WithoutRun(button);
   if (fields.joinedEnd != run->EndedTime()) {
     m_IsFirstEver = !IsDateSet(fields.joinedEnd);
     JoinRun(*run);
   }
   if (WaitsForNewWindow()) return;
   // One piece of news at a time: what has ended is shown before anything new.
-  if (events.IsExistedFinishedEvent() && !fields.firstAppear) return;
+  if (events.IsExistedFinishedEvent() && !fields.firstAppear) return HoldBack(button);
 
   button.node.SetActive(true);
+  ShowRun(button, *run);
+}
+
+void EventLifeCycle::ShowRun(HomeButton& button, const EventData&) {
+  const RunFields fields = Fields();
   if (fields.firstAppear) return;
   m_IsFirstEver || IsIntroducedEveryRun() ? Introduce() : button.SetNotify(true);
   ReportStart();
   fields.firstAppear = true;
-  fields.inEvent = true;
+  if (fields.inEvent) *fields.inEvent = true;
+}
+
+bool EventLifeCycle::IsOpen(InGameEventType kind, int unlockLevel) const {
+  const bool isClockMovedBack = User::data->last_play_time > Clock::Now();
+  return IsUnlocked(kind, unlockLevel) && !isClockMovedBack;
+}
+
+bool EventLifeCycle::IsUnlocked(InGameEventType kind, int unlockLevel) {
+  return User::data->level_to_show >= unlockLevel && EventManager::instance->CheckActiveEvent(kind);
 }
 
 std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const {
   return EventManager::instance->GetCurrentEvent(kind);
+}
+
+void RetireEndedEvent(InGameEventType kind, HomeSlot slot, RetiredButton button) {
+  if (button == RetiredButton::Hide) HideEventButton(slot);
+  EventManager::instance->RemoveEventFromLists(kind);
+}
+
+void HideEventButton(HomeSlot slot) {
+  const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
+  if (!panel) return;
+  if (const auto button = panel->node.FindDescendant(HomeSlots::Name(slot))) button->SetActive(false);
 }
 
 }  // namespace velmora

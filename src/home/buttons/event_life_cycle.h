@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/buttons/home_slots.h"
 #include "liveops/event_data.h"
 
 namespace velmora {
@@ -8,28 +9,49 @@ class HomeButton;
 
 /// The life that every live event leads on the home screen: introduced once for each run, shown while it lasts, and
 /// shown as finished if it ended while the player was away. An event's button derives from this too, and calls Advance
-/// in its RefreshEvent.
+/// in its RefreshEvent. Each step below is a hook: an event whose button shows more than the common ladder, a
+/// competition say, fills in the steps it needs and keeps the rest.
 class EventLifeCycle {
  protected:
   /// The event's fields in the player record.
   struct RunFields {
+    RunFields(const DateTime& joinedEnd, bool& firstAppear, bool& inEvent)
+        : joinedEnd(joinedEnd), firstAppear(firstAppear), inEvent(&inEvent) {}
+    /// For an event that the player joins on its own screen, and whose flag of being in it the life cycle leaves
+    /// alone.
+    RunFields(const DateTime& joinedEnd, bool& firstAppear) : joinedEnd(joinedEnd), firstAppear(firstAppear) {}
+
     /// The end of the run that the player joined last; unset before the first.
     const DateTime& joinedEnd;
     /// This run has been introduced.
     bool& firstAppear;
-    bool& inEvent;
+    bool* inEvent = nullptr;
   };
 
   ~EventLifeCycle() = default;
 
   void Advance(HomeButton& button, InGameEventType kind, int unlockLevel);
 
+  /// Whether the event is there for the player at all. By default it is once unlocked, while the schedule lets it run
+  /// and the clock has not been moved back behind the last play.
+  virtual bool IsOpen(InGameEventType kind, int unlockLevel) const;
+  /// The event is not there (see IsOpen). By default the button stays as it is.
+  virtual void Close(HomeButton&) {}
   virtual RunFields Fields() const = 0;
   /// Reports the joined run, if it is over and has not been reported.
   virtual void ReportFinish() = 0;
   virtual void SetupFinishedState() = 0;
+  /// No run can be joined now. By default the button stays as it is.
+  virtual void WithoutRun(HomeButton&) {}
   /// Resets the player's progress, stores the run's dates and clears `firstAppear`.
   virtual void JoinRun(const EventData& run) = 0;
+  /// A run that has not been introduced yet waits for the ended events to be shown. By default the button stays as it
+  /// is.
+  virtual void HoldBack(HomeButton&) {}
+  /// Shows the run on the shown button, and greets it the first time it is shown: by default it introduces the event
+  /// to a player who has never been in it (or each run, see IsIntroducedEveryRun) and otherwise puts a dot on the
+  /// button, and reports the start.
+  virtual void ShowRun(HomeButton& button, const EventData& run);
   /// Queues the popup, behind MainPanel::Gate(), that explains the event to a player who has never been in it.
   virtual void Introduce() = 0;
   virtual void ReportStart() = 0;
@@ -43,9 +65,21 @@ class EventLifeCycle {
   /// Whether the run just joined has ended already, so that nothing is shown until the next one.
   virtual bool WaitsForNewWindow() const { return false; }
 
+  /// Whether the player has reached the event and the schedule lets it run.
+  static bool IsUnlocked(InGameEventType kind, int unlockLevel);
+
  private:
   /// Kept from joining the run until its introduction, which may have to wait for ended events.
   bool m_IsFirstEver = false;
 };
+
+/// What RetireEndedEvent does with the event's button at home.
+enum class RetiredButton { Hide, Keep };
+/// Retires an event whose end the player has been shown: takes it off the current and the finished lists, which saves
+/// the record, and hides its button at home. A screen that still plays the end over the button keeps it, and hides it
+/// itself when it is done, with HideEventButton.
+void RetireEndedEvent(InGameEventType kind, HomeSlot slot, RetiredButton button = RetiredButton::Hide);
+/// Hides the event's button in its place at home, if home is loaded.
+void HideEventButton(HomeSlot slot);
 
 }  // namespace velmora

@@ -1,8 +1,6 @@
 #include "home/buttons/home_button.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "ui/kit/effects.h"
 
 namespace velmora {
@@ -26,18 +24,8 @@ void HomeButton::Refresh() {
 }
 
 void HomeButton::CountDownTo(DateTime end) {
-  m_End = end;
-  TimeManager::onASecondPassedOnForeground.Remove(this, &HomeButton::RedrawCountdown);
-  TimeManager::onASecondPassedOnForeground.Add(this, &HomeButton::RedrawCountdown);
-  RedrawCountdown();
-}
-
-void HomeButton::RedrawCountdown() {
-  const int seconds = int((m_End - Clock::Now()).TotalSeconds());
-  m_Button->SetText(seconds > 0 ? TimeUtils::FormatTime(seconds, " ") : Localizes::Get(LocalizedKey::FINISH_TEXT));
-  if (seconds > 0) return;
-  TimeManager::onASecondPassedOnForeground.Remove(this, &HomeButton::RedrawCountdown);
-  OnTimeUp();
+  m_Countdown.Start(*this, end, *m_Button,
+                    {.finished = Localizes::Get(LocalizedKey::FINISH_TEXT), .onEnd = Bind(&HomeButton::OnTimeUp)});
 }
 
 }  // namespace velmora

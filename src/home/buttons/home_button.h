@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/box.h"
+#include "ui/kit/countdown.h"
 
 namespace velmora {
 
@@ -32,12 +33,10 @@ class HomeButton : public Component {
   virtual void OnTimeUp() {}
 
   Handle<kit::PushButton> m_Button;
+  kit::Countdown m_Countdown;
 
  private:
-  void RedrawCountdown();
-
   Handle<Node> m_Notify;
-  DateTime m_End;
   bool m_IsRefreshing = false;
 };
 

@@ -1,22 +1,13 @@
 #include "home/buttons/home_slots.h"
 
-#include <map>
+#include "engine/base/enum_names.h"
 
 namespace velmora {
-namespace {
-
-std::map<HomeSlot, HomeSlots::Builder>& Builders() {
-  static std::map<HomeSlot, HomeSlots::Builder> builders;
-  return builders;
-}
-
-}  // namespace
-
-void HomeSlots::Fill(HomeSlot slot, Builder build) { Builders()[slot] = std::move(build); }
 
 void HomeSlots::BuildColumn(Node& column, bool isLeft) {
-  for (const auto& [slot, build] : Builders()) {
-    if (IsLeft(slot) == isLeft) build(column.Child(Name(slot)));
+  for (const HomeSlot slot : EnumValues<HomeSlot>()) {
+    const LiveEvent* event = LiveEvents::Find(slot);
+    if (event && event->homeButton && IsLeft(slot) == isLeft) event->homeButton(column.Child(Name(slot)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "engine/base/random.h"
+#include "ui/kit/milestone_track.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -140,13 +141,19 @@ void ProgressHomeButton::PopIcon() {
 
 void ProgressHomeButton::GainProgressBar(int numOfCompleteBar) {
   m_BarFill.Kill();
-  m_BarFill = Tweens().Chain();
-  for (int lap = 0; lap < numOfCompleteBar; ++lap) {
-    m_BarFill.Append(Tweens().Fill(m_ProgressImage, END_VALUE, kLapTime)).Call([this] {
-      m_ProgressImage->SetFill(BEGIN_VALUE);
-    });
-  }
-  m_BarFill.Append(Tweens().Fill(m_ProgressImage, ToFill(m_TargetProgress), kFillTime));
+  const kit::MilestoneTrack::Replay ring{
+      .lapTime = kLapTime,
+      .restTime = kFillTime,
+      // From wherever the ring stands when the stretch begins.
+      .fill = [this](float, float to, float time) { return Tweens().Fill(m_ProgressImage, ToFill(to), time); },
+      .atMilestone =
+          [this](Sequence sequence, const kit::MilestoneTrack::Lap&) {
+            return sequence.Call([this] { m_ProgressImage->SetFill(BEGIN_VALUE); });
+          }};
+  m_BarFill = kit::MilestoneTrack::Play(
+      Tweens(),
+      kit::MilestoneTrack::Laps({.start = m_StartProgress, .target = m_TargetProgress, .laps = numOfCompleteBar}),
+      ring);
 }
 
 void ProgressHomeButton::OnDisable() {

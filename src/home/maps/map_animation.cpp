@@ -1,5 +1,7 @@
 #include "home/maps/map_animation.h"
 
+#include "engine/motion/ambient.h"
+
 namespace velmora {
 
 void MapAnimation::OnWake() {
@@ -46,7 +48,7 @@ void MapAnimation::Play() {
 
 void MapAnimation::OnUpdate() {
   if (!m_IsPlaying) return;
-  m_Time += Time::Delta();
+  m_Time += Ambient::Delta();
   const float wave = std::sin(2 * kPi * m_Time / m_Period);
   switch (m_Kind) {
     case Kind::Spin: node.SetLocalRotation(m_RestRotation * FromEuler(m_Axis * (m_Amount * m_Time))); break;

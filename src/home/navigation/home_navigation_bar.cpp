@@ -2,6 +2,7 @@
 
 #include "collection/cards/collection_card_home.h"
 #include "config/const.h"
+#include "config/registry/live_events.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_rules.h"
 #include "home/home_controller.h"
@@ -25,7 +26,7 @@ void HomeNavigationBar::OnStart() {
   if (!IsDailyChallengeOpen()) {
     const bool isRunning =
         EventManager::instance && EventManager::instance->CheckActiveEvent(InGameEventType::DailyChallenge);
-    Tab(TopView::CHALLENGE).Lock(isRunning ? Const::LEVEL_UNLOCK_DAILY_CHALLENGE : 0);
+    Tab(TopView::CHALLENGE).Lock(isRunning ? LiveEvents::UnlockLevel(InGameEventType::DailyChallenge) : 0);
   }
   StartRoutine(CoLockCollectionTab());
 }
@@ -33,8 +34,8 @@ void HomeNavigationBar::OnStart() {
 Routine HomeNavigationBar::CoLockCollectionTab() {
   co_await NextFrame();
   NavigationToggleItem& tab = Tab(TopView::COLLECTION);
-  if (User::data->level_to_show < Const::LEVEL_UNLOCK_COLLECTION_CARD) {
-    tab.Lock(Const::LEVEL_UNLOCK_COLLECTION_CARD);
+  if (User::data->level_to_show < LiveEvents::UnlockLevel(InGameEventType::CollectionCard)) {
+    tab.Lock(LiveEvents::UnlockLevel(InGameEventType::CollectionCard));
   } else if (!CollectionCardHome::IsAlbumOpen()) {
     tab.Lock(0);
   } else {

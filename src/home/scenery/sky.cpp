@@ -1,5 +1,7 @@
 #include "home/scenery/sky.h"
 
+#include "engine/motion/ambient.h"
+
 namespace velmora {
 namespace {
 
@@ -32,7 +34,7 @@ class Drift : public Component {
  private:
   void OnUpdate() override {
     Vec3 position = node.LocalPosition();
-    position.x += m_Speed * Time::Delta();
+    position.x += m_Speed * Ambient::Delta();
     if (position.x > kHalfSpan) position.x -= 2 * kHalfSpan;
     node.SetLocalPosition(position);
   }

@@ -1,5 +1,6 @@
 #include "home/scenery/theme_list_data.h"
 
+#include "engine/motion/ambient.h"
 #include "liveops/event_manager.h"
 #include "ui/kit/effects.h"
 
@@ -22,7 +23,7 @@ class Falling : public Component {
   float Scatter(float step) const { return glm::fract((m_Index + 1) * step); }
 
   void OnUpdate() override {
-    m_Time += Time::Delta();
+    m_Time += Ambient::Delta();
     const float depth = Scatter(0.732f);
     const float fall = glm::fract(Scatter(0.414f) + m_Time / Lerp(30.f, 16.f, depth));
     const float swing = std::sin(m_Time * Lerp(0.5f, 0.9f, depth) + m_Index);

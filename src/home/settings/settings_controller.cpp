@@ -5,6 +5,7 @@
 #include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/localize_elements.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "core/user_settings.h"
 #include "daily/challenge/stack_minigame_controller.h"
@@ -14,7 +15,6 @@
 #include "engine/host/device.h"
 #include "home/settings/connect_area.h"
 #include "levels/resources_controller.h"
-#include "liveops/win_streak/win_streak_rules.h"
 #include "platform/billing.h"
 #include "platform/settings.h"
 #include "puzzle/controller/game_controller.h"
@@ -146,10 +146,9 @@ void SettingsController::OnQuitGame() {
   UserData& record = *User::data;
   ++User::lossCount;
   record.is_lose_first_try = true;
-  if (record.in_battle_royale) record.battle_failed = true;
   record.SetAchieveWinStreakCount(0);
   ++record.lose_count;
-  LoseStreak();
+  PlayFacts::Report(LevelLost{.isQuit = true});
   // With unlimited lives no life is taken, and nothing else would save the loss.
   User::Save();
   VL_Analytics::NexaMissionFail();

@@ -41,7 +41,10 @@ void SeasonPassBankBonus::ClaimReward() {
   SetItemState(SeasonPassListData::Pass().bankBonusState());
   if (paid <= 0) return;
   RewardManagerV2::instance->ClaimMultiReward({"", {{InGameItemType::coins, paid}}},
-                                              {.useAnim = true, .destroyTopScreen = false, .hideTopScreen = true});
+                                              {.useAnim = true,
+                                               .destroyTopScreen = false,
+                                               .hideTopScreen = true,
+                                               .sourceTitle = Localizes::GetString("TITLE_SEASON_PASS_GOLD_PASS")});
 }
 
 void SeasonPassBankBonus::OnBankTap() {

@@ -2,8 +2,6 @@
 
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "economy/purchase/store_items.h"
 #include "liveops/event_manager.h"
@@ -46,16 +44,12 @@ void GoldPassBanner::Setup(std::string_view) {
   ShowTimer();
 }
 
-void GoldPassBanner::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &GoldPassBanner::ShowTimer);
-  ShowTimer();
-}
-
-void GoldPassBanner::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
+void GoldPassBanner::OnEnable() { ShowTimer(); }
 
 void GoldPassBanner::ShowTimer() {
   const int seconds = EventManager::instance->GetRemainTime(InGameEventType::SeasonPass);
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, seconds), " "));
+  // The store's banners set the two units apart.
+  m_Countdown.Start(*this, kit::SecondsFromNow(seconds), *m_TimerText, {.space = " "});
 }
 
 void GoldPassBanner::OpenOffer() { SeasonPassOfferController::Open({}, onSeasonPassOfferClose); }

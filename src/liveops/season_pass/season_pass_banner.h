@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "ui/kit/countdown.h"
 
 namespace velmora {
 
@@ -24,10 +25,10 @@ class GoldPassBanner : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void ShowTimer();
 
   Handle<kit::Plate> m_TimerText;
+  kit::Countdown m_Countdown;
   Handle<Node> m_DecorationWithExtraSlot;
   Handle<Node> m_DecorationWithoutExtraSlot;
 };

@@ -2,8 +2,6 @@
 
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "liveops/event_manager.h"
@@ -46,19 +44,16 @@ void SeasonPassButton::Introduce() {
   SeasonPassTutorialController::Open(SeasonPassTutorialType::FirstEverUnlocked, m_Button->node, greeting);
 }
 
-void SeasonPassButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &SeasonPassButton::OnASecondPassedOnForeground);
-  Init();
-}
+void SeasonPassButton::OnEnable() { Init(); }
 
-void SeasonPassButton::OnDisable() {
-  ProgressHomeButton::OnDisable();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
-}
+void SeasonPassButton::OnDisable() { ProgressHomeButton::OnDisable(); }
 
 void SeasonPassButton::Init() {
   const SeasonPassData& pass = SeasonPassListData::Pass();
   m_RemainTime = RemainTime();
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   if (pass.CheckPointCount() == 0 || m_RemainTime <= 0) return SetupFinishedState();
   m_IsFinish = false;
   UserData& user = *User::data;
@@ -82,7 +77,7 @@ void SeasonPassButton::Init() {
 }
 
 void SeasonPassButton::UpdateUI() {
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
+  m_Button->SetText(kit::Countdown::Text(m_RemainTime));
   const SeasonPassData& pass = SeasonPassListData::Pass();
   m_NotifyIcon->node.SetActive(pass.hasUnreceivedReward());
   m_NotifyIcon->SetText(std::to_string(pass.numOfUnReceivedReward()));
@@ -90,7 +85,7 @@ void SeasonPassButton::UpdateUI() {
 
 void SeasonPassButton::OnASecondPassedOnForeground() {
   if (m_IsFinish) return;
-  --m_RemainTime;
+  m_RemainTime = m_Countdown.Seconds();
   if (m_RemainTime > 0 && User::data->inSeasonPassEventTime) return UpdateUI();
   SetupFinishedState();
 }

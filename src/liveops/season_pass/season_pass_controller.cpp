@@ -1,7 +1,6 @@
 #include "liveops/season_pass/season_pass_controller.h"
 
-#include "core/time_manager.h"
-#include "core/time_utils.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_bank_bonus.h"
@@ -32,6 +31,7 @@ constexpr float kFirstVisitPause = 1;
 constexpr float kFirstVisitTimePerRow = 0.15f;
 constexpr float kBlockTime = 1;
 constexpr float kRowStep = SeasonPassItem::kHeight + SeasonPassController::kRowSpacing;
+constexpr int kLayoutFrames = 3;
 
 const SeasonPassData& Pass() { return SeasonPassListData::Pass(); }
 
@@ -82,7 +82,7 @@ void SeasonPassController::Init(bool isFirstEverUnlocked, int toShowPoints, int 
   if (isFirstEverUnlocked) {
     StartRoutine(CoFirstVisit());
   } else {
-    SetPositionToCurrentItem(m_ToShowIndex);
+    StartRoutine(CoScrollToRow(m_ToShowIndex));
     m_SeasonPassProgressBar->OnProgressBarFinishAnim = [this] { StartRoutine(CoReveal()); };
     m_SeasonPassProgressBar->GainProgressAnim();
     if (m_SeasonPassProgressBar->IsRunAnim()) m_BlockRaycastShield->SetActive(true);
@@ -93,21 +93,21 @@ void SeasonPassController::Init(bool isFirstEverUnlocked, int toShowPoints, int 
 
 void SeasonPassController::OnEnable() {
   m_RemainTime = EventManager::instance->GetRemainTime(InGameEventType::SeasonPass);
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   UpdateUI();
   if (m_IsInitialized) SetupItemListState();
-  TimeManager::onASecondPassedOnForeground.Add(this, &SeasonPassController::OnASecondPassedOnForeground);
 }
 
-void SeasonPassController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
 void SeasonPassController::OnASecondPassedOnForeground() {
-  --m_RemainTime;
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
+  m_RemainTime = m_Countdown.Seconds();
+  m_TimerText->SetText(kit::Countdown::Text(m_RemainTime));
   if (m_RemainTime <= 0 || !User::data->inSeasonPassEventTime) ScreenManager::Close(*this);
 }
 
 void SeasonPassController::UpdateUI() {
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
+  m_TimerText->SetText(kit::Countdown::Text(m_RemainTime));
   const bool hasGoldPass = User::data->season_pass_gold_pass_unlocked;
   m_ActivateGoldPassButton->node.SetActive(!hasGoldPass);
   m_GoldColumnGroup->SetAlpha(hasGoldPass ? 1 : kGoldColumnDimmed);
@@ -130,6 +130,8 @@ void SeasonPassController::UpdateTheme() {
     decoration.Add<Image>(skin.headerBGObject).SetTiled(Vec2(kHeaderTileWidth, m_HeaderImageTransform->Size().y));
   }
   m_BackgroundBottom->SetTint(kit::ParseColor(skin.backgroundBottomColor, m_BackgroundBottom->Tint()));
+  m_InfoBarPanel->node.SetActive(!skin.infoBarPanel.empty());
+  if (!skin.infoBarPanel.empty()) m_InfoBarPanel->SetPicture(skin.infoBarPanel);
 }
 
 void SeasonPassController::SetupItemListState() {
@@ -192,6 +194,12 @@ Routine SeasonPassController::CoFirstVisit() {
   co_await NextFrame();
 }
 
+Routine SeasonPassController::CoScrollToRow(int index) {
+  // The list has its length only once it has been laid out.
+  for (int frame = 0; frame < kLayoutFrames && m_ScrollRect->Range() <= 0; ++frame) co_await EndOfFrame();
+  SetPositionToCurrentItem(index);
+}
+
 void SeasonPassController::SetPositionToCurrentItem(int index) {
   const float range = m_ScrollRect->Range();
   if (range <= 0 || m_SeasonPassItemList.empty()) return;
@@ -225,7 +233,9 @@ void SeasonPassController::ClaimAllCheckpointsAvailable() {
     }
   }
   if (m_AllReward.inGameItemList.empty()) return;
-  RewardManagerV2::instance->ClaimMultiReward(m_AllReward, {.useAnim = true, .destroyTopScreen = true});
+  RewardManagerV2::instance->ClaimMultiReward(
+      m_AllReward,
+      {.useAnim = true, .destroyTopScreen = true, .sourceTitle = Localizes::GetString("TITLE_SEASON_PASS")});
 }
 
 bool SeasonPassController::IsMoreThan2RewardAvailable() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "liveops/live_ops_reward.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -39,7 +40,6 @@ class SeasonPassController : public Component, public IKeyBack {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnASecondPassedOnForeground();
   void ToggleClaimAllButtons();
   /// The claim-all button rides in the list, under the last row, while that place lies above its fixed one.
@@ -47,6 +47,7 @@ class SeasonPassController : public Component, public IKeyBack {
   bool IsMoreThan2RewardAvailable() const;
   void BlockRaycastIfNeeded();
   void SetPositionToCurrentItem(int index);
+  Routine CoScrollToRow(int index);
   void PlayUITrail(const Node& target);
   void UpdateTheme();
   Routine CoReveal();
@@ -71,8 +72,10 @@ class SeasonPassController : public Component, public IKeyBack {
   Handle<kit::Plate> m_FreePassTitle, m_GoldPassTitle;
   Handle<Image> m_LeftRewardTop, m_RightRewardTop;
   Handle<Image> m_BackgroundBottom;
+  Handle<Image> m_InfoBarPanel;
 
   int m_RemainTime = 0;
+  kit::Countdown m_Countdown;
   Handles<SeasonPassItem> m_SeasonPassItemList;
   LiveOpsReward m_AllReward;
   int m_ToShowIndex = -1;

@@ -116,13 +116,13 @@ SeasonPassItemState SeasonPassCheckPoint::NaturalState() const {
 
 void SeasonPassCheckPoint::ReceiveFreeReward() const {
   if (!freeRewardClaimable()) return;
-  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, false); }, freeReward, Const::SEASON_PASS_NAME,
+  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, false); }, freeReward, SEASON_PASS_NAME,
               [index = checkPointIndex] { PushSeasonPassMilestoneClaimedAnalytic(index, false); });
 }
 
 void SeasonPassCheckPoint::ReceiveGoldReward() const {
   if (!goldRewardClaimable()) return;
-  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, true); }, goldReward, Const::SEASON_PASS_NAME,
+  ClaimReward([index = checkPointIndex] { MarkSeasonPassReward(index, true); }, goldReward, SEASON_PASS_NAME,
               [index = checkPointIndex] { PushSeasonPassMilestoneClaimedAnalytic(index, true); });
 }
 
@@ -135,21 +135,18 @@ std::optional<EventData> SeasonPassData::eventData() {
   return EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass);
 }
 
-int SeasonPassData::GetCheckPointIndex(int points) const {
-  int index = -1;
-  while (index + 1 < CheckPointCount() && points >= seasonPassCheckPointList[index + 1].pointsRequired) {
-    points -= seasonPassCheckPointList[++index].pointsRequired;
-  }
-  return index;
+kit::MilestoneTrack SeasonPassData::Track() const {
+  std::vector<int> steps;
+  for (const SeasonPassCheckPoint& checkpoint : seasonPassCheckPointList) steps.push_back(checkpoint.pointsRequired);
+  return kit::MilestoneTrack::FromSteps(steps);
 }
 
+int SeasonPassData::GetCheckPointIndex(int points) const { return Track().At(points).index - 1; }
+
 int SeasonPassData::GetCheckPointProgressPoints(int points) const {
-  const int reached = GetCheckPointIndex(points);
-  if (reached < 0) return 0;
-  // Past the last checkpoint its own segment stands full.
-  if (reached == CheckPointCount() - 1) return seasonPassCheckPointList[reached].pointsRequired;
-  for (int i = 0; i <= reached; ++i) points -= seasonPassCheckPointList[i].pointsRequired;
-  return points;
+  const kit::MilestoneTrack::Spot spot = Track().At(points);
+  // Before the first checkpoint nothing counts yet; past the last its own segment stands full.
+  return spot.index == 0 ? 0 : spot.Value();
 }
 
 int SeasonPassData::CheckPointRequiredPoints(int index) const {
@@ -194,7 +191,7 @@ void SeasonPassData::UpdateEventSkin(const SeasonPassThemeListData& themes) {
 }
 
 SeasonPassItemData RemoteSeasonPassItemData::ToSeasonPassItemData() const {
-  return {fmt::format("{} {} {}", Const::SEASON_PASS_NAME, requirementType, checkPointId), ToInGameItemList()};
+  return {fmt::format("{} {} {}", SEASON_PASS_NAME, requirementType, checkPointId), ToInGameItemList()};
 }
 
 SeasonPassListData::SeasonPassListData() {

@@ -6,8 +6,13 @@
 
 #include "config/items/in_game_item.h"
 #include "liveops/event_data.h"
+#include "ui/kit/milestone_track.h"
 
 namespace velmora {
+
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char SEASON_PASS_NAME[] = "Season Pass";
+inline constexpr int SEASON_PASS_ID = 5;
 
 enum class SeasonPassSingleItemState { None, Claimed, Claimable, NotClaimable, Locked };
 enum class SeasonPassItemState { None, Claimable, NotClaimable, NextToClaim };
@@ -59,9 +64,14 @@ struct SeasonPassEventSkin {
   std::string headerBGObject;
   /// The ribbons under the free and gold headings, and the ornaments on their outer ends; each kept when empty.
   std::string freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop;
+  /// The panel behind the season's emblem, timer and bar; none when empty.
+  std::string infoBarPanel;
+  /// The cards of the free and the gold rewards; each kept when empty.
+  std::string freePassItemBGSprite, goldPassItemBGSprite;
 
   STORED_FIELDS(eventName, titleSprite, backgroundBottomColor, freePassBGColor, goldPassBGColor, headerBGObject,
-                freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop)
+                freePassTitleSprite, goldPassTitleSprite, leftRewardTop, rightRewardTop, infoBarPanel,
+                freePassItemBGSprite, goldPassItemBGSprite)
 };
 
 struct SeasonPassThemeListData {
@@ -89,6 +99,8 @@ class SeasonPassData {
   static std::optional<EventData> eventData();
   int CheckPointCount() const { return int(seasonPassCheckPointList.size()); }
 
+  /// The checkpoints' points added up: checkpoint k is milestone k of the track.
+  kit::MilestoneTrack Track() const;
   /// The last checkpoint reached with that many points; -1 for none.
   int GetCheckPointIndex(int points) const;
   /// The points beyond the last checkpoint reached.

@@ -1,11 +1,8 @@
 #include "liveops/season_pass/season_pass_intro_controller.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
-#include "home/buttons/home_slots.h"
-#include "home/main_panel.h"
+#include "home/buttons/event_life_cycle.h"
 #include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
@@ -25,18 +22,16 @@ void SeasonPassIntroController::OnWake() {
 
 void SeasonPassIntroController::OnEnable() {
   m_RemainTime = EventManager::instance->GetRemainTime(InGameEventType::SeasonPass);
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   UpdateUI();
-  TimeManager::onASecondPassedOnForeground.Add(this, &SeasonPassIntroController::OnASecondPassedOnForeground);
 }
 
-void SeasonPassIntroController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void SeasonPassIntroController::UpdateUI() {
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
-}
+void SeasonPassIntroController::UpdateUI() { m_TimerText->SetText(kit::Countdown::Text(m_RemainTime)); }
 
 void SeasonPassIntroController::OnASecondPassedOnForeground() {
-  --m_RemainTime;
+  m_RemainTime = m_Countdown.Seconds();
   if (m_RemainTime > 0 && User::data->inSeasonPassEventTime) return UpdateUI();
   SetupFinishedState();
 }
@@ -54,13 +49,7 @@ void SeasonPassIntroController::OpenSeasonPass() {
 }
 
 void SeasonPassIntroController::OnKeyBack() {
-  if (m_IsFinish) {
-    if (const auto panel = Scenes::Find<MainPanel>(Inactive::Include)) {
-      if (const auto button = panel->node.FindDescendant(HomeSlots::Name(HomeSlot::SeasonPass)))
-        button->SetActive(false);
-    }
-    EventManager::instance->RemoveEventFromLists(InGameEventType::SeasonPass);
-  }
+  if (m_IsFinish) RetireEndedEvent(InGameEventType::SeasonPass, HomeSlot::SeasonPass);
   ScreenManager::Close(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -28,7 +29,6 @@ class SeasonPassIntroController : public Component, public IKeyBack {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnASecondPassedOnForeground();
 
   Handle<kit::Plate> m_TimerText;
@@ -37,6 +37,7 @@ class SeasonPassIntroController : public Component, public IKeyBack {
   Handle<Image> m_TitleImage;
 
   int m_RemainTime = 0;
+  kit::Countdown m_Countdown;
   bool m_IsFinish = false;
 };
 

@@ -26,6 +26,8 @@ void SeasonPassItem::Setup(const SeasonPassCheckPoint& seasonPassCheckPoint) {
 void SeasonPassItem::UpdateTheme(const SeasonPassEventSkin& skin) {
   m_FreePassBG->SetTint(kit::ParseColor(skin.freePassBGColor, m_FreePassBG->Tint()));
   m_GoldPassBG->SetTint(kit::ParseColor(skin.goldPassBGColor, m_GoldPassBG->Tint()));
+  FreePassItem().SetCardPicture(skin.freePassItemBGSprite);
+  GoldPassItem().SetCardPicture(skin.goldPassItemBGSprite);
 }
 
 void SeasonPassItem::SetItemState(SeasonPassItemState rowState, SeasonPassSingleItemState cellState) {

@@ -18,6 +18,9 @@ constexpr float kColumnX = 190;
 constexpr float kHeaderDecorationHeight = 60;
 constexpr float kHeaderDecorationDrop = 6;
 constexpr float kOrnamentSize = 64;
+// The emblem's row and the bar, with the gap between them.
+constexpr float kInfoBarHeight = 110 + 14 + 96;
+constexpr float kInfoBarMargin = 12;
 constexpr float kOrnamentInset = 30;
 constexpr float kOrnamentRise = 14;
 
@@ -32,6 +35,12 @@ void SeasonPassController::Build(Node& root) {
   m_HeaderImageTransform->StretchedX().MoveToFirst();
   m_BackgroundBottom = page.Stretched().Child("Bottom").Add<Image>(kit::kTable).SetRadius(36);
 
+  // A season may lay a panel of its own behind the emblem, the timer and the bar.
+  m_InfoBarPanel = page.Pinned(Anchor::Top, 0, -10)
+                       .Sized(kit::kContentWidth + 2 * kInfoBarMargin, kInfoBarHeight)
+                       .Hidden()
+                       .Child("InfoBar")
+                       .Add<Image>(kWhite);
   const kit::Box top = page.Pinned(Anchor::Top, 0, -10).Sized(kit::kContentWidth).Column(14);
   const kit::Box summary = top.Row(110, 14);
   m_TitleImage = summary.Icon("season_pass/emblem", 104);

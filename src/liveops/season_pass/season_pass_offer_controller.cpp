@@ -2,8 +2,7 @@
 
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "economy/store/store_controller.h"
 #include "liveops/event_manager.h"
@@ -68,18 +67,16 @@ void SeasonPassOfferController::DisplayRewards() {
 
 void SeasonPassOfferController::OnEnable() {
   m_RemainTime = EventManager::instance->GetRemainTime(InGameEventType::SeasonPass);
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
   UpdateUI();
-  TimeManager::onASecondPassedOnForeground.Add(this, &SeasonPassOfferController::OnASecondPassedOnForeground);
 }
 
-void SeasonPassOfferController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
-void SeasonPassOfferController::UpdateUI() {
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_RemainTime), " "));
-}
+void SeasonPassOfferController::UpdateUI() { m_TimerText->SetText(kit::Countdown::Text(m_RemainTime)); }
 
 void SeasonPassOfferController::OnASecondPassedOnForeground() {
-  --m_RemainTime;
+  m_RemainTime = m_Countdown.Seconds();
   UpdateUI();
   const bool isOver = m_RemainTime <= 0 || !User::data->inSeasonPassEventTime;
   // Never under a purchase or its thanks: a paid gold pass must reach its reward screen.
@@ -154,8 +151,12 @@ void SeasonPassOfferController::OnThankYouPopupDisabled() {
   const LiveOpsReward paid = m_GoldPassClaimableReward;
   ScreenManager::Close(*this);
   if (paid.inGameItemList.empty()) return;
-  RewardManagerV2::instance->ClaimMultiReward(
-      paid, {.useAnim = false, .destroyTopScreen = false, .hideTopScreen = false, .useFakeShield = true});
+  RewardManagerV2::instance->ClaimMultiReward(paid,
+                                              {.useAnim = false,
+                                               .destroyTopScreen = false,
+                                               .hideTopScreen = false,
+                                               .useFakeShield = true,
+                                               .sourceTitle = Localizes::GetString("TITLE_SEASON_PASS_GOLD_PASS")});
 }
 
 void SeasonPassOfferController::OnKeyBack() { ScreenManager::Close(*this); }

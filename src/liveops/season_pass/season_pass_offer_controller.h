@@ -2,6 +2,7 @@
 
 #include "economy/purchase/iap_item_base.h"
 #include "liveops/live_ops_reward.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -31,7 +32,6 @@ class SeasonPassOfferController : public IAPItemBase, public IKeyBack {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnASecondPassedOnForeground();
   void SetupClaimableGoldRewards();
@@ -61,6 +61,7 @@ class SeasonPassOfferController : public IAPItemBase, public IKeyBack {
   float idleTimer = 0;
   LiveOpsReward m_GoldPassClaimableReward;
   int m_RemainTime = 0;
+  kit::Countdown m_Countdown;
 };
 
 }  // namespace velmora

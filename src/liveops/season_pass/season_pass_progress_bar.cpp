@@ -3,6 +3,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/milestone_track.h"
 
 namespace velmora {
 namespace {
@@ -19,13 +20,10 @@ constexpr float kLastStretchTime = 0.35f;
 void SeasonPassProgressBar::SetupProgressBar(int toShowPoints, int points) {
   const SeasonPassData& data = Data();
   m_StartPoints = toShowPoints < 0 ? User::data->season_pass_points_to_show : toShowPoints;
-  m_CurrentPoints = m_StartPoints;
   m_TargetPoints = points < 0 ? User::data->season_pass_points : points;
-  m_StartCheckpointIndex = m_CurrentCheckpointIndex = data.GetCheckPointIndex(m_StartPoints);
+  m_StartCheckpointIndex = data.GetCheckPointIndex(m_StartPoints);
   m_TargetCheckpointIndex = data.GetCheckPointIndex(m_TargetPoints);
-  m_StartProgress = data.ProgressFraction(m_StartPoints);
-  m_TargetProgress = data.ProgressFraction(m_TargetPoints);
-  m_ProgressFillImage->SetFill(m_StartProgress);
+  m_ProgressFillImage->SetFill(data.ProgressFraction(m_StartPoints));
   if (m_StartCheckpointIndex < data.CheckPointCount() - 1) {
     WriteProgress(data.GetCheckPointProgressPoints(m_StartPoints),
                   data.CheckPointRequiredPoints(m_StartCheckpointIndex));
@@ -49,37 +47,31 @@ void SeasonPassProgressBar::GainProgressAnim() {
   const SeasonPassData& data = Data();
   m_IsRunAnim = true;
   const Tweener tweens = Tweens();
-  Sequence sequence = tweens.Chain().Interval(kStartPause);
-  float from = m_ProgressFillImage->Fill();
-  while (m_CurrentCheckpointIndex < m_TargetCheckpointIndex) {
-    const int next = m_CurrentCheckpointIndex + 1;
-    const int need = data.CheckPointRequiredPoints(m_CurrentCheckpointIndex);
-    const int p0 = data.GetCheckPointProgressPoints(m_CurrentPoints);
-    sequence =
-        sequence.Append(tweens.Value(from, 1, kLapTime, [this](float fill) { m_ProgressFillImage->SetFill(fill); }))
-            .Join(tweens.Count(p0, need, kLapTime, [this, need](int value) { WriteProgress(value, need); }))
-            .Append(tweens.PunchScale(m_CheckpointIndexText->node, Vec3(kPunch), kPunchTime))
-            .Call([this, next] { SetupIndexText(next); })
-            .Interval(kAfterPunch)
-            .Call([this, next] {
-              if (next != m_TargetCheckpointIndex) return;
-              kit::Burst(*m_EffectUnlock);
-              PlayOnProgressFinishAnim();
-            });
-    m_CurrentPoints += need - p0;
-    m_CurrentCheckpointIndex = next;
-    from = 0;
-  }
-  if (m_TargetCheckpointIndex < data.CheckPointCount() - 1) {
-    const int need = data.CheckPointRequiredPoints(m_TargetCheckpointIndex);
-    const int start = data.GetCheckPointProgressPoints(m_CurrentPoints);
-    const int target = data.GetCheckPointProgressPoints(m_TargetPoints);
-    sequence = sequence
-                   .Append(tweens.Value(from, m_TargetProgress, kLastStretchTime,
-                                        [this](float fill) { m_ProgressFillImage->SetFill(fill); }))
-                   .Join(tweens.Count(start, target, kLastStretchTime,
-                                      [this, need](int value) { WriteProgress(value, need); }));
-  } else {
+  // Milestone k of the track is checkpoint k, so each lap ends at the checkpoint that its index names.
+  const kit::MilestoneTrack::Replay replay{
+      .pause = kStartPause,
+      .lapTime = kLapTime,
+      .restTime = kLastStretchTime,
+      .fill =
+          [this, tweens](float from, float to, float time) {
+            return tweens.Value(from, to, time, [this](float fill) { m_ProgressFillImage->SetFill(fill); });
+          },
+      .caption = [this](int value, int need) { WriteProgress(value, need); },
+      .atMilestone =
+          [this, tweens](Sequence sequence, const kit::MilestoneTrack::Lap& lap) {
+            const int next = lap.index;
+            return sequence.Append(tweens.PunchScale(m_CheckpointIndexText->node, Vec3(kPunch), kPunchTime))
+                .Call([this, next] { SetupIndexText(next); })
+                .Interval(kAfterPunch)
+                .Call([this, next] {
+                  if (next != m_TargetCheckpointIndex) return;
+                  kit::Burst(*m_EffectUnlock);
+                  PlayOnProgressFinishAnim();
+                });
+          }};
+  const kit::MilestoneTrack track = data.Track();
+  Sequence sequence = kit::MilestoneTrack::Play(tweens, track.Laps(m_StartPoints, m_TargetPoints), replay);
+  if (track.At(m_TargetPoints).isPastEnd) {
     sequence = sequence.Call([this] { m_ProgressFillImage->Caption().SetText(Localizes::Get(LocalizedKey::ENDED)); });
   }
   sequence.OnComplete([this] {

@@ -35,10 +35,8 @@ class SeasonPassProgressBar : public Component {
 
   bool m_IsRunAnim = false;
   bool onFinishAnimFlag = false;
-  float m_StartProgress = 0;
-  float m_TargetProgress = 0;
-  int m_StartPoints = -1, m_TargetPoints = -1, m_CurrentPoints = -1;
-  int m_StartCheckpointIndex = -1, m_TargetCheckpointIndex = -1, m_CurrentCheckpointIndex = -1;
+  int m_StartPoints = -1, m_TargetPoints = -1;
+  int m_StartCheckpointIndex = -1, m_TargetCheckpointIndex = -1;
 };
 
 }  // namespace velmora

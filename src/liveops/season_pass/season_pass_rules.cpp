@@ -1,10 +1,12 @@
 #include "liveops/season_pass/season_pass_rules.h"
 
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "economy/lives/heart_manager.h"
 #include "engine/base/enum_names.h"
 #include "liveops/claim.h"
+#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_data.h"
 #include "services/analytics/vl_analytics.h"
 
@@ -68,6 +70,14 @@ void ClampSeasonPassEnteredTime() {
       std::max(user.last_joined_season_pass_event_enteredTime, user.last_joined_season_pass_event_startedtime);
 }
 
+void ListenSeasonPassToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::SeasonPass, [](const LevelWon&) {
+    if (!EventManager::instance || !EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) return;
+    UserData& record = *User::data;
+    record.season_pass_points = SaturatingAdd(record.season_pass_points, 1);
+  });
+}
+
 void RefreshDataSeasonPassEvent() {
   const SeasonPassData& pass = SeasonPassListData::Pass();
   const auto season = SeasonPassData::eventData();
@@ -84,7 +94,7 @@ void RefreshDataSeasonPassEvent() {
   user.last_joined_season_pass_event_currency = pass.seasonPassTokenName;
   user.inSeasonPassEventTime = false;
   UpdateNumberOfSeasonPassCheckPoints(pass.CheckPointCount());
-  VL_Analytics::LiveOpsStart(user.season_pass_event_id, Const::SEASON_PASS_NAME, pass.CheckPointCount(),
+  VL_Analytics::LiveOpsStart(user.season_pass_event_id, SEASON_PASS_NAME, pass.CheckPointCount(),
                              user.last_joined_season_pass_event_currency);
 }
 
@@ -107,7 +117,7 @@ int ClaimSeasonPassBankBonus() {
         user.season_pass_last_claim_bank_bonus_points =
             user.season_pass_points / SeasonPassData::kBankBonusPoints * SeasonPassData::kBankBonusPoints;
       },
-      reward, Const::SEASON_PASS_NAME);
+      reward, SEASON_PASS_NAME);
   return reward.inGameItemList.front().amount;
 }
 
@@ -116,7 +126,7 @@ void PushSeasonPassFinishedAnalytic(bool isFinishedWhenAllRewardClaimed) {
   if (!user.inSeasonPassEventTime) return;
   ClampSeasonPassEnteredTime();
   const DateTime until = isFinishedWhenAllRewardClaimed ? Clock::Now() : user.last_joined_season_pass_event_endedtime;
-  VL_Analytics::LiveOpsFinish(user.season_pass_event_id, Const::SEASON_PASS_NAME, user.season_pass_total_checkpoints,
+  VL_Analytics::LiveOpsFinish(user.season_pass_event_id, SEASON_PASS_NAME, user.season_pass_total_checkpoints,
                               user.season_pass_current_checkpoint_index, user.last_joined_season_pass_event_currency,
                               SecondsSinceJoined(until), -1, ActionType::auto_, ActionType::auto_);
   // The report at the last checkpoint keeps the player in the season, which still runs.
@@ -125,23 +135,23 @@ void PushSeasonPassFinishedAnalytic(bool isFinishedWhenAllRewardClaimed) {
 
 void PushSeasonPassMilestoneAnalytic(int milestoneIndex) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMileStone(user.season_pass_event_id, Const::SEASON_PASS_NAME, user.season_pass_total_checkpoints,
-                                 milestoneIndex, fmt::format("{} {}", Const::SEASON_PASS_NAME, milestoneIndex),
+  VL_Analytics::LiveOpsMileStone(user.season_pass_event_id, SEASON_PASS_NAME, user.season_pass_total_checkpoints,
+                                 milestoneIndex, fmt::format("{} {}", SEASON_PASS_NAME, milestoneIndex),
                                  user.last_joined_season_pass_event_currency, SecondsSinceJoined(Clock::Now()),
                                  ActionType::auto_);
 }
 
 void PushSeasonPassMilestoneClaimedAnalytic(int milestoneIndex, bool isGoldReward) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMilestoneClaimed(
-      user.season_pass_event_id, Const::SEASON_PASS_NAME, user.season_pass_total_checkpoints, milestoneIndex,
-      RewardName(milestoneIndex, isGoldReward), user.last_joined_season_pass_event_currency,
-      SecondsSinceJoined(Clock::Now()), ActionType::auto_);
+  VL_Analytics::LiveOpsMilestoneClaimed(user.season_pass_event_id, SEASON_PASS_NAME, user.season_pass_total_checkpoints,
+                                        milestoneIndex, RewardName(milestoneIndex, isGoldReward),
+                                        user.last_joined_season_pass_event_currency, SecondsSinceJoined(Clock::Now()),
+                                        ActionType::auto_);
 }
 
 void PushSeasonPassCurrencyTransactionAnalytic(int amount, const std::string& source) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsCurrencyTransaction(user.season_pass_event_id, Const::SEASON_PASS_NAME,
+  VL_Analytics::LiveOpsCurrencyTransaction(user.season_pass_event_id, SEASON_PASS_NAME,
                                            user.last_joined_season_pass_event_currency, amount, source,
                                            user.season_pass_points, ActionType::auto_);
 }

@@ -18,6 +18,8 @@ void MarkSeasonPassReward(int checkPointIndex, bool isGold);
 void ClampSeasonPassEnteredTime();
 /// Joins the running season: reports the one before, and starts afresh.
 void RefreshDataSeasonPassEvent();
+/// Lets the pass hear play: a point for each level won while a season runs.
+void ListenSeasonPassToPlay();
 
 /// Unlocks the gold pass for this season, with three lives and every gold reward reached so far, each marked and
 /// reported. Runs as part of the purchase, before its thank-you.

@@ -27,6 +27,10 @@ constexpr float kMessageBalloonY = 100;
 
 }  // namespace
 
+void SeasonPassSingleItem::SetCardPicture(const std::string& picture) {
+  if (!picture.empty()) m_Background->SetPicture(picture);
+}
+
 void SeasonPassSingleItem::Setup(const SeasonPassItemData& seasonPassItemData) {
   m_SeasonPassItemData = seasonPassItemData;
   m_SeasonPassRewardItem->node.SetActive(false);

@@ -20,6 +20,8 @@ class SeasonPassSingleItem : public Component {
   void Build(Node& root, int checkPointIndex, bool isGold);
 
   void Setup(const SeasonPassItemData& seasonPassItemData);
+  /// A season's own card behind the reward; none keeps the kit's.
+  void SetCardPicture(const std::string& picture);
   /// A gold cell shows Locked while the gold pass is off, whatever is asked.
   void SetItemState(SeasonPassSingleItemState state);
   SeasonPassSingleItemState State() const { return m_SeasonPassSingleItemState; }

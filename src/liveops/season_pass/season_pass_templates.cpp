@@ -1,11 +1,16 @@
 #include "liveops/season_pass/season_pass_templates.h"
 
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
+#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_button.h"
 #include "liveops/season_pass/season_pass_controller.h"
+#include "liveops/season_pass/season_pass_data.h"
 #include "liveops/season_pass/season_pass_intro_controller.h"
 #include "liveops/season_pass/season_pass_offer_controller.h"
+#include "liveops/season_pass/season_pass_rules.h"
 #include "liveops/season_pass/season_pass_tutorial_controller.h"
 
 namespace velmora {
@@ -15,7 +20,24 @@ void RegisterSeasonPassTemplates() {
   Templates::Register<SeasonPassIntroController>();
   Templates::Register<SeasonPassTutorialController>();
   Templates::Register<SeasonPassOfferController>();
-  HomeSlots::Fill(HomeSlot::SeasonPass, [](Node& button) { button.Build<SeasonPassButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::SeasonPass,
+      .analyticsName = SEASON_PASS_NAME,
+      .analyticsId = SEASON_PASS_ID,
+      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+      .moveUnlock =
+          [](int level, const UserData& user) {
+            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+                                          user.last_joined_season_pass_event_endedtime);
+          },
+      .outlastsSwitchOff = [](const UserData& user) { return user.season_pass_first_appear; },
+      .hasUnseenProgress =
+          [](const UserData& user) { return user.season_pass_points_to_show != user.season_pass_points; },
+      .tables = {CheckedTable(TableRank::kStore + 10, "season_pass_rewards", &SOManager::m_SeasonPassListData)},
+      .homeSlot = HomeSlot::SeasonPass,
+      .homeButton = [](Node& button) { button.Build<SeasonPassButton>(); },
+  });
+  ListenSeasonPassToPlay();
   DebugEntries::AddEventLine(InGameEventType::SeasonPass, DebugEntries::Line::UnlockOnly);
 }
 

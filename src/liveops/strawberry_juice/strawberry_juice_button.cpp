@@ -3,12 +3,9 @@
 #include "config/const.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/main_panel.h"
 #include "home/static.h"
-#include "liveops/claim.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
@@ -16,6 +13,7 @@
 #include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/milestone_track.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/rewards/reward_manager_v2.h"
 #include "ui/screens/screen_manager.h"
@@ -68,130 +66,95 @@ void StrawberryJuiceButton::ReportFinish() {
 void StrawberryJuiceButton::JoinRun(const EventData&) { RefreshDataStrawberryJuice(); }
 
 void StrawberryJuiceButton::ReportStart() {
-  VL_Analytics::LiveOpsStart(User::data->strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+  VL_Analytics::LiveOpsStart(User::data->strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
                              EnumName(Juice().itemCollect));
 }
 
 void StrawberryJuiceButton::OnEnable() {
   m_TimeRemain = EventManager::instance->GetRemainTime(kJuice);
-  TimeManager::onASecondPassedOnForeground.Add(this, &StrawberryJuiceButton::OnASecondPassedOnForeground);
-  ShowTime();
+  const auto show = [this](std::string text) {
+    m_TimeRemain = m_Countdown.Seconds();
+    if (IsEnded()) return SetupFinishedState();
+    m_Button->SetText(std::move(text));
+  };
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_TimeRemain), Bind(show), {.goesOnAfterEnd = true});
   Init();
 }
 
 void StrawberryJuiceButton::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   // A gain cut short has been paid already.
+  m_Replay.Kill();
   m_IsDoneAnim = true;
-}
-
-void StrawberryJuiceButton::OnASecondPassedOnForeground() {
-  --m_TimeRemain;
-  ShowTime();
-}
-
-void StrawberryJuiceButton::ShowTime() {
-  if (IsEnded()) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, m_TimeRemain), " "));
 }
 
 void StrawberryJuiceButton::Init() {
   const StrawberryJuiceData& juice = Juice();
-  const UserData& user = *User::data;
-  const int milestone = user.current_strawberry_juice_milestone;
-  m_ItemTocollect = {};
-  m_CurrentMilestone = milestone;
-  m_NumOfItemCollectedThisTime = m_NumOfItemUsed = m_MilestoneToIncrease = 0;
   m_ProgressBar->node.SetActive(!IsEnded());
-  if (milestone + 1 >= juice.MilestoneCount() || IsEnded()) return m_ProgressBar->SetupFinishedState();
-  m_ProgressBar->SetupProgressBar(juice);
-  const int shown = user.precollect_strawberry_juice_collected_item;
-  const int current = user.current_strawberry_juice_collected_item;
-  if (shown >= current) return;
-  m_IsDoneAnim = false;
-  m_NumOfItemCollectedThisTime = current - shown;
-  int left = current;
-  for (int i = milestone + 1; i < juice.MilestoneCount() && left >= juice.Condition(i); ++i) {
-    m_NumOfItemUsed += juice.Condition(i);
-    ++m_MilestoneToIncrease;
-    m_ItemTocollect.AddItem(juice.sbjItemList[i].InGameItemListFillterPackCard());
-    left -= juice.Condition(i);
+  if (User::data->current_strawberry_juice_milestone + 1 >= juice.MilestoneCount() || IsEnded()) {
+    return m_ProgressBar->SetupFinishedState();
   }
+  m_ProgressBar->SetupProgressBar(juice);
+  if (!StrawberryJuiceGainToShow().IsEmpty()) m_IsDoneAnim = false;
 }
 
 void StrawberryJuiceButton::GainProgressAnim() {
-  const StrawberryJuiceData& juice = Juice();
-  UserData& user = *User::data;
-  const int milestone = user.current_strawberry_juice_milestone;
+  const StrawberryJuiceGain gain = StrawberryJuiceGainToShow();
   // Nothing to pay still lets the home screen go on.
-  if (user.precollect_strawberry_juice_collected_item >= user.current_strawberry_juice_collected_item ||
-      milestone + 1 >= juice.MilestoneCount() || IsEnded()) {
+  if (gain.IsEmpty()) {
     m_IsDoneAnim = true;
     return;
   }
-  const int fromCount = user.precollect_strawberry_juice_collected_item;
-  const int newMilestone = milestone + m_MilestoneToIncrease;
-  const int left = user.current_strawberry_juice_collected_item - m_NumOfItemUsed;
-  const LiveOpsReward paid = m_ItemTocollect;
-  ClaimReward(
-      [left, newMilestone] {
-        UserData& record = *User::data;
-        record.current_strawberry_juice_collected_item = record.precollect_strawberry_juice_collected_item = left;
-        record.current_strawberry_juice_milestone = newMilestone;
-      },
-      paid, Const::STRAWBERRY_JUICE_NAME,
-      [milestone, newMilestone, count = juice.MilestoneCount()] {
-        for (int i = milestone + 1; i <= newMilestone; ++i) {
-          PushStrawberryJuiceMilestoneAnalytic(i);
-          PushStrawberryJuiceMilestoneClaimedAnalytic(i);
-        }
-        if (newMilestone + 1 >= count) PushStrawberryJuiceAnalyticFinished(true);
-      });
+  ClaimStrawberryJuiceGain(gain);
   // What was collected flies in from the middle of the screen, and the bar plays once it lands.
+  const StrawberryJuiceData& juice = Juice();
   m_IsGainStarted = false;
   Node& flying = ScreenManager::Top().Child("JuiceCounter").Sized(kCounterSize);
   const kit::Box counter = kit::Box(flying).Stretched().Row(kCounterSize.y, 4);
   counter.Icon(juice.itemConditionSprite, kCounterSize.y);
-  counter.Label(kit::Plain(fmt::format("x{}", m_NumOfItemCollectedThisTime)), kit::Outlined(40));
-  RewardManagerV2::instance->ClaimCustomItem(
-      flying, m_Button->Icon().node, Vec3(kCounterStartScale), kOne,
-      {.onComplete = Bind([this, milestone, newMilestone, fromCount, left, paid] {
-         m_IsGainStarted = true;
-         StartRoutine(CoGain(milestone, newMilestone, fromCount, left, paid));
-       }),
-       .onKill = Bind([this] {
-         if (!m_IsGainStarted) m_IsDoneAnim = true;
-       })});
+  counter.Label(kit::Plain(fmt::format("x{}", gain.collected)), kit::Outlined(40));
+  RewardManagerV2::instance->ClaimCustomItem(flying, m_Button->Icon().node, Vec3(kCounterStartScale), kOne,
+                                             {.onComplete = Bind([this, gain] {
+                                                m_IsGainStarted = true;
+                                                StartRoutine(CoGain(gain));
+                                              }),
+                                              .onKill = Bind([this] {
+                                                if (!m_IsGainStarted) m_IsDoneAnim = true;
+                                              })});
 }
 
-Routine StrawberryJuiceButton::CoGain(int fromMilestone, int toMilestone, int fromCount, int toCount,
-                                      LiveOpsReward paid) {
+Routine StrawberryJuiceButton::CoGain(StrawberryJuiceGain gain) {
   const StrawberryJuiceData& juice = Juice();
-  kit::MeterBar& meter = m_ProgressBar->Meter();
-  int start = fromCount;
-  for (int i = fromMilestone + 1; i <= toMilestone; ++i) {
-    const int need = juice.Condition(i);
-    Tweens().Fill(meter, 1, kLapTime);
-    co_await Tweens().Count(start, need, kLapTime,
-                            [&meter, need](int value) { meter.Caption().SetText(fmt::format("{}/{}", value, need)); });
-    AudioManager::PlaySfx("Ding");
-    kit::Burst(*m_ClaimItemParticle);
-    co_await Seconds(kPunchTime);
-    m_ProgressBar->SetupCurrentRewardItem(i + 1 < juice.MilestoneCount() ? &juice.sbjItemList[i + 1] : nullptr);
-    meter.SetFill(0);
-    start = 0;
-  }
-  if (toMilestone + 1 < juice.MilestoneCount()) {
-    const int need = juice.Condition(toMilestone + 1);
-    Tweens().Fill(meter, float(toCount) / float(need), kLapTime);
-    co_await Tweens().Count(start, toCount, kLapTime,
-                            [&meter, need](int value) { meter.Caption().SetText(fmt::format("{}/{}", value, need)); });
-  } else {
-    m_ProgressBar->SetupFinishedState();
-  }
-  if (!paid.inGameItemList.empty()) {
+  const kit::MilestoneTrack track = juice.Track();
+  const Handle<kit::MeterBar> meter(m_ProgressBar->Meter());
+  const kit::MilestoneTrack::Replay replay{
+      .lapTime = kLapTime,
+      .restTime = kLapTime,
+      .fill = [this, meter](float, float to, float time) { return Tweens().Fill(meter, to, time); },
+      .caption = [meter](int value, int need) { meter->Caption().SetText(fmt::format("{}/{}", value, need)); },
+      .atMilestone =
+          [this, meter](Sequence sequence, const kit::MilestoneTrack::Lap& lap) {
+            const int next = lap.index + 1;
+            return sequence
+                .Call([this] {
+                  AudioManager::PlaySfx("Ding");
+                  kit::Burst(*m_ClaimItemParticle);
+                })
+                .Interval(kPunchTime)
+                .Call([this, meter, next] {
+                  const StrawberryJuiceData& juice = Juice();
+                  m_ProgressBar->SetupCurrentRewardItem(next < juice.MilestoneCount() ? &juice.sbjItemList[next]
+                                                                                      : nullptr);
+                  meter->SetFill(0);
+                });
+          }};
+  const int to = juice.OnTrack(gain.fromMilestone, gain.fromCount + gain.collected);
+  m_Replay =
+      kit::MilestoneTrack::Play(Tweens(), track.Laps(juice.OnTrack(gain.fromMilestone, gain.fromCount), to), replay);
+  co_await m_Replay;
+  if (track.At(to).isPastEnd) m_ProgressBar->SetupFinishedState();
+  if (!gain.paid.inGameItemList.empty()) {
     RewardManagerV2::instance->ClaimMultiReward(
-        paid, {.useAnim = true, .sourceTitle = Localizes::GetString("STRAWBERRY_JUICE_TITLE")});
+        gain.paid, {.useAnim = true, .sourceTitle = Localizes::GetString("STRAWBERRY_JUICE_TITLE")});
   }
   m_IsDoneAnim = true;
 }

@@ -2,7 +2,7 @@
 
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/home_button.h"
-#include "liveops/live_ops_reward.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 
 namespace velmora {
 
@@ -15,9 +15,9 @@ class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
   void Build(Node& root);
 
   void RefreshEvent() override;
-  /// Works out what the next gain will pay.
+  /// Shows what the home screen has shown so far, and holds the home screen back when there is a gain to play.
   void Init();
-  /// Pays what Init found, then plays it. The home screen waits for IsDoneAnim.
+  /// Pays what the juice's rules find collected, then plays it. The home screen waits for IsDoneAnim.
   void GainProgressAnim();
   bool IsDoneAnim() const { return m_IsDoneAnim; }
   void SetupFinishedState() override;
@@ -28,9 +28,7 @@ class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnASecondPassedOnForeground();
-  void ShowTime();
-  Routine CoGain(int fromMilestone, int toMilestone, int fromCount, int toCount, LiveOpsReward paid);
+  Routine CoGain(StrawberryJuiceGain gain);
 
   RunFields Fields() const override;
   void ReportFinish() override;
@@ -42,11 +40,7 @@ class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
   Handle<Node> m_ClaimItemParticle;
 
   int m_TimeRemain = 0;
-  int m_NumOfItemCollectedThisTime = 0;
-  int m_NumOfItemUsed = 0;
-  int m_MilestoneToIncrease = 0;
-  int m_CurrentMilestone = -1;
-  LiveOpsReward m_ItemTocollect;
+  Sequence m_Replay;
   bool m_IsDoneAnim = true;
   bool m_IsGainStarted = false;
 };

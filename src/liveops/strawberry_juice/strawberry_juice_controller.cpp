@@ -1,11 +1,8 @@
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
-#include "home/buttons/home_slots.h"
-#include "home/main_panel.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_item.h"
@@ -18,6 +15,7 @@ namespace {
 
 constexpr auto kJuice = InGameEventType::StrawberryJuice;
 constexpr float kTutorialFontSize = 27;
+constexpr int kLayoutFrames = 3;
 
 }  // namespace
 
@@ -40,8 +38,14 @@ void StrawberryJuiceController::Init(const StrawberryJuiceData& data) {
     m_ItemList.push_back(item);
   }
   m_StrawberryJuiceProgressBar->SetupProgressBar(data);
-  ScrollTocurrentItem(User::data->current_strawberry_juice_milestone);
+  StartRoutine(CoScrollToMilestone(User::data->current_strawberry_juice_milestone));
   OnASecondPassedOnForeground();
+}
+
+Routine StrawberryJuiceController::CoScrollToMilestone(int index) {
+  // The path has its length only once it has been laid out.
+  for (int frame = 0; frame < kLayoutFrames && m_Scroll->Range() <= 0; ++frame) co_await EndOfFrame();
+  ScrollTocurrentItem(index);
 }
 
 void StrawberryJuiceController::ScrollTocurrentItem(int index) {
@@ -54,15 +58,15 @@ void StrawberryJuiceController::ScrollTocurrentItem(int index) {
 
 void StrawberryJuiceController::OnEnable() {
   m_TimeRemain = EventManager::instance->GetRemainTime(kJuice);
-  TimeManager::onASecondPassedOnForeground.Add(this, &StrawberryJuiceController::OnASecondPassedOnForeground);
+  m_Countdown.Start(*this, kit::SecondsFromNow(m_TimeRemain),
+                    Bind([this](std::string) { OnASecondPassedOnForeground(); }),
+                    {.goesOnAfterEnd = true, .showsAtOnce = false});
 }
 
-void StrawberryJuiceController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
-
 void StrawberryJuiceController::OnASecondPassedOnForeground() {
-  --m_TimeRemain;
+  m_TimeRemain = m_Countdown.Seconds();
   if (Clock::Now() > User::data->last_joined_strawberry_juice_event_endedtime) return SetupFinishedState();
-  m_TimerText->SetText(TimeUtils::FormatTime(std::max(0, m_TimeRemain), " "));
+  m_TimerText->SetText(kit::Countdown::Text(m_TimeRemain));
 }
 
 void StrawberryJuiceController::SetupFinishedState() {
@@ -88,14 +92,7 @@ void StrawberryJuiceController::OpenTutorial() {
 void StrawberryJuiceController::OnClickPlayButton() { Static::GoToGame(); }
 
 void StrawberryJuiceController::OnKeyBack() {
-  if (m_IsFinish) {
-    if (const auto panel = Scenes::Find<MainPanel>(Inactive::Include)) {
-      if (const auto button = panel->node.FindDescendant(HomeSlots::Name(HomeSlot::StrawberryJuice))) {
-        button->SetActive(false);
-      }
-    }
-    EventManager::instance->RemoveEventFromLists(kJuice);
-  }
+  if (m_IsFinish) RetireEndedEvent(kJuice, HomeSlot::StrawberryJuice);
   ScreenManager::Close(*this);
 }
 

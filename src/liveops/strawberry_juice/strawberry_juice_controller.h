@@ -1,6 +1,7 @@
 #pragma once
 
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -31,8 +32,8 @@ class StrawberryJuiceController : public Component, public IKeyBack {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnASecondPassedOnForeground();
+  Routine CoScrollToMilestone(int index);
 
   Handle<kit::Plate> m_TimerText;
   Handle<ScrollView> m_Scroll;
@@ -45,6 +46,7 @@ class StrawberryJuiceController : public Component, public IKeyBack {
   Handles<StrawberryJuiceItem> m_ItemList;
   bool m_IsFinish = false;
   int m_TimeRemain = 0;
+  kit::Countdown m_Countdown;
 };
 
 /// "12 red cups": this many of the items that the juice counts, in the player's language.

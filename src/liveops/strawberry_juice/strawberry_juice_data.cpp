@@ -13,8 +13,19 @@ StrawberryJuiceItemData RemoteStrawberryJuiceItemData::ToStrawberryJuiceData() c
   milestone.milestoneId = milestoneId;
   milestone.collectCondition = collectCodition;
   milestone.inGameItemList = ToInGameItemList();
-  milestone.name = fmt::format("{} {}", Const::STRAWBERRY_JUICE_NAME, milestoneId);
+  milestone.name = fmt::format("{} {}", STRAWBERRY_JUICE_NAME, milestoneId);
   return milestone;
+}
+
+kit::MilestoneTrack StrawberryJuiceData::Track() const {
+  std::vector<int> steps;
+  for (const StrawberryJuiceItemData& milestone : sbjItemList) steps.push_back(milestone.collectCondition);
+  return kit::MilestoneTrack::FromSteps(steps);
+}
+
+int StrawberryJuiceData::OnTrack(int paidMilestone, int count) const {
+  const bool hasPaid = paidMilestone >= 0 && paidMilestone < MilestoneCount();
+  return SaturatingAdd(hasPaid ? Track().Condition(paidMilestone) : 0, count);
 }
 
 std::string StrawberryJuiceData::ChestFor(size_t items) const {

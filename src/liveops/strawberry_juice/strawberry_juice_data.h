@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+/// The event's name in analytics and as a reward source, and its id in analytics.
+inline constexpr char STRAWBERRY_JUICE_NAME[] = "Strawberry Juice";
+inline constexpr int STRAWBERRY_JUICE_ID = 12;
+
 /// One milestone. Its name is the source of its grant and its name in analytics.
 struct StrawberryJuiceItemData : LiveOpsReward {
   /// Its place in the chain.
@@ -25,6 +29,11 @@ struct StrawberryJuiceData {
   int MilestoneCount() const { return int(sbjItemList.size()); }
   /// The amount that milestone `index` needs, for an index within the chain.
   int Condition(int index) const { return sbjItemList.at(index).collectCondition; }
+  /// The milestones' amounts added up: the juice counts afresh after each milestone, so that a count of `n` after
+  /// milestone `m` stands at `n` past that milestone's condition on the track.
+  kit::MilestoneTrack Track() const;
+  /// Where the record's count after its last paid milestone stands on the track.
+  int OnTrack(int paidMilestone, int count) const;
   /// The chest for a reward of this many items; empty for a single one.
   std::string ChestFor(size_t items) const;
 

@@ -14,6 +14,8 @@ constexpr float kTopHeight = 250;
 constexpr float kPathX = -230;
 constexpr float kPathWidth = 18;
 constexpr float kNumberSize = 84;
+constexpr float kJuiceIconSize = 70;
+constexpr float kJuiceIconDrop = 40;
 
 }  // namespace
 
@@ -86,10 +88,11 @@ void StrawberryJuiceProgressBar::Build(Node& root, bool compact) {
 
 void StrawberryJuiceButton::Build(Node& root) {
   BuildButton(root, "events/strawberry", {}, &StrawberryJuiceButton::OnButtonTap);
-  // Across the disc's foot, above the tag, as wide as the disc.
+  // A smaller strawberry, higher up, so that the bar across the disc's foot leaves it whole.
+  m_Button->Icon().node.Sized(kJuiceIconSize, kJuiceIconSize).At(0, -kJuiceIconDrop);
   m_ProgressBar = kit::Box(m_Button->Face())
-                      .At(Anchor::Bottom, 0, 64)
-                      .Child("Bar", {104, 32})
+                      .At(Anchor::Bottom, 0, 52)
+                      .Child("Bar", {104, 30})
                       .Build<StrawberryJuiceProgressBar>(true);
   m_ClaimItemParticle = kit::Box(m_Button->Face()).Child("Sparkle");
 }

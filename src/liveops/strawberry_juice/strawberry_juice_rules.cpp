@@ -2,12 +2,13 @@
 
 #include "boosters/hud/floating_effect.h"
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
+#include "liveops/claim.h"
 #include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
 #include "puzzle/controller/game_controller.h"
-#include "puzzle/tray/pack_coffee.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -29,26 +30,74 @@ std::string MilestoneName(int index) {
 
 }  // namespace
 
+StrawberryJuiceGain StrawberryJuiceGainToShow() {
+  const StrawberryJuiceData& juice = Juice();
+  const UserData& user = *User::data;
+  StrawberryJuiceGain gain;
+  gain.fromMilestone = gain.toMilestone = user.current_strawberry_juice_milestone;
+  gain.fromCount = user.precollect_strawberry_juice_collected_item;
+  gain.toCount = user.current_strawberry_juice_collected_item;
+  const bool isOver = Clock::Now() > user.last_joined_strawberry_juice_event_endedtime;
+  if (gain.fromCount >= gain.toCount || gain.fromMilestone + 1 >= juice.MilestoneCount() || isOver) {
+    gain.toCount = gain.fromCount;
+    return gain;
+  }
+  gain.collected = gain.toCount - gain.fromCount;
+  const kit::MilestoneTrack track = juice.Track();
+  const int reached = track.At(juice.OnTrack(gain.fromMilestone, gain.toCount)).index;
+  for (int i = gain.fromMilestone + 1; i < reached; ++i) {
+    gain.paid.AddItem(juice.sbjItemList[i].InGameItemListFillterPackCard());
+    gain.toCount -= juice.Condition(i);
+  }
+  gain.toMilestone = std::max(gain.fromMilestone, reached - 1);
+  return gain;
+}
+
+void ClaimStrawberryJuiceGain(const StrawberryJuiceGain& gain) {
+  ClaimReward(
+      [left = gain.toCount, milestone = gain.toMilestone] {
+        UserData& record = *User::data;
+        record.current_strawberry_juice_collected_item = record.precollect_strawberry_juice_collected_item = left;
+        record.current_strawberry_juice_milestone = milestone;
+      },
+      gain.paid, STRAWBERRY_JUICE_NAME,
+      [from = gain.fromMilestone, to = gain.toMilestone, count = Juice().MilestoneCount()] {
+        for (int i = from + 1; i <= to; ++i) {
+          PushStrawberryJuiceMilestoneAnalytic(i);
+          PushStrawberryJuiceMilestoneClaimedAnalytic(i);
+        }
+        if (to + 1 >= count) PushStrawberryJuiceAnalyticFinished(true);
+      });
+}
+
 bool IsCollectingStrawberryJuice() {
   const UserData& user = *User::data;
   return EventManager::instance && EventManager::instance->CheckActiveEvent(kJuice) && user.in_strawberry_juice_time &&
          Clock::Now() < user.last_joined_strawberry_juice_event_endedtime;
 }
 
-void CollectStrawberryJuice(const PackCoffee& pack) {
+void CollectStrawberryJuice(const TrayLeft& tray) {
   if (!IsCollectingStrawberryJuice() || !GameController::instance) return;
   const StrawberryJuiceData& juice = Juice();
   int count = 0;
   if (juice.itemCollect == ItemCollectCondition::Cup) {
-    count = int(std::ranges::count(pack.elementColors, juice.color));
-  } else if (!pack.IsMultiColorInPack() && pack.PackColor() == juice.color) {
+    count = int(std::ranges::count(tray.colors, juice.color));
+  } else if (!tray.isMultiColor && tray.color == juice.color) {
     count = 1;
   }
   if (count <= 0) return;
   GameController::instance->OnCollectStrawberryJuiceEvent(count);
   if (const auto texts = FloatingEffectController::instance) {
-    texts->ShowFloatingEffect(pack.node, fmt::format("+{}", count), juice.itemConditionSprite, false);
+    texts->ShowFloatingEffect(tray.tray, fmt::format("+{}", count), juice.itemConditionSprite, false);
   }
+}
+
+void ListenStrawberryJuiceToPlay() {
+  PlayFacts::Listen<TrayLeft>(Hearer::StrawberryJuice, CollectStrawberryJuice);
+  PlayFacts::Listen<LevelWon>(Hearer::StrawberryJuice,
+                              [](const LevelWon& won) { AddStrawberryJuiceCollectedItem(won.juice); });
+  PlayFacts::Listen<WinSettled>(Hearer::StrawberryJuice,
+                                [](const WinSettled& settled) { AddStrawberryJuiceCollectedItem(settled.juice); });
 }
 
 void AddStrawberryJuiceCollectedItem(int itemCount) {
@@ -69,8 +118,8 @@ void AddStrawberryJuiceDebugPoints(int itemCount) {
 
 void PushStrawberryJuiceCurrencyTransactionAnalytic(int amount, const std::string& source) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsCurrencyTransaction(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Currency(), amount,
-                                           source, user.total_strawberry_juice_collected_item, ActionType::auto_);
+  VL_Analytics::LiveOpsCurrencyTransaction(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Currency(), amount, source,
+                                           user.total_strawberry_juice_collected_item, ActionType::auto_);
 }
 
 void RefreshDataStrawberryJuice() {
@@ -103,23 +152,23 @@ void PushStrawberryJuiceAnalyticFinished(bool isFinishedWhenAllRewardClaimed) {
   ClampStrawberryJuiceEnteredTime();
   const DateTime until =
       isFinishedWhenAllRewardClaimed ? Clock::Now() : user.last_joined_strawberry_juice_event_endedtime;
-  VL_Analytics::LiveOpsFinish(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+  VL_Analytics::LiveOpsFinish(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
                               user.current_strawberry_juice_milestone + 1, Currency(), SecondsSinceEntered(until), -1,
                               ActionType::auto_, ActionType::auto_);
 }
 
 void PushStrawberryJuiceMilestoneAnalytic(int milestoneIndex) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMileStone(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+  VL_Analytics::LiveOpsMileStone(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
                                  milestoneIndex, MilestoneName(milestoneIndex), Currency(),
                                  SecondsSinceEntered(Clock::Now()), ActionType::auto_);
 }
 
 void PushStrawberryJuiceMilestoneClaimedAnalytic(int milestoneIndex) {
   const UserData& user = *User::data;
-  VL_Analytics::LiveOpsMilestoneClaimed(user.strawberry_juice_id, Const::STRAWBERRY_JUICE_NAME,
-                                        Juice().MilestoneCount(), milestoneIndex, MilestoneName(milestoneIndex),
-                                        Currency(), SecondsSinceEntered(Clock::Now()), ActionType::auto_);
+  VL_Analytics::LiveOpsMilestoneClaimed(user.strawberry_juice_id, STRAWBERRY_JUICE_NAME, Juice().MilestoneCount(),
+                                        milestoneIndex, MilestoneName(milestoneIndex), Currency(),
+                                        SecondsSinceEntered(Clock::Now()), ActionType::auto_);
 }
 
 }  // namespace velmora

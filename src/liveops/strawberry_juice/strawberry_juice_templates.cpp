@@ -1,16 +1,42 @@
 #include "liveops/strawberry_juice/strawberry_juice_templates.h"
 
+#include "config/const.h"
+#include "config/registry/live_events.h"
+#include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "home/buttons/home_slots.h"
+#include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
+#include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
 #include "liveops/strawberry_juice/strawberry_juice_rules.h"
 
 namespace velmora {
 
 void RegisterStrawberryJuiceTemplates() {
   Templates::Register<StrawberryJuiceController>();
-  HomeSlots::Fill(HomeSlot::StrawberryJuice, [](Node& button) { button.Build<StrawberryJuiceButton>(); });
+  LiveEvents::Register({
+      .kind = InGameEventType::StrawberryJuice,
+      .analyticsName = STRAWBERRY_JUICE_NAME,
+      .analyticsId = STRAWBERRY_JUICE_ID,
+      .unlockLevel = &Const::LEVEL_UNLOCK_STRAWBERRY_JUICE,
+      .tables = {CheckedTable(TableRank::kRewardChain + 20, "strawberry_juice_rewards",
+                              &SOManager::m_StrawberryJuiceEventData)},
+      .homeSlot = HomeSlot::StrawberryJuice,
+      .homeButton = [](Node& button) { button.Build<StrawberryJuiceButton>(); },
+      .intro = IntroType::StrawberryJuice,
+      // The strawberries that the level has gathered, which a loss leaves behind.
+      .stake = EventStake{40,
+                          [](const LevelStakes& level) -> std::optional<LoseStake> {
+                            const int gathered = level.strawberryToken;
+                            if (gathered <= 0 || !User::data->in_strawberry_juice_time ||
+                                EventManager::instance->GetRemainTime(InGameEventType::StrawberryJuice) <= 0)
+                              return {};
+                            return LoseStake{fmt::format("x{}", gathered), "events/strawberry",
+                                             [gathered](Node& place) { ShowStrawberryJuiceAtStake(place, gathered); }};
+                          }},
+  });
+  ListenStrawberryJuiceToPlay();
   DebugEntries::AddEventLine(InGameEventType::StrawberryJuice, DebugEntries::Line::TimeAndUnlock);
   DebugEntries::AddButton("OnAddStrawberryJuicePoint", "+200 strawberries", [] { AddStrawberryJuiceDebugPoints(200); });
 }

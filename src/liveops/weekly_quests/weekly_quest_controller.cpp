@@ -1,12 +1,12 @@
 #include "liveops/weekly_quests/weekly_quest_controller.h"
 
-#include "core/time_manager.h"
 #include "core/user.h"
 #include "liveops/weekly_quests/weekly_quest_data.h"
 #include "liveops/weekly_quests/weekly_quest_item.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "liveops/weekly_quests/weekly_quest_milestone.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/milestone_track.h"
 #include "ui/popups/information_controller.h"
 
 namespace velmora {
@@ -33,7 +33,10 @@ void WeeklyQuestController::Setup() {
   }
 
   const auto& chests = WeeklyQuestListData::Get().weeklyQuestRewardDatas;
-  const int goal = chests.empty() ? 0 : std::max(1, chests.back().requiredStars);
+  std::vector<int> conditions;
+  for (const WeeklyQuestRewardData& chest : chests) conditions.push_back(chest.requiredStars);
+  const kit::MilestoneTrack milestones(std::move(conditions));
+  const int goal = chests.empty() ? 0 : std::max(1, milestones.Last());
   const int stars = quests.Stars();
   m_StarBar->SetProgress(std::min(stars, goal), goal);
   // Each chest stands over the point of the bar where its stars are reached.
@@ -43,31 +46,25 @@ void WeeklyQuestController::Setup() {
     const bool isThere = chest < int(chests.size());
     place.SetActive(isThere);
     if (!isThere) continue;
-    const float fraction = std::clamp(float(chests[chest].requiredStars) / float(goal), 0.f, 1.f);
+    const float fraction = milestones.PlaceOf(chest);
     const float half = place.Size().x / 2;
     place.SetAnchoredPosition(Vec2(std::max(fraction * track - track / 2, half - track / 2), 0));
     m_Milestones[chest]->Setup(chests[chest].requiredStars, chest);
   }
   m_WeekEnd = WeeklyQuestManager::WeekEnd();
   m_IsSetUp = true;
-  OnASecondPassedOnForeground();
+  StartCountdown();
 }
 
-void WeeklyQuestController::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &WeeklyQuestController::OnASecondPassedOnForeground);
-  OnASecondPassedOnForeground();
-}
-
-void WeeklyQuestController::OnDisable() {
-  TimeManager::onASecondPassedOnForeground.Remove(this, &WeeklyQuestController::OnASecondPassedOnForeground);
-}
-
-void WeeklyQuestController::OnASecondPassedOnForeground() {
+void WeeklyQuestController::StartCountdown() {
   // The screen is enabled before it is set up.
   if (!m_IsSetUp) return;
-  const int seconds = int((m_WeekEnd - Clock::Now()).TotalSeconds());
-  m_TimeText->SetSeconds(std::max(0, seconds));
-  if (seconds > 0 || m_IsClaiming) return;
+  m_Countdown.Start(*this, m_WeekEnd, Bind(&WeeklyQuestController::ShowTimeLeft), {.goesOnAfterEnd = true});
+}
+
+void WeeklyQuestController::ShowTimeLeft(std::string text) {
+  m_TimeText->SetText(std::move(text));
+  if (m_Countdown.Seconds() > 0 || m_IsClaiming) return;
   // The week is over: its successor's quests.
   WeeklyQuestManager::instance->RefreshWeeklyQuest();
   Setup();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -28,13 +29,14 @@ class WeeklyQuestController : public Component, public IKeyBack {
   void BlockInput();
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnASecondPassedOnForeground();
+  void StartCountdown();
+  // A week that is over gives way to the next one's quests.
+  void ShowTimeLeft(std::string text);
   void OpenTutorial();
 
   Handle<Node> m_Shield;
   Handle<kit::Plate> m_TimeText;
+  kit::Countdown m_Countdown;
   Handle<kit::MeterBar> m_StarBar;
   Handle<Node> m_ChestTrack;
   Handles<WeeklyQuestMilestone> m_Milestones;

@@ -118,8 +118,8 @@ std::vector<std::pair<std::string, const WeeklyQuestData*>> WeeklyQuestManager::
 }
 
 int WeeklyQuestManager::Progress(const std::string& key) const {
-  const auto found = User::data->weekly_progress.find(key);
-  return found == User::data->weekly_progress.end() ? 0 : found->second.progress;
+  const WeeklyProgress* found = User::data->weekly_progress.Find(key);
+  return found ? found->progress : 0;
 }
 
 DateTime WeeklyQuestManager::WeekEnd() { return Clock::Now() + TimeUtils::GetTimeToNextTuesday(); }
@@ -165,7 +165,7 @@ void WeeklyQuestManager::ResetProgress(const std::string& resetCondition) {
 int WeeklyQuestManager::Stars() const {
   int stars = 0;
   for (const auto& [key, quest] : WeekQuests()) {
-    if (User::data->weekly_progress.at(key).progress >= quest->amount) stars += quest->reward;
+    if (Progress(key) >= quest->amount) stars += quest->reward;
   }
   return stars;
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
+#include "core/localizes.h"
 #include "core/refreshable_currency.h"
 #include "liveops/weekly_quests/weekly_quest_controller.h"
 #include "liveops/weekly_quests/weekly_quest_data.h"
@@ -49,7 +50,8 @@ void WeeklyQuestMilestone::ClaimReward() {
   const InGameItemData shown(chest.name, chest.InGameItemListFillterPackCard());
   Tweens().After(kPresentDelay, [shown] {
     RefreshableCurrency::RefreshAll();
-    RewardManagerV2::instance->ClaimMultiReward(shown);
+    RewardManagerV2::instance->ClaimMultiReward(shown,
+                                                {.sourceTitle = Localizes::GetString("EVENT_NAME_WEEKLY_QUEST")});
   });
 }
 

@@ -2,8 +2,6 @@
 
 #include "config/const.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
 #include "home/buttons/play_button.h"
 #include "home/main_panel.h"
@@ -63,12 +61,11 @@ void LiveOpsWinStreakButton::ReportFinish() {
 void LiveOpsWinStreakButton::JoinRun(const EventData&) { RefreshDataLiveOpsWinStreak(); }
 
 void LiveOpsWinStreakButton::ReportStart() {
-  VL_Analytics::LiveOpsStart(User::data->win_streak_id, Const::WIN_STREAK_NAME,
-                             LiveOpsWinStreakEventData::Live().RewardCount(), Const::WIN_STREAK_CURRENCY);
+  VL_Analytics::LiveOpsStart(User::data->win_streak_id, WIN_STREAK_NAME,
+                             LiveOpsWinStreakEventData::Live().RewardCount(), WIN_STREAK_CURRENCY);
 }
 
 void LiveOpsWinStreakButton::OnEnable() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsWinStreakButton::OnASecondPassedOnForeground);
   Init();
   CheckAvailableReward();
   UpdateUI();
@@ -79,7 +76,6 @@ void LiveOpsWinStreakButton::OnDisable() {
   ProgressHomeButton::OnDisable();
   User::data->last_open_home_win_streak_count = User::data->win_streak;
   User::Save();
-  TimeManager::onASecondPassedOnForeground.Remove(this);
 }
 
 void LiveOpsWinStreakButton::Init() {
@@ -87,30 +83,8 @@ void LiveOpsWinStreakButton::Init() {
   const int shown = user.last_open_home_win_streak_count;
   const int streak = user.win_streak;
   m_WinstreakCount->SetText(std::to_string(shown));
-  int previous = 0;
-  int completed = 0;
-  float start = 1;
-  float target = 1;
-  bool hasStart = false;
-  const auto& rewards = LiveOpsWinStreakEventData::Active().rewardData.liveOpsReward;
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    const int condition = rewards[i].collectCondition;
-    if (shown >= condition) {
-      previous = condition;
-      continue;
-    }
-    const float span = float(condition - previous);
-    if (!hasStart) start = float(shown - previous) / span;
-    hasStart = true;
-    if (streak < condition) {
-      target = float(streak - previous) / span;
-      break;
-    }
-    previous = condition;
-    if (i + 1 < rewards.size()) ++completed;
-    target = 1;
-  }
-  Setup(start, target, completed, streak - shown);
+  const auto ring = TrackOf(LiveOpsWinStreakEventData::Active().rewardData.liveOpsReward).Between(shown, streak);
+  Setup(ring.start, ring.target, ring.laps, streak - shown);
   const int gain = streak - shown;
   m_ProgressText->SetText(gain > 0 ? fmt::format("+{}", gain) : gain < 0 ? std::to_string(gain) : "");
   if (!CheckIfRunProgress()) CountStreak();
@@ -147,14 +121,15 @@ void LiveOpsWinStreakButton::UpdateUI() {
   m_IsFinish = false;
   m_WinstreakBadge->SetActive(true);
   SetupPlayButtonProgressingBar();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), " "));
-}
-
-void LiveOpsWinStreakButton::OnASecondPassedOnForeground() {
-  if (m_IsFinish) return;
-  --User::data->win_streak_time_remain;
-  if (IsEnded()) return SetupFinishedState();
-  m_Button->SetText(TimeUtils::FormatTime(std::max(0, User::data->win_streak_time_remain), " "));
+  // The record's time left follows the countdown: the screen reads it.
+  const DateTime end = kit::SecondsFromNow(User::data->win_streak_time_remain);
+  const auto show = [this, end](std::string text) {
+    User::data->win_streak_time_remain = int((end - Clock::Now()).TotalSeconds());
+    if (!IsEnded()) return void(m_Button->SetText(std::move(text)));
+    m_Countdown.Stop();
+    SetupFinishedState();
+  };
+  m_Countdown.Start(*this, end, Bind(show), {.goesOnAfterEnd = true});
 }
 
 void LiveOpsWinStreakButton::SetupFinishedState() {

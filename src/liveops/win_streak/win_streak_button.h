@@ -37,7 +37,6 @@ class LiveOpsWinStreakButton : public ProgressHomeButton, public EventLifeCycle 
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnASecondPassedOnForeground();
   void CountStreak();
 
   RunFields Fields() const override;

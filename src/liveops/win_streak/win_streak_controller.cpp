@@ -1,11 +1,9 @@
 #include "liveops/win_streak/win_streak_controller.h"
 
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "core/user.h"
+#include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
 #include "liveops/win_streak/drone_controller.h"
 #include "liveops/win_streak/win_streak_button.h"
 #include "liveops/win_streak/win_streak_floor.h"
@@ -43,7 +41,6 @@ void LiveOpsWinStreakController::Open(ScreenOptions options) {
 }
 
 void LiveOpsWinStreakController::Init(const LiveOpsWinStreakEventData& data) {
-  TimeManager::onASecondPassedOnForeground.Add(this, &LiveOpsWinStreakController::OnASecondPassedOnForeground);
   SetupData(data);
   SetupLevelOfTower();
   SetupTimeRemain();
@@ -133,7 +130,8 @@ void LiveOpsWinStreakController::FollowArrow() {
 
 Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
   co_await NextFrame();
-  UserData& user = *User::data;
+  // Read now; after a wait the record is asked again, as a screen never holds it across frames.
+  const UserData& user = *User::data;
   const int shown = user.last_open_popup_win_streak_count;
   const int streak = user.win_streak;
   const int livesBefore = user.win_streak_last_lives;
@@ -158,7 +156,7 @@ Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
   m_ProgressArrow->SetActive(true);
   m_ProgressArrowText->node.SetActive(false);
   const float time = std::min((steps < kQuickFrom ? kStepTime : kQuickStepTime) * float(steps), kMostClimbTime);
-  user.last_open_popup_win_streak_count = streak;
+  User::data->last_open_popup_win_streak_count = streak;
   co_await Tweens()
       .Value(m_FilledProgress->Fill(), GetCurrentValueFillAmount(streak), time,
              [this](float fill) {
@@ -168,10 +166,10 @@ Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
       .Eased(Ease::Linear);
 
   m_DronzeObject->PlayAnimReFillLives(livesBefore, livesNow, increased);
-  user.win_streak_last_lives = livesNow;
+  User::data->win_streak_last_lives = livesNow;
   m_ProgressArrowText->SetText(std::to_string(streak));
   m_ProgressArrowText->node.SetActive(true);
-  const bool onAFloor = user.win_streak_reached_milestones > 0 && streak == LastReachedFloorCondition();
+  const bool onAFloor = User::data->win_streak_reached_milestones > 0 && streak == LastReachedFloorCondition();
   m_ProgressArrow->SetActive(streak != 0 && !onAFloor);
   co_await CoDroneMoveUp();
 }
@@ -190,14 +188,15 @@ Routine LiveOpsWinStreakController::CoDroneMoveUp() {
 
 void LiveOpsWinStreakController::SetupTimeRemain() {
   const UserData& user = *User::data;
-  if (user.win_streak_time_remain > 0 && Clock::Now() < user.last_win_streak_ended_event_time) {
-    m_RemainTime->SetText(TimeUtils::FormatTime(user.win_streak_time_remain, " "));
-    return;
-  }
-  m_RemainTime->SetText(Localizes::Get(LocalizedKey::ENDED));
-  m_DesciptionText->SetText(Localizes::GetString("MESSAGE_FINISHED_WIN_STREAK"));
-  m_IsFinish = true;
-  m_TutorialButton->SetActive(false);
+  const DateTime end =
+      std::min(kit::SecondsFromNow(user.win_streak_time_remain), user.last_win_streak_ended_event_time);
+  const auto finish = [this] {
+    m_DesciptionText->SetText(Localizes::GetString("MESSAGE_FINISHED_WIN_STREAK"));
+    m_IsFinish = true;
+    m_TutorialButton->SetActive(false);
+  };
+  m_Countdown.Start(*this, end, *m_RemainTime,
+                    {.finished = Localizes::Get(LocalizedKey::ENDED), .onEnd = Bind(finish)});
 }
 
 void LiveOpsWinStreakController::OnEnable() {
@@ -210,7 +209,6 @@ void LiveOpsWinStreakController::OnDisable() {
   UserData& user = *User::data;
   user.last_open_popup_win_streak_count = user.win_streak;
   user.win_streak_last_lives = user.win_streak_current_lives;
-  TimeManager::onASecondPassedOnForeground.Remove(this);
   User::Save();
 }
 
@@ -218,12 +216,9 @@ void LiveOpsWinStreakController::OnKeyBack() {
   User::data->last_open_home_win_streak_count = User::data->win_streak;
   if (const auto button = HomeStreakButton()) {
     button->SetupPlayButtonProgressingBar();
-    if (m_IsFinish) {
-      button->HidePanelStreak();
-      button->node.SetActive(false);
-    }
+    if (m_IsFinish) button->HidePanelStreak();
   }
-  if (m_IsFinish) EventManager::instance->RemoveEventFromLists(InGameEventType::WinStreak);
+  if (m_IsFinish) RetireEndedEvent(InGameEventType::WinStreak, HomeSlot::WinStreak);
   ScreenManager::Close(*this);
 }
 

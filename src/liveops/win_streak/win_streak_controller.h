@@ -1,6 +1,7 @@
 #pragma once
 
 #include "liveops/win_streak/win_streak_data.h"
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -33,7 +34,6 @@ class LiveOpsWinStreakController : public Component, public IKeyBack {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnASecondPassedOnForeground() { SetupTimeRemain(); }
   void SetupData(const LiveOpsWinStreakEventData& data);
   void SetupLevelOfTower();
   void SetupTimeRemain();
@@ -56,6 +56,7 @@ class LiveOpsWinStreakController : public Component, public IKeyBack {
   Handle<DroneController> m_DronzeObject;
   Handle<kit::Plate> m_RemainTime;
   Handle<Label> m_DesciptionText;
+  kit::Countdown m_Countdown;
   Handle<Node> m_TutorialButton;
   Handle<Node> m_BlockRaycastShield;
 

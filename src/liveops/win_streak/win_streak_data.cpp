@@ -31,7 +31,7 @@ bool Fits(const LiveOpsWinStreakEventData& tower) {
 
 LiveOpsReward RemoteLiveOpsWinStreakReward::ToLiveOpsWinStreakReward() const {
   LiveOpsReward reward;
-  reward.name = fmt::format("{} {}", Const::WIN_STREAK_REWARD_SOURCE, checkPoint);
+  reward.name = fmt::format("{} {}", WIN_STREAK_REWARD_SOURCE, checkPoint);
   reward.inGameItemList = ToInGameItemList();
   reward.collectCondition = collectCondition;
   return reward;

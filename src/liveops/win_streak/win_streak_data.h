@@ -8,6 +8,13 @@
 
 namespace velmora {
 
+/// The currency of its analytics, and the source of its rewards.
+inline constexpr char WIN_STREAK_CURRENCY[] = "winning_Level_streak";
+inline constexpr char WIN_STREAK_REWARD_SOURCE[] = "WinStreakReward Reward";
+
+/// The event's name in analytics and as a reward source.
+inline constexpr char WIN_STREAK_NAME[] = "WinStreak";
+
 /// A row of the table "win_streak_rewards", and of the packaged towers.
 struct RemoteLiveOpsWinStreakReward : RemoteEconomyData {
   int eventId = 0;

@@ -3,6 +3,7 @@
 #include "core/user.h"
 #include "liveops/win_streak/win_streak_data.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/milestone_track.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -63,17 +64,11 @@ Routine WinstreakProgressBar::CoProgress() {
   }
   m_PlayProgressNotifyIcon->SetActive(hasWaiting);
 
-  int segment = 0;
-  int pre = c[n - 2];
-  int max = c[n - 1] - c[n - 2];
-  for (int k = 1; k < n; ++k) {
-    if (shown < c[k]) {
-      segment = k;
-      pre = c[k - 1];
-      max = c[k] - c[k - 1];
-      break;
-    }
-  }
+  // The bar starts at the first floor; segment k runs up to floor k, and 0 stands for the top.
+  const kit::MilestoneTrack::Spot spot = kit::MilestoneTrack({c.begin() + 1, c.end()}, c[0]).At(shown);
+  const int segment = spot.isPastEnd ? 0 : spot.index + 1;
+  const int pre = spot.from;
+  const int max = spot.Need();
   const int current = std::min(std::max(0, shown - pre), max);
   m_FilledProgress->SetFill(float(current) / float(max));
   m_FilledProgress->Caption().SetText(fmt::format("{}/{}", shown, pre + max));

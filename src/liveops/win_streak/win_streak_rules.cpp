@@ -1,6 +1,7 @@
 #include "liveops/win_streak/win_streak_rules.h"
 
 #include "config/const.h"
+#include "core/play_facts.h"
 #include "core/user.h"
 #include "liveops/claim.h"
 #include "liveops/event_manager.h"
@@ -72,6 +73,11 @@ void AddWinStreak() {
   CheckPushVLAnalytic(table);
 }
 
+void ListenWinStreakToPlay() {
+  PlayFacts::Listen<LevelWon>(Hearer::WinStreak, [](const LevelWon&) { AddWinStreak(); });
+  PlayFacts::Listen<LevelLost>(Hearer::WinStreak, [](const LevelLost&) { LoseStreak(); });
+}
+
 void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table) {
   UserData& user = *User::data;
   const auto& rewards = table.rewardData.liveOpsReward;
@@ -79,9 +85,8 @@ void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table) {
     if (user.win_streak != rewards[i].collectCondition || IsClaimed(i)) continue;
     user.win_streak_current_lives = kDrones;
     user.win_streak_reached_milestones = ReachedMilestones(table) + 1;
-    VL_Analytics::LiveOpsMileStone(user.win_streak_id, Const::WIN_STREAK_NAME, table.RewardCount(), i + 1,
-                                   rewards[i].name, Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()),
-                                   ActionType::auto_);
+    VL_Analytics::LiveOpsMileStone(user.win_streak_id, WIN_STREAK_NAME, table.RewardCount(), i + 1, rewards[i].name,
+                                   WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()), ActionType::auto_);
   }
 }
 
@@ -117,9 +122,9 @@ void PushWinStreakAnalyticFinished() {
   const LiveOpsWinStreakEventData& table = LiveOpsWinStreakEventData::Active();
   int passed = 0;
   for (int i = 0; i < table.RewardCount(); ++i) passed += int(IsClaimed(i));
-  VL_Analytics::LiveOpsFinish(user.win_streak_id, Const::WIN_STREAK_NAME, table.RewardCount(), passed,
-                              Const::WIN_STREAK_CURRENCY, SecondsSinceJoined(user.last_win_streak_ended_event_time), -1,
-                              ActionType::auto_, ActionType::auto_);
+  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, table.RewardCount(), passed, WIN_STREAK_CURRENCY,
+                              SecondsSinceJoined(user.last_win_streak_ended_event_time), -1, ActionType::auto_,
+                              ActionType::auto_);
 }
 
 bool IsWinStreakRewardOpenable(const LiveOpsWinStreakEventData& table, int index) {
@@ -131,19 +136,19 @@ bool ClaimWinStreakReward(const LiveOpsWinStreakEventData& table, int index) {
   if (!IsWinStreakRewardOpenable(table, index)) return false;
   const LiveOpsReward& reward = table.rewardData.liveOpsReward[index];
   const int count = table.RewardCount();
-  ClaimReward([index] { User::data->win_streak_rewards[Key(index)] = true; }, reward, Const::WIN_STREAK_NAME,
+  ClaimReward([index] { User::data->win_streak_rewards[Key(index)] = true; }, reward, WIN_STREAK_NAME,
               [index, count, name = reward.name] {
                 const UserData& user = *User::data;
-                VL_Analytics::LiveOpsMilestoneClaimed(user.win_streak_id, Const::WIN_STREAK_NAME, count, index + 1,
-                                                      name, Const::WIN_STREAK_CURRENCY,
-                                                      SecondsSinceJoined(Clock::Now()), ActionType::auto_);
+                VL_Analytics::LiveOpsMilestoneClaimed(user.win_streak_id, WIN_STREAK_NAME, count, index + 1, name,
+                                                      WIN_STREAK_CURRENCY, SecondsSinceJoined(Clock::Now()),
+                                                      ActionType::auto_);
               });
   for (int i = 0; i < count; ++i) {
     if (!IsClaimed(i)) return true;
   }
   UserData& user = *User::data;
   user.in_win_streak_time = false;
-  VL_Analytics::LiveOpsFinish(user.win_streak_id, Const::WIN_STREAK_NAME, count, count, Const::WIN_STREAK_CURRENCY,
+  VL_Analytics::LiveOpsFinish(user.win_streak_id, WIN_STREAK_NAME, count, count, WIN_STREAK_CURRENCY,
                               SecondsSinceJoined(Clock::Now()), -1, ActionType::auto_, ActionType::auto_);
   user.win_streak_beat += 1;
   User::Save();

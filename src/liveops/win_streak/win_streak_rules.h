@@ -14,6 +14,8 @@ void AddWinStreak();
 /// A lost or abandoned level, while the run counts: a drone down; the last one drops the streak to the last floor
 /// reached.
 void LoseStreak();
+/// Lets the streak hear play: a floor up for each win, a drone down for each loss or quit.
+void ListenWinStreakToPlay();
 /// Reports the floors that the streak has just reached, and refills the drones there.
 void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table);
 /// Reports the joined run as finished, once, and takes the player out of it.

@@ -4,11 +4,10 @@
 #include "boosters/booster.h"
 #include "boosters/hud/fever_controller.h"
 #include "boosters/hud/token_status.h"
-#include "collection/collect_token/collect_token_rules.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
+#include "core/play_facts.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "engine/host/clock.h"
 #include "levels/easing_mechanism.h"
@@ -16,7 +15,6 @@
 #include "levels/resources_controller.h"
 #include "levels/vl_level_controller.h"
 #include "liveops/event_manager.h"
-#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "obstacles/keys/lock_element.h"
 #include "puzzle/anim_speed.h"
@@ -28,6 +26,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/rewards/reward_manager.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +60,13 @@ ListCoffeePackController& GameController::Board() const { return queuePuzzleCoff
 
 // ---- The start
 
-void GameController::OnWake() { instance = this; }
+void GameController::OnWake() {
+  instance = this;
+  // The board is set up behind the scene change's cover, and shows only once it is in place.
+  ScreenManager::KeepCovered([self = Handle<GameController>(*this)] {
+    return !self || !self->shieldGame || !self->shieldGame->node.IsActive();
+  });
+}
 void GameController::OnEnable() { AudioManager::PlayBgmFadeVolume("BGM", 1); }
 void GameController::OnStart() { StartTask(CoStartLevel()); }
 void GameController::OnPause() { CoinEventTransaction("ClearPackInGame_AppPause"); }
@@ -106,7 +111,8 @@ Routine GameController::CoSetupBoard() {
 }
 
 Routine GameController::CoRevealBoard() {
-  co_await Tweens().Fade(shieldGame, 0, kFadeTime);
+  // Under the scene change's cover the board shows as the cover fades; otherwise its own shield fades.
+  if (!ScreenManager::IsChangingScene()) co_await Tweens().Fade(shieldGame, 0, kFadeTime);
   shieldGame->node.SetActive(false);
   m_CountUp = Tweens().Count(0, m_CupCount, kCountUpTime,
                              [this](int count) { m_Theme->m_TextCountCup->SetText(std::to_string(count)); });
@@ -207,11 +213,10 @@ void GameController::BlockInput(bool blocked) {
 }
 
 void GameController::OnPackComplete(const PackCoffee& pack) {
-  CollectStrawberryJuice(pack);
   feverController->CheckFever();
   ++CoinRewardClearPack;
   Tweens().After(kCoinDelay, [origin = Tools::ScreenPoint(pack.node.Position())] {
-    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, 1);
+    PlayFacts::Report(CoinsEarned{1});
     RewardManager::instance->ClaimCoin(origin, kNoRotation, 1, {.isFade = false, .isPlayAudio = false});
   });
 }
@@ -256,7 +261,7 @@ void GameController::StopHint() {
 void GameController::OnCollectTokenEvent() {
   ++eventToken;
   if (m_IsEventTokenBanked) {
-    AddEventToken(*User::data, 1);
+    PlayFacts::Report(EventTokensBanked{1});
     User::Save();
   }
   m_TokenStatus->UpdateUI(

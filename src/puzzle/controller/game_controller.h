@@ -83,7 +83,7 @@ class GameController : public Component {
   /// A further tray leaves the board with the same move, or by no move of the player's.
   void OnPackLeaveBoard();
   void OnPackUndo();
-  /// A full tray leaves: praise, and a coin.
+  /// A full tray leaves, after the events have heard it: praise, and a coin.
   void OnPackComplete(const PackCoffee& pack);
   /// Shows the cups left on the machine.
   void UpdateText(int cupsLeft);
@@ -132,7 +132,7 @@ class GameController : public Component {
   void OnPause() override;
   void ShowUI();
   void HideUI();
-  /// Banks the collect-token event's tokens of a won level. Saves nothing.
+  /// Banks the collect-token event's tokens of a level won without `Win`, as a challenge day's. Saves nothing.
   void BankEventTokens();
   /// The plaque at the top that names the level.
   Label& LevelLabel() const { return *m_TextLevel; }

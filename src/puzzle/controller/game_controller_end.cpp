@@ -3,19 +3,13 @@
 #include "boosters/popups/booster_recommendation_controller.h"
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
-#include "collection/collect_token/collect_token_rules.h"
-#include "competitions/barista_cup/barista_cup_rules.h"
-#include "competitions/battle_royale/battle_royale_rules.h"
-#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/league/league_rules.h"
-#include "competitions/race/race_rules.h"
 #include "config/const.h"
 #include "config/items/currencies.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
+#include "core/play_facts.h"
 #include "core/user.h"
-#include "daily/digging/digging_rules.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "economy/double_reward/double_reward.h"
 #include "economy/lose/game_lose_controller.h"
 #include "economy/lose/lose_warning_controller.h"
@@ -25,9 +19,6 @@
 #include "levels/easing_mechanism.h"
 #include "levels/level.h"
 #include "levels/vl_level_controller.h"
-#include "liveops/event_manager.h"
-#include "liveops/strawberry_juice/strawberry_juice_rules.h"
-#include "liveops/win_streak/win_streak_rules.h"
 #include "obstacles/express/express_delivery_popup.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/controller/queue_puzzle_coffee_controller.h"
@@ -45,7 +36,7 @@ constexpr float kNewSlotTime = 0.3f;
 // Tokens come a level early, so that there is something to build with when building opens.
 bool EarnsTokens() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_BUILD - 1; }
 bool EarnsTrophies() { return User::data->level_to_show >= Const::LEVEL_UNLOCK_LEAGUE; }
-int Credited(int amount) { return amount * RewardFactor(); }
+int Credited(int amount) { return SaturatingMultiply(amount, RewardFactor()); }
 
 // What the player was buying must not stay open under a screen that ends the level.
 void CloseShops() {
@@ -76,13 +67,12 @@ Routine GameController::Win(bool isImmediately) {
   // The rewards are saved by now, so a restart must not offer the same level again.
   User::Save();
   if (!isImmediately) co_await Seconds(kWinScreenDelay);
-  // Trays that were still leaving when the level was won count too.
-  AddStrawberryJuiceCollectedItem(std::exchange(sbjEventCollectedAmount, 0));
+  PlayFacts::Report(WinSettled{.juice = std::exchange(sbjEventCollectedAmount, 0)});
 
   CoinEventTransaction("ClearPackInTheWinGame");
   const int coinBefore = User::data->money;
   User::data->CoinTransaction(Credited(m_NumCoin), "Win Game", "InGame", false);
-  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_COIN, MissionAction::IN_LEVELS, Credited(m_NumCoin));
+  PlayFacts::Report(CoinsEarned{Credited(m_NumCoin)});
   User::Save();
   GameWinController::Open(
       {.level = wonLevel,
@@ -103,33 +93,25 @@ void GameController::CountWin() {
   record.win_count = SaturatingAdd(record.win_count, 1);
   User::lossCount = 0;
   ++User::winCount;
-  AddWinStreak();
   // The competitions count the level before its number moves on.
-  AddBombScore(CupCount());
-  RefreshBattleRoyale();
-  AddBaristaScore(m_CurrentLevel->m_IsHardLevel, 1);
-  TrySendRaceAnalytic();
-  if (EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) {
-    record.season_pass_points = SaturatingAdd(record.season_pass_points, 1);
-  }
-  BankEventTokens();
-  // Any win pays pickaxes while a digging run lasts.
-  CreditWinPickaxes();
-  AddStrawberryJuiceCollectedItem(std::exchange(sbjEventCollectedAmount, 0));
+  PlayFacts::Report(LevelWon{.isHardLevel = m_CurrentLevel->m_IsHardLevel,
+                             .cups = CupCount(),
+                             .eventTokens = eventToken,
+                             .juice = std::exchange(sbjEventCollectedAmount, 0)});
+  // The win has banked the event's tokens; those still flying are banked as they land.
+  m_IsEventTokenBanked = true;
   record.level_colors.clear();
 }
 
-// The collect-token event's tokens; those still flying are banked as they land.
 void GameController::BankEventTokens() {
-  AddEventToken(*User::data, eventToken);
+  PlayFacts::Report(EventTokensBanked{eventToken});
   m_IsEventTokenBanked = true;
 }
 
 void GameController::GetReward() {
   if (EarnsTokens()) {
     TokenTransaction(Credited(m_NumToken), "Win Game", "InGame");
-    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_TOKEN_BUILD, MissionAction::IN_LEVELS,
-                                           Credited(m_NumToken));
+    PlayFacts::Report(BuildTokensEarned{Credited(m_NumToken)});
   }
   if (EarnsTrophies() && !User::data->league_ended)
     User::data->league_score = SaturatingAdd(User::data->league_score, Credited(m_NumTrophy));
@@ -194,8 +176,7 @@ void GameController::Lose(bool isIncreaseLossCount) {
   record.SetAchieveWinStreakCount(0);
   record.is_lose_first_try = true;
   record.lose_count = SaturatingAdd(record.lose_count, 1);
-  FinishBattleRoyale();
-  LoseStreak();
+  PlayFacts::Report(LevelLost{});
   IsGameOver = true;
   CoinEventTransaction("ClearPackInTheLoseGame");
   onFailed();

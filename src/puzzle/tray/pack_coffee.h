@@ -178,15 +178,14 @@ class PackCoffee : public QueuePuzzle::PackElement, public GameElementInteracabl
   /// Adds what lets the wand take it.
   virtual void AddClearable();
   virtual Routine coPlayAnim();
-  void CountForCollectionEvent() const;
   /// The one of the three that has this tray's number of places.
   PackType ByPlaceCount(PackType four, PackType six, PackType eight) const;
   /// Paints every block in the colour of its first place.
   void PaintBlocks();
   /// Tells the key, the glue and the board that the tray is leaving. False, with a warning, the second time.
   bool BeginLeaving();
-  /// Tells the coffee missions of its cups: all of them, then each colour.
-  void ReportCollectedCups() const;
+  /// Reports that it leaves, with its cups, to the events that count them.
+  void ReportLeaving() const;
   /// The burst of the slot that it stood in, if any.
   void PlaySlotEffect();
 

@@ -1,9 +1,8 @@
 // A tray in play: the tap, the flight to a slot, filling, leaving and the way back.
-#include "collection/collection_event/collection_event_rules.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
-#include "daily/missions/coffee_mission_manager.h"
+#include "core/play_facts.h"
 #include "obstacles/keys/key_element.h"
 #include "obstacles/keys/lock_element.h"
 #include "obstacles/pack_glue.h"
@@ -141,9 +140,7 @@ void PackCoffee::OnArriveInSlot() {
 
   if (m_KeyObj) m_KeyObj->Fly();
   puzzle.CreateSnapshot(*this);
-  if (puzzle.IsComplete3TrayAtOnce(*this)) {
-    CoffeeMissionManager::IncreaseProgress(MissionAction::COMPLETE_3_TRAYS_AT_ONCE);
-  }
+  if (puzzle.IsComplete3TrayAtOnce(*this)) PlayFacts::Report(ThreeTraysAtOnce{});
   --game.m_TotalObjIsFlying;
   IsMoving = false;
   puzzle.CheckWarning();
@@ -212,8 +209,7 @@ bool PackCoffee::BeginLeaving() {
 
 Routine PackCoffee::MoveOut(bool isPickPackUp) {
   if (!BeginLeaving()) co_return;
-  ReportCollectedCups();
-  CountForCollectionEvent();
+  ReportLeaving();
   GameController::instance->OnPackComplete(*this);
   StartRoutine(coPlayAnim());
   FadeShadow(0, AnimSpeed::GetTimePackUp());
@@ -225,28 +221,15 @@ Routine PackCoffee::MoveOut(bool isPickPackUp) {
   TweenMoveOut();
 }
 
-void PackCoffee::ReportCollectedCups() const {
-  CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, std::nullopt, countSlot);
-  // Each colour once, in the order in which the tray holds them.
-  std::vector<std::pair<ElementColor, int>> byColor;
-  for (const auto& cup : node.FindAllInChildren<CupCoffee>(Inactive::Include)) {
-    const auto found = std::ranges::find(byColor, cup->GetColor(), &std::pair<ElementColor, int>::first);
-    if (found == byColor.end()) {
-      byColor.emplace_back(cup->GetColor(), 1);
-    } else {
-      ++found->second;
-    }
-  }
-  for (const auto& [color, count] : byColor) {
-    CoffeeMissionManager::IncreaseProgress(MissionAction::COLLECT_CUP, ColorName(color), count);
-  }
-}
-
-// The collection event counts the cups, or the tray, of its colour.
-void PackCoffee::CountForCollectionEvent() const {
+void PackCoffee::ReportLeaving() const {
   std::vector<ElementColor> cups;
   for (const auto& cup : node.FindAllInChildren<CupCoffee>(Inactive::Include)) cups.push_back(cup->GetColor());
-  AddCollectionEventProgress(cups, m_PackColor, IsMultiColorInPack());
+  PlayFacts::Report(TrayLeft{.tray = node,
+                             .slots = countSlot,
+                             .color = m_PackColor,
+                             .isMultiColor = IsMultiColorInPack(),
+                             .cups = std::move(cups),
+                             .colors = elementColors});
 }
 
 Routine PackCoffee::coPlayAnim() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/countdown.h"
 #include "ui/screens/screen_controller.h"
 
 namespace velmora {
@@ -15,13 +16,10 @@ class RvLimitController : public Component, public IKeyBack {
   int remainSeconds = 0;
 
  private:
-  void OnEnable() override;
-  void OnStart() override { ShowTime(); }
-  void OnDisable() override;
-  void OnSecondPassed();
-  void ShowTime();
+  void OnStart() override;
 
   Handle<Label> m_TimeText;
+  kit::Countdown m_Countdown;
   bool m_Closing = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/motion/ambient.h"
 #include "ui/kit/box.h"
 
 namespace velmora::kit {
@@ -17,7 +18,7 @@ float Scatter(int index, int trait) {
 
 Vec2 Direction(float turns) { return {std::cos(turns * kTurn), std::sin(turns * kTurn)}; }
 
-// Poses its node by the real time since it was shown.
+// Poses its node by the real time since it was shown, on the ambient clock.
 class Motion : public Component {
  public:
   using Pose = std::function<void(Node& node, float seconds)>;
@@ -26,11 +27,11 @@ class Motion : public Component {
 
  private:
   void OnEnable() override {
-    m_Start = Time::RealNow();
+    m_Start = Ambient::Now();
     m_Pose(node, 0);
   }
   void OnDisable() override { m_Pose(node, 0); }
-  void OnUpdate() override { m_Pose(node, float(Time::RealNow() - m_Start)); }
+  void OnUpdate() override { m_Pose(node, float(Ambient::Now() - m_Start)); }
 
   Pose m_Pose;
   double m_Start = 0;

@@ -1,12 +1,12 @@
 #include "ui/kit/widgets.h"
 
 #include "core/string_extensions.h"
-#include "core/time_utils.h"
+#include "ui/kit/countdown.h"
 #include "ui/kit/skin.h"
 
 namespace velmora::kit {
 
-void Plate::SetSeconds(int seconds) { SetText(TimeUtils::FormatTime(std::max(seconds, 0), " ")); }
+void Plate::SetSeconds(int seconds) { SetText(Countdown::Text(seconds)); }
 
 void Plate::SetCount(int count) {
   SetText(std::to_string(count));

@@ -17,7 +17,7 @@ class Plate : public Component {
   Image& Icon() const { return *m_Icon; }
 
   void SetText(std::string text) { m_Caption->SetText(std::move(text)); }
-  // As a duration: "2d 4h".
+  // As a duration, as every countdown shows it: "2d4h". A Countdown keeps one up to date.
   void SetSeconds(int seconds);
   // Shows the number, and hides the plate at 0.
   void SetCount(int count);

@@ -1,32 +1,13 @@
 #include "ui/popups/popup_intro_controller.h"
 
-#include <map>
-
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
-#include "core/time_manager.h"
-#include "core/time_utils.h"
 #include "engine/base/enum_names.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
-namespace {
-
-std::map<IntroType, PopupIntroController::ContentBuilder>& Contents() {
-  static std::map<IntroType, PopupIntroController::ContentBuilder> contents;
-  return contents;
-}
-
-}  // namespace
-
-void PopupIntroController::SetContent(IntroType introType, ContentBuilder build) {
-  Contents()[introType] = std::move(build);
-}
-
-void PopupIntroController::OnWake() {
-  TimeManager::onASecondPassedOnForeground.Add(this, &PopupIntroController::OnTick);
-}
 
 void PopupIntroController::Init(IntroType introType, int remainTime, IntroOptions options) {
   VL_Analytics::NexaPopUp(fmt::format("{}_PopupIntro", EnumName(introType)), "Home", ActionType::requiredClick, "");
@@ -39,7 +20,8 @@ void PopupIntroController::Init(IntroType introType, int remainTime, IntroOption
   m_HideQuitButton = options.hideQuitButton;
   m_WaitingNextEvent = options.waitingNextEvent;
   Dress();
-  if (const auto content = Contents().find(introType); content != Contents().end()) content->second(*m_Stage);
+  // The event's own part, which its templates file registered.
+  if (const LiveEvent* event = LiveEvents::Find(introType); event && event->introContent) event->introContent(*m_Stage);
   m_CloseButton->SetActive(!m_HideQuitButton);
   m_Timer->node.SetActive(!m_WaitingNextEvent);
   m_StartButton->SetAvailable(!m_WaitingNextEvent).SetText(Localizes::ToCapitals(Localizes::Get(entry->buttonKey)));
@@ -48,6 +30,8 @@ void PopupIntroController::Init(IntroType introType, int remainTime, IntroOption
   if (options.onClick) m_OnClickPlay.Add(this, std::move(options.onClick));
   if (options.onFinish) m_OnFinishEvent.Add(this, std::move(options.onFinish));
   m_RemainTime = remainTime;
+  m_Countdown.Start(*this, kit::SecondsFromNow(remainTime), Bind([this](std::string) { OnTick(); }),
+                    {.showsAtOnce = false});
   Refresh();
 }
 
@@ -64,8 +48,8 @@ void PopupIntroController::OnKeyBack() {
 }
 
 void PopupIntroController::OnTick() {
-  if (!IsRunning() || m_RemainTime <= 0) return;
-  --m_RemainTime;
+  if (m_RemainTime <= 0) return;
+  m_RemainTime = m_Countdown.Seconds();
   Refresh();
 }
 
@@ -75,8 +59,8 @@ void PopupIntroController::OnClickButton() {
 }
 
 void PopupIntroController::Refresh() {
-  // In the form of the home buttons that open it: "1d 23h".
-  const std::string time = TimeUtils::FormatTime(std::max(m_RemainTime, 0), " ");
+  // In the form of the home buttons that open it: "1d23h".
+  const std::string time = kit::Countdown::Text(m_RemainTime);
   if (m_WaitingNextEvent) {
     m_StartButton->SetText(time);
     if (m_RemainTime <= 0) ScreenManager::Close(*this);

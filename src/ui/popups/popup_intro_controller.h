@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/kit/box.h"
+#include "ui/kit/countdown.h"
 #include "ui/popups/popup_intro_data.h"
 #include "ui/screens/screen_controller.h"
 
@@ -25,12 +26,6 @@ struct IntroOptions {
 class PopupIntroController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "PopupIntro";
-  /// Builds an event's own part of its popup into the stage behind the picture.
-  using ContentBuilder = std::function<void(Node& stage)>;
-
-  /// Given once, from the event's templates file, so that every opening of its intro has it.
-  static void SetContent(IntroType introType, ContentBuilder build);
-
   void Build(Node& root);
   void Init(IntroType introType, int remainTime, IntroOptions options = {});
   void SetCustomContentKey(const TextId& key, const std::string& arg = {});
@@ -40,7 +35,6 @@ class PopupIntroController : public Component, public IKeyBack {
  private:
   // Gives the layout the entry's colours, title and picture.
   void Dress();
-  void OnWake() override;
   void OnTick();
   void OnClickButton();
   void Refresh();
@@ -57,6 +51,7 @@ class PopupIntroController : public Component, public IKeyBack {
 
   IntroData m_PopupData;
   int m_RemainTime = 0;
+  kit::Countdown m_Countdown;
   bool m_IsFinished = false;
   bool m_HideQuitButton = false;
   bool m_WaitingNextEvent = false;

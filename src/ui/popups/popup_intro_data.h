@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "config/registry/live_events.h"
 #include "engine/base/fields.h"
 
 namespace velmora {
 
-enum class IntroType { Racing, BaristaCup, StrawberryJuice, CollectionCard, DiggingEvent, GoldRush };
 // The countdown sits on the picture, or hangs under the popup.
 enum class TimerPos { Top, Bottom };
 

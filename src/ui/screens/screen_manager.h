@@ -83,6 +83,9 @@ class ScreenManager final : public Component {
   }
   // From Load until the view is uncovered again.
   static bool IsChangingScene();
+  // A scene that is not fit to be seen in its first frames calls this as it is built: the cover of the scene change
+  // then stays until `shown` answers true, or a few seconds have gone by.
+  static void KeepCovered(std::function<bool()> shown);
 
   // With a timeout above 0 the overlay hides itself after that many real seconds.
   static void Loading(bool isShow, float timeout = 0);
@@ -150,6 +153,7 @@ class ScreenManager final : public Component {
 
   // screen_manager_overlays.cpp
   Routine CoLoadScene(std::string sceneName, Callback onSceneLoaded);
+  Routine CoUntilShown();
   Async<Handle<Node>> CoMakeOverlay(std::string name, Handle<Node> container);
   Routine CoShowLoading(float timeout);
   Routine CoShowTooltip(std::string text, Vec3 worldPosition, float targetY);
@@ -176,6 +180,7 @@ class ScreenManager final : public Component {
   int m_LoadingScreens = 0;
   int m_AnimationPlayingScreens = 0;
   int m_SceneLoads = 0;
+  std::function<bool()> m_KeepCovered;
 
   Handle<Node> m_SceneLoading;
   Handle<Node> m_Loading;

@@ -4,6 +4,15 @@
 #include "ui/screens/tooltip_controller.h"
 
 namespace velmora {
+namespace {
+
+// Real seconds that a scene may keep the cover up, so that one that never says it is shown is seen all the same.
+constexpr double kCoverPatience = 5;
+// A frame that takes longer than this is a slow one, in real seconds; the cover waits out one of them.
+constexpr float kSteadyFrame = 1.f / 30;
+constexpr int kSlowFramesCovered = 1;
+
+}  // namespace
 
 // Fills the container with the template of that key, a frame later. Empty, and logged, when that fails.
 Async<Handle<Node>> ScreenManager::CoMakeOverlay(std::string name, Handle<Node> container) {
@@ -33,6 +42,8 @@ void ScreenManager::Load(std::string sceneName, Callback onSceneLoaded) {
 
 bool ScreenManager::IsChangingScene() { return Instance().m_SceneShield->node.IsActive(); }
 
+void ScreenManager::KeepCovered(std::function<bool()> shown) { Instance().m_KeepCovered = std::move(shown); }
+
 Routine ScreenManager::CoLoadScene(std::string sceneName, Callback onSceneLoaded) {
   const float speed = m_Configuration.screenAnimationSpeed;
   // One load on the heels of another keeps the view covered.
@@ -58,15 +69,28 @@ Routine ScreenManager::CoLoadScene(std::string sceneName, Callback onSceneLoaded
   }
   if (m_SceneLoading) m_SceneLoading->SetActive(true);
 
+  m_KeepCovered = {};
   Completion<> loaded;
   Scenes::Load(sceneName, [loaded, onSceneLoaded] {
     loaded();
     if (onSceneLoaded) onSceneLoaded();
   });
   co_await loaded;
-  if (m_SceneLoading) {
+  co_await CoUntilShown();
+  if (m_SceneLoading) m_SceneLoading->SetActive(false);
+}
+
+// The new scene's first frames build its pictures and take long: the cover stays until the scene is fit to be seen
+// and one of its frames has been drawn beneath the cover, and then through one more slow frame, so that its
+// fade is seen whole and not in a jump or two.
+Routine ScreenManager::CoUntilShown() {
+  const double since = Time::RealNow();
+  const auto patient = [since] { return Time::RealNow() - since < kCoverPatience; };
+  while (m_KeepCovered && !m_KeepCovered() && patient()) co_await NextFrame();
+  m_KeepCovered = {};
+  co_await NextFrame();
+  for (int frame = 0; frame < kSlowFramesCovered && Time::RealDelta() > kSteadyFrame && patient(); ++frame) {
     co_await NextFrame();
-    m_SceneLoading->SetActive(false);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/host/files.h"
 #include "home/home_test.h"
 #include "home/navigation/navigation_toggle_item.h"
+#include "liveops/event_manager.h"
 #include "support/every_save.h"
 #include "ui/screens/screen_manager.h"
 
@@ -411,6 +412,39 @@ TEST_F(CollectionCardGameTest, PagingAwayFromASetClearsItsNewMarksOnly) {
   Back();
   UntilNoScreen();
   EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
+}
+
+// Away from the 29th of December to the 5th of January, across the season's end: its end is shown, and the events that
+// run now come to home without a level played first.
+TEST_F(CollectionCardGameTest, ASeasonThatEndedWhileAwayIsShownAndHoldsNoNewEventBack) {
+  Reach({InGameEventType::SeasonPass});
+  options.now = DateTime::ParseIso("2025-12-29T10:00:00");
+  StartRun();
+  Pause();
+  Skip(7 * 86400.0);
+  Resume();
+  ScreenManager::Load("Home");
+  UntilScene("Home");
+  bool isEndShown = false;
+  WaitUntil("the season pass's button at home", [&] {
+    if (CanTap("SeasonPass")) return true;
+    const std::string top = TopScreen();
+    isEndShown = isEndShown || Shows(Localizes::Get(LocalizedKey::ENDED));
+    if (top == "PopupIntro" && CanTap("Start")) {
+      Tap("Start");
+    } else if (top == "CollectionCardRewardScreen" && CanTap("Continue")) {
+      Tap("Continue");
+    } else if (!top.empty() && ScreenManager::TakesInput()) {
+      Back();
+    } else if (top.empty() && CanTap("HomeTab")) {
+      // The run's start left the album's tab open.
+      Tap("HomeTab");
+    }
+    return false;
+  });
+  EXPECT_TRUE(isEndShown) << "the ended season's popup";
+  EXPECT_THAT(Saved()->finished_event_list,
+              Each(Field(&EventData::inGameEventType, Ne(InGameEventType::CollectionCard))));
 }
 
 }  // namespace

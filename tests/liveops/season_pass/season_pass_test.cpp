@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "config/const.h"
 #include "economy/level_end_fixture.h"
 #include "engine/host/files.h"
@@ -160,6 +162,63 @@ TEST_F(SeasonPassTest, WinsReachCheckpointsThatTheHomeButtonReportsAndThePassRep
   EXPECT_EQ(Coins(), coins + 60) << "the reward screen only shows what was paid";
 }
 
+TEST_F(SeasonPassTest, TheListOpensAtThePlayersRowAndTheReplayUnlocksTheNewRowsInView) {
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  UntilScreen("SeasonPassIntro");
+  Back();
+  UntilNoScreen();
+  // Shown up to checkpoint 12; the next win reaches checkpoint 14.
+  Player().season_pass_points_to_show = 37;
+  Player().season_pass_points = 44;
+  WinALevel();
+  BackHome();
+  ASSERT_EQ(Player().season_pass_points, 45);
+  TapWhenShown("SeasonPass");
+  UntilScreen("SeasonPass");
+  const auto isInView = [](std::string_view name) {
+    const Handle<Node> cell = Scenes::FindNode(name);
+    const auto view = cell ? cell->FindInParents<ScrollView>() : nullptr;
+    return view && view->node.WorldRect().Contains(cell->WorldRect().Center());
+  };
+  Wait(0.3f);
+  EXPECT_TRUE(isInView("Free 12")) << "the player's row";
+  EXPECT_FALSE(isInView("Free 2"));
+  Wait(1.5f);
+  EXPECT_TRUE(isInView("Free 13")) << "the first row to unlock, as it unlocks";
+  Wait(8);
+  EXPECT_TRUE(isInView("Free 14"));
+  EXPECT_TRUE(CanTap("Free 14"));
+}
+
+TEST_F(SeasonPassTest, ASeasonsThemeLaysItsInfoPanelAndItsRewardCardsWhenItHasThem) {
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  UntilScreen("SeasonPassIntro");
+  Back();
+  UntilNoScreen();
+  const auto count = [](Picture picture) {
+    return std::ranges::count_if(Scenes::FindNode("SeasonPass")->FindAllInChildren<Image>(Inactive::Include),
+                                 [&](const auto& image) { return image->GetPicture() == picture; });
+  };
+  const auto hasPanel = [] { return Scenes::FindNode("SeasonPass")->FindDescendant("InfoBar")->IsActiveSelf(); };
+  TapWhenShown("SeasonPass");
+  UntilScreen("SeasonPass");
+  EXPECT_FALSE(hasPanel()) << "the shipped themes have none";
+  Back();
+  UntilNoScreen();
+
+  SeasonPassEventSkin& skin = SeasonPassListData::Pass().eventSkin;
+  skin.infoBarPanel = "kit/paper";
+  skin.freePassItemBGSprite = "kit/row_go";
+  skin.goldPassItemBGSprite = "kit/row_video";
+  TapWhenShown("SeasonPass");
+  UntilScreen("SeasonPass");
+  EXPECT_TRUE(hasPanel());
+  EXPECT_EQ(count("kit/paper"), 1);
+  const int rows = SeasonPassListData::Pass().CheckPointCount();
+  EXPECT_EQ(count("kit/row_go"), rows);
+  EXPECT_EQ(count("kit/row_video"), rows);
+}
+
 TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsOnce) {
   UsePass(kShortPass);
   StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
@@ -200,8 +259,16 @@ TEST_F(SeasonPassTest, TheStoreOffersTheGoldPassUntilItIsBought) {
   Back();
   UntilNoScreen();
   TapWhenShown("ShopTab");
+  // The store's banner sets its time's two units apart, as no other countdown does.
+  const auto showsTime = [this](const char* pattern) {
+    const std::regex time(pattern);
+    return std::ranges::any_of(Look()["texts"].Items(),
+                               [&](const Json& text) { return std::regex_match(text.AsString(), time); });
+  };
+  EXPECT_TRUE(showsTime(R"(\d+d \d+h)"));
   TapWhenShown("GoldPassBanner");
   UntilScreen("SeasonPassOffer");
+  EXPECT_TRUE(showsTime(R"(\d+d\d+h)"));
   Tap("Buy seasonal.pass");
   TapWhenShown("Ok");
   ContinueFromRewards();

@@ -83,6 +83,24 @@ TEST_F(StrawberryJuiceTest, RedCupsOfWonLevelsFlyHomeAndPayTheirMilestones) {
   Wait(1);
 }
 
+TEST_F(StrawberryJuiceTest, TheScreenOpensWithTheNextMilestoneInView) {
+  StartInJuice();
+  UntilScreen("PopupIntro");
+  Back();
+  UntilNoScreen();
+  TapWhenShown("StrawberryJuice");
+  UntilScreen("StrawberryJuice");
+  Wait(0.3f);
+  // The path climbs from the first milestone at its foot to the last at its top.
+  const auto isInView = [](std::string_view name) {
+    const Handle<Node> row = Scenes::FindNode(name);
+    const auto view = row ? row->FindInParents<ScrollView>() : nullptr;
+    return view && view->node.WorldRect().Contains(row->WorldRect().Center());
+  };
+  EXPECT_TRUE(isInView("Milestone 1")) << "the next milestone to reach";
+  EXPECT_FALSE(isInView("Milestone 8"));
+}
+
 TEST_F(StrawberryJuiceTest, GivingUpALevelWarnsOfTheJuiceAtStakeWithTheMilestoneItWouldComplete) {
   UseJuice(kShortJuice);
   StartInJuice();

@@ -106,6 +106,8 @@ TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
   EXPECT_TRUE(Shows("10/30"));
   Tap("Chest 1");
   UntilScreen("RewardScreen");
+  // The reward screen says where its reward comes from.
+  WaitUntil("the reward's source", [this] { return Shows("Weekly Quests"); });
   EXPECT_EQ(Player().money, coins + 100);
   EXPECT_EQ(Player().GetUsageCountBooster(BoosterType::Undo), undos + 1);
   EXPECT_TRUE(Saved()->weekly_chests.at("0")) << "the mark lands with the coins";
@@ -118,6 +120,18 @@ TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
   Wait(2);
   EXPECT_EQ(TopScreen(), "WeeklyQuest");
   EXPECT_EQ(Player().money, coins + 100) << "a claimed chest pays once";
+}
+
+TEST_F(WeeklyQuestsTest, TheWeeksQuestsAreKeptInTheOrderDrawnTierByTier) {
+  StartAtHome();
+  UntilManager();
+  const auto saved = Saved();
+  std::vector<int> tiers;
+  for (const auto& [key, progress] : saved->weekly_progress) {
+    tiers.push_back(WeeklyQuestManager::instance->Catalogue().at(key).reward);
+  }
+  ASSERT_THAT(tiers, testing::SizeIs(WeeklyQuestManager::kTiers.size()));
+  EXPECT_TRUE(std::ranges::equal(tiers, WeeklyQuestManager::kTiers)) << "the record keeps the draw's order";
 }
 
 // The week of 12 March ends on Monday the 17th at midnight.
@@ -144,7 +158,7 @@ TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshW
   EXPECT_TRUE(Player().weekly_notify) << "a new week's quests wait to be seen";
   for (const auto& [key, claimed] : Player().weekly_chests) EXPECT_FALSE(claimed) << key;
   OpenQuests();
-  EXPECT_TRUE(Shows("6d 14h"));
+  EXPECT_TRUE(Shows("6d14h"));
 }
 
 TEST_F(WeeklyQuestsTest, RemoteChestRowsReplaceTheChestsOfTheirFirstWeekInOrder) {

@@ -103,29 +103,34 @@ void QuadBatch::Add(std::span<const Vertex> polygon, GLuint texture, Shading sha
   run.indexCount += 3 * (polygon.size() - 2);
 }
 
-void QuadBatch::Flush() {
-  if (m_Runs.empty()) return;
+QuadBatch::Packet QuadBatch::Take() {
+  Packet packet{.projection = m_Projection,
+                .vertices = std::exchange(m_Vertices, {}),
+                .indices = std::exchange(m_Indices, {}),
+                .runs = std::exchange(m_Runs, {})};
+  return packet;
+}
+
+void QuadBatch::Draw(const Packet& packet) {
+  if (packet.runs.empty()) return;
   glBindVertexArray(m_Layout);
-  gl::Upload(GL_ARRAY_BUFFER, m_VertexBuffer, m_Vertices, GL_STREAM_DRAW);
-  gl::Upload(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer, m_Indices, GL_STREAM_DRAW);
+  gl::Upload(GL_ARRAY_BUFFER, m_VertexBuffer, packet.vertices, GL_STREAM_DRAW);
+  gl::Upload(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer, packet.indices, GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   size_t first = 0;
-  for (const Run& run : m_Runs) {
+  for (const Run& run : packet.runs) {
     const gl::Program& program = *m_Programs[static_cast<size_t>(run.shading)];
     program.Use();
-    program.Set("projection", m_Projection);
+    program.Set("projection", packet.projection);
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * sizeof(uint32_t)));
     first += run.indexCount;
   }
-  m_Stats.drawCalls += m_Runs.size();
-  m_Stats.triangles += m_Indices.size() / 3;
-  m_Vertices.clear();
-  m_Indices.clear();
-  m_Runs.clear();
+  m_Stats.drawCalls += packet.runs.size();
+  m_Stats.triangles += packet.indices.size() / 3;
 }
 
 }  // namespace engine

@@ -37,8 +37,22 @@ class QuadBatch {
   void BeginWorld(const Mat4& viewProjection, Vec2 size);
   /// A convex polygon; `texture` is 0 for a plain colour.
   void Add(std::span<const Vertex> polygon, GLuint texture, Shading shading = Shading::Full);
-  /// Draws what has been added, with the depth test as it stands.
-  void Flush();
+
+  struct Run {
+    GLuint texture;
+    Shading shading;
+    size_t indexCount;
+  };
+  /// What has been added since the last Take, to be drawn later.
+  struct Packet {
+    Mat4 projection{1};
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Run> runs;
+  };
+  Packet Take();
+  /// Draws a packet, with the depth test as it stands.
+  void Draw(const Packet& packet);
 
   bool InWorld() const { return m_InWorld; }
   /// How many pixels a unit of the transform's x-y plane covers at its origin, along the longer axis.
@@ -49,12 +63,6 @@ class QuadBatch {
   std::vector<Rect> clips;
 
  private:
-  struct Run {
-    GLuint texture;
-    Shading shading;
-    size_t indexCount;
-  };
-
   RasterCache& m_Rasters;
   RenderStats& m_Stats;
   std::array<std::optional<gl::Program>, 3> m_Programs;

@@ -1,0 +1,76 @@
+#include "config/registry/live_events.h"
+
+#include <map>
+
+namespace velmora {
+namespace {
+
+std::vector<LiveEvent>& Events() {
+  static std::vector<LiveEvent> events;
+  return events;
+}
+
+template <class Key>
+const LiveEvent* FindBy(std::optional<Key> LiveEvent::* field, Key key) {
+  const auto found = std::ranges::find(Events(), std::optional(key), field);
+  return found == Events().end() ? nullptr : &*found;
+}
+
+/// Two tables of one rank would be read in the order in which their events registered.
+void CheckRanksApart() {
+  std::map<int, std::string> tables;
+  for (const LiveEvent& event : Events()) {
+    for (const EventTable& table : event.tables) {
+      const auto [other, isFree] = tables.emplace(table.rank, table.name);
+      if (!isFree && other->second != table.name)
+        Log::Error("the tables \"{}\" and \"{}\" share the rank {}", other->second, table.name, table.rank);
+    }
+  }
+}
+
+}  // namespace
+
+void LiveEvents::Register(LiveEvent event) {
+  for (const EventItemGrant& grant : event.grants) InGameItem::SetGrant(grant.type, grant.grant);
+  auto& events = Events();
+  const auto same = std::ranges::find_if(events, [&](const LiveEvent& registered) {
+    return registered.kind == event.kind && registered.homeSlot == event.homeSlot;
+  });
+  if (same == events.end()) {
+    events.push_back(std::move(event));
+  } else {
+    *same = std::move(event);
+  }
+  CheckRanksApart();
+}
+
+const LiveEvent* LiveEvents::Find(InGameEventType kind) { return FindBy(&LiveEvent::kind, kind); }
+
+const LiveEvent* LiveEvents::Find(HomeSlot slot) { return FindBy(&LiveEvent::homeSlot, slot); }
+
+const LiveEvent* LiveEvents::Find(IntroType intro) { return FindBy(&LiveEvent::intro, intro); }
+
+int LiveEvents::UnlockLevel(InGameEventType kind) {
+  const LiveEvent* event = Find(kind);
+  return event && event->unlockLevel ? *event->unlockLevel : 0;
+}
+
+std::vector<const EventTable*> LiveEvents::Tables() {
+  std::vector<const EventTable*> tables;
+  for (const LiveEvent& event : Events()) {
+    for (const EventTable& table : event.tables) tables.push_back(&table);
+  }
+  std::ranges::stable_sort(tables, {}, &EventTable::rank);
+  return tables;
+}
+
+std::vector<const EventStake*> LiveEvents::Stakes() {
+  std::vector<const EventStake*> stakes;
+  for (const LiveEvent& event : Events()) {
+    if (event.stake) stakes.push_back(&*event.stake);
+  }
+  std::ranges::stable_sort(stakes, {}, &EventStake::rank);
+  return stakes;
+}
+
+}  // namespace velmora

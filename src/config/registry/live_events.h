@@ -1,0 +1,146 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "config/items/in_game_item.h"
+#include "config/registry/checked_table.h"
+#include "config/registry/so_manager.h"
+#include "core/prelude.h"
+#include "liveops/event_types.h"
+
+namespace velmora {
+
+class UserData;
+
+/// The places of the live events' buttons in the main panel's columns. The panel builds the filled places top-down,
+/// the left column first. Buttons refresh, and so queue their popups, in that order too, which is the order below.
+enum class HomeSlot {
+  // Left column, under the lucky wheel and the deals.
+  DailyReward,
+  DailyLogin,
+  DailyChallenge,
+  SeasonPass,
+  CollectToken,
+  CollectionEvent,
+  WinStreak,
+  CoffeeMission,
+  StrawberryJuice,
+  DiggingEvent,
+  // Right column, under the piggy bank, the reward chain and the thematic offer; the no-ads button stays last.
+  CoffeeCinema,
+  Racing,
+  BombBridge,
+  BattleRoyale,
+  BaristaCup,
+};
+
+/// The popups that introduce a timed event ("PopupIntro"), one look each.
+enum class IntroType { Racing, BaristaCup, StrawberryJuice, CollectionCard, DiggingEvent, GoldRush };
+
+/// A refresh reads every table in the order of its rank. The game's own tables stand at these ranks, and each event's
+/// table takes a free rank between them, so that the order is written once, in the tables themselves.
+namespace TableRank {
+/// The products, the league, the piggy bank and the lucky wheel.
+inline constexpr int kStore = 100;
+/// The reward chain and the maps.
+inline constexpr int kRewardChain = 200;
+/// The level seeds, the revive prices and the remote event schedule.
+inline constexpr int kSchedule = 300;
+/// The profile's items.
+inline constexpr int kProfile = 400;
+}  // namespace TableRank
+
+/// One of an event's tables: `assets/data/economy/<name>.json`, which the remote value of that name replaces.
+struct EventTable {
+  int rank = 0;
+  std::string name;
+  /// Takes the remote text, which may be empty; reads it through FeedChecked.
+  std::function<void(const std::string& text)> feed;
+};
+
+/// A checked table that fills one of the registry's data objects.
+template <class T>
+EventTable CheckedTable(int rank, std::string name, DataObject<T> SOManager::* object) {
+  return {rank, name,
+          [name, object](const std::string& text) { FeedChecked(name, *((*SOManager::instance).*object), text); }};
+}
+
+/// What a level that is given up would leave behind, as the lose warning is told it.
+struct LevelStakes {
+  int collectToken = 0;
+  int strawberryToken = 0;
+  /// Spells a count of event tokens.
+  std::string_view tokenFormat;
+};
+
+/// One panel of the lose warning: what giving up would cost in one event.
+struct LoseStake {
+  std::string text;
+  Picture icon;
+  /// Fills the panel's place for an explanation with the event's own progress instead; empty keeps the text.
+  std::function<void(Node& place)> describe;
+};
+
+/// An event's stake on the lose warning. The panels come in the order of their ranks.
+struct EventStake {
+  int rank = 0;
+  /// Nothing while the event has nothing at stake.
+  std::function<std::optional<LoseStake>(const LevelStakes& level)> read;
+};
+
+/// Credits one item of a type that the event owns, without saving.
+struct EventItemGrant {
+  InGameItemType type;
+  InGameItem::Grant grant;
+};
+
+/// Everything that the game beneath the events knows of one of them. Each event gives its own, once, from its
+/// folder's templates file; the scheduler, the refresh of the tables, the home panel, the intro popup, the lose
+/// warning and the item grant look it up there.
+struct LiveEvent {
+  /// The kind that the calendar, the remote schedule and the record's event lists call it by; none for an event that
+  /// is never scheduled.
+  std::optional<InGameEventType> kind;
+  /// Its name among the session's active events in analytics; empty for one that is not listed.
+  std::string analyticsName;
+  /// Its id in analytics.
+  int analyticsId = 0;
+  /// The level from which its calendar entries run and its ended runs count; null for one whose weekly row or own
+  /// rules hold its level.
+  int* unlockLevel = nullptr;
+  /// How the remote schedule moves its unlock level. Empty: its weekly row's level moves as
+  /// EventManager::MoveUnlockLevel allows, with the window that the player joined last.
+  std::function<void(int level, const UserData& user)> moveUnlock;
+  /// Whether it runs for this player whatever the remote schedule says; empty for never.
+  std::function<bool(const UserData& user)> outlastsSwitchOff;
+  /// Whether it has progress that the home screen has yet to show; empty for never.
+  std::function<bool(const UserData& user)> hasUnseenProgress;
+  std::vector<EventTable> tables;
+  std::optional<HomeSlot> homeSlot;
+  /// Builds its button into the node that the panel gives it, which is named after the slot.
+  std::function<void(Node& button)> homeButton;
+  std::optional<IntroType> intro;
+  /// Builds its own part of its intro popup into the stage behind the picture; empty for none.
+  std::function<void(Node& stage)> introContent;
+  std::optional<EventStake> stake;
+  std::vector<EventItemGrant> grants;
+};
+
+/// The events that registered, and the look-ups over them.
+class LiveEvents {
+ public:
+  /// Replaces an event of the same kind and home slot, so that a second boot registers nothing twice.
+  static void Register(LiveEvent event);
+  static const LiveEvent* Find(InGameEventType kind);
+  static const LiveEvent* Find(HomeSlot slot);
+  static const LiveEvent* Find(IntroType intro);
+  /// The kind's `unlockLevel`; 0 for none.
+  static int UnlockLevel(InGameEventType kind);
+  /// Every event's tables in the order of their ranks.
+  static std::vector<const EventTable*> Tables();
+  /// The events that have a stake on the lose warning, in the order of their ranks.
+  static std::vector<const EventStake*> Stakes();
+};
+
+}  // namespace velmora
