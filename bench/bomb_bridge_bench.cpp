@@ -52,6 +52,8 @@ void PlayOutADuel(benchmark::State& state) {
           record.last_bombTime = record.bome_endTime = Clock::Now().AddSeconds(-5);
         });
         driver.Boot();
+        // The boot passes through the main scene, whose managers a load from there would take with it.
+        driver.UntilScene("Home");
         SettleIfAtHome(driver);
         ScreenManager::Load(LiveOpsBombBridgeController::NAME);
         driver.UntilScene(LiveOpsBombBridgeController::NAME);
