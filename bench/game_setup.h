@@ -9,8 +9,8 @@
 #include "home/buttons/home_slots.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
-#include "liveops/weekly_events.h"
 #include "platform/settings.h"
+#include "schedule/weekly_events.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora::bench {

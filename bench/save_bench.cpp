@@ -9,9 +9,9 @@
 #include "engine/host/prefs.h"
 #include "figures.h"
 #include "game_setup.h"
-#include "liveops/event_types.h"
 #include "liveops/season_pass/season_pass_data.h"
 #include "measure.h"
+#include "schedule/event_types.h"
 #include "support/scratch_folder.h"
 
 namespace velmora::bench {

@@ -18,8 +18,8 @@
 #include "core/user.h"
 #include "devtools/debug/debug_entries.h"
 #include "engine/host/clock.h"
-#include "liveops/event_manager.h"
-#include "liveops/weekly_events.h"
+#include "schedule/event_manager.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 

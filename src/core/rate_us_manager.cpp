@@ -3,7 +3,7 @@
 #include "config/const.h"
 #include "core/time_manager.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/publisher/publisher.h"
 
 namespace velmora {

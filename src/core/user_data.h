@@ -4,7 +4,7 @@
 
 #include "config/items/booster_type.h"
 #include "core/user_data_types.h"
-#include "liveops/event_data.h"
+#include "schedule/event_data.h"
 
 namespace velmora {
 

@@ -18,7 +18,7 @@
 #include "daily/reward/daily_rv_reward_data.h"
 #include "devtools/debug/debug_entries.h"
 #include "engine/host/clock.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/ads/banner_manager.h"
 
 namespace velmora {

@@ -21,8 +21,8 @@
 #include "home/maps/map_holder_controller.h"
 #include "home/maps/view_panel.h"
 #include "home/scenery/theme_list_data.h"
-#include "liveops/event_manager.h"
 #include "platform/billing.h"
+#include "schedule/event_manager.h"
 #include "ui/popups/information_controller.h"
 #include "ui/screens/screen_manager.h"
 

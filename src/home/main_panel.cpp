@@ -20,8 +20,8 @@
 #include "home/maps/map_holder_controller.h"
 #include "home/maps/view_panel.h"
 #include "home/widgets/move_ui.h"
-#include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_button.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
 

@@ -3,7 +3,7 @@
 #include "core/user.h"
 #include "economy/lives/out_of_lives_controller.h"
 #include "home/maps/build_rules.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora::Static {

@@ -5,7 +5,6 @@
 #include "levels/level.h"
 #include "levels/resources_controller.h"
 #include "levels/vl_level_controller.h"
-#include "liveops/event_manager.h"
 #include "obstacles/pack_glue.h"
 #include "obstacles/pack_rope.h"
 #include "obstacles/spawn_tray.h"
@@ -14,6 +13,7 @@
 #include "puzzle/tray/pack_coffee.h"
 #include "puzzle/tutorial/tutorial_game_play.h"
 #include "puzzle/tutorial/tutorial_tap_ui.h"
+#include "schedule/event_manager.h"
 #include "services/ads/banner_manager.h"
 
 namespace velmora {

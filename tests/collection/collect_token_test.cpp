@@ -4,7 +4,7 @@
 #include "config/const.h"
 #include "engine/host/files.h"
 #include "home/home_controller.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "support/level_test.h"
 #include "ui/rewards/pack_in_game_item.h"
 #include "ui/rewards/reward_popup_controller.h"

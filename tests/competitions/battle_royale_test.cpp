@@ -3,7 +3,7 @@
 #include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 #include "home/home_test.h"
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
 

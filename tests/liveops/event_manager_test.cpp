@@ -1,4 +1,4 @@
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 #include "config/const.h"
 #include "config/registry/so_manager.h"
@@ -6,8 +6,8 @@
 #include "engine/base/json.h"
 #include "engine/host/clock.h"
 #include "home/scenery/theme_list_data.h"
-#include "liveops/event_list_data.h"
-#include "liveops/weekly_events.h"
+#include "schedule/event_list_data.h"
+#include "schedule/weekly_events.h"
 #include "support/booted_test.h"
 #include "ui/screens/screen_manager.h"
 

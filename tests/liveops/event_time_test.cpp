@@ -1,12 +1,12 @@
-#include "liveops/event_time.h"
+#include "schedule/event_time.h"
 
 #include <gmock/gmock.h>
 
 #include <climits>
 
 #include "engine/host/clock.h"
-#include "liveops/event_data.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/event_data.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 namespace {

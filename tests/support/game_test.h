@@ -5,7 +5,7 @@
 #include "core/user.h"
 #include "drive/driver.h"
 #include "engine/host/prefs.h"
-#include "liveops/event_types.h"
+#include "schedule/event_types.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "liveops/event_types.h"
+#include "schedule/event_types.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "collection/cinema/coffee_cinema_data.h"
 #include "config/const.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {

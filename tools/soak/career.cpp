@@ -7,7 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/host/clock.h"
 #include "home/maps/build_rules.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "soak/child.h"
 #include "soak/ledger.h"
 #include "soak/player.h"

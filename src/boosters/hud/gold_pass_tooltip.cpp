@@ -1,7 +1,7 @@
 #include "boosters/hud/gold_pass_tooltip.h"
 
 #include "core/localizes.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {

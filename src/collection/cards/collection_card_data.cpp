@@ -9,7 +9,7 @@
 #include "core/user.h"
 #include "home/profile/profile_customize_data.h"
 #include "home/profile/profile_rules.h"
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 
 namespace velmora {
 namespace {

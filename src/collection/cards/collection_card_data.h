@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/items/in_game_item.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "core/user.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/screens/screen_manager.h"
 

@@ -4,7 +4,7 @@
 #include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
 #include "core/user.h"
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/screens/screen_manager.h"
 

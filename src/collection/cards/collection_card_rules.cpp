@@ -3,7 +3,7 @@
 #include "collection/cards/collection_card_data.h"
 #include "config/const.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

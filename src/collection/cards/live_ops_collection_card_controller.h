@@ -3,7 +3,7 @@
 #include <map>
 
 #include "collection/cards/collection_card_data.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 #include "ui/kit/countdown.h"
 #include "ui/screens/screen_controller.h"
 

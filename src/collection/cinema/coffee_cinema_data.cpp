@@ -5,7 +5,7 @@
 #include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "engine/base/random.h"
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/popups/information_controller.h"
 #include "ui/screens/screen_manager.h"
 

@@ -4,8 +4,8 @@
 // level banks the tokens that it picked up, and the banked count unlocks the theme's milestones.
 
 #include "core/localized_key.h"
-#include "liveops/event_data.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/event_data.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/host/clock.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
-#include "liveops/event_time.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
+#include "schedule/event_time.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

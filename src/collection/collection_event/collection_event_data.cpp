@@ -2,7 +2,7 @@
 
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {

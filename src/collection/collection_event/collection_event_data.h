@@ -3,9 +3,9 @@
 // The collection event: while a theme of the calendar runs, the cups or trays of its colour that leave the board count
 // towards its milestones.
 
-#include "liveops/event_data.h"
-#include "liveops/live_ops_reward.h"
 #include "puzzle/element_color.h"
+#include "schedule/event_data.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 

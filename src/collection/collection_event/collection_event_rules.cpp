@@ -3,8 +3,8 @@
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/host/clock.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

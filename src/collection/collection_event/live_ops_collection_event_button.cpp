@@ -6,7 +6,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -8,8 +8,8 @@
 #include "core/refreshable_currency.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -14,7 +14,7 @@
 #include "core/string_extensions.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"

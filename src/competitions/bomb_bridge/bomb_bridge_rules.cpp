@@ -7,8 +7,8 @@
 #include "config/registry/so_manager.h"
 #include "core/play_facts.h"
 #include "core/user.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -10,7 +10,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 #include "ui/rewards/chest.h"

@@ -7,7 +7,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 #include "ui/rewards/chest.h"

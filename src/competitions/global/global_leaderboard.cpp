@@ -5,7 +5,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "services/cloud/save_game_service.h"
 #include "ui/widgets/balloon.h"

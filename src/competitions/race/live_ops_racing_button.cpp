@@ -8,7 +8,7 @@
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/screens/screen_manager.h"

@@ -12,7 +12,7 @@
 #include "home/buttons/event_life_cycle.h"
 #include "home/profile/avatar_view.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/popups/information_controller.h"
 #include "ui/rewards/chest.h"

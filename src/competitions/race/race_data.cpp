@@ -4,7 +4,7 @@
 #include "config/registry/data_files.h"
 #include "core/localizes.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/play_facts.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -5,8 +5,8 @@
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
-#include "liveops/event_manager.h"
 #include "puzzle/controller/game_controller.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

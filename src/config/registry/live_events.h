@@ -7,7 +7,7 @@
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
 #include "core/prelude.h"
-#include "liveops/event_types.h"
+#include "schedule/event_types.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "economy/reward_chain/joy_bundle_data.h"
 #include "home/maps/map_list_data.h"
 #include "home/profile/profile_customize_data.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {

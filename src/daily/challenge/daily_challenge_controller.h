@@ -3,7 +3,7 @@
 #include <map>
 
 #include "daily/challenge/daily_challenge_rules.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 #include "ui/kit/countdown.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_controller.h"

@@ -6,7 +6,7 @@
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
 #include "daily/challenge/dc_progress_bar.h"
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/chest.h"

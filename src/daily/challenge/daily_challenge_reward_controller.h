@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/user_data_types.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_controller.h"
 

@@ -3,7 +3,7 @@
 // The month's rewards of the daily challenge: what each day of the calendar pays when it is won, and the pass, whose
 // milestones open at so many medals.
 
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include "config/items/currencies.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

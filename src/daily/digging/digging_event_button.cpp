@@ -7,7 +7,7 @@
 #include "daily/digging/digging_event_controller.h"
 #include "daily/digging/digging_rules.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_intro_controller.h"

@@ -8,7 +8,7 @@
 #include "core/user.h"
 #include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage_data.h"
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/chest.h"

@@ -6,7 +6,7 @@
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "daily/digging/digging_stage_data.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include "config/const.h"
 #include "core/user.h"
 #include "daily/login/daily_login_reward_data.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

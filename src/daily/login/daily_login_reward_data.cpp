@@ -4,7 +4,7 @@
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 
 namespace velmora {
 namespace {

@@ -10,7 +10,7 @@
 #include "daily/missions/coffee_mission_notify.h"
 #include "daily/missions/coffee_mission_rules.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/screens/screen_manager.h"
 

@@ -11,8 +11,8 @@
 #include "daily/missions/coffee_mission_notify.h"
 #include "daily/missions/coffee_mission_rules.h"
 #include "engine/base/enum_names.h"
-#include "liveops/event_manager.h"
 #include "puzzle/element_color.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

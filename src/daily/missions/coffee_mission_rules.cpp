@@ -5,8 +5,8 @@
 #include "core/time_utils.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_manager.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/missions/coffee_mission_rules.h"
 #include "devtools/debug/debug_entries.h"
-#include "liveops/weekly_events.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 

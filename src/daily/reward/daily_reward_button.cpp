@@ -6,7 +6,7 @@
 #include "daily/reward/daily_reward_controller.h"
 #include "daily/reward/daily_reward_rules.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/publisher/publisher.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"

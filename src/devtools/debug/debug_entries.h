@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "liveops/event_types.h"
+#include "schedule/event_types.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "config/const.h"
 #include "config/registry/data_files.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include "config/const.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
 #include "platform/billing.h"
+#include "schedule/event_manager.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include "core/user.h"
 #include "economy/offers/thematic_offer_controller.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {

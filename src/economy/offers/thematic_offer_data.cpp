@@ -1,7 +1,7 @@
 #include "economy/offers/thematic_offer_data.h"
 
 #include "config/registry/data_files.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "economy/reward_chain/joy_bundle_rules.h"
 #include "economy/reward_chain/joy_bundles_controller.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "core/user.h"
 #include "economy/reward_chain/joy_bundle_rules.h"
 #include "engine/base/enum_names.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include "core/user.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "economy/store/base_banner_manager.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include "core/user.h"
 #include "home/buttons/home_button.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/buttons/home_slots.h"
-#include "liveops/event_data.h"
+#include "schedule/event_data.h"
 
 namespace velmora {
 

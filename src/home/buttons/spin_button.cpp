@@ -9,7 +9,7 @@
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
 #include "economy/lucky_wheel/super_wheel_controller.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {

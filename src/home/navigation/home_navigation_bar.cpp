@@ -8,7 +8,7 @@
 #include "home/home_controller.h"
 #include "home/navigation/home_item_transition.h"
 #include "home/navigation/navigation_toggle_item.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {

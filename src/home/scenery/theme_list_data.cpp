@@ -1,7 +1,7 @@
 #include "home/scenery/theme_list_data.h"
 
 #include "engine/motion/ambient.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/effects.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveops/event_data.h"
+#include "schedule/event_data.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "economy/purchase/store_items.h"
-#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_offer_controller.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {

@@ -4,12 +4,12 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
 #include "liveops/season_pass/season_pass_intro_controller.h"
 #include "liveops/season_pass/season_pass_rules.h"
 #include "liveops/season_pass/season_pass_tutorial_controller.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {

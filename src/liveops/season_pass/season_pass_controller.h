@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 #include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 

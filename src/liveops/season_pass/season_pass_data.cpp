@@ -7,9 +7,9 @@
 #include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_rules.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {

@@ -3,9 +3,9 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
-#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/purchase/iap_item_base.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 #include "ui/kit/countdown.h"
 #include "ui/screens/screen_manager.h"
 

@@ -5,9 +5,9 @@
 #include "core/user.h"
 #include "economy/lives/heart_manager.h"
 #include "engine/base/enum_names.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -4,7 +4,6 @@
 #include "config/registry/live_events.h"
 #include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "liveops/event_manager.h"
 #include "liveops/season_pass/season_pass_button.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
@@ -12,6 +11,7 @@
 #include "liveops/season_pass/season_pass_offer_controller.h"
 #include "liveops/season_pass/season_pass_rules.h"
 #include "liveops/season_pass/season_pass_tutorial_controller.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

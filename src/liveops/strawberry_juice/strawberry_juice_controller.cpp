@@ -4,9 +4,9 @@
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
-#include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_item.h"
 #include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
+#include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_intro_controller.h"
 

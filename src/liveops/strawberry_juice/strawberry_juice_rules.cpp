@@ -5,10 +5,10 @@
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
 #include "puzzle/controller/game_controller.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

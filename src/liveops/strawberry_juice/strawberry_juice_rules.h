@@ -3,7 +3,7 @@
 // What the strawberry juice keeps in the player record: the window that the player has joined, what was collected,
 // what the home screen has shown, and the milestones paid, with the window's analytics.
 
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 

@@ -4,12 +4,12 @@
 #include "config/registry/live_events.h"
 #include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "liveops/event_manager.h"
 #include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
 #include "liveops/strawberry_juice/strawberry_juice_progress_bar.h"
 #include "liveops/strawberry_juice/strawberry_juice_rules.h"
+#include "schedule/event_manager.h"
 
 namespace velmora {
 

@@ -9,9 +9,9 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
-#include "liveops/claim.h"
-#include "liveops/event_time.h"
 #include "liveops/weekly_quests/weekly_quest_data.h"
+#include "schedule/claim.h"
+#include "schedule/event_time.h"
 
 namespace velmora {
 namespace {

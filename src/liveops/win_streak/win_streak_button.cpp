@@ -5,11 +5,11 @@
 #include "core/user.h"
 #include "home/buttons/play_button.h"
 #include "home/main_panel.h"
-#include "liveops/event_manager.h"
 #include "liveops/win_streak/win_streak_controller.h"
 #include "liveops/win_streak/win_streak_data.h"
 #include "liveops/win_streak/win_streak_progress_bar.h"
 #include "liveops/win_streak/win_streak_rules.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 

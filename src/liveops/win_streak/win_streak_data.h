@@ -4,7 +4,7 @@
 // drones keep a loss from dropping the streak.
 
 #include "core/user_data_types.h"
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 #include "config/const.h"
 #include "core/play_facts.h"
 #include "core/user.h"
-#include "liveops/claim.h"
-#include "liveops/event_manager.h"
 #include "liveops/win_streak/win_streak_data.h"
+#include "schedule/claim.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {

@@ -5,11 +5,11 @@
 #include "config/registry/live_events.h"
 #include "core/user.h"
 #include "devtools/debug/debug_entries.h"
-#include "liveops/weekly_events.h"
 #include "liveops/win_streak/win_streak_button.h"
 #include "liveops/win_streak/win_streak_controller.h"
 #include "liveops/win_streak/win_streak_data.h"
 #include "liveops/win_streak/win_streak_rules.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 

@@ -5,7 +5,6 @@
 #include "core/audio_manager.h"
 #include "core/user.h"
 #include "levels/resources_controller.h"
-#include "liveops/event_manager.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/cup/cup_coffee.h"
 #include "puzzle/cup/queue_coffee_controller.h"
@@ -13,6 +12,7 @@
 #include "puzzle/slots/slot.h"
 #include "puzzle/tools.h"
 #include "puzzle/tray/pack_coffee.h"
+#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 

@@ -6,7 +6,7 @@
 #include "economy/offers/no_ads_controller.h"
 #include "engine/base/json_binding.h"
 #include "engine/host/clock.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/ads/rv_limit_controller.h"
 #include "services/analytics/vl_analytics.h"
 #include "services/publisher/publisher.h"

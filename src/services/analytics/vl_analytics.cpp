@@ -3,7 +3,7 @@
 #include "config/const.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "services/publisher/publisher.h"
 
 namespace velmora::VL_Analytics {

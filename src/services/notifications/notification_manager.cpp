@@ -8,9 +8,9 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/host/clock.h"
-#include "liveops/event_list_data.h"
-#include "liveops/event_manager.h"
-#include "liveops/weekly_events.h"
+#include "schedule/event_list_data.h"
+#include "schedule/event_manager.h"
+#include "schedule/weekly_events.h"
 #include "services/analytics/analytics_types.h"
 #include "services/notifications/game_notifications_manager.h"
 

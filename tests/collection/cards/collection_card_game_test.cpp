@@ -8,7 +8,7 @@
 #include "engine/host/files.h"
 #include "home/home_test.h"
 #include "home/navigation/navigation_toggle_item.h"
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 #include "support/every_save.h"
 #include "ui/screens/screen_manager.h"
 

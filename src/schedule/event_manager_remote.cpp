@@ -5,9 +5,9 @@
 #include "core/user.h"
 #include "engine/base/json_binding.h"
 #include "engine/host/clock.h"
-#include "liveops/event_list_data.h"
-#include "liveops/event_manager.h"
-#include "liveops/weekly_events.h"
+#include "schedule/event_list_data.h"
+#include "schedule/event_manager.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 namespace {

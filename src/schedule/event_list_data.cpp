@@ -1,4 +1,4 @@
-#include "liveops/event_list_data.h"
+#include "schedule/event_list_data.h"
 
 #include "config/registry/data_files.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "liveops/event_data.h"
-#include "liveops/event_time.h"
+#include "schedule/event_data.h"
+#include "schedule/event_time.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "liveops/event_data.h"
+#include "schedule/event_data.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "liveops/event_schedule.h"
+#include "schedule/event_schedule.h"
 
 #include "config/registry/live_events.h"
 #include "engine/base/enum_names.h"
 #include "engine/host/clock.h"
-#include "liveops/weekly_events.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 namespace {

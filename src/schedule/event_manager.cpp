@@ -1,4 +1,4 @@
-#include "liveops/event_manager.h"
+#include "schedule/event_manager.h"
 
 #include "collection/collect_token/collect_token_data.h"
 #include "collection/collection_event/collection_event_data.h"
@@ -8,8 +8,8 @@
 #include "core/user.h"
 #include "engine/base/strings.h"
 #include "engine/host/clock.h"
-#include "liveops/event_schedule.h"
-#include "liveops/weekly_events.h"
+#include "schedule/event_schedule.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 namespace {

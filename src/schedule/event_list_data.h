@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "liveops/event_data.h"
-#include "liveops/event_time.h"
+#include "schedule/event_data.h"
+#include "schedule/event_time.h"
 
 namespace velmora {
 

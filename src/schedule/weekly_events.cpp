@@ -1,4 +1,4 @@
-#include "liveops/weekly_events.h"
+#include "schedule/weekly_events.h"
 
 #include "config/const.h"
 #include "engine/host/clock.h"

@@ -1,4 +1,4 @@
-#include "core/boot/splash_controller.h"
+#include "app/boot/splash_controller.h"
 
 #include "core/user.h"
 #include "services/cloud/save_game_service.h"

@@ -1,4 +1,4 @@
-#include "liveops/live_ops_reward.h"
+#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 

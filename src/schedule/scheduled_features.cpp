@@ -1,10 +1,10 @@
-#include "liveops/scheduled_features.h"
+#include "schedule/scheduled_features.h"
 
 #include "config/const.h"
 #include "config/registry/live_events.h"
 #include "core/user.h"
-#include "liveops/event_manager.h"
-#include "liveops/weekly_events.h"
+#include "schedule/event_manager.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/user_data.h"
-#include "liveops/event_time.h"
+#include "schedule/event_time.h"
 
 namespace velmora {
 

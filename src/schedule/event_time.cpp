@@ -1,4 +1,4 @@
-#include "liveops/event_time.h"
+#include "schedule/event_time.h"
 
 #include "config/remote/remote_manager.h"
 #include "engine/base/enum_names.h"

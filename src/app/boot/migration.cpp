@@ -1,4 +1,4 @@
-#include "core/boot/migration.h"
+#include "app/boot/migration.h"
 
 #include "competitions/battle_royale/battle_royale_rules.h"
 #include "core/user.h"

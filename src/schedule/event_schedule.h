@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/user_data.h"
-#include "liveops/event_list_data.h"
+#include "schedule/event_list_data.h"
 
 namespace velmora {
 

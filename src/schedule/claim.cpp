@@ -1,4 +1,4 @@
-#include "liveops/claim.h"
+#include "schedule/claim.h"
 
 #include "core/user.h"
 

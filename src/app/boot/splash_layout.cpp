@@ -1,4 +1,4 @@
-#include "core/boot/splash_controller.h"
+#include "app/boot/splash_controller.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/base/json.h"
-#include "liveops/event_types.h"
+#include "schedule/event_types.h"
 
 namespace velmora {
 
