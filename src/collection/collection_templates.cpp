@@ -1,6 +1,5 @@
 #include "collection/collection_templates.h"
 
-#include "boosters/hud/token_status.h"
 #include "collection/cinema/coffee_cinema_controller.h"
 #include "collection/cinema/coffee_cinema_data.h"
 #include "collection/collect_token/collect_token_data.h"
@@ -42,10 +41,24 @@ void RegisterCollectionTemplates() {
       .tables = {CheckedTable(TableRank::kStore + 20, "collect_token_rewards", &SOManager::m_LiveOpsTokenEventData)},
       .homeSlot = HomeSlot::CollectToken,
       .homeButton = [](Node& button) { button.Build<LiveOpsCollectTokenButton>(); },
-      // The tokens that the level has gathered, while their counter is in the level.
+      .greetsAtUnlock = true,
+      .isNews = [](const UserData& user) -> std::optional<bool> {
+        if (IsNewTokenRun(user)) return true;
+        return std::nullopt;
+      },
+      .beltTokens = []() -> std::optional<BeltTokens> {
+        const LiveOpsTokenEventRewardData* theme = TokenThemeForLevel();
+        if (!theme) return std::nullopt;
+        return BeltTokens{theme->eventAsset.tokenObject, theme->eventAsset.token};
+      },
+      .counterPicture = []() -> std::string {
+        const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+        return theme ? theme->eventAsset.token : std::string();
+      },
+      // The tokens that the level has gathered, while their counter, which the level names so, is in the level.
       .stake = EventStake{10,
                           [](const LevelStakes& level) -> std::optional<LoseStake> {
-                            if (level.collectToken <= 0 || !Scenes::Find<TokenStatus>()) return {};
+                            if (level.collectToken <= 0 || !Scenes::FindNode("TokenStatus")) return {};
                             const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
                             return LoseStake{Format(level.tokenFormat, level.collectToken),
                                              theme ? Picture(theme->eventAsset.token) : "icons/token"};
@@ -74,6 +87,10 @@ void RegisterCollectionTemplates() {
                               &SOManager::m_LiveOpsCollectionEventData)},
       .homeSlot = HomeSlot::CollectionEvent,
       .homeButton = [](Node& button) { button.Build<LiveOpsCollectionEventButton>(); },
+      .isNews = [](const UserData& user) -> std::optional<bool> {
+        if (IsNewCollectionRun(user)) return true;
+        return std::nullopt;
+      },
   });
   LiveEvents::Register({
       .tables = {CheckedTable(TableRank::kSchedule + 10, "coffee_cinema_rewards", &SOManager::m_CoffeeCinemaData)},

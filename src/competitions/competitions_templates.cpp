@@ -6,9 +6,14 @@
 #include "competitions/global/global_leaderboard.h"
 #include "competitions/global/tab_toggle_item.h"
 #include "competitions/league/league.h"
+#include "competitions/league/league_results.h"
+#include "competitions/league/league_reward_data.h"
+#include "competitions/league/league_rules.h"
 #include "competitions/league/league_tutorial_controller.h"
 #include "competitions/league/promoted_pop_up.h"
 #include "competitions/race/race_templates.h"
+#include "config/registry/so_manager.h"
+#include "economy/win/win_league.h"
 #include "home/navigation/home_navigation_bar.h"
 #include "ui/kit/kit.h"
 
@@ -17,6 +22,14 @@ namespace velmora {
 void RegisterCompetitionsTemplates() {
   Templates::Register<LeagueTutorialController>();
   Templates::Register<PromotedPopUp>();
+  WinLeague::Register({
+      .buildPanel = [](Node& panel) { panel.Build<LeagueResults>(); },
+      .climb = [](Node& panel, int lastPlace,
+                  int newPlace) { panel.Get<LeagueResults>()->InitAnim(lastPlace, newPlace); },
+      .recentre = [](Node& panel) { panel.Get<LeagueResults>()->ReAnim(); },
+      .cup = []() -> Picture { return SOManager::instance->m_LeagueRewardData->allCups[int(CurrentLeague())]; },
+      .placeAnew = UpdateUserLeaguePlace,
+  });
   RegisterRaceTemplates();
   RegisterBaristaCupTemplates();
   RegisterBattleRoyaleTemplates();

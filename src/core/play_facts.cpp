@@ -15,6 +15,10 @@ void PlayFacts::SaveAfterReport() {
   isSaveAsked = true;
 }
 
+void PlayFacts::ReportSharedRank(std::string_view holder, Hearer hearer) {
+  Log::Error("the hearers \"{}\" and \"{}\" share the rank {}", holder, hearer.name, hearer.rank);
+}
+
 void PlayFacts::BeginReport() { ++reportDepth; }
 
 void PlayFacts::EndReport() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "core/prelude.h"
@@ -93,26 +94,33 @@ struct LeaguePromoted {};
 
 // ---- The board
 
-/// Who hears play. Every fact is heard in this order, whoever listened first: a win reaches the streak, the
-/// competitions, the pass, the tokens, the pickaxes and the juice in turn, and a tray the missions, the collection
-/// event and the juice. A new event takes its place here.
-enum class Hearer {
-  WinStreak,
-  BombBridge,
-  BattleRoyale,
-  BaristaCup,
-  Race,
-  SeasonPass,
-  CollectToken,
-  Digging,
-  CoffeeMissions,
-  CollectionEvent,
-  StrawberryJuice,
+/// Who hears play. Every fact is heard in the order of the hearers' ranks, whoever listened first; each event gives
+/// its own from its folder, at a free rank of its group in `HearerRank`.
+struct Hearer {
+  int rank = 0;
+  /// How the log names it when another hearer claims its rank.
+  std::string_view name;
 };
+
+/// The order in which play is heard, group by group, and the ranks that the events take in them today:
+///
+///   kStreak         the win streak (+0), which counts a won or lost level first
+///   kCompetitions   the bomb bridge (+10), the battle royale (+20), the barista cup (+30) and the race (+40), which
+///                   count a win before its level number moves on
+///   kProgress       the season pass (+10), the collect token (+20) and the digging (+30), which bank a win
+///   kTrays          the coffee missions (+10), the collection event (+20) and the strawberry juice (+30), which count
+///                   what a tray collected, the juice after the collection event
+namespace HearerRank {
+inline constexpr int kStreak = 100;
+inline constexpr int kCompetitions = 200;
+inline constexpr int kProgress = 300;
+inline constexpr int kTrays = 400;
+}  // namespace HearerRank
 
 /// The board of play facts. An event listens from its rules, which its templates file lets listen once:
 ///
-///   PlayFacts::Listen<LevelWon>(Hearer::TipJar, [](const LevelWon& won) { AddTips(won.cups); });
+///   constexpr Hearer kHearer{HearerRank::kProgress + 40, "tip jar"};
+///   PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon& won) { AddTips(won.cups); });
 ///
 /// and the game reports with `PlayFacts::Report(LevelWon{...})`. A listener changes the record and never saves: one
 /// whose change must be kept at once asks for `SaveAfterReport`, and the report saves once when every hearer has
@@ -122,19 +130,31 @@ class PlayFacts {
   template <class Fact>
   using Listener = std::function<void(const Fact&)>;
 
-  /// From now on `hearer` hears each `Fact`; listening again replaces what it listened with.
+  /// From now on `hearer` hears each `Fact`; listening again replaces what it listened with. A rank that another
+  /// hearer holds is logged as an error, and stays with the one that held it.
   template <class Fact>
   static void Listen(Hearer hearer, Listener<Fact> listener) {
-    Listeners<Fact>()[hearer] = std::move(listener);
+    auto& listeners = Listeners<Fact>();
+    const auto held = listeners.find(hearer.rank);
+    if (held != listeners.end() && held->second.name != hearer.name) return ReportSharedRank(held->second.name, hearer);
+    listeners[hearer.rank] = {hearer.name, std::move(listener)};
   }
 
-  /// Tells every hearer of the fact, in the order of `Hearer`. One that starts to listen meanwhile hears the next.
+  /// Tells every hearer of the fact, in the order of their ranks. One that starts to listen meanwhile hears the next.
   template <class Fact>
   static void Report(const Fact& fact) {
     const auto hearers = Listeners<Fact>();
     BeginReport();
-    for (const auto& [hearer, listener] : hearers) Guarded("play fact", [&] { listener(fact); });
+    for (const auto& [rank, hearer] : hearers) Guarded("play fact", [&] { hearer.listener(fact); });
     EndReport();
+  }
+
+  /// The names of the hearers of a fact, in the order in which they hear it.
+  template <class Fact>
+  static std::vector<std::string_view> HearersOf() {
+    std::vector<std::string_view> names;
+    for (const auto& [rank, hearer] : Listeners<Fact>()) names.push_back(hearer.name);
+    return names;
   }
 
   /// Asked by a listener whose change must be kept at once: the record is saved once the report is over (at once
@@ -143,11 +163,18 @@ class PlayFacts {
 
  private:
   template <class Fact>
-  static std::map<Hearer, Listener<Fact>>& Listeners() {
-    static std::map<Hearer, Listener<Fact>> listeners;
+  struct Heard {
+    std::string_view name;
+    Listener<Fact> listener;
+  };
+
+  template <class Fact>
+  static std::map<int, Heard<Fact>>& Listeners() {
+    static std::map<int, Heard<Fact>> listeners;
     return listeners;
   }
 
+  static void ReportSharedRank(std::string_view holder, Hearer hearer);
   static void BeginReport();
   static void EndReport();
 };

@@ -1,7 +1,7 @@
 #include "boosters/booster_bar.h"
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
-#include "engine/host/clock.h"
 #include "levels/level.h"
 #include "levels/resources_controller.h"
 #include "levels/vl_level_controller.h"
@@ -13,7 +13,6 @@
 #include "puzzle/tray/pack_coffee.h"
 #include "puzzle/tutorial/tutorial_game_play.h"
 #include "puzzle/tutorial/tutorial_tap_ui.h"
-#include "schedule/event_manager.h"
 #include "services/ads/banner_manager.h"
 
 namespace velmora {
@@ -55,12 +54,6 @@ void TieRopes(const Level& level) {
     const auto partner = std::ranges::find(linked, tray->LinkedPackId, &PackCoffee::PackId);
     if (partner != linked.end()) Tie(*tray, **partner, *level.m_AllPack);
   }
-}
-
-bool IsCollectingStrawberryJuice() {
-  const UserData& data = *User::data;
-  return data.in_strawberry_juice_time && Clock::Now() < data.last_joined_strawberry_juice_event_endedtime &&
-         EventManager::instance->CheckActiveEvent(InGameEventType::StrawberryJuice);
 }
 
 void AddTutorials(Node& level, const DataLevel& data) {
@@ -105,7 +98,9 @@ Level& VL_LevelController::CreateLevel(const DataLevel& dataLevel) const {
   Level& level = ConstructLevel(dataLevel, lvName, seed, std::move(items), [](Level& built) {
     built.levelColors = User::data->level_colors;
     built.ChangeLevelColors();
-    if (IsCollectingStrawberryJuice()) built.ReplaceColor(ElementColor::Red);
+    for (const LiveEvent& event : LiveEvents::All()) {
+      if (event.buildLevel) event.buildLevel(built);
+    }
   });
   level.EaseInfo = easeInfo;
   return level;

@@ -1,7 +1,5 @@
 #include "schedule/event_manager.h"
 
-#include "collection/collect_token/collect_token_data.h"
-#include "collection/collection_event/collection_event_data.h"
 #include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
@@ -100,43 +98,19 @@ bool EventManager::IsEventIncreaseProgress() const {
 
 bool EventManager::IsIntroEvent() const {
   const UserData& user = *User::data;
-  for (const auto kind : {CollectXToken, WinStreak, BattleRoyale, BombBridge, CoffeeMission, BaristaCup, Racing}) {
-    if (user.level_to_show == FindWeeklyEvent(kind)->unlockLevel) return true;
+  for (const LiveEvent& event : LiveEvents::All()) {
+    if (event.greetsAtUnlock && user.level_to_show == FindWeeklyEvent(*event.kind)->unlockLevel) return true;
   }
   for (const EventData& event : m_CurrentEventList) {
-    const InGameEventType kind = event.inGameEventType;
-    if (kind == CollectXToken || kind == CollectionEvent) {
-      if (IsNewCollectionRun(kind)) return true;
-      continue;
-    }
-    if (kind == SeasonPass) return !user.season_pass_first_appear;
-    if (kind != WinStreak && kind != CoffeeMission) continue;
-    if (FindWeeklyEvent(kind)->Joined(user).end != GetCurrentEvent(kind)->EndedTime()) return true;
+    const LiveEvent* live = LiveEvents::Find(event.inGameEventType);
+    if (!live || !live->isNews) continue;
+    if (const std::optional<bool> news = live->isNews(user)) return *news;
   }
   return false;
 }
 
-// A current occurrence without a theme of its own is no news.
-bool EventManager::IsNewCollectionRun(InGameEventType kind) const {
-  const UserData& user = *User::data;
-  if (kind == CollectXToken) {
-    const auto* theme = LiveOpsTokenEventRewardData();
-    const auto run = theme ? theme->eventData() : std::nullopt;
-    return run && user.last_joined_collect_token_endedtime != run->EndedTime();
-  }
-  const auto* theme = LiveOpsCollectionEventRewardData();
-  const auto run = theme ? theme->eventData() : std::nullopt;
-  return run && user.last_joined_collection_event_endedtime < run->EndedTime() && user.last_play_time < Clock::Now();
-}
-
-const struct LiveOpsTokenEventRewardData* EventManager::LiveOpsTokenEventRewardData() const {
-  const auto event = GetCurrentEvent(CollectXToken);
-  return event ? LiveOpsTokenEventData::Get().Find(event->eventName) : nullptr;
-}
-
-const struct LiveOpsCollectionEventRewardData* EventManager::LiveOpsCollectionEventRewardData() const {
-  const auto event = GetCurrentEvent(CollectionEvent);
-  return event ? LiveOpsCollectionEventData::Get().Find(event->eventName) : nullptr;
+bool EventManager::IsNewWeeklyRun(InGameEventType kind, const UserData& user) const {
+  return FindWeeklyEvent(kind)->Joined(user).end != GetCurrentEvent(kind)->EndedTime();
 }
 
 std::optional<EventData> EventManager::GetPreEvent(InGameEventType kind) const {

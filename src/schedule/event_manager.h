@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class UserData;
+
 /// Decides which live events run now, from the calendar, the weekly rules, the unlock levels and the remote schedule.
 /// It also keeps the record's finished list: the occurrences that have ended without the player having been told.
 class EventManager : public Singleton<EventManager> {
@@ -23,11 +25,8 @@ class EventManager : public Singleton<EventManager> {
   bool IsEventIncreaseProgress() const;
   /// Whether an event is new to the player.
   bool IsIntroEvent() const;
-
-  /// The theme of the running collect-token occurrence, if it has art; null otherwise.
-  const struct LiveOpsTokenEventRewardData* LiveOpsTokenEventRewardData() const;
-  /// The theme of the running collection event, if it has art; null otherwise.
-  const struct LiveOpsCollectionEventRewardData* LiveOpsCollectionEventRewardData() const;
+  /// Whether the current run of a weekly event is not the one that the player joined last.
+  bool IsNewWeeklyRun(InGameEventType kind, const UserData& user) const;
 
   std::optional<EventData> GetPreEvent(InGameEventType kind) const;
   bool IsExistedFinishedEvent() const;
@@ -64,7 +63,6 @@ class EventManager : public Singleton<EventManager> {
   void OnSceneLoaded();
 
   bool KeepCurrentAsFinished();
-  bool IsNewCollectionRun(InGameEventType kind) const;
   void RemoveActiveEventFromFinishedEventList();
   void NoteActiveKinds();
 

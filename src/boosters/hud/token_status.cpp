@@ -1,7 +1,7 @@
 #include "boosters/hud/token_status.h"
 
 #include "boosters/hud/counter_flourish.h"
-#include "collection/collect_token/collect_token_rules.h"
+#include "config/registry/live_events.h"
 #include "core/user.h"
 #include "ui/kit/kit.h"
 
@@ -25,8 +25,10 @@ void TokenStatus::Build(Node& root) {
 
 void TokenStatus::OnStart() {
   m_Text->SetText(std::to_string(User::data->live_ops_token));
-  const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
-  if (theme && !theme->eventAsset.token.empty()) m_Icon->SetPicture(theme->eventAsset.token);
+  for (const LiveEvent& event : LiveEvents::All()) {
+    if (!event.counterPicture) continue;
+    if (const std::string picture = event.counterPicture(); !picture.empty()) m_Icon->SetPicture(picture);
+  }
   node.SetActive(User::data->inCollectTokenEventTime);
 }
 

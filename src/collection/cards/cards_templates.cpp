@@ -40,6 +40,8 @@ void RegisterCardsTemplates() {
                  {InGameItemType::bluePack, openPack},
                  {InGameItemType::purplePack, openPack},
                  {InGameItemType::redPack, openPack}},
+      // The openings of the packs that a reward granted follow its presentation.
+      .showWaitingRewards = [] { CollectionCardReward::AddScreenOpenPack(false); },
   });
   DebugEntries::AddEventLine(InGameEventType::CollectionCard, DebugEntries::Line::UnlockOnly);
 }

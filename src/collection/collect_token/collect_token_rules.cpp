@@ -10,6 +10,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kProgress + 20, "collect token"};
+
 namespace {
 
 constexpr int kOfferHours = 24;
@@ -39,7 +43,16 @@ void SendFinish(const UserData& user, int timeToComplete) {
 }  // namespace
 
 const LiveOpsTokenEventRewardData* CurrentTokenTheme() {
-  return EventManager::instance ? EventManager::instance->LiveOpsTokenEventRewardData() : nullptr;
+  const auto event =
+      EventManager::instance ? EventManager::instance->GetCurrentEvent(InGameEventType::CollectXToken) : std::nullopt;
+  return event ? LiveOpsTokenEventData::Get().Find(event->eventName) : nullptr;
+}
+
+// A current occurrence without a theme of its own is no news.
+bool IsNewTokenRun(const UserData& user) {
+  const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();
+  const auto run = theme ? theme->eventData() : std::nullopt;
+  return run && user.last_joined_collect_token_endedtime != run->EndedTime();
 }
 
 const LiveOpsTokenEventRewardData* EndedTokenTheme() {
@@ -76,10 +89,9 @@ void AddEventToken(UserData& user, int amount) {
 }
 
 void ListenCollectTokenToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::CollectToken,
-                              [](const LevelWon& won) { AddEventToken(*User::data, won.eventTokens); });
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon& won) { AddEventToken(*User::data, won.eventTokens); });
   PlayFacts::Listen<EventTokensBanked>(
-      Hearer::CollectToken, [](const EventTokensBanked& banked) { AddEventToken(*User::data, banked.amount); });
+      kHearer, [](const EventTokensBanked& banked) { AddEventToken(*User::data, banked.amount); });
 }
 
 void RefreshDataLiveOpsCollectToken(UserData& user) {

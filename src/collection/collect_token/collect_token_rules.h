@@ -10,6 +10,8 @@ class UserData;
 
 /// The theme of the running occurrence, if it has art.
 const LiveOpsTokenEventRewardData* CurrentTokenTheme();
+/// The current occurrence has a theme, and is not the run that the player joined last.
+bool IsNewTokenRun(const UserData& user);
 /// The theme of a run that ended while the player was away, if it has art.
 const LiveOpsTokenEventRewardData* EndedTokenTheme();
 /// The theme that the run was joined in; the first theme if none has its name.

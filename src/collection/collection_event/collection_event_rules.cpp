@@ -9,8 +9,20 @@
 
 namespace velmora {
 
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kTrays + 20, "collection event"};
+
 const LiveOpsCollectionEventRewardData* CurrentCollectionTheme() {
-  return EventManager::instance ? EventManager::instance->LiveOpsCollectionEventRewardData() : nullptr;
+  const auto event =
+      EventManager::instance ? EventManager::instance->GetCurrentEvent(InGameEventType::CollectionEvent) : std::nullopt;
+  return event ? LiveOpsCollectionEventData::Get().Find(event->eventName) : nullptr;
+}
+
+// A current occurrence without a theme of its own is no news.
+bool IsNewCollectionRun(const UserData& user) {
+  const LiveOpsCollectionEventRewardData* theme = CurrentCollectionTheme();
+  const auto run = theme ? theme->eventData() : std::nullopt;
+  return run && user.last_joined_collection_event_endedtime < run->EndedTime() && user.last_play_time < Clock::Now();
 }
 
 const LiveOpsCollectionEventRewardData* EndedCollectionTheme() {
@@ -32,9 +44,8 @@ void AddCollectionEventProgress(const std::vector<ElementColor>& cups, ElementCo
 }
 
 void ListenCollectionEventToPlay() {
-  PlayFacts::Listen<TrayLeft>(Hearer::CollectionEvent, [](const TrayLeft& tray) {
-    AddCollectionEventProgress(tray.cups, tray.color, tray.isMultiColor);
-  });
+  PlayFacts::Listen<TrayLeft>(
+      kHearer, [](const TrayLeft& tray) { AddCollectionEventProgress(tray.cups, tray.color, tray.isMultiColor); });
 }
 
 void RefreshDataLiveOpsCollectionEvent(UserData& user) {

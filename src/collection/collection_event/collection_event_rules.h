@@ -10,6 +10,8 @@ class UserData;
 
 /// The theme of the running occurrence, if it has art.
 const LiveOpsCollectionEventRewardData* CurrentCollectionTheme();
+/// The current occurrence has a theme, ends after the run that the player joined last, and play has been seen since.
+bool IsNewCollectionRun(const UserData& user);
 /// The theme of a run that ended while the player was away, if it has art.
 const LiveOpsCollectionEventRewardData* EndedCollectionTheme();
 

@@ -14,6 +14,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kCompetitions + 30, "barista cup"};
+
 namespace {
 
 using BotTable = SQLiteService<BaristaCupUserData>;
@@ -54,9 +58,9 @@ void AddBaristaScore(bool isHardLevel, int multi) {
 }
 
 void ListenBaristaCupToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::BaristaCup, [](const LevelWon& won) { AddBaristaScore(won.isHardLevel, 1); });
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon& won) { AddBaristaScore(won.isHardLevel, 1); });
   PlayFacts::Listen<WinVideoWatched>(
-      Hearer::BaristaCup, [](const WinVideoWatched& video) { AddBaristaScore(video.isHardLevel, video.times - 1); });
+      kHearer, [](const WinVideoWatched& video) { AddBaristaScore(video.isHardLevel, video.times - 1); });
 }
 
 void ResetBaristaCup() {

@@ -24,6 +24,7 @@ void RegisterBaristaCupTemplates() {
       .homeSlot = HomeSlot::BaristaCup,
       .homeButton = [](Node& button) { button.Build<LiveOpsBaristaCupButton>(); },
       .intro = IntroType::BaristaCup,
+      .greetsAtUnlock = true,
   });
   ListenBaristaCupToPlay();
   DebugEntries::AddEventLine(InGameEventType::BaristaCup, DebugEntries::Line::TimeAndUnlock);

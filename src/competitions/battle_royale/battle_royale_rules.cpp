@@ -13,6 +13,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kCompetitions + 20, "battle royale"};
+
 namespace {
 
 using RivalTable = SQLiteService<LiveOpsBattleRoyaleUserData>;
@@ -58,9 +62,9 @@ void FinishBattleRoyale() {
 }
 
 void ListenBattleRoyaleToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::BattleRoyale, [](const LevelWon&) { RefreshBattleRoyale(); });
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon&) { RefreshBattleRoyale(); });
   // A level lost or given up fails the battle, unless all its levels were won.
-  PlayFacts::Listen<LevelLost>(Hearer::BattleRoyale, [](const LevelLost&) { FinishBattleRoyale(); });
+  PlayFacts::Listen<LevelLost>(kHearer, [](const LevelLost&) { FinishBattleRoyale(); });
 }
 
 bool IsBattleComplete() {

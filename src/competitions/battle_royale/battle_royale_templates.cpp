@@ -33,6 +33,7 @@ void RegisterBattleRoyaleTemplates() {
       .intro = IntroType::GoldRush,
       .introContent =
           [](Node& stage) { stage.Child("GoldRush").Stretched().Build<LiveopsBattleRoyaleEventIntroController>(); },
+      .greetsAtUnlock = true,
       // "2/7": the levels won in a running battle, which a loss would end.
       .stake = EventStake{30,
                           [](const LevelStakes&) -> std::optional<LoseStake> {

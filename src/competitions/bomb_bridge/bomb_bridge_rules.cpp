@@ -12,6 +12,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kCompetitions + 10, "bomb bridge"};
+
 namespace {
 
 using enum InGameEventType;
@@ -54,7 +58,7 @@ void AddBombScore(int cupCount) {
 }
 
 void ListenBombBridgeToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::BombBridge, [](const LevelWon& won) { AddBombScore(won.cups); });
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon& won) { AddBombScore(won.cups); });
 }
 
 void UpdateBombOpScore() {

@@ -26,6 +26,7 @@ void RegisterBombBridgeTemplates() {
       .tables = {CheckedTable(TableRank::kRewardChain + 60, "bomb_bridge_data", &SOManager::m_BombBridgeData)},
       .homeSlot = HomeSlot::BombBridge,
       .homeButton = [](Node& button) { button.Build<LiveOpsBombBridgeButton>(); },
+      .greetsAtUnlock = true,
   });
   ListenBombBridgeToPlay();
   DebugEntries::AddEventLine(InGameEventType::BombBridge, DebugEntries::Line::TimeAndUnlock);

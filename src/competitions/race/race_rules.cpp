@@ -13,6 +13,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kCompetitions + 40, "race"};
+
 namespace {
 
 using RiderTable = SQLiteService<LiveOpsRacingUserData>;
@@ -114,7 +118,7 @@ void TrySendRaceAnalytic() {
 }
 
 void ListenRaceToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::Race, [](const LevelWon&) { TrySendRaceAnalytic(); });
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon&) { TrySendRaceAnalytic(); });
 }
 
 std::vector<LiveOpsRacingUserData> CreateRiders() {

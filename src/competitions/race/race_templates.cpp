@@ -26,6 +26,7 @@ void RegisterRaceTemplates() {
       .homeSlot = HomeSlot::Racing,
       .homeButton = [](Node& button) { button.Build<LiveOpsRacingButton>(); },
       .intro = IntroType::Racing,
+      .greetsAtUnlock = true,
   });
   ListenRaceToPlay();
   DebugEntries::AddEventLine(InGameEventType::Racing, DebugEntries::Line::TimeAndUnlock);

@@ -64,6 +64,14 @@ std::vector<const EventTable*> LiveEvents::Tables() {
   return tables;
 }
 
+const std::vector<LiveEvent>& LiveEvents::All() { return Events(); }
+
+void LiveEvents::ShowWaitingRewards() {
+  for (const LiveEvent& event : Events()) {
+    if (event.showWaitingRewards) event.showWaitingRewards();
+  }
+}
+
 std::vector<const EventStake*> LiveEvents::Stakes() {
   std::vector<const EventStake*> stakes;
   for (const LiveEvent& event : Events()) {

@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+class BaseBannerManager;
+class Level;
 class UserData;
 
 /// The places of the live events' buttons in the main panel's columns. The panel builds the filled places top-down,
@@ -95,6 +97,13 @@ struct EventItemGrant {
   InGameItem::Grant grant;
 };
 
+/// The event's tokens that ride the belt of a level: the item that carries them, and its picture; empty keeps the
+/// item's own.
+struct BeltTokens {
+  std::string item;
+  std::string picture;
+};
+
 /// Everything that the game beneath the events knows of one of them. Each event gives its own, once, from its
 /// folder's templates file; the scheduler, the refresh of the tables, the home panel, the intro popup, the lose
 /// warning and the item grant look it up there.
@@ -123,8 +132,25 @@ struct LiveEvent {
   std::optional<IntroType> intro;
   /// Builds its own part of its intro popup into the stage behind the picture; empty for none.
   std::function<void(Node& stage)> introContent;
+  /// Whether home greets it after the level that its weekly row unlocks it at.
+  bool greetsAtUnlock = false;
+  /// Whether its current run is news that home is to introduce: true or false answers for every event, none leaves
+  /// the answer to the events after it. Empty for none.
+  std::function<std::optional<bool>(const UserData& user)> isNews;
+  /// Adds its offer to a carousel of offers (the store's, the revive popup's, the out-of-lives popup's) while it has
+  /// one, with `rebuild` to run when the offer that the banner opened closes; empty for none.
+  std::function<void(BaseBannerManager& carousel, Handles<Node>& banners, const Callback& rebuild)> offerBanner;
+  /// The tokens that ride the belt of the level that is being set up; empty, or none, while the level carries none.
+  std::function<std::optional<BeltTokens>()> beltTokens;
+  /// The picture of the tokens that the level's token counter shows; empty, or an empty text, keeps the counter's own.
+  std::function<std::string()> counterPicture;
+  /// Changes a level of the main game once its trays are built and coloured; empty for none.
+  std::function<void(Level& level)> buildLevel;
   std::optional<EventStake> stake;
   std::vector<EventItemGrant> grants;
+  /// Shows what its grants left waiting for a screen of its own, once the presentation of the reward that paid them
+  /// is over; empty for none.
+  std::function<void()> showWaitingRewards;
 };
 
 /// The events that registered, and the look-ups over them.
@@ -141,6 +167,10 @@ class LiveEvents {
   static std::vector<const EventTable*> Tables();
   /// The events that have a stake on the lose warning, in the order of their ranks.
   static std::vector<const EventStake*> Stakes();
+  /// Every event in the order in which it registered.
+  static const std::vector<LiveEvent>& All();
+  /// Lets every event show what a reward's grants left waiting, once that reward's presentation is over.
+  static void ShowWaitingRewards();
 };
 
 }  // namespace velmora

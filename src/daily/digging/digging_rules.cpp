@@ -10,6 +10,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kProgress + 30, "digging"};
+
 namespace {
 
 const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
@@ -74,7 +78,7 @@ void CreditWinPickaxes() {
 }
 
 void ListenDiggingToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::Digging, [](const LevelWon&) { CreditWinPickaxes(); });
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon&) { CreditWinPickaxes(); });
 }
 
 void RefreshDiggingEventData() {

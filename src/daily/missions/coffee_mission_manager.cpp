@@ -16,6 +16,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kTrays + 10, "coffee missions"};
+
 namespace {
 
 constexpr int kMissionTypes[] = {1, 2, 3, 4};
@@ -45,7 +49,6 @@ void CoffeeMissionManager::OnASecondPassedOnForeground() {
 
 void CoffeeMissionManager::ListenToPlay() {
   using namespace MissionAction;
-  constexpr auto kHearer = Hearer::CoffeeMissions;
   PlayFacts::Listen<TrayLeft>(kHearer, [](const TrayLeft& tray) {
     IncreaseProgress(COLLECT_CUP, std::nullopt, tray.slots);
     // Each colour once, in the order in which the tray holds them.

@@ -8,6 +8,7 @@
 #include "daily/missions/coffee_mission_manager.h"
 #include "daily/missions/coffee_mission_rules.h"
 #include "devtools/debug/debug_entries.h"
+#include "schedule/event_manager.h"
 #include "schedule/weekly_events.h"
 
 namespace velmora {
@@ -26,6 +27,11 @@ void RegisterCoffeeMissionTemplates() {
       .tables = {CheckedTable(TableRank::kProfile + 10, "coffee_mission_rewards", &SOManager::m_MissionStageData)},
       .homeSlot = HomeSlot::CoffeeMission,
       .homeButton = [](Node& button) { button.Build<CoffeeMissionButton>(); },
+      .greetsAtUnlock = true,
+      .isNews = [](const UserData& user) -> std::optional<bool> {
+        if (EventManager::instance->IsNewWeeklyRun(InGameEventType::CoffeeMission, user)) return true;
+        return std::nullopt;
+      },
   });
   CoffeeMissionManager::ListenToPlay();
   DebugEntries::AddEventLine(InGameEventType::CoffeeMission, DebugEntries::Line::TimeAndUnlock);

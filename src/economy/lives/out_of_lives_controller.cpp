@@ -1,7 +1,5 @@
 #include "economy/lives/out_of_lives_controller.h"
 
-#include "liveops/season_pass/season_pass_banner.h"
-
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
 #include "core/localizes.h"
@@ -53,11 +51,7 @@ void OutOfLivesController::RefreshBanners() {
   auto& pack = m_OutOfLivesBannerManager->NewBanner<OutOfLivesPack>(Const::LIVE_PACK);
   pack.onStorePackThankYouPopupDisabled = Bind(&OutOfLivesController::RefreshBanners);
   Handles<Node> banners{pack.node};
-  if (GoldPassBanner::IsOnOffer()) {
-    auto& pass = m_OutOfLivesBannerManager->NewBanner<GoldPassBanner>(Const::SEASONPASS_OFFER_ITEM);
-    pass.onSeasonPassOfferClose = Bind(&OutOfLivesController::RefreshBanners);
-    banners.emplace_back(pass.node);
-  }
+  m_OutOfLivesBannerManager->AddEventOffers(banners, Bind(&OutOfLivesController::RefreshBanners));
   m_OutOfLivesBannerManager->RefreshBanners(banners);
 }
 

@@ -1,7 +1,5 @@
 #include "economy/lose/lose_warning_controller.h"
 
-#include "liveops/season_pass/season_pass_banner.h"
-
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/localizes.h"
@@ -75,11 +73,7 @@ void LoseWarningController::RefreshBanners() {
     offer.onStorePackThankYouPopupDisabled = Bind(&LoseWarningController::RefreshBanners);
     offers.emplace_back(offer.node);
   }
-  if (GoldPassBanner::IsOnOffer()) {
-    auto& pass = m_LoseWarningBannerManager->NewBanner<GoldPassBanner>(Const::SEASONPASS_OFFER_ITEM);
-    pass.onSeasonPassOfferClose = Bind(&LoseWarningController::RefreshBanners);
-    offers.emplace_back(pass.node);
-  }
+  m_LoseWarningBannerManager->AddEventOffers(offers, Bind(&LoseWarningController::RefreshBanners));
   m_LoseWarningBannerManager->RefreshBanners(offers);
   m_ParnelWarning->At(0, m_LoseWarningBannerManager->node.IsActiveSelf() ? kRiseForOffers : 0);
 }

@@ -1,5 +1,7 @@
 #include "economy/store/base_banner_manager.h"
 
+#include "config/registry/live_events.h"
+
 namespace velmora {
 namespace {
 
@@ -15,6 +17,12 @@ void BaseBannerManager::Build(Node& root) {
       .Pinned(Anchor::Bottom)
       .Sized(kPackSize.x, kDotsHeight)
       .Add<PageDots>(*m_Pages, kit::kGo, kit::kWood);
+}
+
+void BaseBannerManager::AddEventOffers(Handles<Node>& banners, const Callback& rebuild) {
+  for (const LiveEvent& event : LiveEvents::All()) {
+    if (event.offerBanner) event.offerBanner(*this, banners, rebuild);
+  }
 }
 
 void BaseBannerManager::RefreshBanners(const Handles<Node>& banners) {

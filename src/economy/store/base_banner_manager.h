@@ -21,6 +21,9 @@ class BaseBannerManager : public Component {
     banner.Setup(productId);
     return banner;
   }
+  // Adds the offers of the live events that have one, in the order in which they registered; `rebuild` runs when an
+  // offer that one of them opened closes.
+  void AddEventOffers(Handles<Node>& banners, const Callback& rebuild);
   // One page for each, in place of the pages before. With none to show, the carousel hides itself.
   void RefreshBanners(const Handles<Node>& banners);
 

@@ -1,7 +1,5 @@
 #include "economy/store/store_controller.h"
 
-#include "liveops/season_pass/season_pass_banner.h"
-
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
@@ -64,9 +62,7 @@ void StoreController::RefreshBanners() {
   if (IsThematicOfferOnSale()) {
     banners.emplace_back(m_StoreBannerManager->NewBanner<StoreEventBannerItem>(Const::THEMATIC_OFFER_ITEM).node);
   }
-  if (GoldPassBanner::IsOnOffer()) {
-    banners.emplace_back(m_StoreBannerManager->NewBanner<GoldPassBanner>(Const::SEASONPASS_OFFER_ITEM).node);
-  }
+  m_StoreBannerManager->AddEventOffers(banners, {});
   if (StarterPackController::IsOnSale()) {
     banners.emplace_back(
         m_StoreBannerManager->NewBanner<StorePackItem>(Const::STARTER_PACK_ITEM, kit::Tone::Pink).node);

@@ -1,9 +1,6 @@
 #include "economy/win/game_win_controller.h"
 
-#include "competitions/league/league_results.h"
-#include "competitions/league/league_reward_data.h"
 #include "config/items/currencies.h"
-#include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"
@@ -12,6 +9,7 @@
 #include "economy/double_reward/double_reward.h"
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/reward.h"
+#include "economy/win/win_league.h"
 #include "home/widgets/coin_status.h"
 #include "platform/billing.h"
 #include "services/ads/ads_manager.h"
@@ -100,7 +98,8 @@ Routine GameWinController::CoShowRewards() {
   co_await Seconds(kOpeningTime);
   m_CoinStatus->RefreshCurrency();
 
-  const Picture cup = SOManager::instance->m_LeagueRewardData->allCups[int(CurrentLeague())];
+  const auto& leagueCup = WinLeague::Get().cup;
+  const Picture cup = leagueCup ? leagueCup() : Picture();
   for (const auto& [line, amount] : {std::pair{coinReward, m_Data.num_coin}, std::pair{tokenReward, m_Data.num_token},
                                      std::pair{trophyReward, m_Data.num_trophy}}) {
     if (amount == 0) continue;
@@ -146,13 +145,15 @@ void GameWinController::ShowLeaderboard() {
   m_LeagueStage->SetCatchesPointer(true);
   m_Anim->Play("ShowLeaderboard");
   const UserData& record = *User::data;
-  if (record.league_rankId < record.league_lastId) m_League->InitAnim(record.league_lastId, record.league_rankId);
+  const auto& climb = WinLeague::Get().climb;
+  if (climb && record.league_rankId < record.league_lastId)
+    climb(*m_League, record.league_lastId, record.league_rankId);
 }
 
 void GameWinController::OnRewardedAdsButtonClicked(int xReward) {
   if (m_xReward != 0) return;
   m_xReward = xReward;
-  if (PRPRewardedAds::IsReady()) m_League->node.SetActive(false);
+  if (PRPRewardedAds::IsReady()) m_League->SetActive(false);
   AdsManager::ShowRewardAds("Game win rewards", Bind(&GameWinController::OnRewardedAdsResult));
 }
 
@@ -161,7 +162,7 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   m_RVx4Button->SetActive(false);
   m_RVButton->SetActive(!earned);
   // It reads the points on the next frame.
-  m_League->node.SetActive(true);
+  m_League->SetActive(true);
   if (!earned) return;
 
   // The level has paid each reward once.
@@ -182,10 +183,10 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
   if (m_Data.num_trophy > 0) {
     User::data->league_score = SaturatingAdd(User::data->league_score, SaturatingMultiply(m_Data.num_trophy, extra));
     trophyReward->Setup(SaturatingMultiply(m_Data.num_trophy, shown));
-    UpdateUserLeaguePlace();
+    if (const auto& placeAnew = WinLeague::Get().placeAnew) placeAnew();
   }
   User::Save();
-  m_League->ReAnim();
+  if (const auto& recentre = WinLeague::Get().recentre) recentre(*m_League);
 }
 
 }  // namespace velmora

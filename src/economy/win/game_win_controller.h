@@ -6,7 +6,6 @@
 namespace velmora {
 
 class CoinStatus;
-class LeagueResults;
 class PiggyBank;
 class Reward;
 namespace kit {
@@ -73,7 +72,8 @@ class GameWinController : public Component, public IKeyBack {
   /// What makes way for the league.
   Handles<Group> m_FadeImg;
   Handle<Group> m_LeagueStage;
-  Handle<LeagueResults> m_League;
+  /// The league's panel, which the league builds.
+  Handle<Node> m_League;
   Handle<Node> m_RVButton, m_RVx4Button;
 
   GameWinData m_Data;

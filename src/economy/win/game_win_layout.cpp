@@ -1,9 +1,9 @@
-#include "competitions/league/league_results.h"
 #include "core/localizes.h"
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/game_win_controller.h"
 #include "economy/win/reward.h"
 #include "economy/win/rv_x4_button.h"
+#include "economy/win/win_league.h"
 #include "home/widgets/coin_status.h"
 #include "ui/kit/kit.h"
 
@@ -86,7 +86,9 @@ void GameWinController::Build(Node& root) {
   // Unseen but active, so that the league is kept up to date even when its panel never comes.
   const kit::Box league = screen.Child("LeagueStage");
   m_LeagueStage = league.node.Add<Group>(0.f).SetCatchesPointer(false);
-  m_League = league.At(0, kLeagueY).Child("League", kLeagueSize).Build<LeagueResults>();
+  Node& panel = league.At(0, kLeagueY).Child("League", kLeagueSize);
+  m_League = panel;
+  if (const auto& build = WinLeague::Get().buildPanel) build(panel);
   BuildMultipliers(league);
   m_Anim = screen.Child("Clips").Add<ClipPlayer>();
   m_Anim->Add("ShowLeaderboard", 0.6f)

@@ -11,6 +11,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kProgress + 10, "season pass"};
+
 namespace {
 
 constexpr int kGoldPassLives = 3;
@@ -71,7 +75,7 @@ void ClampSeasonPassEnteredTime() {
 }
 
 void ListenSeasonPassToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::SeasonPass, [](const LevelWon&) {
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon&) {
     if (!EventManager::instance || !EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass)) return;
     UserData& record = *User::data;
     record.season_pass_points = SaturatingAdd(record.season_pass_points, 1);

@@ -4,6 +4,8 @@
 #include "config/registry/live_events.h"
 #include "core/user.h"
 #include "devtools/debug/debug_entries.h"
+#include "economy/store/base_banner_manager.h"
+#include "liveops/season_pass/season_pass_banner.h"
 #include "liveops/season_pass/season_pass_button.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
@@ -36,6 +38,15 @@ void RegisterSeasonPassTemplates() {
       .tables = {CheckedTable(TableRank::kStore + 10, "season_pass_rewards", &SOManager::m_SeasonPassListData)},
       .homeSlot = HomeSlot::SeasonPass,
       .homeButton = [](Node& button) { button.Build<SeasonPassButton>(); },
+      // Home introduces the pass until it has first appeared, whatever the events after it hold.
+      .isNews = [](const UserData& user) -> std::optional<bool> { return !user.season_pass_first_appear; },
+      .offerBanner =
+          [](BaseBannerManager& carousel, Handles<Node>& banners, const Callback& rebuild) {
+            if (!GoldPassBanner::IsOnOffer()) return;
+            auto& pass = carousel.NewBanner<GoldPassBanner>(Const::SEASONPASS_OFFER_ITEM);
+            pass.onSeasonPassOfferClose = rebuild;
+            banners.emplace_back(pass.node);
+          },
   });
   ListenSeasonPassToPlay();
   DebugEntries::AddEventLine(InGameEventType::SeasonPass, DebugEntries::Line::UnlockOnly);

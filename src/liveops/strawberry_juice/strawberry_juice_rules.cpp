@@ -12,6 +12,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kTrays + 30, "strawberry juice"};
+
 namespace {
 
 constexpr auto kJuice = InGameEventType::StrawberryJuice;
@@ -93,10 +97,9 @@ void CollectStrawberryJuice(const TrayLeft& tray) {
 }
 
 void ListenStrawberryJuiceToPlay() {
-  PlayFacts::Listen<TrayLeft>(Hearer::StrawberryJuice, CollectStrawberryJuice);
-  PlayFacts::Listen<LevelWon>(Hearer::StrawberryJuice,
-                              [](const LevelWon& won) { AddStrawberryJuiceCollectedItem(won.juice); });
-  PlayFacts::Listen<WinSettled>(Hearer::StrawberryJuice,
+  PlayFacts::Listen<TrayLeft>(kHearer, CollectStrawberryJuice);
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon& won) { AddStrawberryJuiceCollectedItem(won.juice); });
+  PlayFacts::Listen<WinSettled>(kHearer,
                                 [](const WinSettled& settled) { AddStrawberryJuiceCollectedItem(settled.juice); });
 }
 

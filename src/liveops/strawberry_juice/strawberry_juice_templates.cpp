@@ -4,6 +4,7 @@
 #include "config/registry/live_events.h"
 #include "core/user.h"
 #include "devtools/debug/debug_entries.h"
+#include "levels/level.h"
 #include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
@@ -25,6 +26,11 @@ void RegisterStrawberryJuiceTemplates() {
       .homeSlot = HomeSlot::StrawberryJuice,
       .homeButton = [](Node& button) { button.Build<StrawberryJuiceButton>(); },
       .intro = IntroType::StrawberryJuice,
+      // While the juice is being collected, the level serves red cups: its first colour turns red, unless it has red.
+      .buildLevel =
+          [](Level& level) {
+            if (IsCollectingStrawberryJuice()) level.ReplaceColor(ElementColor::Red);
+          },
       // The strawberries that the level has gathered, which a loss leaves behind.
       .stake = EventStake{40,
                           [](const LevelStakes& level) -> std::optional<LoseStake> {

@@ -9,6 +9,10 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+
+// Its place among those who hear play.
+constexpr Hearer kHearer{HearerRank::kStreak, "win streak"};
+
 namespace {
 
 constexpr int kDrones = 3;
@@ -74,8 +78,8 @@ void AddWinStreak() {
 }
 
 void ListenWinStreakToPlay() {
-  PlayFacts::Listen<LevelWon>(Hearer::WinStreak, [](const LevelWon&) { AddWinStreak(); });
-  PlayFacts::Listen<LevelLost>(Hearer::WinStreak, [](const LevelLost&) { LoseStreak(); });
+  PlayFacts::Listen<LevelWon>(kHearer, [](const LevelWon&) { AddWinStreak(); });
+  PlayFacts::Listen<LevelLost>(kHearer, [](const LevelLost&) { LoseStreak(); });
 }
 
 void CheckPushVLAnalytic(const LiveOpsWinStreakEventData& table) {

@@ -9,6 +9,7 @@
 #include "liveops/win_streak/win_streak_controller.h"
 #include "liveops/win_streak/win_streak_data.h"
 #include "liveops/win_streak/win_streak_rules.h"
+#include "schedule/event_manager.h"
 #include "schedule/weekly_events.h"
 
 namespace velmora {
@@ -30,6 +31,11 @@ void RegisterWinStreakTemplates() {
                   }}},
       .homeSlot = HomeSlot::WinStreak,
       .homeButton = [](Node& button) { button.Build<LiveOpsWinStreakButton>(); },
+      .greetsAtUnlock = true,
+      .isNews = [](const UserData& user) -> std::optional<bool> {
+        if (EventManager::instance->IsNewWeeklyRun(InGameEventType::WinStreak, user)) return true;
+        return std::nullopt;
+      },
       .stake = EventStake{20,
                           [](const LevelStakes&) -> std::optional<LoseStake> {
                             const int streak = WinStreakAtRisk();

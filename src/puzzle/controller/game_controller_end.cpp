@@ -3,7 +3,6 @@
 #include "boosters/popups/booster_recommendation_controller.h"
 #include "boosters/popups/popup_buy_booster_controller.h"
 #include "boosters/wand/magic_wand_ui.h"
-#include "competitions/league/league_rules.h"
 #include "config/const.h"
 #include "config/items/currencies.h"
 #include "config/registry/so_manager.h"
@@ -15,6 +14,7 @@
 #include "economy/lose/lose_warning_controller.h"
 #include "economy/store/product_shelf.h"
 #include "economy/win/game_win_controller.h"
+#include "economy/win/win_league.h"
 #include "engine/base/random.h"
 #include "levels/easing_mechanism.h"
 #include "levels/level.h"
@@ -62,7 +62,7 @@ Routine GameController::Win(bool isImmediately) {
   GetReward();
   const int wonLevel = m_LevelController->CurrentLevelToShow;
   const Callback callbackWin = GetCallbackOnWin();
-  if (EarnsTrophies()) UpdateUserLeaguePlace();
+  if (const auto& placeAnew = WinLeague::Get().placeAnew; placeAnew && EarnsTrophies()) placeAnew();
   onComplete();
   // The rewards are saved by now, so a restart must not offer the same level again.
   User::Save();

@@ -1,5 +1,5 @@
 // How the order of a level's cups comes about. Level designs depend on every step of it.
-#include "collection/collect_token/collect_token_rules.h"
+#include "config/registry/live_events.h"
 #include "core/collection_extension.h"
 #include "engine/base/random.h"
 #include "levels/level.h"
@@ -102,18 +102,20 @@ void QueueCoffeeController::InsertCollectibles(Order& order, const ItemCollectio
   for (int i = 0; i < amount; ++i) order.emplace(order.begin() + position, MakeItem(name));
 }
 
-// The collect-token event's tokens, spread evenly along the queue.
+// The live events' tokens, each event's spread evenly along the queue.
 void QueueCoffeeController::InsertEventTokens(Order& order) {
-  const LiveOpsTokenEventRewardData* theme = TokenThemeForLevel();
-  if (!theme) return;
-  const int count = Random::Range(4, 6);
-  const int step = 100 / (count + 1);
-  for (int k = 1; k <= count; ++k) {
-    const auto length = static_cast<int>(order.size());
-    const int position = std::clamp(k * step * length / 100, 1, std::max(length, 1));
-    auto& token = static_cast<ItemTokenEvent&>(MakeItem(theme->eventAsset.tokenObject));
-    if (!theme->eventAsset.token.empty()) token.SetTokenPicture(theme->eventAsset.token);
-    order.emplace(order.begin() + std::min(position, length), token);
+  for (const LiveEvent& event : LiveEvents::All()) {
+    const std::optional<BeltTokens> tokens = event.beltTokens ? event.beltTokens() : std::nullopt;
+    if (!tokens) continue;
+    const int count = Random::Range(4, 6);
+    const int step = 100 / (count + 1);
+    for (int k = 1; k <= count; ++k) {
+      const auto length = static_cast<int>(order.size());
+      const int position = std::clamp(k * step * length / 100, 1, std::max(length, 1));
+      auto& token = static_cast<ItemTokenEvent&>(MakeItem(tokens->item));
+      if (!tokens->picture.empty()) token.SetTokenPicture(tokens->picture);
+      order.emplace(order.begin() + std::min(position, length), token);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/rewards/reward_manager_v2.h"
 
-#include "collection/cards/collection_card_reward.h"
+#include "config/registry/live_events.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "home/widgets/coin_status.h"
@@ -94,7 +94,7 @@ Routine RewardManagerV2::CoFlyAndFade(TweenOwner owner, std::vector<InGameItem> 
   bool played = false;
   // Ended or cut short, the card packs among the items are shown next.
   const Finally end(Bind([&] {
-    CollectionCardReward::AddScreenOpenPack(false);
+    LiveEvents::ShowWaitingRewards();
     Call(played ? options.onClaimComplete : options.onKill);
   }));
   Tween cell;

@@ -1,6 +1,6 @@
 #include "ui/rewards/reward_screen_controller.h"
 
-#include "collection/cards/collection_card_reward.h"
+#include "config/registry/live_events.h"
 #include "core/audio_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
@@ -166,7 +166,7 @@ Routine RewardScreenController::CoFlyToWidget(Handle<Node> item, Handle<Node> wi
 
 void RewardScreenController::CloseScreen() {
   ScreenManager::Close(*this);
-  if (m_Options.activeCardScreen) CollectionCardReward::AddScreenOpenPack(false);
+  if (m_Options.activeCardScreen) LiveEvents::ShowWaitingRewards();
   if (m_Options.onClaimComplete) m_Options.onClaimComplete();
 }
 
