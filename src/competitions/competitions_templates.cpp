@@ -10,13 +10,24 @@
 #include "competitions/league/promoted_pop_up.h"
 #include "competitions/race/race_templates.h"
 #include "home/navigation/home_navigation_bar.h"
+#include "home/navigation/home_tabs.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 
 void RegisterCompetitionsTemplates() {
   Templates::Register<LeagueTutorialController>();
   Templates::Register<PromotedPopUp>();
+  HomeTabs::Register({
+      .view = TopView::LEADERBOARD,
+      .pageName = "LeaderboardPage",
+      .build = [](Node& page) { BuildLeaderboardPage(page.Child("Leaderboard")); },
+      .introduce =
+          [] {
+            ScreenManager::Add<LeagueTutorialController>({.showAnimation = "FadeShow", .hideAnimation = "FadeHide"});
+          },
+  });
   RegisterRaceTemplates();
   RegisterBaristaCupTemplates();
   RegisterBattleRoyaleTemplates();
