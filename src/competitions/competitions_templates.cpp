@@ -15,7 +15,9 @@
 #include "config/registry/so_manager.h"
 #include "economy/win/win_league.h"
 #include "home/navigation/home_navigation_bar.h"
+#include "home/navigation/home_tabs.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
 
@@ -29,6 +31,15 @@ void RegisterCompetitionsTemplates() {
       .recentre = [](Node& panel) { panel.Get<LeagueResults>()->ReAnim(); },
       .cup = []() -> Picture { return SOManager::instance->m_LeagueRewardData->allCups[int(CurrentLeague())]; },
       .placeAnew = UpdateUserLeaguePlace,
+  });
+  HomeTabs::Register({
+      .view = TopView::LEADERBOARD,
+      .pageName = "LeaderboardPage",
+      .build = [](Node& page) { BuildLeaderboardPage(page.Child("Leaderboard")); },
+      .introduce =
+          [] {
+            ScreenManager::Add<LeagueTutorialController>({.showAnimation = "FadeShow", .hideAnimation = "FadeHide"});
+          },
   });
   RegisterRaceTemplates();
   RegisterBaristaCupTemplates();

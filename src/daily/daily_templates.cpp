@@ -8,6 +8,7 @@
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_reward_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
+#include "daily/challenge/daily_challenge_rules.h"
 #include "daily/challenge/dc_tutorial_controller.h"
 #include "daily/challenge/stack_minigame_controller.h"
 #include "daily/login/daily_login_button.h"
@@ -18,10 +19,63 @@
 #include "daily/reward/daily_rv_reward_data.h"
 #include "devtools/debug/debug_entries.h"
 #include "engine/host/clock.h"
+#include "home/home_controller.h"
+#include "home/main_panel.h"
+#include "home/navigation/home_tabs.h"
 #include "schedule/event_manager.h"
 #include "services/ads/banner_manager.h"
+#include "ui/screens/screen_manager.h"
 
 namespace velmora {
+namespace {
+
+/// Greets the player at home with the login calendar while it has a day to claim.
+void OfferDailyLogin() {
+  SetupDailyLogin();
+  const UserData& record = *User::data;
+  if (record.level_to_show < Const::LEVEL_UNLOCK_DAILY_LOGIN ||
+      !DailyLoginRewardData::Get().GetDailyLoginWeekData(record.currentLoginWeek).HasUnclaimedReward() ||
+      !EventManager::instance || !EventManager::instance->CheckActiveEvent(InGameEventType::DailyLogin)) {
+    return;
+  }
+  ScreenManager::Add<DailyLoginController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
+}
+
+Handle<DailyChallengeController> Calendar(const Node& page) {
+  return page.FindInChildren<DailyChallengeController>(Inactive::Include);
+}
+
+/// The home's CHALLENGE tab: the calendar, locked until the challenge is open.
+void RegisterChallengeTab() {
+  HomeTabs::Register({
+      .view = TopView::CHALLENGE,
+      .pageName = "ChallengePage",
+      .build = [](Node& page) { page.Child("DailyChallenge").Build<DailyChallengeController>(true); },
+      .lock = []() -> std::optional<int> {
+        if (IsDailyChallengeOpen()) return std::nullopt;
+        const bool isRunning =
+            EventManager::instance && EventManager::instance->CheckActiveEvent(InGameEventType::DailyChallenge);
+        return isRunning ? LiveEvents::UnlockLevel(InGameEventType::DailyChallenge) : 0;
+      },
+      .onHomeShown =
+          [](HomeController& home, Node& page) {
+            if (!IsDailyChallengeOpen()) return;
+            RefreshDataDailyChallengeCalendar();
+            Calendar(page)->InitData();
+            home.CheckDCNoti(User::data->has_DC_noti_at_home);
+          },
+      .showReturn =
+          [](Node& page, bool isWin, bool isPreFirstTry) {
+            if (isWin) {
+              Calendar(page)->ChangeDailyItemToCompleteState(isPreFirstTry);
+            } else {
+              Calendar(page)->ChangeDailyItemToFailState();
+            }
+          },
+  });
+}
+
+}  // namespace
 
 void RegisterDailyTemplates() {
   Templates::Register<DailyChallengeController>();
@@ -49,6 +103,7 @@ void RegisterDailyTemplates() {
       .tables = {CheckedTable(TableRank::kProfile + 40, "daily_login_rewards", &SOManager::m_DailyLoginRewardData)},
       .homeSlot = HomeSlot::DailyLogin,
       .homeButton = [](Node& button) { button.Build<DailyLoginButton>(); },
+      .greeting = HomeGreeting{GreetingRank::kStarterPack + 50, OfferDailyLogin},
   });
   LiveEvents::Register({
       .kind = InGameEventType::DailyChallenge,
@@ -73,6 +128,7 @@ void RegisterDailyTemplates() {
                     User::data->challenge_medal = SaturatingAdd(User::data->challenge_medal, item.amount);
                   }}},
   });
+  RegisterChallengeTab();
   DebugEntries::AddEventLine(InGameEventType::DailyChallenge, DebugEntries::Line::UnlockOnly);
 }
 

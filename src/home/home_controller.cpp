@@ -1,8 +1,8 @@
 #include "home/home_controller.h"
 
-#include "collection/cards/collection_card_reward.h"
-#include "collection/cards/collection_card_set_reward_screen.h"
-#include "competitions/league/league_tutorial_controller.h"
+#include <limits>
+
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/audio_manager.h"
@@ -10,9 +10,6 @@
 #include "core/haptic_manager.h"
 #include "core/time_manager.h"
 #include "core/user.h"
-#include "daily/challenge/daily_challenge_controller.h"
-#include "daily/challenge/daily_challenge_rules.h"
-#include "daily/login/daily_login_controller.h"
 #include "economy/offers/starter_pack_controller.h"
 #include "home/main_panel.h"
 #include "home/maps/build_panel.h"
@@ -20,10 +17,9 @@
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
 #include "home/maps/view_panel.h"
+#include "home/navigation/home_tabs.h"
 #include "home/scenery/theme_list_data.h"
 #include "platform/billing.h"
-#include "schedule/event_manager.h"
-#include "ui/popups/information_controller.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -42,39 +38,32 @@ bool IsLeagueTutorialDue() {
 }  // namespace
 
 void HomeController::OnWake() {
-  EventDispatcher::instance->RegisterListener(this, EventID::DCNotiChanged,
-                                              [this](const std::any&) { ShowDailyChallengeNotify(); });
+  EventDispatcher::instance->RegisterListener(
+      this, EventID::DCNotiChanged, [this](const std::any&) { CheckDCNoti(User::data->has_DC_noti_at_home); });
   if (Billing::Get().HasEverBought()) {
     RemoteManager::PushMonetizationProfileAnalytic(MonetizationProfileReasonSwitch::Purchase);
   }
 }
 
 void HomeController::OnEnable() {
-  CollectionCardGrandRewardScreen::Request(true);
+  // The greetings queue in the order of their ranks, the home's own among the events'.
+  const auto greetings = LiveEvents::Greetings();
+  auto next = greetings.begin();
+  const auto greetBelow = [&](int rank) {
+    for (; next != greetings.end() && (*next)->rank < rank; ++next) (*next)->greet();
+  };
+  greetBelow(GreetingRank::kLeague);
   CheckShowLeague();
+  greetBelow(GreetingRank::kStarterPack);
   OfferStarterPack();
   TimeManager::onASecondPassedOnForeground.Add(this, &HomeController::OnASecondPassedOnForeground);
-  OfferDailyLogin();
-  if (IsDailyChallengeOpen()) {
-    RefreshDataDailyChallengeCalendar();
-    m_DailyChallenge->InitData();
-    ShowDailyChallengeNotify();
+  greetBelow(std::numeric_limits<int>::max());
+  for (const auto& [view, page] : m_TabPages) {
+    const HomeTab* tab = HomeTabs::Find(view);
+    if (tab && tab->onHomeShown) tab->onHomeShown(*this, *page);
   }
   AudioManager::PlayBgmFadeVolume("BGM_Main");
 }
-
-void HomeController::OfferDailyLogin() {
-  SetupDailyLogin();
-  const UserData& record = *User::data;
-  if (record.level_to_show < Const::LEVEL_UNLOCK_DAILY_LOGIN ||
-      !DailyLoginRewardData::Get().GetDailyLoginWeekData(record.currentLoginWeek).HasUnclaimedReward() ||
-      !EventManager::instance || !EventManager::instance->CheckActiveEvent(InGameEventType::DailyLogin)) {
-    return;
-  }
-  ScreenManager::Add<DailyLoginController>({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
-}
-
-void HomeController::ShowDailyChallengeNotify() { m_DailyChallengeNotify->SetActive(User::data->has_DC_noti_at_home); }
 
 void HomeController::OpenDailyChallengeCalendarPopup(bool isWin, bool isPreFirstTry) {
   m_GoToChallenge = true;
@@ -85,10 +74,9 @@ Routine HomeController::CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirst
   InteractableAllButtons(false);
   co_await Seconds(kTabSwitchDelay);
   m_HomeNavigationBar->SetView(TopView::CHALLENGE);
-  if (isWin) {
-    m_DailyChallenge->ChangeDailyItemToCompleteState(isPreFirstTry);
-  } else {
-    m_DailyChallenge->ChangeDailyItemToFailState();
+  const HomeTab* tab = HomeTabs::Find(TopView::CHALLENGE);
+  if (const auto page = m_TabPages.find(TopView::CHALLENGE); tab && tab->showReturn && page != m_TabPages.end()) {
+    tab->showReturn(*page->second, isWin, isPreFirstTry);
   }
   co_await Seconds(kTabSwitchHold);
   InteractableAllButtons(true);
@@ -136,8 +124,10 @@ bool HomeController::CheckShowPopupCondition() const {
   // The first visit belongs to building: nothing else counts until the tokens are spent.
   if (record.level_to_show == Const::LEVEL_UNLOCK_BUILD) return record.token == 0 && !m_BuildPanel->IsShown();
   if (!m_MainPanel->IsDoneButtonProgressAnim() || User::isGoChallenge || record.league_ended) return false;
-  // Card openings come first; until they are shown nothing else opens by itself.
-  if (!CollectionCardReward::packOpenList.empty()) return false;
+  // What an event has to show first, card openings say, holds the rest back until it is shown.
+  for (const LiveEvent& event : LiveEvents::All()) {
+    if (event.holdsHomePopups && event.holdsHomePopups()) return false;
+  }
   const bool isOnHomeTab = m_HomePage->IsActiveSelf() && m_HomeNavigationBar->LastIndex() == int(TopView::HOME);
   return isOnHomeTab && !IsLeagueTutorialDue();
 }
@@ -152,65 +142,13 @@ Routine HomeController::CoShowLeaderboard() {
   InteractableAllButtons(false);
   if (level == Const::LEVEL_UNLOCK_LEAGUE) {
     co_await Seconds(kLeagueTutorialDelay);
-    ScreenManager::Add<LeagueTutorialController>({.showAnimation = "FadeShow", .hideAnimation = "FadeHide"});
+    if (const HomeTab* tab = HomeTabs::Find(TopView::LEADERBOARD); tab && tab->introduce) tab->introduce();
   } else {
     m_LeaderboardNotify->SetActive(true);
     co_await Seconds(kTabSwitchDelay);
     m_HomeNavigationBar->SetView(TopView::LEADERBOARD);
   }
   co_await Seconds(kTabSwitchHold);
-  InteractableAllButtons(true);
-}
-
-void HomeController::AddSetRewardScreen(const CardSetData& set) {
-  if (std::ranges::find(m_SetDataCanClaimRewardList, set) == m_SetDataCanClaimRewardList.end()) {
-    m_SetDataCanClaimRewardList.push_back(set);
-  }
-}
-
-void HomeController::ShowCollectionCardSetRewardScreen() {
-  if (std::exchange(m_CheckCallSetDataClaimRewardFunc, true)) return;
-  StartTask(CoShowSetRewards());
-}
-
-Routine HomeController::CoShowSetRewards() {
-  co_await Until(ScreenManager::IsNoMoreScreen);
-  InteractableAllButtons(false);
-  m_HomeNavigationBar->SetView(TopView::HOME);
-  const int run = User::data->collection_card_join_time;
-  for (const CardSetData& set : std::exchange(m_SetDataCanClaimRewardList, {})) {
-    ScreenManager::Add<CollectionCardSetRewardScreen>(
-        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hasShield = false, .waitUntilNoScreen = true},
-        [set, run](CollectionCardSetRewardScreen& screen) {
-          screen.Setup(set, CollectionCardData::Get().GrandRewardOfRun(run));
-        });
-  }
-  m_CheckCallSetDataClaimRewardFunc = false;
-  co_await Seconds(kTabSwitchHold);
-  InteractableAllButtons(true);
-}
-
-void HomeController::FirstShowCollectionCardTutorial(bool isAutoShowTutorial) {
-  StartTask(coFirstShowCollectionCardTutorial(isAutoShowTutorial));
-}
-
-Routine HomeController::coFirstShowCollectionCardTutorial(bool isAutoShowTutorial) {
-  constexpr float kTutorialDelay = 0.5f;
-  InteractableAllButtons(false);
-  co_await Until(ScreenManager::IsNoMoreScreen);
-  m_HomeNavigationBar->UnlockCollectionToggle();
-  m_HomeNavigationBar->SetView(TopView::COLLECTION);
-  if (isAutoShowTutorial) {
-    co_await Seconds(kTutorialDelay);
-    const ProfileReward* reward = CollectionCardData::Get().GrandRewardOfRun(User::data->collection_card_join_time);
-    const Picture step3 = reward ? reward->TutorialPicture() : Picture();
-    ScreenManager::Add<InformationController>(
-        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
-        [step3](InformationController& popup) {
-          popup.Init(InformationType::CollectionCardTutorial, {.customSpriteArray = {{}, {}, step3}});
-        });
-  }
-  co_await Seconds(kTabSwitchDelay);
   InteractableAllButtons(true);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "collection/cards/collection_card_data.h"
 #include "core/prelude.h"
 #include "home/navigation/home_navigation_bar.h"
 
 namespace velmora {
 
 class BuildPanel;
-class DailyChallengeController;
 class MainPanel;
 class MapHolderController;
 class ViewPanel;
@@ -33,6 +31,8 @@ class HomeController : public Component {
 
   /// Back from a level of the daily challenge: shows the calendar, and on it the day won or lost.
   void OpenDailyChallengeCalendarPopup(bool isWin = false, bool isPreFirstTry = true);
+  /// The dot on the challenge tab.
+  void CheckDCNoti(bool hasNoti) { m_DailyChallengeNotify->SetActive(hasNoti); }
   /// The scene was entered to show the calendar.
   bool GoToChallenge() const { return m_GoToChallenge; }
 
@@ -44,14 +44,6 @@ class HomeController : public Component {
   void OnHomeTabLeft();
   /// The sky behind the map.
   void SetBackgroundColor(Color top, Color bottom) { m_Camera->SetBackground(top, bottom); }
-
-  // ---- The card album
-  /// Lists a completed set for its reward screen, once.
-  void AddSetRewardScreen(const CardSetData& set);
-  /// Once no screen is left, shows the listed sets' reward screens on the HOME tab.
-  void ShowCollectionCardSetRewardScreen();
-  /// Opens the album's tab, with its how-it-works popup the first time.
-  void FirstShowCollectionCardTutorial(bool isAutoShowTutorial);
 
   HomeNavigationBar& HomeNavigationBarComponent() const { return *m_HomeNavigationBar; }
   Camera& MapCamera() const { return *m_Camera; }
@@ -68,15 +60,13 @@ class HomeController : public Component {
   void OnDestroy() override;
   void OnASecondPassedOnForeground();
   void OfferStarterPack();
-  void OfferDailyLogin();
   Routine CoShowLeaderboard();
   Routine CoOpenDailyChallengeCalendar(bool isWin, bool isPreFirstTry);
-  void ShowDailyChallengeNotify();
-  Routine CoShowSetRewards();
-  Routine coFirstShowCollectionCardTutorial(bool isAutoShowTutorial);
 
   /// An empty page over the whole screen.
   Node& AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name);
+  /// The page of a tab that a feature fills, which it builds into its page if it registered.
+  void AddTabPage(HomeNavigationBar::Pages& pages, TopView view);
 
   Handle<Camera> m_Camera;
   Handle<Node> m_HomeCanvas;
@@ -89,11 +79,10 @@ class HomeController : public Component {
   /// The bar's slide away or back: the later one takes over.
   Tween m_BarMove;
   Handle<Node> m_LeaderboardNotify;
-  Handle<DailyChallengeController> m_DailyChallenge;
+  /// The pages that the features' tabs fill.
+  std::map<TopView, Handle<Node>> m_TabPages;
   Handle<Node> m_DailyChallengeNotify;
   bool m_GoToChallenge = false;
-  std::vector<CardSetData> m_SetDataCanClaimRewardList;
-  bool m_CheckCallSetDataClaimRewardFunc = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,3 @@
-#include "collection/cards/cards_templates.h"
-#include "competitions/competitions_templates.h"
-#include "daily/challenge/daily_challenge_controller.h"
 #include "economy/store/store_controller.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
@@ -8,6 +5,7 @@
 #include "home/maps/map_holder_controller.h"
 #include "home/maps/view_panel.h"
 #include "home/navigation/home_item_transition.h"
+#include "home/navigation/home_tabs.h"
 #include "home/navigation/navigation_toggle_item.h"
 #include "home/scenery/sky.h"
 #include "services/ads/banner_manager.h"
@@ -48,15 +46,19 @@ void HomeController::Build(Node& root) {
       .Child("Store")
       .Build<StoreController>(HomeNavigationBar::kClearance)
       .Init(false);
-  BuildLeaderboardPage(AddPage(pages, TopView::LEADERBOARD, "LeaderboardPage").Child("Leaderboard"));
-  m_DailyChallenge =
-      AddPage(pages, TopView::CHALLENGE, "ChallengePage").Child("DailyChallenge").Build<DailyChallengeController>(true);
-  BuildCollectionPage(AddPage(pages, TopView::COLLECTION, "CollectionPage").Child("Album"),
-                      HomeNavigationBar::kClearance);
+  for (const TopView view : {TopView::LEADERBOARD, TopView::CHALLENGE, TopView::COLLECTION}) AddTabPage(pages, view);
 
   m_HomeNavigationBar = m_HomeCanvas->Child("NavigationBar").Build<HomeNavigationBar>(pages);
   m_LeaderboardNotify = m_HomeNavigationBar->Tab(TopView::LEADERBOARD).Notify();
   m_DailyChallengeNotify = m_HomeNavigationBar->Tab(TopView::CHALLENGE).Notify();
+}
+
+void HomeController::AddTabPage(HomeNavigationBar::Pages& pages, TopView view) {
+  const HomeTab* tab = HomeTabs::Find(view);
+  if (!tab || !tab->build) return;
+  Node& page = AddPage(pages, view, tab->pageName);
+  m_TabPages[view] = page;
+  tab->build(page);
 }
 
 Node& HomeController::AddPage(HomeNavigationBar::Pages& pages, TopView view, std::string name) {

@@ -1,13 +1,11 @@
 #include "home/main_panel.h"
 
-#include "collection/cards/collection_card_home.h"
-#include "collection/cards/collection_card_reward.h"
 #include "config/const.h"
+#include "config/registry/live_events.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
 #include "core/time_manager.h"
 #include "core/user.h"
-#include "daily/missions/coffee_mission_manager.h"
 #include "home/buttons/no_ads_button.h"
 #include "home/buttons/piggy_bank_button.h"
 #include "home/buttons/play_button.h"
@@ -20,7 +18,6 @@
 #include "home/maps/map_holder_controller.h"
 #include "home/maps/view_panel.h"
 #include "home/widgets/move_ui.h"
-#include "liveops/strawberry_juice/strawberry_juice_button.h"
 #include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"
@@ -38,8 +35,8 @@ constexpr float kChallengeReturnDelay = 0.35f;
 constexpr float kGainInterval = 0.15f;
 constexpr float kGainTime = 1.5f;
 // The coffee missions' toasts follow the gains, one for each reached task.
-constexpr float kMissionNoticeDelay = 0.5f;
-constexpr float kMissionNoticeInterval = 3;
+constexpr float kNoticeDelay = 0.5f;
+constexpr float kNoticeInterval = 3;
 // The island under a map, in the map's own units, and the least that it keeps of its size for crowded columns.
 constexpr float kIslandHalfWidth = 3.5f;
 constexpr float kIslandDepth = 2;
@@ -128,14 +125,16 @@ void MainPanel::OnEnable() {
   if (!isInitialized) return;
   RedrawButtons();
   m_HomeController->CheckShowLeague();
-  OpenMissingScreenCardPackReward();
+  OpenWaitingScreens();
   if (m_HomeController->GetMapHolder().CurrentMap()) SetupPlayAndBuildButtons();
   RunButtonAnimationList();
 }
 
 void MainPanel::OnStart() {
-  RefreshCollectionCard();
-  OpenMissingScreenCardPackReward();
+  for (const LiveEvent& event : LiveEvents::All()) {
+    if (event.refreshAtHome) event.refreshAtHome();
+  }
+  OpenWaitingScreens();
   RedrawButtons();
   for (const auto& button : HomeButtons()) button->OnHomeEntered();
   ActiveLiveOpsEvent();
@@ -220,11 +219,12 @@ void MainPanel::ActiveLiveOpsEvent() {
 
 void MainPanel::RefreshPiggy() { m_PiggyBankButton->Redraw(); }
 
-void MainPanel::RefreshCollectionCard() { CollectionCardHome::Refresh(*this); }
-
-void MainPanel::OpenMissingScreenCardPackReward() {
-  // Packs from the store, the offers and the rest open here; the league's results go first.
-  if (!User::data->league_ended) CollectionCardReward::OpenAllWaitingPacks();
+void MainPanel::OpenWaitingScreens() {
+  // Card packs from the store, the offers and the rest open here; the league's results go first.
+  if (User::data->league_ended) return;
+  for (const LiveEvent& event : LiveEvents::All()) {
+    if (event.openWaitingAtHome) event.openWaitingAtHome();
+  }
 }
 
 void MainPanel::RunButtonAnimationList() {
@@ -250,11 +250,12 @@ Routine MainPanel::CoProgressSequence() {
   co_await Until(ScreenManager::IsNoMoreScreen);
 
   if (m_SpinButton->node.IsActiveSelf()) co_await m_SpinButton->RefreshSpinProgress();
-  // The strawberry juice pays its milestones first, on its own, under a shield.
-  if (const auto juice = node.FindInChildren<StrawberryJuiceButton>(); juice && juice->node.IsActive()) {
+  // A button that pays its gain on its own (the strawberry juice's milestones) goes first, under a shield.
+  for (const auto& button : HomeButtons()) {
+    if (!button || !button->node.IsActive() || !button->PaysGainFirst()) continue;
     ActiveBlockRayCastShield(true);
-    juice->GainProgressAnim();
-    co_await Until([juice] { return !juice || (juice->IsDoneAnim() && ScreenManager::IsNoMoreScreen()); });
+    button->PlayGainFirst();
+    co_await Until([button] { return !button || (button->IsGainPlayed() && ScreenManager::IsNoMoreScreen()); });
     ActiveBlockRayCastShield(false);
   }
   bool hasPlayedGain = false;
@@ -265,9 +266,10 @@ Routine MainPanel::CoProgressSequence() {
     co_await Seconds(kGainInterval);
   }
   if (hasPlayedGain) co_await Seconds(kGainTime);
-  if (CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission()) {
-    co_await Seconds(kMissionNoticeDelay);
-    CoffeeMissionManager::instance->NotifyMission(node, kMissionNoticeInterval);
+  for (const auto& button : HomeButtons()) {
+    if (!button || !button->HasNotices()) continue;
+    co_await Seconds(kNoticeDelay);
+    if (button) button->ShowNotices(node, kNoticeInterval);
   }
   EndProgressSequence();
 }

@@ -43,8 +43,6 @@ class MainPanel : public ContainMapPanel {
   void ViewButtonTap(const TextId& viewBackButtonText);
 
   void ActiveBlockRayCastShield(bool active) { m_BlockRaycastShield->SetActive(active); }
-  /// The card season's step of each home refresh; also after its grand reward.
-  void RefreshCollectionCard();
   void SetButtonsInteractable(bool interactable) { m_Buttons->SetInteractable(interactable); }
 
  private:
@@ -63,7 +61,8 @@ class MainPanel : public ContainMapPanel {
   /// Shown or not: the left column's from the top, then the right one's.
   Handles<HomeButton> HomeButtons() const;
   void RedrawButtons();
-  void OpenMissingScreenCardPackReward();
+  /// What the events have waiting to be opened.
+  void OpenWaitingScreens();
   void SetupPlayAndBuildButtons();
   Routine CoProgressSequence();
   /// Shrinks the map, as far as it must, to stand clear of the columns beside it.

@@ -1,6 +1,7 @@
 #include "collection/cards/cards_templates.h"
 
 #include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_home.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_reward_screen.h"
 #include "collection/cards/collection_card_set_reward_screen.h"
@@ -10,6 +11,8 @@
 #include "config/registry/live_events.h"
 #include "core/user.h"
 #include "devtools/debug/debug_entries.h"
+#include "home/navigation/home_navigation_bar.h"
+#include "home/navigation/home_tabs.h"
 #include "schedule/event_manager.h"
 
 namespace velmora {
@@ -40,8 +43,19 @@ void RegisterCardsTemplates() {
                  {InGameItemType::bluePack, openPack},
                  {InGameItemType::purplePack, openPack},
                  {InGameItemType::redPack, openPack}},
+      .greeting = HomeGreeting{GreetingRank::kLeague - 50, [] { CollectionCardGrandRewardScreen::Request(true); }},
+      // Card openings come first at home; until they are shown nothing else opens by itself.
+      .holdsHomePopups = [] { return !CollectionCardReward::packOpenList.empty(); },
+      .refreshAtHome = [] { CollectionCardHome::Refresh(); },
+      .openWaitingAtHome = [] { CollectionCardReward::OpenAllWaitingPacks(); },
       // The openings of the packs that a reward granted follow its presentation.
       .showWaitingRewards = [] { CollectionCardReward::AddScreenOpenPack(false); },
+  });
+  HomeTabs::Register({
+      .view = TopView::COLLECTION,
+      .pageName = "CollectionPage",
+      .build = [](Node& page) { BuildCollectionPage(page.Child("Album"), HomeNavigationBar::kClearance); },
+      .lockLater = [] { return CollectionCardHome::TabLock(); },
   });
   DebugEntries::AddEventLine(InGameEventType::CollectionCard, DebugEntries::Line::UnlockOnly);
 }

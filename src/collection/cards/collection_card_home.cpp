@@ -2,16 +2,24 @@
 
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
+#include "collection/cards/collection_card_set_reward_screen.h"
 #include "config/const.h"
+#include "config/registry/live_events.h"
 #include "core/user.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "schedule/event_manager.h"
+#include "ui/popups/information_controller.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
+
+// The home's controls rest while the scene changes tab for the album.
+constexpr float kTabSwitchDelay = 0.3f;
+constexpr float kTabSwitchHold = 1;
+constexpr float kTutorialDelay = 0.5f;
 
 bool IsSet(DateTime date) { return date.Year() > 1970; }
 
@@ -23,7 +31,14 @@ bool CollectionCardHome::IsAlbumOpen() {
          EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
 }
 
-void CollectionCardHome::Refresh(MainPanel&) {
+std::optional<int> CollectionCardHome::TabLock() {
+  const int unlockLevel = LiveEvents::UnlockLevel(InGameEventType::CollectionCard);
+  if (User::data->level_to_show < unlockLevel) return unlockLevel;
+  if (!IsAlbumOpen()) return 0;
+  return std::nullopt;
+}
+
+void CollectionCardHome::Refresh() {
   UserData& user = *User::data;
   const DateTime now = Clock::Now();
   if (now > user.collection_card_last_ended_time) PushCollectionCardFinishedAnalytic();
@@ -98,7 +113,56 @@ void CollectionCardHome::OnClickStart(const Handle<Component>& popup, bool isFir
   CollectionCardReward::ClaimReward(PackCardType::Blue);
   User::Save();
   CollectionCardReward::AddScreenOpenPack(true);
-  if (const auto home = Scenes::Find<HomeController>()) home->FirstShowCollectionCardTutorial(isFirstAutoShowTutorial);
+  if (const auto home = Scenes::Find<HomeController>())
+    home->StartTask(CoFirstShowTutorial(home, isFirstAutoShowTutorial));
+}
+
+Routine CollectionCardHome::CoFirstShowTutorial(Handle<HomeController> home, bool isAutoShowTutorial) {
+  home->InteractableAllButtons(false);
+  co_await Until(ScreenManager::IsNoMoreScreen);
+  home->HomeNavigationBarComponent().UnlockCollectionToggle();
+  home->HomeNavigationBarComponent().SetView(TopView::COLLECTION);
+  if (isAutoShowTutorial) {
+    co_await Seconds(kTutorialDelay);
+    const ProfileReward* reward = CollectionCardData::Get().GrandRewardOfRun(User::data->collection_card_join_time);
+    const Picture step3 = reward ? reward->TutorialPicture() : Picture();
+    ScreenManager::Add<InformationController>(
+        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
+        [step3](InformationController& popup) {
+          popup.Init(InformationType::CollectionCardTutorial, {.customSpriteArray = {{}, {}, step3}});
+        });
+  }
+  co_await Seconds(kTabSwitchDelay);
+  home->InteractableAllButtons(true);
+}
+
+CardSetRewardQueue& CardSetRewardQueue::Of(HomeController& home) { return *home.node.GetOrAdd<CardSetRewardQueue>(); }
+
+void CardSetRewardQueue::Add(const CardSetData& set) {
+  if (std::ranges::find(m_Sets, set) == m_Sets.end()) m_Sets.push_back(set);
+}
+
+void CardSetRewardQueue::Show() {
+  if (std::exchange(m_IsWaiting, true)) return;
+  StartTask(CoShow());
+}
+
+Routine CardSetRewardQueue::CoShow() {
+  const Handle<HomeController> home = node.Get<HomeController>();
+  co_await Until(ScreenManager::IsNoMoreScreen);
+  home->InteractableAllButtons(false);
+  home->HomeNavigationBarComponent().SetView(TopView::HOME);
+  const int run = User::data->collection_card_join_time;
+  for (const CardSetData& set : std::exchange(m_Sets, {})) {
+    ScreenManager::Add<CollectionCardSetRewardScreen>(
+        {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hasShield = false, .waitUntilNoScreen = true},
+        [set, run](CollectionCardSetRewardScreen& screen) {
+          screen.Setup(set, CollectionCardData::Get().GrandRewardOfRun(run));
+        });
+  }
+  m_IsWaiting = false;
+  co_await Seconds(kTabSwitchHold);
+  home->InteractableAllButtons(true);
 }
 
 }  // namespace velmora

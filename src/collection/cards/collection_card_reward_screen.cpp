@@ -1,5 +1,6 @@
 #include "collection/cards/collection_card_reward_screen.h"
 
+#include "collection/cards/collection_card_home.h"
 #include "collection/cards/collection_card_item.h"
 #include "collection/cards/collection_card_rules.h"
 #include "core/audio_manager.h"
@@ -244,7 +245,7 @@ Routine CollectionCardRewardScreen::CoClaim() {
     const CardSetData& set = card->GetCardSetData();
     if (!IsSetComplete(set)) continue;
     hasClaimReward = true;
-    if (m_HomeController) m_HomeController->AddSetRewardScreen(set);
+    if (m_HomeController) CardSetRewardQueue::Of(*m_HomeController).Add(set);
   }
   const int shownStars = User::data->collection_card_total_star;
   for (int i = int(m_CardObjectList.size()) - 1; i >= 0; --i) {
@@ -284,7 +285,7 @@ void CollectionCardRewardScreen::OnKeyBack() {
   if (std::exchange(m_IsClosed, true)) return;
   ScreenManager::Close(*this);
   CollectionCardReward::AddScreenOpenPack(false);
-  if (hasClaimReward && m_HomeController) m_HomeController->ShowCollectionCardSetRewardScreen();
+  if (hasClaimReward && m_HomeController) CardSetRewardQueue::Of(*m_HomeController).Show();
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "collection/cards/collection_card_set_reward_screen.h"
 
 #include "collection/cards/card_set_slot.h"
+#include "collection/cards/collection_card_home.h"
 #include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
 #include "core/audio_manager.h"
@@ -210,13 +211,13 @@ void CollectionCardGrandRewardScreen::OnKeyBack() {
                                                  avatar->Refresh();
                                                  if (panel) {
                                                    panel->ActiveBlockRayCastShield(false);
-                                                   panel->RefreshCollectionCard();
+                                                   CollectionCardHome::Refresh();
                                                  }
                                                }});
   } else {
     // No badge to fly yet: the avatar and the run catch up at once.
     if (avatar) avatar->Refresh();
-    if (panel) panel->RefreshCollectionCard();
+    if (panel) CollectionCardHome::Refresh();
   }
   ScreenManager::Close(*this);
   RefreshableCurrency::RefreshAll();

@@ -44,6 +44,8 @@ void LiveEvents::Register(LiveEvent event) {
   CheckRanksApart();
 }
 
+const std::vector<LiveEvent>& LiveEvents::All() { return Events(); }
+
 const LiveEvent* LiveEvents::Find(InGameEventType kind) { return FindBy(&LiveEvent::kind, kind); }
 
 const LiveEvent* LiveEvents::Find(HomeSlot slot) { return FindBy(&LiveEvent::homeSlot, slot); }
@@ -64,8 +66,6 @@ std::vector<const EventTable*> LiveEvents::Tables() {
   return tables;
 }
 
-const std::vector<LiveEvent>& LiveEvents::All() { return Events(); }
-
 void LiveEvents::ShowWaitingRewards() {
   for (const LiveEvent& event : Events()) {
     if (event.showWaitingRewards) event.showWaitingRewards();
@@ -79,6 +79,15 @@ std::vector<const EventStake*> LiveEvents::Stakes() {
   }
   std::ranges::stable_sort(stakes, {}, &EventStake::rank);
   return stakes;
+}
+
+std::vector<const HomeGreeting*> LiveEvents::Greetings() {
+  std::vector<const HomeGreeting*> greetings;
+  for (const LiveEvent& event : Events()) {
+    if (event.greeting) greetings.push_back(&*event.greeting);
+  }
+  std::ranges::stable_sort(greetings, {}, &HomeGreeting::rank);
+  return greetings;
 }
 
 }  // namespace velmora

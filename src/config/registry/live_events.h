@@ -91,6 +91,21 @@ struct EventStake {
   std::function<std::optional<LoseStake>(const LevelStakes& level)> read;
 };
 
+/// The home scene greets the player in the order of these ranks each time it is shown. Its own greetings stand at these
+/// ranks, and each event's takes a free rank between them.
+namespace GreetingRank {
+/// The league's tutorial or results.
+inline constexpr int kLeague = 100;
+/// The starter pack's offer.
+inline constexpr int kStarterPack = 200;
+}  // namespace GreetingRank
+
+/// What an event queues, behind MainPanel::Gate(), each time the home scene is shown.
+struct HomeGreeting {
+  int rank = 0;
+  std::function<void()> greet;
+};
+
 /// Credits one item of a type that the event owns, without saving.
 struct EventItemGrant {
   InGameItemType type;
@@ -148,6 +163,15 @@ struct LiveEvent {
   std::function<void(Level& level)> buildLevel;
   std::optional<EventStake> stake;
   std::vector<EventItemGrant> grants;
+  std::optional<HomeGreeting> greeting;
+  /// Whether it has something of its own to show first, so that no popup opens by itself at home for now; empty for
+  /// never.
+  std::function<bool()> holdsHomePopups;
+  /// The event's step of the home panel's refresh, before the buttons refresh, for an event with no button of its own;
+  /// empty for none.
+  std::function<void()> refreshAtHome;
+  /// Each time the home panel is shown, unless the league's results come first: opens what the event has waiting.
+  std::function<void()> openWaitingAtHome;
   /// Shows what its grants left waiting for a screen of its own, once the presentation of the reward that paid them
   /// is over; empty for none.
   std::function<void()> showWaitingRewards;
@@ -158,6 +182,8 @@ class LiveEvents {
  public:
   /// Replaces an event of the same kind and home slot, so that a second boot registers nothing twice.
   static void Register(LiveEvent event);
+  /// In the order in which they registered.
+  static const std::vector<LiveEvent>& All();
   static const LiveEvent* Find(InGameEventType kind);
   static const LiveEvent* Find(HomeSlot slot);
   static const LiveEvent* Find(IntroType intro);
@@ -167,10 +193,10 @@ class LiveEvents {
   static std::vector<const EventTable*> Tables();
   /// The events that have a stake on the lose warning, in the order of their ranks.
   static std::vector<const EventStake*> Stakes();
-  /// Every event in the order in which it registered.
-  static const std::vector<LiveEvent>& All();
   /// Lets every event show what a reward's grants left waiting, once that reward's presentation is over.
   static void ShowWaitingRewards();
+  /// The events' greetings at home in the order of their ranks.
+  static std::vector<const HomeGreeting*> Greetings();
 };
 
 }  // namespace velmora

@@ -27,6 +27,7 @@ class StackMinigameController : public GameController {
   Routine Win(bool isImmediately) override;
   void Lose(bool isIncreaseLossCount) override;
   void OnPackMoveToSlot() override;
+  void LeaveForHome() override { ReturnToCalendar(false, true); }
 
   void OnWinButtonTap();
   void OnLoseButtonTap();

@@ -112,4 +112,12 @@ void CoffeeMissionButton::ReportStart() {
 
 bool CoffeeMissionButton::HasRewardLeft() const { return !IsOpenAllChest(); }
 
+bool CoffeeMissionButton::HasNotices() const {
+  return CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission();
+}
+
+void CoffeeMissionButton::ShowNotices(Node& panel, float interval) {
+  CoffeeMissionManager::instance->NotifyMission(panel, interval);
+}
+
 }  // namespace velmora

@@ -18,6 +18,9 @@ class CoffeeMissionButton : public HomeButton, public EventLifeCycle {
   void OnMissionStageButtonTap();
   /// The stage that the button opens: the first with a task left, else the last, whose grand chest is left.
   int StageToOpen() const;
+  /// The toasts of the tasks reached since the last visit.
+  bool HasNotices() const override;
+  void ShowNotices(Node& panel, float interval) override;
 
  private:
   void OnEnable() override;

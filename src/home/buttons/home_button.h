@@ -18,6 +18,15 @@ class HomeButton : public Component {
   virtual void OnHomeEntered() {}
   /// After that, and again when the last ended event has been shown. See EventLifeCycle.
   virtual void RefreshEvent() {}
+  /// Whether the button pays its gain on its own, before the others play theirs; the panel then runs PlayGainFirst
+  /// under a shield and waits for IsGainPlayed and for the screens that it opened.
+  virtual bool PaysGainFirst() const { return false; }
+  virtual void PlayGainFirst() {}
+  virtual bool IsGainPlayed() const { return true; }
+  /// Whether the event has notices to show over the home panel once every gain has played; ShowNotices shows them
+  /// one after another, `interval` seconds apart, on `panel`.
+  virtual bool HasNotices() const { return false; }
+  virtual void ShowNotices(Node& /*panel*/, float /*interval*/) {}
   /// Runs RefreshEvent, but never inside itself: a refresh that shows the button enables it, and a button that
   /// refreshes each time it is enabled again would otherwise refresh halfway through its own refresh.
   void Refresh();

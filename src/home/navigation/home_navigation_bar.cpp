@@ -1,14 +1,11 @@
 #include "home/navigation/home_navigation_bar.h"
 
-#include "collection/cards/collection_card_home.h"
 #include "config/const.h"
-#include "config/registry/live_events.h"
 #include "core/user.h"
-#include "daily/challenge/daily_challenge_rules.h"
 #include "home/home_controller.h"
 #include "home/navigation/home_item_transition.h"
+#include "home/navigation/home_tabs.h"
 #include "home/navigation/navigation_toggle_item.h"
-#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {
@@ -23,25 +20,24 @@ void HomeNavigationBar::OnStart() {
   if (User::data->level_to_show < Const::LEVEL_UNLOCK_LEAGUE) {
     Tab(TopView::LEADERBOARD).Lock(Const::LEVEL_UNLOCK_LEAGUE);
   }
-  if (!IsDailyChallengeOpen()) {
-    const bool isRunning =
-        EventManager::instance && EventManager::instance->CheckActiveEvent(InGameEventType::DailyChallenge);
-    Tab(TopView::CHALLENGE).Lock(isRunning ? LiveEvents::UnlockLevel(InGameEventType::DailyChallenge) : 0);
+  for (int view = 0; view < kTabCount; ++view) {
+    const HomeTab* tab = HomeTabs::Find(TopView(view));
+    if (!tab || !tab->lock) continue;
+    if (const std::optional<int> level = tab->lock()) Tab(TopView(view)).Lock(*level);
   }
-  StartRoutine(CoLockCollectionTab());
+  StartRoutine(CoLockTabsLater());
 }
 
-Routine HomeNavigationBar::CoLockCollectionTab() {
+Routine HomeNavigationBar::CoLockTabsLater() {
   co_await NextFrame();
-  NavigationToggleItem& tab = Tab(TopView::COLLECTION);
-  if (User::data->level_to_show < LiveEvents::UnlockLevel(InGameEventType::CollectionCard)) {
-    tab.Lock(LiveEvents::UnlockLevel(InGameEventType::CollectionCard));
-  } else if (!CollectionCardHome::IsAlbumOpen()) {
-    tab.Lock(0);
-  } else {
-    co_return;
+  for (int view = 0; view < kTabCount; ++view) {
+    const HomeTab* tab = HomeTabs::Find(TopView(view));
+    if (!tab || !tab->lockLater) continue;
+    const std::optional<int> level = tab->lockLater();
+    if (!level) continue;
+    Tab(TopView(view)).Lock(*level);
+    if (m_LastIndex == view) SetView(TopView::HOME);
   }
-  if (m_LastIndex == int(TopView::COLLECTION)) SetView(TopView::HOME);
 }
 
 void HomeNavigationBar::UnlockCollectionToggle() { Tab(TopView::COLLECTION).Unlock(); }

@@ -43,8 +43,8 @@ class HomeNavigationBar : public Component {
   void OnStart() override;
   void OnLateUpdate() override;
   void SetupIndicatorWidth();
-  /// A frame after the start, once the home panel has refreshed the card season.
-  Routine CoLockCollectionTab();
+  /// A frame after the start, once the home panel has refreshed the events.
+  Routine CoLockTabsLater();
 
   Handle<Node> m_Indicator;
   std::array<Handle<NavigationToggleItem>, kTabCount> m_NavigationToggles;

@@ -8,7 +8,6 @@
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "core/user_settings.h"
-#include "daily/challenge/stack_minigame_controller.h"
 #include "economy/lives/heart_manager.h"
 #include "economy/lose/warning_heart_controller.h"
 #include "economy/store/store_location.h"
@@ -128,10 +127,8 @@ void SettingsController::ChooseLanguage(int index) {
 }
 
 void SettingsController::GoHome() {
-  // From a day of the daily challenge the way home leads to its calendar.
-  if (GameController::instance && !GameController::instance->IsInGame()) {
-    return StackMinigameController::ReturnToCalendar(false, true);
-  }
+  // A level may lead home its own way: a day of the daily challenge leads to its calendar.
+  if (GameController::instance) return GameController::instance->LeaveForHome();
   ScreenManager::Load("Home");
 }
 

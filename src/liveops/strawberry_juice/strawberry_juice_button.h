@@ -20,6 +20,9 @@ class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
   /// Pays what the juice's rules find collected, then plays it. The home screen waits for IsDoneAnim.
   void GainProgressAnim();
   bool IsDoneAnim() const { return m_IsDoneAnim; }
+  bool PaysGainFirst() const override { return true; }
+  void PlayGainFirst() override { GainProgressAnim(); }
+  bool IsGainPlayed() const override { return IsDoneAnim(); }
   void SetupFinishedState() override;
   void ToggleNotify(bool active) { SetNotify(active); }
   void OnStrawberryJuiceFirstAppear();

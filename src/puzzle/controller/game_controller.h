@@ -123,6 +123,8 @@ class GameController : public Component {
   void Revive(int coinRevive, FailureType failureType);
   void ShowBoosterRecommendation();
   static void GoHome();
+  /// The settings' way home from this level; the daily challenge's leads back to its calendar.
+  virtual void LeaveForHome() { GoHome(); }
   static void PlaySceneGame();
 
  protected:
