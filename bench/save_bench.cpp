@@ -119,6 +119,10 @@ void SaveRecord(benchmark::State& state) {
           times.push_back(Milliseconds([&] { cpu = CpuMilliseconds([] { User::Save(); }); }));
           cpuTimes.push_back(cpu);
         }
+        // Most of the game's saves find nothing changed.
+        std::vector<double> unchanged;
+        for (int save = 0; save < kSaves; ++save) unchanged.push_back(Milliseconds([] { User::Save(); }));
+        figures["unchanged_save_p99_ms"] = Percentile(unchanged, 0.99);
         const std::string text = User::data->ToJsonText();
         figures["bytes"] = double(text.size());
         figures["save_ms"] = std::reduce(times.begin(), times.end()) / double(times.size());

@@ -1,6 +1,8 @@
 #include "core/user.h"
 
+#include "core/record_text.h"
 #include "core/refreshable_currency.h"
+#include "engine/base/immortal.h"
 #include "engine/base/strings.h"
 #include "engine/host/prefs.h"
 
@@ -92,7 +94,8 @@ void LoadLocal(const std::string& text) {
 }  // namespace
 
 void User::Save() {
-  Prefs::SetString(kKey, data->ToJsonText());
+  // The store writes nothing for a text that it already holds, so an unchanged record costs the comparisons alone.
+  Prefs::SetString(kKey, Immortal<RecordText>().Of(*data));
   Prefs::Save();
 }
 

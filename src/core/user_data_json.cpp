@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/record_text.h"
 #include "core/user_data.h"
 #include "engine/base/json_binding.h"
 #include "puzzle/element_color.h"
@@ -81,6 +82,51 @@ struct Stored {
 }  // namespace
 
 std::string UserData::ToJsonText() const { return engine::ToJsonText(Stored{{*this}, Properties(*this)}); }
+
+namespace {
+
+/// A field as it was last written, and its part of the text: its name and value.
+template <class T>
+struct WrittenField {
+  std::optional<T> value;
+  std::string text;
+
+  void Update(std::string_view name, const T& now) {
+    if (value && *value == now) return;
+    value = now;
+    text.clear();
+    engine::detail::FieldTextWriter{text}(name, now);
+  }
+};
+
+}  // namespace
+
+struct RecordText::Fields {
+#define FIELD(type, name, initial) WrittenField<type> name;
+#include "core/user_data_fields.inc"
+#undef FIELD
+};
+
+RecordText::RecordText() : m_Fields(std::make_unique<Fields>()) {}
+
+RecordText::~RecordText() = default;
+
+const std::string& RecordText::Of(const UserData& record) {
+  Fields& fields = *m_Fields;
+  m_Text.clear();
+  m_Text += '{';
+#define FIELD(type, name, initial)        \
+  fields.name.Update(#name, record.name); \
+  m_Text += fields.name.text;             \
+  m_Text += ',';
+#include "core/user_data_fields.inc"
+#undef FIELD
+  // The properties are few and small, and some are worked out from the fields: they are written each time.
+  engine::detail::FieldTextWriter properties{m_Text};
+  Properties(record).VisitFields(properties);
+  m_Text += '}';
+  return m_Text;
+}
 
 std::vector<std::string> UserData::Read(const Json& json) {
   if (!json.IsObject()) throw JsonShapeError("expected an object, found " + json.Dump());

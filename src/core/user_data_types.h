@@ -62,6 +62,8 @@ enum class RewardState { Opened, Openable, Unopenable };
 struct WeeklyProgress {
   int progress = 0;
 
+  bool operator==(const WeeklyProgress&) const = default;
+
   STORED_FIELDS(progress)
 };
 
@@ -73,12 +75,16 @@ struct DailyChallengeProgress {
   bool isFirstTry = true;
   bool hasClaimedReward = false;
 
+  bool operator==(const DailyChallengeProgress&) const = default;
+
   STORED_FIELDS(indexLevel, isComplete, missionAttempt, isFirstTry, hasClaimedReward)
 };
 
 struct CoffeeCinemaSlot {
   int indexReward = 0;
   bool isOpen = false;
+
+  bool operator==(const CoffeeCinemaSlot&) const = default;
 
   STORED_FIELDS(indexReward, isOpen)
 };
@@ -91,12 +97,16 @@ struct MissionProgress {
   std::vector<bool> missionQuestProgress;
   std::vector<bool> missionNotify;
 
+  bool operator==(const MissionProgress&) const = default;
+
   STORED_FIELDS(progress, missionQuestProgress, missionNotify)
 };
 
 struct CollectionCardProgress {
   int quantity = 0;
   bool isNew = false;
+
+  bool operator==(const CollectionCardProgress&) const = default;
 
   STORED_FIELDS(quantity, isNew)
 };
@@ -117,6 +127,8 @@ struct LiveOpsRacingUserData {
   int cdTimeMax = 0;
   int winRate = 0;
 
+  bool operator==(const LiveOpsRacingUserData&) const = default;
+
   STORED_FIELDS(rankId, userName, score, avatarId, frameId, badgeId, motorId, cdTime, cdTimeMin, cdTimeMax, winRate)
 };
 
@@ -124,6 +136,8 @@ struct LiveOpsRacingUserData {
 struct LiveOpsBombBridgeUserData : LiveOpsRacingUserData {
   /// The part of the score that has already moved the bomb.
   int lastScore = 0;
+
+  bool operator==(const LiveOpsBombBridgeUserData&) const = default;
 
   STORED_FIELDS_AFTER(LiveOpsRacingUserData, lastScore)
 };
@@ -148,6 +162,8 @@ struct DiggingData {
   ByIndex<DiggingCell> ItemPosDict;
   ByIndex<std::set<DiggingCell>> ItemBlockDict;
   std::map<DiggingCell, int> BlockItemDict;
+
+  bool operator==(const DiggingData&) const = default;
 
   STORED_FIELDS(StageIndex, BlockBrokenSet, ItemReceivedSet, ItemPosDict, ItemBlockDict, BlockItemDict)
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/record_text.h"
 #include "core/user.h"
 #include "core/user_settings.h"
 #include "engine/host/prefs.h"
@@ -29,6 +30,48 @@ TEST(UserData, TheStateOfEveryFeatureSurvivesALoadAndASave) {
                            "ItemPosDict": {}, "ItemBlockDict": {}, "BlockItemDict": {"(0,2)": 4}}})j");
   const Json saved = Json::Parse(User::Parse(stored.Dump())->ToJsonText());
   for (const auto& [name, value] : stored.Members()) EXPECT_EQ(saved[name].Dump(), value.Dump());
+}
+
+// Each change reaches a different kind of field, some deep inside one; the text kept between saves must follow each.
+TEST(UserData, TheTextKeptBetweenSavesFollowsEveryChange) {
+  const std::vector<std::function<void(UserData&)>> changes{
+      [](UserData& record) { ++record.total_play_time; },
+      [](UserData& record) { record.tutorial_completed = true; },
+      [](UserData& record) { record.offline_time = DateTime(2025, 3, 12); },
+      [](UserData& record) { record.user_language = "de"; },
+      [](UserData& record) { record.user_language.reset(); },
+      [](UserData& record) { record.unlocked_avatars.push_back(4); },
+      [](UserData& record) { record.pass_unlocked.insert(DCPassType::Free); },
+      [](UserData& record) { record.daily_challenge_complete[3].missionAttempt = 2; },
+      [](UserData& record) { record.coffee_mission_progress["a"] = MissionProgress(2); },
+      [](UserData& record) { record.coffee_mission_progress["a"].missionNotify[1] = true; },
+      [](UserData& record) { record.collection_card_progress["set"]["card"].quantity = 2; },
+      [](UserData& record) { record.collection_card_progress["set"]["card"].isNew = true; },
+      [](UserData& record) { record.bomb_op_data.emplace().userName = "LatteLover"; },
+      [](UserData& record) { record.bomb_op_data->lastScore = 7; },
+      [](UserData& record) { record.CurrentDiggingData.emplace().BlockBrokenSet.insert({1, 2}); },
+      [](UserData& record) { record.CurrentDiggingData->BlockItemDict[{1, 2}] = 3; },
+      [](UserData& record) { record.SetAchieveWinStreakCount(4); },
+  };
+  RecordText kept;
+  UserData record;
+  EXPECT_EQ(kept.Of(record), record.ToJsonText());
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i](record);
+    EXPECT_EQ(kept.Of(record), record.ToJsonText()) << "after change " << i;
+  }
+  // A record adopted in the old one's place.
+  UserData other;
+  EXPECT_EQ(kept.Of(other), other.ToJsonText());
+}
+
+// The store skips a text that it holds already; one changed behind the record's back is written again.
+TEST(UserData, ASaveRestoresAStoredTextThatWasChangedElsewhere) {
+  User::Adopt(std::make_unique<UserData>());
+  User::Save();
+  Prefs::SetString("USER_DATA", "{}");
+  User::Save();
+  EXPECT_EQ(Prefs::GetString("USER_DATA"), User::data->ToJsonText());
 }
 
 TEST(UserData, ReadingMendsGapsAndAppliesThePropertiesLast) {

@@ -1,3 +1,4 @@
+#include "home/buttons/button_column.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/home_slots.h"
 #include "home/buttons/progress_home_button.h"
@@ -395,6 +396,35 @@ TEST_P(CrowdedColumnTest, ACrowdedColumnGoesOnBesideItselfWhereThereIsRoom) {
     EXPECT_FALSE(buttons[i].Overlaps(mapName)) << i;
     EXPECT_FALSE(buttons[i].Overlaps(map)) << i;
     for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].Overlaps(buttons[j])) << i << " " << j;
+  }
+}
+
+// The columns' scale follows their buttons' widths, and the tags' widths follow the scale. Where a wider tag lets one
+// more button into the outer of two columns, and so lets the columns grow, narrower tags would do for that scale: over
+// crowds and captions of many lengths the two columns must still settle, at one scale.
+TEST_P(CrowdedColumnTest, ColumnsSettleAtOneScaleWhateverTheirCaptions) {
+  options.size = {GetParam(), 1600};
+  StartAtHome(5);
+  Settle();
+  Node& left = Column("LeftColumn");
+  const auto shown = [&] {
+    return std::ranges::count_if(left.ChildList(), [](const auto& child) { return child->IsActiveSelf(); });
+  };
+  while (shown() < 11) AddButton().node.SetActive(true);
+  for (; shown() <= 14; AddButton().node.SetActive(true)) {
+    Step(1);
+    for (std::string caption = "Dig"; caption.size() < 16; caption += 'i') {
+      for (const auto& child : left.ChildList()) {
+        const auto button = child->FindInChildren<kit::PushButton>();
+        if (button && child->IsActiveSelf()) button->Caption().SetText(caption);
+      }
+      Wait(0.5f);
+      const std::string where = fmt::format("{} buttons reading {}", shown(), caption);
+      EXPECT_FLOAT_EQ(left.WorldScale().y, Column("RightColumn").WorldScale().y) << where;
+      for (const char* column : {"LeftColumn", "RightColumn"}) {
+        EXPECT_FALSE(Column(column).Get<ButtonColumn>()->Arrange()) << column << " is still changing, " << where;
+      }
+    }
   }
 }
 

@@ -33,11 +33,13 @@ float HeightOf(const std::vector<Vec2>& sizes, size_t first, size_t count, float
 float ScaleToFit(float length, float room) { return length > room ? room / length : 1; }
 
 // A column drawn smaller sets its buttons' tags in larger type, so that they read at the kit's floor whatever the
-// scale, each tag as wide as the column's longest needs. Answers whether a tag changed.
-bool KeepTagsLegible(const Node& column, float scale) {
+// scale, each tag as wide as the column's longest needs; unless `mayNarrow` is false, when a tag only widens. Answers
+// whether a tag changed, and sets `widened` when one grew.
+bool KeepTagsLegible(const Node& column, float scale, bool mayNarrow, bool& widened) {
   const float size = std::max(kTypeFloor, kTypeFloor / std::max(scale, 0.01f));
   std::vector<std::pair<Handle<Node>, Handle<Label>>> captions;
   float width = kTag.x;
+  float widest = 0;
   for (const auto& child : column.ChildList()) {
     const auto button = child->IsActiveSelf() ? child->FindInChildren<kit::PushButton>() : nullptr;
     const Handle<Node> tag = button ? button->Caption().node.Parent() : Handle<Node>();
@@ -45,14 +47,17 @@ bool KeepTagsLegible(const Node& column, float scale) {
     Label& caption = button->Caption();
     caption.SetFontSize(size).SetShrinkToFit(size);
     width = std::max(width, caption.PreferredSize().x + 2 * kTagPadding);
+    widest = std::max(widest, tag->Size().x);
     captions.emplace_back(*child, caption);
   }
+  if (!mayNarrow) width = std::max(width, widest);
   // The button as wide as its tag, so that the column keeps its margin.
   bool changed = false;
   for (const auto& [button, caption] : captions) {
     Node& tag = *caption->node.Parent();
     const Vec2 wanted(width, std::max(kTag.y, size + 16));
     if (tag.Size() == wanted) continue;
+    widened |= wanted.x > tag.Size().x;
     tag.Sized(wanted);
     button->Sized(width, button->Size().y);
     changed = true;
@@ -89,7 +94,41 @@ ButtonColumn::Plan ButtonColumn::BestPlan() const {
   return {.scale = scale, .length = int(length)};
 }
 
+ButtonColumn::Inputs ButtonColumn::CurrentInputs() const {
+  Inputs inputs{.room = node.Parent()->Size()};
+  for (const auto& sibling : node.Parent()->ChildList()) {
+    const auto column = sibling->Get<ButtonColumn>();
+    if (!column || (column != this && !sibling->IsActiveSelf())) continue;
+    for (const auto& child : sibling->ChildList()) {
+      if (!child->IsActiveSelf()) continue;
+      const auto button = child->FindInChildren<kit::PushButton>();
+      inputs.buttons.push_back({child.get(), child->Size(), button ? button->Caption().Text() : std::string()});
+    }
+  }
+  return inputs;
+}
+
+bool ButtonColumn::Inputs::SameBesidesWidths(const Inputs& other) const {
+  return room == other.room && std::ranges::equal(buttons, other.buttons, [](const Button& one, const Button& two) {
+           return one.node == two.node && one.size.y == two.size.y && one.caption == two.caption;
+         });
+}
+
+// The columns' scale follows their buttons' widths, and the tags' widths follow the scale. Where a wider tag lets one
+// more button into the outer of two columns, and so lets the columns grow, the tags sized for that scale would undo it,
+// and the two would take turns for ever: so once a tag has widened for the buttons and captions as they are, the tags
+// no longer narrow until those change. The arrangement is decided only when they, the room or a button's size change,
+// and not again once it has settled.
 bool ButtonColumn::Arrange() {
+  const Inputs inputs = CurrentInputs();
+  if (m_Arranged && !m_Changed && *m_Arranged == inputs) return false;
+  if (!m_Arranged || !m_Arranged->SameBesidesWidths(inputs)) m_HasWidened = false;
+  m_Changed = Place();
+  m_Arranged = CurrentInputs();
+  return m_Changed;
+}
+
+bool ButtonColumn::Place() {
   Plan plan = BestPlan();
   for (const auto& sibling : node.Parent()->ChildList()) {
     if (const auto column = sibling->Get<ButtonColumn>(); column && column != this && sibling->IsActiveSelf()) {
@@ -97,7 +136,9 @@ bool ButtonColumn::Arrange() {
     }
   }
   node.SetLocalScale(plan.scale);
-  const bool tagsChanged = KeepTagsLegible(node, plan.scale);
+  bool widened = false;
+  const bool tagsChanged = KeepTagsLegible(node, plan.scale, !m_HasWidened, widened);
+  m_HasWidened |= widened;
   if (std::exchange(m_Plan, plan) == plan) return tagsChanged;
   m_Layout->SetSpacing(plan.isCrowded ? kCrowdedSpacing : kSpacing);
   m_Layout->SetLength(plan.length);

@@ -25,12 +25,37 @@ class ButtonColumn : public Component, public Arranger {
     bool operator==(const Plan&) const = default;
   };
 
+  // What the arrangement is decided from: the room, and the buttons of this column and of those shown beside it, with
+  // their sizes and the captions on their tags.
+  struct Inputs {
+    struct Button {
+      const Node* node;
+      Vec2 size;
+      std::string caption;
+
+      bool operator==(const Button&) const = default;
+    };
+    Vec2 room;
+    std::vector<Button> buttons;
+
+    bool operator==(const Inputs&) const = default;
+    bool SameBesidesWidths(const Inputs& other) const;
+  };
+
   // The arrangement that leaves the buttons largest, at the scale at which this column alone would fit.
   Plan BestPlan() const;
+  Inputs CurrentInputs() const;
+  // Scales the column, sizes its tags and sets its layout. Answers whether anything changed.
+  bool Place();
 
   float m_Margins, m_Middle, m_Edge;
   Handle<class ButtonColumnLayout> m_Layout;
   Plan m_Plan{.scale = 0};
+  // As they were after the last arrangement, and whether it changed anything.
+  std::optional<Inputs> m_Arranged;
+  bool m_Changed = false;
+  // A tag has widened since the inputs last changed.
+  bool m_HasWidened = false;
 };
 
 /// Places the buttons top-down in columns of `length`, the first at the outer side, each centred in its column.
