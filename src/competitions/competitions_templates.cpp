@@ -6,15 +6,18 @@
 #include "competitions/global/global_leaderboard.h"
 #include "competitions/global/tab_toggle_item.h"
 #include "competitions/league/league.h"
+#include "competitions/league/league_reward_data.h"
 #include "competitions/league/league_tutorial_controller.h"
 #include "competitions/league/promoted_pop_up.h"
 #include "competitions/race/race_templates.h"
+#include "config/registry/live_events.h"
 #include "home/navigation/home_navigation_bar.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
 
 void RegisterCompetitionsTemplates() {
+  LiveEvents::RegisterTable(GameTable(TableRank::kStore + 1, "league_rewards", &SOManager::m_LeagueRewardData));
   Templates::Register<LeagueTutorialController>();
   Templates::Register<PromotedPopUp>();
   RegisterRaceTemplates();

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "core/element_color.h"
 #include "core/user_data.h"
 #include "engine/base/json_binding.h"
-#include "puzzle/element_color.h"
 
 namespace velmora {
 namespace {
