@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "config/registry/so_manager.h"
+#include "core/event_types.h"
 #include "core/user.h"
 #include "daily/digging/digging_stage.h"
 #include "daily/digging/digging_stage_data.h"
@@ -11,7 +12,6 @@
 #include "game_setup.h"
 #include "liveops/season_pass/season_pass_data.h"
 #include "measure.h"
-#include "schedule/event_types.h"
 #include "support/scratch_folder.h"
 
 namespace velmora::bench {

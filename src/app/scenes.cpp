@@ -13,7 +13,6 @@
 #include "core/event_dispatcher.h"
 #include "core/haptic_manager.h"
 #include "core/pool_manager.h"
-#include "core/rate_us_manager.h"
 #include "core/time_manager.h"
 #include "core/tween_manager.h"
 #include "daily/daily_templates.h"
@@ -30,6 +29,7 @@
 #include "services/crash_manager.h"
 #include "services/iap_manager.h"
 #include "services/notifications/game_notifications_manager.h"
+#include "services/rate_us_manager.h"
 #include "ui/rewards/reward_manager.h"
 #include "ui/rewards/reward_manager_v2.h"
 

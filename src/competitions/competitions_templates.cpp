@@ -12,6 +12,7 @@
 #include "competitions/league/league_tutorial_controller.h"
 #include "competitions/league/promoted_pop_up.h"
 #include "competitions/race/race_templates.h"
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "economy/win/win_league.h"
 #include "home/navigation/home_navigation_bar.h"
@@ -22,6 +23,7 @@
 namespace velmora {
 
 void RegisterCompetitionsTemplates() {
+  LiveEvents::RegisterTable(GameTable(TableRank::kStore + 1, "league_rewards", &SOManager::m_LeagueRewardData));
   Templates::Register<LeagueTutorialController>();
   Templates::Register<PromotedPopUp>();
   WinLeague::Register({

@@ -1,9 +1,8 @@
 #include "core/user_data.h"
 
-#include "competitions/global/leaderboard_service.h"
 #include "core/audio_manager.h"
+#include "core/element_color.h"
 #include "core/refreshable_currency.h"
-#include "puzzle/element_color.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -31,7 +30,7 @@ UserData::~UserData() = default;
 
 void UserData::SetLevelToShow(int value) {
   m_LevelToShow = value;
-  LeaderboardService::ReportLevel(value);
+  onLevelToShow(value);
 }
 
 void UserData::SetLastPlayTime(DateTime value) {

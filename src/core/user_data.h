@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "config/items/booster_type.h"
+#include "core/event_data.h"
 #include "core/user_data_types.h"
-#include "schedule/event_data.h"
 
 namespace velmora {
 
@@ -28,13 +28,16 @@ class UserData {
 #include "core/user_data_fields.inc"
 #undef FIELD
 
+  /// Told each level that SetLevelToShow sets, for the global leaderboard to report it.
+  static inline Signal<int> onLevelToShow;
+
   // These read like fields, but change only through their setters.
   const int& money = m_Money;
   const int& level_to_show = m_LevelToShow;
   const DateTime& last_play_time = m_LastPlayTime;
   const int& achieve_win_streak_count = m_AchieveWinStreakCount;
 
-  /// Also reports the level to the global leaderboard, if the player is signed in to it.
+  /// Tells onLevelToShow too.
   void SetLevelToShow(int value);
   /// Ignored while the stored time lies in the future, so that turning the clock back gains nothing.
   void SetLastPlayTime(DateTime value);

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "core/element_color.h"
 #include "core/record_text.h"
 #include "core/user_data.h"
 #include "engine/base/json_binding.h"
-#include "puzzle/element_color.h"
 
 namespace velmora {
 namespace {

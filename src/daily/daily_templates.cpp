@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "config/items/currencies.h"
 #include "config/registry/live_events.h"
+#include "core/time_manager.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_button.h"
 #include "daily/challenge/daily_challenge_controller.h"
@@ -82,6 +83,12 @@ void RegisterDailyTemplates() {
   Templates::Register<DailyChallengeRewardController>();
   Templates::Register<DCTutorialController>();
   Templates::Register<DailyLoginController>();
+  // A new day of the login calendar begins when the game starts on a later date than the last claim.
+  TimeManager::AddClockWork("DailyLogin",
+                            [] {
+                              if (SOManager::instance) SetupDailyLogin();
+                            },
+                            {});
   Templates::Register<DailyRewardController>();
   LiveEvents::Register({
       .kind = InGameEventType::DailyReward,

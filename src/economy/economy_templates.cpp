@@ -1,6 +1,10 @@
 #include "economy/economy_templates.h"
 
 #include "config/items/in_game_item.h"
+#include "config/registry/live_events.h"
+#include "config/remote/remote_manager.h"
+#include "core/time_manager.h"
+#include "economy/double_reward/double_reward.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "economy/hard_level/hard_level_warning_controller.h"
 #include "economy/lives/heart_manager.h"
@@ -10,8 +14,11 @@
 #include "economy/lose/lose_warning_controller.h"
 #include "economy/lose/warning_heart_controller.h"
 #include "economy/lucky_wheel/lucky_wheel_controller.h"
+#include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/super_wheel_controller.h"
 #include "economy/piggy_bank/piggy_bank_controller.h"
+#include "economy/piggy_bank/piggy_bank_level_data.h"
+#include "economy/reward_chain/joy_bundle_data.h"
 #include "economy/win/game_win_controller.h"
 
 namespace velmora {
@@ -28,6 +35,11 @@ void RegisterEconomyTemplates() {
   Templates::Register<PiggyBankController>();
   Templates::Register<LuckyWheelController>();
   Templates::Register<SuperWheelController>();
+  LiveEvents::RegisterTable(GameTable(TableRank::kStore + 2, "piggy_rv_binge", &SOManager::m_PiggyBankLevelData,
+                                      RemoteManager::GetPiggyBankRVBinge));
+  LiveEvents::RegisterTable(GameTable(TableRank::kStore + 3, "lucky_wheel", &SOManager::m_LuckyWheelData));
+  LiveEvents::RegisterTable(GameTable(TableRank::kRewardChain, "joy_bundle_rewards", &SOManager::m_JoyBundleListData));
+  TimeManager::AddClockWork("DoubleReward", {}, ResetTimeDoubleReward);
   InGameItem::SetGrant(
       InGameItemType::infinityLives,
       [](const InGameItem& item, const std::string&, const std::string&) { HeartManager::AddUnlimited(item.amount); });

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/element_color.h"
 #include "core/prelude.h"
 #include "engine/base/fields.h"
 #include "levels/seed.h"
-#include "puzzle/element_color.h"
 
 // The records of a level file. Fields are named as the file names them; enumerations are stored as their numbers.
 // A record that came through ParseLevel (level_json.h) has everything that the comments here call required.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/element_color.h"
 #include "engine/base/fields.h"
-#include "puzzle/element_color.h"
 
 namespace velmora {
 

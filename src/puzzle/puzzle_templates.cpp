@@ -1,5 +1,6 @@
 #include "puzzle/puzzle_templates.h"
 
+#include "config/items/in_game_item.h"
 #include "engine/base/enum_names.h"
 #include "levels/resources_controller.h"
 #include "puzzle/controller/game_controller.h"
@@ -45,6 +46,9 @@ void RegisterCups() {
 void RegisterPuzzleTemplates() {
   RegisterTrays();
   RegisterCups();
+  InGameItem::SetAfterGrant([] {
+    if (GameController::instance) GameController::instance->OnPurchaseComplete();
+  });
   Templates::Register<ItemCoin>();
   Templates::Register<ItemTokenEvent>();
   Templates::Register<TutorialTap>();

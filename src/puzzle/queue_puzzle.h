@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/element_color.h"
 #include "core/prelude.h"
-#include "puzzle/element_color.h"
 
 // The layer of the puzzle that knows nothing of coffee: coloured elements travel into packs that have a place for them.
 namespace velmora {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/element_color.h"
 #include "core/prelude.h"
-#include "puzzle/element_color.h"
 #include "puzzle/forward.h"
 
 /// Casts, picking and pose arithmetic that the board, the obstacles and the level tools share.

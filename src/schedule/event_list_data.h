@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "schedule/event_data.h"
+#include "core/event_data.h"
 #include "schedule/event_time.h"
 
 namespace velmora {

@@ -149,10 +149,7 @@ void EventManager::RemoveActiveEventFromFinishedEventList() {
   User::Save();
 }
 
-std::string EventManager::GetEventShortName(InGameEventType kind) {
-  const LiveEvent* event = LiveEvents::Find(kind);
-  return event ? event->analyticsName : "";
-}
+std::string EventManager::GetEventShortName(InGameEventType kind) { return LiveEvents::AnalyticsName(kind); }
 
 std::string EventManager::GetEventActiveDuringSession() const {
   std::vector<std::string> names;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/event_data.h"
 #include "core/singleton.h"
-#include "schedule/event_data.h"
 #include "schedule/event_time.h"
 
 namespace velmora {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/event_types.h"
 #include "core/prelude.h"
 #include "engine/base/fields.h"
-#include "schedule/event_types.h"
 
 namespace velmora {
 

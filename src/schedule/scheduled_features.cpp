@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/registry/live_events.h"
+#include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
 #include "schedule/weekly_events.h"
@@ -15,6 +16,9 @@ void RegisterScheduledFeatures() {
   const auto set = [](int& unlockLevel) {
     return [&unlockLevel](int level, const UserData&) { EventManager::SetUnlockLevel(level, unlockLevel); };
   };
+  LiveEvents::RegisterTable({TableRank::kSchedule + 1, "setup_events",
+                             [](const std::string& text) { FeedTable("setup_events", *EventManager::instance, text); },
+                             RemoteManager::GetSetupEvents});
   LiveEvents::Register(
       {.kind = ThematicOffer,
        .analyticsName = THEMATIC_OFFER_NAME,

@@ -5,6 +5,7 @@
 #include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/easing_settings.h"
+#include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "soak/soak.h"
@@ -177,6 +178,16 @@ struct Milestones {
     if (!std::ranges::is_sorted(goals)) throw std::runtime_error("the goals must rise");
   }
 };
+
+// A feature that keeps its data type to itself registers its table from its own folder, and the refresh fills the
+// registry's object of that type.
+TEST_F(RegistryTest, AFeaturesOwnTableFillsItsOwnDataObjectInTheRefresh) {
+  EventTable table = CheckedTable<Milestones>(TableRank::kProfile + 90, "tip_jar_rewards");
+  table.text = [] { return "[3,5,9]"s; };
+  LiveEvents::RegisterTable(std::move(table));
+  StartAtLevel(2);
+  EXPECT_THAT(SOManager::instance->Data<Milestones>().goals, ElementsAre(3, 5, 9));
+}
 
 TEST(FeedChecked, ATableThatFailsToReadOrBreaksALimitLeavesThePreviousOneWhole) {
   Milestones milestones;

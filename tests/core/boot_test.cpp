@@ -1,9 +1,9 @@
 #include "config/const.h"
 #include "core/countries.h"
-#include "core/rate_us_manager.h"
 #include "engine/host/files.h"
 #include "engine/host/prefs.h"
 #include "services/cloud/save_game_service.h"
+#include "services/rate_us_manager.h"
 #include "support/game_test.h"
 #include "ui/screens/screen_manager.h"
 

@@ -4,8 +4,8 @@
 
 #include <climits>
 
+#include "core/event_data.h"
 #include "engine/host/clock.h"
-#include "schedule/event_data.h"
 #include "schedule/live_ops_reward.h"
 
 namespace velmora {

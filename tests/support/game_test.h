@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/event_types.h"
 #include "core/user.h"
 #include "drive/driver.h"
 #include "engine/host/prefs.h"
-#include "schedule/event_types.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {

@@ -1,37 +1,39 @@
 #include "drive/event_reach.h"
 
-#include <utility>
-
+#include "app/templates.h"
 #include "config/const.h"
+#include "config/registry/live_events.h"
+#include "engine/base/enum_names.h"
+#include "schedule/weekly_events.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kOutOfReach = 100000;
 
+/// The features that open by level like the events but greet nobody: always in reach.
+constexpr InGameEventType kFeatures[] = {InGameEventType::ThematicOffer, InGameEventType::DealEvent,
+                                         InGameEventType::JoyBundle, InGameEventType::LuckyWheel,
+                                         InGameEventType::League};
+
+/// Where the level of a kind is kept: the one that its event registered, else its weekly row's, else that of the two
+/// events whose own rules hold it; null for a kind without one.
+int* UnlockLevelOf(InGameEventType kind) {
+  if (const LiveEvent* event = LiveEvents::Find(kind); event && event->unlockLevel) return event->unlockLevel;
+  if (const WeeklyEvent* weekly = FindWeeklyEvent(kind)) return &weekly->unlockLevel;
+  if (kind == InGameEventType::DailyLogin) return &Const::LEVEL_UNLOCK_DAILY_LOGIN;
+  if (kind == InGameEventType::DailyReward) return &Const::LEVEL_UNLOCK_DAILY_REWARD;
+  return nullptr;
+}
+
 }  // namespace
 
 void KeepEventsOutOfReach(const std::set<InGameEventType>& reached) {
-  using enum InGameEventType;
-  const std::pair<InGameEventType, int*> unlockLevels[] = {
-      {CollectXToken, &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT},
-      {CollectionEvent, &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT},
-      {SeasonPass, &Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS},
-      {WinStreak, &Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK},
-      {StrawberryJuice, &Const::LEVEL_UNLOCK_STRAWBERRY_JUICE},
-      {Racing, &Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT},
-      {BaristaCup, &Const::LEVEL_UNLOCK_BARISTA_CUP},
-      {BattleRoyale, &Const::LEVEL_UNLOCK_BATTLEROYALE},
-      {BombBridge, &Const::LEVEL_UNLOCK_BOMBBRIDGE},
-      {DailyChallenge, &Const::LEVEL_UNLOCK_DAILY_CHALLENGE},
-      {DailyLogin, &Const::LEVEL_UNLOCK_DAILY_LOGIN},
-      {DailyReward, &Const::LEVEL_UNLOCK_DAILY_REWARD},
-      {CoffeeMission, &Const::LEVEL_UNLOCK_COFFEE_MISSION},
-      {DiggingEvent, &Const::LEVEL_UNLOCK_DIGGING_EVENT},
-      {CollectionCard, &Const::LEVEL_UNLOCK_COLLECTION_CARD},
-  };
-  for (const auto& [kind, unlockLevel] : unlockLevels) {
-    if (!reached.contains(kind)) *unlockLevel = kOutOfReach;
+  // Each event registers where its level is kept; the boot registers them again, and nothing twice.
+  RegisterTemplates();
+  for (const InGameEventType kind : EnumValues<InGameEventType>()) {
+    if (reached.contains(kind) || std::ranges::find(kFeatures, kind) != std::end(kFeatures)) continue;
+    if (int* unlockLevel = UnlockLevelOf(kind)) *unlockLevel = kOutOfReach;
   }
 }
 

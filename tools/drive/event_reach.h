@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "schedule/event_types.h"
+#include "core/event_types.h"
 
 namespace velmora {
 

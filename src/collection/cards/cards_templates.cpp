@@ -23,6 +23,8 @@ void RegisterCardsTemplates() {
   Templates::Register<CollectionCardGrandRewardScreen>();
   Templates::Register<LiveOpsCollectionCardStarShopController>();
   Templates::Register<LiveOpsCollectionSetViewController>();
+  InGameItem::SetCardSeason(
+      [] { return EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard).has_value(); });
   // One pack item opens one pack, whatever its amount; outside a season the item has become coins before it gets here.
   const InGameItem::Grant openPack = [](const InGameItem& item, const std::string&, const std::string&) {
     CollectionCardReward::ClaimReward(PackCardTypeOf(item.type));

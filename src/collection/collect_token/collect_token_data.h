@@ -3,8 +3,8 @@
 // The collect-token event: a weekly run in which every level carries a few tokens of the run's theme on its belt. A won
 // level banks the tokens that it picked up, and the banked count unlocks the theme's milestones.
 
+#include "core/event_data.h"
 #include "core/localized_key.h"
-#include "schedule/event_data.h"
 #include "schedule/live_ops_reward.h"
 
 namespace velmora {

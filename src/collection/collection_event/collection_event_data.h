@@ -3,8 +3,8 @@
 // The collection event: while a theme of the calendar runs, the cups or trays of its colour that leave the board count
 // towards its milestones.
 
-#include "puzzle/element_color.h"
-#include "schedule/event_data.h"
+#include "core/element_color.h"
+#include "core/event_data.h"
 #include "schedule/live_ops_reward.h"
 
 namespace velmora {

@@ -14,6 +14,11 @@ std::string LeaderboardService::GetLeaderboardId(LeaderboardType type, DurationT
   return SOManager::instance ? SOManager::instance->m_leaderboardData->GetLeaderboardId(type, durationType) : "";
 }
 
+void LeaderboardService::OnAwake() {
+  m_GlobalUserService.emplace(Files::DataFolder() / "GlobalData.db");
+  UserData::onLevelToShow.Add(this, &LeaderboardService::ReportLevel);
+}
+
 void LeaderboardService::ReportLevel(int level) {
   if (!instance || !IsAuthenticated()) return;
   instance->StartTask([level]() -> Routine {

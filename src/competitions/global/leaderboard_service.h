@@ -30,7 +30,7 @@ class LeaderboardService : public Singleton<LeaderboardService> {
   GlobalUserService& Users() { return *m_GlobalUserService; }
 
  private:
-  void OnAwake() override { m_GlobalUserService.emplace(Files::DataFolder() / "GlobalData.db"); }
+  void OnAwake() override;
 
   std::optional<GlobalUserService> m_GlobalUserService;
 };

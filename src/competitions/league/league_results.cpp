@@ -4,11 +4,11 @@
 #include "competitions/league/player_info.h"
 #include "config/const.h"
 #include "config/remote/remote_manager.h"
-#include "core/rate_us_manager.h"
 #include "core/rect_transform_extensions.h"
 #include "core/user.h"
 #include "home/maps/build_rules.h"
 #include "home/static.h"
+#include "services/rate_us_manager.h"
 #include "ui/kit/effects.h"
 #include "ui/screens/screen_manager.h"
 

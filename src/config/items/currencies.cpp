@@ -1,9 +1,9 @@
 #include "config/items/currencies.h"
 
 #include "config/const.h"
+#include "config/registry/live_events.h"
 #include "core/event_dispatcher.h"
 #include "core/user.h"
-#include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -23,7 +23,7 @@ void CreditTickets(int amount, const std::string& source) {
   user.challenge_ticket = SaturatingAdd(user.challenge_ticket, amount);
   EventDispatcher::instance->PostEvent(EventID::TicketTransaction);
   VL_Analytics::LiveOpsCurrencyTransaction(
-      user.DC_participation_count, EventManager::GetEventShortName(InGameEventType::DailyChallenge),
+      user.DC_participation_count, LiveEvents::AnalyticsName(InGameEventType::DailyChallenge),
       Const::DAILY_CHALLENGE_CURRENCY, amount, source, user.challenge_ticket, ActionType::auto_);
 }
 

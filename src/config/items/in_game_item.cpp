@@ -5,8 +5,6 @@
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
 #include "engine/base/enum_names.h"
-#include "puzzle/controller/game_controller.h"
-#include "schedule/event_manager.h"
 
 namespace velmora {
 
@@ -54,9 +52,19 @@ InGameItem InGameItem::FromCardPackToCoins() const {
   return {InGameItemType::coins, RemoteManager::GetPackCardValue(type)};
 }
 
+namespace {
+
+std::function<bool()>& CardSeason() {
+  static std::function<bool()> inSeason;
+  return inSeason;
+}
+
+}  // namespace
+
+void InGameItem::SetCardSeason(std::function<bool()> inSeason) { CardSeason() = std::move(inSeason); }
+
 bool InGameItem::CheckInCollectionCardTime() {
-  return User::data->in_collection_card_time &&
-         EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
+  return User::data->in_collection_card_time && CardSeason() && CardSeason()();
 }
 
 void InGameItemData::ConsumeInGameItem(const std::string& sourceCategory) const {
@@ -66,7 +74,7 @@ void InGameItemData::ConsumeInGameItem(const std::string& sourceCategory) const 
   // All in one save with what the caller marked before, so that a kill pays all of it or none.
   for (const InGameItem& item : items) item.Credit(source, sourceCategory);
   User::Save();
-  if (GameController::instance) GameController::instance->OnPurchaseComplete();
+  InGameItem::AfterGrant();
 }
 
 std::vector<InGameItem> InGameItemData::ToInGameItemListFillterPackCard(const std::vector<InGameItem>& items) {

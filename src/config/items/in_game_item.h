@@ -18,8 +18,17 @@ struct InGameItem {
   InGameItemType type = InGameItemType::coins;
   int amount = 0;
 
+  /// Shows a grant flying from `origin`, or from the middle of the screen.
+  using Flight = std::function<void(const InGameItem& item, const NodeRef& origin)>;
+
   /// Given once, from the owner's templates file, for each type that is neither coins, a booster nor the maps' tokens.
   static void SetGrant(InGameItemType type, Grant grant);
+  /// Given once, from the reward flights' templates file.
+  static void SetFlight(Flight flight);
+  /// Told after every grant that saved, so that the level's screen, which gives it once, shows the new counts.
+  static void SetAfterGrant(std::function<void()> afterGrant);
+  /// Whether the card season lets packs open, beside the record's own mark; given once by the card album.
+  static void SetCardSeason(std::function<bool()> inSeason);
 
   /// Grants it and saves. With `useAnimation` it then flies from `origin`, or from the middle of the screen; without,
   /// the coin counters keep the old balance until RefreshableCurrency::RefreshAll.
@@ -40,6 +49,8 @@ struct InGameItem {
   InGameItem FromCardPackToCoins() const;
   /// Whether the player is in a card season, and so can open packs.
   static bool CheckInCollectionCardTime();
+  /// Tells what SetAfterGrant gave.
+  static void AfterGrant();
 
   bool operator==(const InGameItem&) const = default;
 

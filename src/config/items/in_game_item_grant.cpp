@@ -3,18 +3,23 @@
 #include "config/items/currencies.h"
 #include "config/items/in_game_item.h"
 #include "core/user.h"
-#include "puzzle/controller/game_controller.h"
-#include "ui/rewards/reward_manager.h"
-#include "ui/rewards/reward_manager_v2.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kCoinsShown = 8;
-
 std::map<InGameItemType, InGameItem::Grant>& OwnersGrants() {
   static std::map<InGameItemType, InGameItem::Grant> grants;
   return grants;
+}
+
+InGameItem::Flight& TheFlight() {
+  static InGameItem::Flight flight;
+  return flight;
+}
+
+std::function<void()>& AfterGrants() {
+  static std::function<void()> afterGrant;
+  return afterGrant;
 }
 
 void Give(const InGameItem& item, const std::string& source, const std::string& sourceCategory) {
@@ -29,21 +34,17 @@ void Give(const InGameItem& item, const std::string& source, const std::string& 
   }
 }
 
-void Fly(const InGameItem& item, const NodeRef& origin) {
-  const Vec3 position = origin ? origin->Position() : Vec3(glm::floor(Display::Size() / 2.f), 0);
-  const Quat rotation = origin ? origin->Rotation() : kNoRotation;
-  if (item.type == InGameItemType::coins) {
-    RewardManagerV2::instance->ClaimMultiCoin(TweenOwner::CoinAnimation, position, kCoinsShown, item.amount);
-  } else if (item.type == InGameItemType::infinityLives) {
-    RewardManager::instance->ClaimLive(position, rotation);
-  } else if (const auto booster = item.Booster()) {
-    RewardManager::instance->ClaimBooster(position, rotation, origin ? origin->LocalScale() : kOne, *booster);
-  }
-}
-
 }  // namespace
 
 void InGameItem::SetGrant(InGameItemType type, Grant grant) { OwnersGrants()[type] = std::move(grant); }
+
+void InGameItem::SetFlight(InGameItem::Flight flight) { TheFlight() = std::move(flight); }
+
+void InGameItem::SetAfterGrant(std::function<void()> afterGrant) { AfterGrants() = std::move(afterGrant); }
+
+void InGameItem::AfterGrant() {
+  if (AfterGrants()) AfterGrants()();
+}
 
 void InGameItem::Credit(const std::string& source, const std::string& sourceCategory) const {
   Give(IsPackCollectionCardType() && !CheckInCollectionCardTime() ? FromCardPackToCoins() : *this, source,
@@ -55,8 +56,8 @@ void InGameItem::ReceiveItem(const std::string& source, const std::string& sourc
   const InGameItem item = IsPackCollectionCardType() && !CheckInCollectionCardTime() ? FromCardPackToCoins() : *this;
   Give(item, source, sourceCategory);
   User::Save();
-  if (useAnimation) Fly(item, origin);
-  if (GameController::instance) GameController::instance->OnPurchaseComplete();
+  if (useAnimation && TheFlight()) TheFlight()(item, origin);
+  AfterGrant();
 }
 
 }  // namespace velmora

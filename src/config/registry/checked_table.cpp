@@ -2,7 +2,8 @@
 
 #include <map>
 
-namespace velmora::detail {
+namespace velmora {
+namespace detail {
 namespace {
 
 std::map<std::string, std::string, std::less<>>& Failures() {
@@ -24,4 +25,19 @@ void ForgetFailure(std::string_view name) {
   if (const auto found = Failures().find(name); found != Failures().end()) Failures().erase(found);
 }
 
-}  // namespace velmora::detail
+}  // namespace detail
+
+void ReadTable(std::string_view name, const std::string& text, const std::function<void(const std::string&)>& read) {
+  constexpr size_t kQuotedLength = 40;
+  if (text.empty()) return;
+  try {
+    read(text);
+    detail::ForgetFailure(name);
+  } catch (const std::exception& error) {
+    const std::string failure = fmt::format("the table \"{}\": {}; it begins {}", name, EscapedForLog(error.what()),
+                                            EscapedForLog(text, kQuotedLength));
+    if (detail::IsNewFailure(name, failure)) Log::Error("in the refresh of the data tables, {}", failure);
+  }
+}
+
+}  // namespace velmora

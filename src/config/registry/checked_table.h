@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,25 @@ namespace detail {
 bool IsNewFailure(std::string_view name, const std::string& error);
 void ForgetFailure(std::string_view name);
 }  // namespace detail
+
+/// Hands a text that is not empty to its reader. A failure names the table and quotes its beginning, escaped, as an
+/// error, once while it stays so; the refresh goes on with the other tables.
+void ReadTable(std::string_view name, const std::string& text, const std::function<void(const std::string&)>& read);
+
+/// Reads one of the game's own tables into its data object. Whatever fails, the object is left whole: the table is
+/// read into a copy where the object can be copied.
+template <class T>
+void FeedTable(std::string_view name, T& dataObject, const std::string& table) {
+  ReadTable(name, table, [&](const std::string& text) {
+    if constexpr (std::is_copy_assignable_v<T>) {
+      T candidate = dataObject;
+      candidate.UpdateFromJson(text);
+      dataObject = std::move(candidate);
+    } else {
+      dataObject.UpdateFromJson(text);
+    }
+  });
+}
 
 /// Reads a remote table into a copy of the data object, checks the copy whole, and only then lets it replace the
 /// object. A table that cannot be read or that breaks a limit is logged by its name, once while it stays so, the object

@@ -2,12 +2,29 @@
 
 #include <map>
 
+#include "core/event_data.h"
+
 namespace velmora {
 namespace {
 
 std::vector<LiveEvent>& Events() {
   static std::vector<LiveEvent> events;
   return events;
+}
+
+std::vector<EventTable>& FeatureTables() {
+  static std::vector<EventTable> tables;
+  return tables;
+}
+
+/// Every table that registered, in the order in which they did.
+std::vector<const EventTable*> AllTables() {
+  std::vector<const EventTable*> tables;
+  for (const EventTable& table : FeatureTables()) tables.push_back(&table);
+  for (const LiveEvent& event : Events()) {
+    for (const EventTable& table : event.tables) tables.push_back(&table);
+  }
+  return tables;
 }
 
 template <class Key>
@@ -19,18 +36,17 @@ const LiveEvent* FindBy(std::optional<Key> LiveEvent::* field, Key key) {
 /// Two tables of one rank would be read in the order in which their events registered.
 void CheckRanksApart() {
   std::map<int, std::string> tables;
-  for (const LiveEvent& event : Events()) {
-    for (const EventTable& table : event.tables) {
-      const auto [other, isFree] = tables.emplace(table.rank, table.name);
-      if (!isFree && other->second != table.name)
-        Log::Error("the tables \"{}\" and \"{}\" share the rank {}", other->second, table.name, table.rank);
-    }
+  for (const EventTable* table : AllTables()) {
+    const auto [other, isFree] = tables.emplace(table->rank, table->name);
+    if (!isFree && other->second != table->name)
+      Log::Error("the tables \"{}\" and \"{}\" share the rank {}", other->second, table->name, table->rank);
   }
 }
 
 }  // namespace
 
 void LiveEvents::Register(LiveEvent event) {
+  EventData::levelUnlockOf = &LiveEvents::UnlockLevel;
   for (const EventItemGrant& grant : event.grants) InGameItem::SetGrant(grant.type, grant.grant);
   auto& events = Events();
   const auto same = std::ranges::find_if(events, [&](const LiveEvent& registered) {
@@ -52,16 +68,29 @@ const LiveEvent* LiveEvents::Find(HomeSlot slot) { return FindBy(&LiveEvent::hom
 
 const LiveEvent* LiveEvents::Find(IntroType intro) { return FindBy(&LiveEvent::intro, intro); }
 
+std::string LiveEvents::AnalyticsName(InGameEventType kind) {
+  const LiveEvent* event = Find(kind);
+  return event ? event->analyticsName : "";
+}
+
 int LiveEvents::UnlockLevel(InGameEventType kind) {
   const LiveEvent* event = Find(kind);
   return event && event->unlockLevel ? *event->unlockLevel : 0;
 }
 
-std::vector<const EventTable*> LiveEvents::Tables() {
-  std::vector<const EventTable*> tables;
-  for (const LiveEvent& event : Events()) {
-    for (const EventTable& table : event.tables) tables.push_back(&table);
+void LiveEvents::RegisterTable(EventTable table) {
+  auto& tables = FeatureTables();
+  const auto same = std::ranges::find(tables, table.name, &EventTable::name);
+  if (same == tables.end()) {
+    tables.push_back(std::move(table));
+  } else {
+    *same = std::move(table);
   }
+  CheckRanksApart();
+}
+
+std::vector<const EventTable*> LiveEvents::Tables() {
+  std::vector<const EventTable*> tables = AllTables();
   std::ranges::stable_sort(tables, {}, &EventTable::rank);
   return tables;
 }

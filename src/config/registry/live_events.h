@@ -6,8 +6,8 @@
 #include "config/items/in_game_item.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
+#include "core/event_types.h"
 #include "core/prelude.h"
-#include "schedule/event_types.h"
 
 namespace velmora {
 
@@ -53,12 +53,15 @@ inline constexpr int kSchedule = 300;
 inline constexpr int kProfile = 400;
 }  // namespace TableRank
 
-/// One of an event's tables: `assets/data/economy/<name>.json`, which the remote value of that name replaces.
+/// One of the tables that a refresh reads: an event's is `assets/data/economy/<name>.json`, which the remote value of
+/// that name replaces.
 struct EventTable {
   int rank = 0;
   std::string name;
-  /// Takes the remote text, which may be empty; reads it through FeedChecked.
+  /// Takes the remote text, which may be empty; an event's reads it through FeedChecked.
   std::function<void(const std::string& text)> feed;
+  /// Gives the remote text; empty for the economy table of its name.
+  std::function<std::string()> text;
 };
 
 /// A checked table that fills one of the registry's data objects.
@@ -66,6 +69,22 @@ template <class T>
 EventTable CheckedTable(int rank, std::string name, DataObject<T> SOManager::* object) {
   return {rank, name,
           [name, object](const std::string& text) { FeedChecked(name, *((*SOManager::instance).*object), text); }};
+}
+
+/// A checked table that fills a feature's own data object, `SOManager::Data<T>()`.
+template <class T>
+EventTable CheckedTable(int rank, std::string name) {
+  return {rank, name, [name](const std::string& text) { FeedChecked(name, SOManager::instance->Data<T>(), text); }};
+}
+
+/// One of the game's own tables, which fills one of the registry's data objects through FeedTable: one that cannot be
+/// read is logged as an error, and the object keeps what it had.
+template <class T>
+EventTable GameTable(int rank, std::string name, DataObject<T> SOManager::* object,
+                     std::function<std::string()> text = {}) {
+  return {rank, name,
+          [name, object](const std::string& text) { FeedTable(name, *((*SOManager::instance).*object), text); },
+          std::move(text)};
 }
 
 /// What a level that is given up would leave behind, as the lose warning is told it.
@@ -187,9 +206,14 @@ class LiveEvents {
   static const LiveEvent* Find(InGameEventType kind);
   static const LiveEvent* Find(HomeSlot slot);
   static const LiveEvent* Find(IntroType intro);
+  /// The kind's `analyticsName`; empty for none.
+  static std::string AnalyticsName(InGameEventType kind);
   /// The kind's `unlockLevel`; 0 for none.
   static int UnlockLevel(InGameEventType kind);
-  /// Every event's tables in the order of their ranks.
+  /// A table of a feature that is no event (the league's, the piggy bank's, the maps', the schedule's...), given once
+  /// from its folder's templates file; it replaces one of the same name.
+  static void RegisterTable(EventTable table);
+  /// Every table that registered, the events' and the others', in the order of their ranks.
   static std::vector<const EventTable*> Tables();
   /// The events that have a stake on the lose warning, in the order of their ranks.
   static std::vector<const EventStake*> Stakes();

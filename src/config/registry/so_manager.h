@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <typeindex>
 
 #include "config/const.h"
 #include "config/remote/monetization.h"
@@ -50,14 +51,15 @@ struct PackCardRemoteData {
 
 /// The data registry: every feature's data object, and the tables derived from remote values and data files.
 ///
-/// To add a feature's data:
-///  1. Add `DataObject<class TipJarData> m_TipJarData;` below. Its constructor loads the shipped contents, for instance
-///     with `UpdateFromJson(ReadDataText("economy/tip_jar_rewards.json"))`, so that it is whole even if a refresh
-///     fails.
+/// A new feature's data needs no line here:
+///  1. Its data object is `SOManager::instance->Data<TipJarData>()`, made on first use and gone with the registry. Its
+///     constructor loads the shipped contents, for instance with
+///     `UpdateFromJson(ReadDataText("economy/tip_jar_rewards.json"))`, so that it is whole even if a refresh fails.
 ///  2. If it has a table, put that in assets/data/economy/tip_jar_rewards.json. An event lists it in the `tables` of
-///     its LiveEvent, as `CheckedTable(rank, "tip_jar_rewards", &SOManager::m_TipJarData)`, and a `Check()` then keeps
-///     a remote table that breaks a limit out; the game's own tables are fed in so_manager_refresh.cpp. A refresh runs
-///     more than once, so `UpdateFromJson(std::string_view)` replaces what an earlier one left.
+///     its LiveEvent, as `CheckedTable<TipJarData>(rank, "tip_jar_rewards")`, and a `Check()` then keeps a remote
+///     table that breaks a limit out; a feature that is no event registers its table with
+///     `LiveEvents::RegisterTable` from its templates file. A refresh runs more than once, so
+///     `UpdateFromJson(std::string_view)` replaces what an earlier one left.
 class SOManager : public Singleton<SOManager> {
  public:
   DataObject<class InGameItemListData> m_InGameItemListData;
@@ -94,6 +96,14 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventDataBackup;
   DataObject<class StrawberryJuiceEventData> m_StrawberryJuiceEventData;
   DataObject<class WeeklyQuestListData> m_WeeklyQuestListData;
+
+  /// A feature's data object that has no member above, made on first use.
+  template <class T>
+  T& Data() {
+    std::shared_ptr<void>& object = m_Data[std::type_index(typeid(T))];
+    if (!object) object = std::make_shared<T>();
+    return *std::static_pointer_cast<T>(object);
+  }
 
   /// Level n is entry n - 1.
   std::vector<std::string> m_Levels;
@@ -139,6 +149,7 @@ class SOManager : public Singleton<SOManager> {
   std::map<std::string, std::vector<int>> m_SeedData;
   std::vector<int> reviveCosts{kFallbackReviveCost};
   Json easingMechanismData = Json::Object();
+  std::map<std::type_index, std::shared_ptr<void>> m_Data;
 };
 
 }  // namespace velmora

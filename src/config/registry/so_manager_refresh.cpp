@@ -1,4 +1,3 @@
-#include "competitions/league/league_reward_data.h"
 #include "config/items/iap_item_list_data.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
@@ -8,51 +7,16 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
-#include "economy/lucky_wheel/lucky_wheel_data.h"
-#include "economy/piggy_bank/piggy_bank_level_data.h"
-#include "economy/reward_chain/joy_bundle_data.h"
-#include "home/maps/map_list_data.h"
-#include "home/profile/profile_customize_data.h"
-#include "schedule/event_manager.h"
 
 namespace velmora {
 namespace {
-
-/// Hands a text that is not empty to its reader. A failure names the table and quotes its beginning, escaped, once
-/// while it stays so; the refresh goes on with the other tables, and this one keeps what it had.
-void Read(std::string_view name, const std::string& text, const auto& read) {
-  constexpr size_t kQuotedLength = 40;
-  if (text.empty()) return;
-  try {
-    read(text);
-    detail::ForgetFailure(name);
-  } catch (const std::exception& error) {
-    const std::string failure = fmt::format("the table \"{}\": {}; it begins {}", name, EscapedForLog(error.what()),
-                                            EscapedForLog(text, kQuotedLength));
-    if (detail::IsNewFailure(name, failure)) Log::Error("in the refresh of the data tables, {}", failure);
-  }
-}
-
-/// Whatever fails, the object is left whole: the table is read into a copy where the object can be copied.
-template <class T>
-void Feed(std::string_view name, T& dataObject, const std::string& table) {
-  Read(name, table, [&](const std::string& text) {
-    if constexpr (std::is_copy_assignable_v<T>) {
-      T candidate = dataObject;
-      candidate.UpdateFromJson(text);
-      dataObject = std::move(candidate);
-    } else {
-      dataObject.UpdateFromJson(text);
-    }
-  });
-}
 
 /// Leaves `value` as it is, and lets the refresh go on, when the text is JSON of another shape. Answers whether the
 /// table was taken.
 template <class T>
 bool ReadOrWarn(std::string_view name, const std::string& table, T& value) {
   bool taken = false;
-  Read(name, table, [&](const std::string& text) {
+  ReadTable(name, table, [&](const std::string& text) {
     try {
       value = ParseJson<T>(text);
       taken = true;
@@ -120,53 +84,39 @@ void SOManager::RefreshTables() {
   if (JsonFileManager::instance) JsonFileManager::instance->InitData();
 
   decltype(monetizationData) profiles;
-  Read("monetization_profile_value", RemoteManager::GetMonetizationSetup(),
-       [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
+  ReadTable("monetization_profile_value", RemoteManager::GetMonetizationSetup(),
+            [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
   monetizationData = std::move(profiles);
   eCPMData = RemoteManager::GeteCPM_RV_Required();
   RefreshPrices();
-  Read("levelFunnel", RemoteManager::GetLevelDatas(), [this](const std::string& text) { UpdateLevelLists(text); });
+  ReadTable("levelFunnel", RemoteManager::GetLevelDatas(), [this](const std::string& text) { UpdateLevelLists(text); });
   const std::vector<EasingLevelDatabase> easingLevelsDatabase = ReadEasingLevelsDatabase();
 
-  // The game's own tables at their ranks, and each event's at the rank that it registered.
+  // The registry's own tables at their ranks, and every feature's at the rank that it registered.
   std::vector<std::pair<int, std::function<void()>>> steps = {
-      {TableRank::kStore,
-       [this] {
-         Feed("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems());
-         Feed("league_rewards", *m_LeagueRewardData, RemoteManager::GetLeagueRewards());
-         Feed("piggy_rv_binge", *m_PiggyBankLevelData, RemoteManager::GetPiggyBankRVBinge());
-         Feed("lucky_wheel", *m_LuckyWheelData, RemoteManager::GetLuckyWheel());
-       }},
-      {TableRank::kRewardChain,
-       [this] {
-         Feed("joy_bundle_rewards", *m_JoyBundleListData, RemoteManager::GetJoyBundleRewards());
-         Feed("meta_build_data", *m_MapListData, RemoteManager::GetMetaBuildRewards());
-       }},
+      {TableRank::kStore, [this] { FeedTable("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems()); }},
       {TableRank::kSchedule,
        [this] {
          ReadOrWarn("level_seed", RemoteManager::GetLevelSeed(), m_SeedData);
          UpdateReviveCosts();
-         Feed("setup_events", *EventManager::instance, RemoteManager::GetSetupEvents());
-       }},
-      {TableRank::kProfile,
-       [this] {
-         Feed("profile_customize_items", *m_ProfileCustomizeListData, RemoteManager::GetProfileCustomizeData());
        }},
   };
   for (const EventTable* table : LiveEvents::Tables()) {
-    steps.emplace_back(table->rank, [table] { table->feed(RemoteManager::GetEconomyTable(table->name)); });
+    steps.emplace_back(table->rank, [table] {
+      table->feed(table->text ? table->text() : RemoteManager::GetEconomyTable(table->name));
+    });
   }
   std::ranges::stable_sort(steps, {}, &decltype(steps)::value_type::first);
   for (const auto& [rank, step] : steps) step();
 
-  Read(RemoteManager::EASING_MECHANISM, RemoteManager::GetEasingMechanismConfig(),
-       [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
+  ReadTable(RemoteManager::EASING_MECHANISM, RemoteManager::GetEasingMechanismConfig(),
+            [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
   EasingMechanism::Initialize(easingLevelsDatabase, ReadEasingSettings(easingMechanismData),
                               User::data->last_play_time);
 }
 
 void SOManager::RefreshPrices() {
-  Read("ingame_pricing", RemoteManager::GetInGamePricing(), [this](const std::string& text) {
+  ReadTable("ingame_pricing", RemoteManager::GetInGamePricing(), [this](const std::string& text) {
     const Json rows = Json::Parse(text);
     if (rows.Items().empty()) throw JsonShapeError("the prices have no row");
     inGamePricing = Json::Object(rows.Items().front().Members());

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "schedule/event_types.h"
+#include "core/event_types.h"
 
 namespace velmora {
 

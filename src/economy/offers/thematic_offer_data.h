@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/event_types.h"
 #include "core/prelude.h"
 #include "engine/base/fields.h"
-#include "schedule/event_types.h"
 
 namespace velmora {
 

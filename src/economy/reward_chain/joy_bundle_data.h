@@ -4,7 +4,7 @@
 // is a chain for each theme of the event; the one of the running event is in use.
 
 #include "config/items/in_game_item.h"
-#include "schedule/event_data.h"
+#include "core/event_data.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/event_data.h"
 #include "home/buttons/home_slots.h"
-#include "schedule/event_data.h"
 
 namespace velmora {
 

@@ -1,13 +1,16 @@
 #include "home/maps/maps_templates.h"
 
+#include "config/registry/live_events.h"
 #include "home/maps/currency_model.h"
 #include "home/maps/map.h"
 #include "home/maps/map_item.h"
+#include "home/maps/map_list_data.h"
 #include "home/maps/map_scenery.h"
 
 namespace velmora {
 
 void RegisterMapsTemplates() {
+  LiveEvents::RegisterTable(GameTable(TableRank::kRewardChain + 1, "meta_build_data", &SOManager::m_MapListData));
   for (const MapScenery& scenery : AllScenery()) {
     const std::string prefix = "Maps/" + std::string(scenery.name);
     const MapScenery* look = &scenery;

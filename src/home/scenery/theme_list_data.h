@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/event_data.h"
+#include "core/event_data.h"
 
 namespace velmora {
 

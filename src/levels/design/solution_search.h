@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "puzzle/element_color.h"
+#include "core/element_color.h"
 
 namespace velmora {
 

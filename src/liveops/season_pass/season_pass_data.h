@@ -5,7 +5,7 @@
 // coins for every 20 points.
 
 #include "config/items/in_game_item.h"
-#include "schedule/event_data.h"
+#include "core/event_data.h"
 #include "ui/kit/milestone_track.h"
 
 namespace velmora {

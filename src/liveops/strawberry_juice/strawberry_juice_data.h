@@ -3,7 +3,7 @@
 // The strawberry juice: in the levels won during its window, cups (or trays) of one colour fill a chain of milestones,
 // each with its own amount, which the home button pays as they are reached.
 
-#include "puzzle/element_color.h"
+#include "core/element_color.h"
 #include "schedule/live_ops_reward.h"
 
 namespace velmora {

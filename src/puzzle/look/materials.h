@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/element_color.h"
 #include "core/prelude.h"
-#include "puzzle/element_color.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/element_color.h"
+#include "core/element_color.h"
 #include "puzzle/look/tray_meshes.h"
 
 namespace velmora {

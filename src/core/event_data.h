@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/event_types.h"
 #include "core/prelude.h"
 #include "engine/base/json.h"
-#include "schedule/event_types.h"
 
 namespace velmora {
 
@@ -20,6 +20,10 @@ struct EventData {
   DateTime EndedTime() const;
   /// The level from which events of this kind run; 0 for a kind that has none of its own.
   int LevelUnlock() const;
+
+  /// Answers LevelUnlock for a kind. The registry of the live events sets it, from the levels that they registered, so
+  /// that the record, which stores these, knows nothing of that registry.
+  static inline int (*levelUnlockOf)(InGameEventType kind) = nullptr;
 
   bool operator==(const EventData&) const = default;
 

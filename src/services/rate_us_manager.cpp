@@ -1,4 +1,4 @@
-#include "core/rate_us_manager.h"
+#include "services/rate_us_manager.h"
 
 #include "config/const.h"
 #include "core/time_manager.h"

@@ -1,8 +1,7 @@
-#include "schedule/event_data.h"
+#include "core/event_data.h"
 
 #include <algorithm>
 
-#include "config/registry/live_events.h"
 #include "engine/base/json_binding.h"
 
 namespace velmora {
@@ -30,7 +29,7 @@ DateTime EventData::EndedTime() const {
   return DayIn(today.Year() + (endsNextYear ? 1 : 0), endedMonth, endedDay);
 }
 
-int EventData::LevelUnlock() const { return LiveEvents::UnlockLevel(inGameEventType); }
+int EventData::LevelUnlock() const { return levelUnlockOf ? levelUnlockOf(inGameEventType) : 0; }
 
 Json WriteJson(const EventData& event) {
   Json json = FieldsToJson(event);
