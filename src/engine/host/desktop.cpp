@@ -14,6 +14,7 @@
 #include "engine/host/window.h"
 #include "engine/motion/ambient.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 
 namespace engine::Desktop {
 namespace {
@@ -56,9 +57,15 @@ class Loop {
   void RunFrame() {
     const Steady::time_point now = Steady::now();
     FitDisplay();
+    const int builds = Scenes::Builds();
     Frame::Step(std::min(Seconds(now - std::exchange(m_LastFrame, now)).count(), kLongestStep));
-    // A frame that would look as the one on screen is not drawn: a still screen then costs the logic alone.
-    const gl::Surface* frame = std::exchange(m_MustDraw, false) ? &m_Renderer.Draw() : m_Renderer.DrawIfChanged();
+    // A frame that would look as the one on screen is not drawn: a still screen then costs the logic alone. Nor is the
+    // frame that builds a scene, under the scene change's cover: the new scene's first drawing, which rasterises its
+    // pictures, waits for the next frame, so that the building and the drawing do not add up to one long frame.
+    const bool built = m_Presented && Scenes::Builds() != builds;
+    const gl::Surface* frame = built                              ? nullptr
+                               : std::exchange(m_MustDraw, false) ? &m_Renderer.Draw()
+                                                                  : m_Renderer.DrawIfChanged();
     if (frame) {
       frame->CopyToWindow(m_Window.View().min, m_Window.PixelSize());
       m_Window.Present();

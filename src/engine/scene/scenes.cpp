@@ -12,6 +12,7 @@ namespace {
 struct State {
   std::map<std::string, Callback> builders;
   std::string current;
+  int builds = 0;
   Signal<> loaded;
 };
 
@@ -32,6 +33,7 @@ void Unload() {
 void Replace(const std::string& name) {
   Unload();
   GetState().current = name;
+  ++GetState().builds;
   {
     const BuildScope scope;
     Guarded("scene " + name, GetState().builders.at(name));
@@ -53,6 +55,7 @@ void Load(std::string name, Callback onLoaded) {
 
 const std::string& Current() { return GetState().current; }
 Signal<>& Loaded() { return GetState().loaded; }
+int Builds() { return GetState().builds; }
 const std::vector<std::unique_ptr<Node>>& Roots() { return Lifecycle::Roots(); }
 
 Handle<Node> FindNode(std::string_view name) {

@@ -14,6 +14,8 @@ void Register(std::string name, Callback build);
 void Load(std::string name, Callback onLoaded = {});
 const std::string& Current();
 Signal<>& Loaded();
+// How many scenes have been built since the start.
+int Builds();
 
 // The live list of roots, in order of creation.
 const std::vector<std::unique_ptr<Node>>& Roots();

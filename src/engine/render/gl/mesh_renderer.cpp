@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <unordered_map>
 
 #include "engine/render/gl/mesh_shaders.h"
 
@@ -26,17 +28,31 @@ constexpr float kLargestPicture = 1024;
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 // One normal for all the vertices at a point, so that an outline pushed out along them does not tear at sharp edges.
+// Each point's normals are summed in the order of its vertices.
 std::vector<Vec3> HullNormals(const Shape& shape) {
   constexpr float kStepsPerUnit = 2048;
-  const auto pointOf = [](const Shape::Vertex& vertex) {
-    const glm::ivec3 point = glm::round(vertex.position * kStepsPerUnit);
-    return std::tuple(point.x, point.y, point.z);
+  struct PointHash {
+    size_t operator()(glm::ivec3 point) const {
+      const auto word = [](int value) { return std::uint64_t(std::uint32_t(value)); };
+      return std::hash<std::uint64_t>{}((word(point.x) * 0x9e3779b97f4a7c15ULL) ^ (word(point.y) << 21) ^
+                                        (word(point.z) * 0xc2b2ae3d27d4eb4fULL));
+    }
   };
-  std::map<std::tuple<int, int, int>, Vec3> sums;
-  for (const Shape::Vertex& vertex : shape.vertices)
-    sums.try_emplace(pointOf(vertex), kZero).first->second += vertex.normal;
+  std::unordered_map<glm::ivec3, size_t, PointHash> pointIndex;
+  pointIndex.reserve(shape.vertices.size());
+  std::vector<Vec3> sums;
+  std::vector<size_t> points;
+  points.reserve(shape.vertices.size());
+  for (const Shape::Vertex& vertex : shape.vertices) {
+    const auto [place, added] =
+        pointIndex.try_emplace(glm::ivec3(glm::round(vertex.position * kStepsPerUnit)), sums.size());
+    if (added) sums.push_back(kZero);
+    sums[place->second] += vertex.normal;
+    points.push_back(place->second);
+  }
   std::vector<Vec3> normals;
-  for (const Shape::Vertex& vertex : shape.vertices) normals.push_back(Normalized(sums[pointOf(vertex)]));
+  normals.reserve(points.size());
+  for (const size_t point : points) normals.push_back(Normalized(sums[point]));
   return normals;
 }
 
