@@ -221,6 +221,7 @@ TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMor
   EXPECT_THAT(Sent("LiveOps_Finish"), testing::ElementsAre(testing::HasSubstr("\"leaderboardPosition\":1")));
   Tap("Claim");
   UntilScreen("RewardScreen");
+  UntilRewardSource("Barista Cup");
   EXPECT_EQ(User::data->booster_add_slot, 1);
   EXPECT_EQ(FinishBaristaCup(), std::nullopt) << "Once paid, the cup is no longer joined.";
 }

@@ -376,6 +376,7 @@ TEST_F(CollectionCardGameTest, StarsBuyAChestWhosePackOpensAfterItsRewardScreen)
   UntilScreen("LiveOpsCollectionCardStarShop");
   Tap("BuyChest1");
   UntilScreen("RewardScreen");
+  UntilRewardSource("Card Album");
   EXPECT_EQ(Saved()->collection_card_total_star, 0);
   EXPECT_GT(Saved()->collection_card_current_card_quantity, owned);
   WaitUntil("the chest", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
