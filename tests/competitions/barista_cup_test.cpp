@@ -114,10 +114,10 @@ TEST_F(BaristaCupTest, ARiseFliesThePlayersRowFromItsLastPlaceToItsNewOne) {
   JoinTheCup();
   Back();
   UntilNoScreen();
-  // A day of the baristas' play later, the player has cups enough for seventh, and was last shown fortieth.
+  // A day of the baristas' play later, the player has cups enough for eighth, and was last shown fortieth.
   Skip(13 * kHour);
   User::data->barista_score = 7;
-  ASSERT_EQ(GetBaristaRank(), 7);
+  ASSERT_EQ(GetBaristaRank(), 8);
   User::data->barista_last_rank = 40;
   WaitUntil("the button", [&] { return CanTap("BaristaCup"); });
   Tap("BaristaCup");
@@ -150,13 +150,13 @@ TEST_F(BaristaCupTest, ARiseFliesThePlayersRowFromItsLastPlaceToItsNewOne) {
   UntilScreen("LiveOpsBaristaCup");
 
   constexpr float kPitch = PlayerRow::kSize.y + 6;
-  EXPECT_NEAR(highest - start, 33 * kPitch, kPitch / 2) << "it flew up 33 places";
+  EXPECT_NEAR(highest - start, 32 * kPitch, kPitch / 2) << "it flew up 32 places";
   EXPECT_NEAR(height(), highest, 1) << "and stays there";
   EXPECT_EQ(row->Parent().Get(), &content);
-  EXPECT_EQ(row->SiblingIndex(), 6);
-  EXPECT_EQ(row->Get<LiveOpsBaristaCupUser>()->idText().Text(), "7");
+  EXPECT_EQ(row->SiblingIndex(), 7);
+  EXPECT_EQ(row->Get<LiveOpsBaristaCupUser>()->idText().Text(), "8");
   EXPECT_FALSE(Scenes::FindNode("EmptyPos"));
-  EXPECT_EQ(User::data->barista_last_rank, 7);
+  EXPECT_EQ(User::data->barista_last_rank, 8);
 }
 
 // Joined, the button shows the player's place, as home shows it again after a level.
@@ -221,6 +221,7 @@ TEST_F(BaristaCupTest, TheCupsEndPaysThePlaceOnceAndAFinishedBoardPaysNothingMor
   EXPECT_THAT(Sent("LiveOps_Finish"), testing::ElementsAre(testing::HasSubstr("\"leaderboardPosition\":1")));
   Tap("Claim");
   UntilScreen("RewardScreen");
+  UntilRewardSource("Barista Cup");
   EXPECT_EQ(User::data->booster_add_slot, 1);
   EXPECT_EQ(FinishBaristaCup(), std::nullopt) << "Once paid, the cup is no longer joined.";
 }

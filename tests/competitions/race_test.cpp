@@ -46,6 +46,7 @@ class RaceTest : public CompetitionTest {
   void Claim() {
     WaitUntil("the won chest", [&] { return CanTap("Claim"); }, 10);
     Tap("Claim");
+    UntilRewardSource("Roast Rush");
     LeaveTheRewards();
   }
 

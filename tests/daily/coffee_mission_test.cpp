@@ -17,7 +17,11 @@ using testing::ElementsAre;
 
 class CoffeeMissionTest : public PlayThroughTest {
  protected:
-  CoffeeMissionTest() { Reach({InGameEventType::CoffeeMission}); }
+  CoffeeMissionTest() {
+    Reach({InGameEventType::CoffeeMission});
+    // With these numbers the first window draws winning levels, cups, tokens and boosters, the tasks that play moves.
+    options.seed = 134;
+  }
 
   // A player who has just reached the missions, on the window's second day. The reward chain's window is open then
   // too, and would greet first.
@@ -294,12 +298,12 @@ TEST_F(CoffeeMissionTest, ARemoteTableWithMoreRowsThanChestsIsRefusedWhole) {
   EXPECT_EQ(chests.rewardData[1].inGameItemList, shipped[1].inGameItemList) << "rows that the table lacks stay";
 }
 
-// A new record at level 14 that this seed once gave the league's task, which only moves when a league's week ends, and
-// no week ends inside a window. Now it draws a play-on in its place: five wins a day, a spin of the wheel and a level
-// played on once its bar has filled open the first chest.
+// A new record at level 14 in a window from Tuesday to Friday, where the league's task, which only moves when a
+// league's week ends, would never move. These numbers draw a play-on and a spin of the wheel: five wins a day, a spin
+// and a level played on once its bar has filled open the first chest.
 TEST_F(CoffeeMissionTest, FiveWinsADayOpenTheFirstChestOfAWindowWhoseTasksAllMoveWithinIt) {
   options.now = DateTime::ParseIso("2025-03-11T10:00:00");
-  options.seed = 2;
+  options.seed = 4;
   StartInWindow();
   UntilMissions();
   Back();

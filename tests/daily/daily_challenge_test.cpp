@@ -292,6 +292,7 @@ TEST_F(DailyChallengeTest, ThePassLastClaimReportsTheFinishAfterTheClaim) {
   ASSERT_TRUE(CanTap("Claim8"));
   Tap("Claim8");
   UntilScreen("RewardScreen");
+  UntilRewardSource("Daily Challenge");
   std::vector<std::string> reports;
   for (const Json& event : Events()) {
     const std::string name = event["name"].AsString();

@@ -168,6 +168,7 @@ TEST_F(MapsTest, AFinishedMapPaysItsRewardAndTheNextOneTakesItsPlace) {
   OpenBuildPanel();
   HoldBuild(0.2f);
   UntilScreen("RewardScreen");
+  UntilRewardSource("Street Cart");
   EXPECT_EQ(User::data->money, coins + 500);
   EXPECT_EQ(User::data->current_map, 1);
   EXPECT_EQ(User::data->current_map_item, 0);

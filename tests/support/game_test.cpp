@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/scenes.h"
 #include "drive/event_reach.h"
 #include "platform/settings.h"
 
@@ -52,6 +53,14 @@ void GameTest::Start(const Edit& edit) {
   Prepare();
   SaveRecord(edit);
   Start();
+}
+
+void GameTest::UntilRewardSource(std::string_view source) {
+  WaitUntil(fmt::format("the reward's source \"{}\"", source), [source] {
+    const Handle<Node> node = Scenes::FindNode("Source");
+    const Handle<Label> label = node ? node->FindInChildren<Label>() : nullptr;
+    return label && label->Text() == source && label->node.LocalScale().x > 0.5f;
+  });
 }
 
 void GameTest::Set(std::string_view member, std::string_view json) {

@@ -52,6 +52,9 @@ class GameTest : public testing::Test, public Driver {
   // An error that contains this text must be logged before the test ends, and may be any number of times.
   void ExpectError(std::string text) { m_ExpectedErrors.push_back(std::move(text)); }
 
+  // Waits until the reward screen names where its reward came from, under its title.
+  void UntilRewardSource(std::string_view source);
+
   // The record as it lies saved now, not as it is held.
   static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }
   // The parameters, as text, of the analytics events of this name since the last look at any.

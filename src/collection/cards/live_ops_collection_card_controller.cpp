@@ -183,7 +183,8 @@ void ChestStarButton::OnBuyPackButtonTap() {
   if (m_Action) m_Action();
   m_Chest->ActiveAnimator(true);
   m_Chest->node.SetParent(ScreenManager::CanvasNode());
-  RewardManagerV2::instance->ClaimMultiReward(reward, {.chest = m_Chest});
+  RewardManagerV2::instance->ClaimMultiReward(
+      reward, {.chest = m_Chest, .sourceTitle = Localizes::GetString("EVENT_NAME_CARD_ALBUM")});
   RefreshableCurrency::RefreshAll();
 }
 

@@ -241,7 +241,8 @@ void LiveOpsBaristaCupController::OnClickClaimButton() {
                                               {.chest = m_GiftBox,
                                                .isAutoOpen = true,
                                                .onClaimComplete = [] { HideEventButton(HomeSlot::BaristaCup); },
-                                               .useAnim = true});
+                                               .useAnim = true,
+                                               .sourceTitle = Localizes::GetString("EVENT_NAME_BARISTA_CUP")});
 }
 
 void LiveOpsBaristaCupController::OnClickPlayButton() { Static::GoToGame(); }

@@ -183,9 +183,11 @@ void LiveOpsRacingController::OnClickClaimReward() {
   record.racing_claimReward = true;
   // The prize was paid as the player was placed: this only shows it.
   const InGameItemData& prize = Data().Race(m_RaceId).racingReward[place];
-  RewardManagerV2::instance->ClaimMultiReward(
-      {prize.name, prize.InGameItemListFillterPackCard()},
-      {.chest = m_Chests[place], .isAutoOpen = true, .onClaimComplete = &LiveOpsRacingController::RestartButton});
+  RewardManagerV2::instance->ClaimMultiReward({prize.name, prize.InGameItemListFillterPackCard()},
+                                              {.chest = m_Chests[place],
+                                               .isAutoOpen = true,
+                                               .onClaimComplete = &LiveOpsRacingController::RestartButton,
+                                               .sourceTitle = Localizes::GetString("EVENT_NAME_RACING")});
   EndRacing();
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "core/event_dispatcher.h"
+#include "core/localizes.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
@@ -136,7 +137,8 @@ void DCPassRow::CollectReward() {
       });
   EventDispatcher::instance->PostEvent(EventID::DCRewardClaimed);
   EventDispatcher::instance->PostEvent(EventID::DCNotiChanged);
-  RewardManagerV2::instance->ClaimMultiReward(reward, {.chest = m_Chest});
+  RewardManagerV2::instance->ClaimMultiReward(
+      reward, {.chest = m_Chest, .sourceTitle = Localizes::GetString("EVENT_NAME_DAILY_CHALLENGE")});
 }
 
 void DailyChallengeRewardController::InitDCRewardController(const std::vector<int>& collectConditionList,

@@ -216,7 +216,8 @@ Routine BuildPanel::CoMapFinished() {
   co_await Seconds(kRewardDelay);
 
   if (!m_CurrentMapReward.InGameItemListFillterPackCard().empty()) {
-    RewardManagerV2::instance->ClaimMultiReward(m_CurrentMapReward, {});
+    RewardManagerV2::instance->ClaimMultiReward(m_CurrentMapReward,
+                                                {.sourceTitle = std::string(m_Title->Get<Label>()->Text())});
     RefreshableCurrency::RefreshAll();
   }
   co_await Until(ScreenManager::IsNoMoreScreen);

@@ -1,6 +1,5 @@
 #include "liveops/weekly_quests/weekly_quest_manager.h"
 
-#include <random>
 #include <set>
 
 #include "config/const.h"
@@ -9,6 +8,7 @@
 #include "core/time_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "engine/base/random.h"
 #include "liveops/weekly_quests/weekly_quest_data.h"
 #include "schedule/claim.h"
 #include "schedule/event_time.h"
@@ -66,10 +66,7 @@ void WeeklyQuestManager::CreateNewWeeklyQuest() {
   User::Save();
 }
 
-// The week's own generator: the draw is the same for a week whenever it is made, and leaves the game's random numbers
-// to the game.
 std::vector<std::string> WeeklyQuestManager::RandomAWeeklyQuest() const {
-  std::mt19937 draw(std::uint32_t(Clock::Now().Year() * 100 + User::data->weekly_number));
   std::vector<std::string> drawn;
   std::set<std::string> actions;
   for (const int tier : kTiers) {
@@ -86,7 +83,7 @@ std::vector<std::string> WeeklyQuestManager::RandomAWeeklyQuest() const {
           candidates, [this](const std::string& key) { return data.at(key).action == kPromotedLeague; });
       if (league != candidates.end()) candidates.erase(league);
     }
-    const std::string& pick = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(draw)];
+    const std::string& pick = Random::Pick(candidates);
     drawn.push_back(pick);
     actions.insert(data.at(pick).action);
   }

@@ -73,7 +73,7 @@ Routine RewardScreenController::CoShowGrid() {
   m_Confetti->SetActive(true);
   const int count = int(m_InGameItemListFiltered.size());
   const auto places = GridPlaces(count, kColumnCount, kSpacing);
-  const Vec2 drop(0, m_Options.sourceTitle.empty() ? 0 : kSourceTitleDrop);
+  const Vec2 drop = SourceTitleDrop();
   Tween growth;
   for (int i = 0; i < count; ++i) {
     if (i > 0) co_await Seconds(ItemInterval());
@@ -85,7 +85,9 @@ Routine RewardScreenController::CoShowGrid() {
 
 Routine RewardScreenController::CoShowChest() {
   const auto chest = m_Options.chest;
-  const auto layout = ChestLayout(int(m_InGameItemListFiltered.size()));
+  auto layout = ChestLayout(int(m_InGameItemListFiltered.size()));
+  layout.ChestPos -= SourceTitleDrop();
+  for (Vec2& place : layout.ItemTargetList) place -= SourceTitleDrop();
   m_Light->At(layout.ChestPos);
   const Vec3 start = chest->Art().Position();
   chest->node.SetParent(m_ChestParent->At(layout.ChestPos));
@@ -171,7 +173,7 @@ void RewardScreenController::CloseScreen() {
 }
 
 void RewardScreenController::TurnOnSourceTitle() {
-  if (m_Options.sourceTitle.empty() || m_Options.chest) return;
+  if (m_Options.sourceTitle.empty()) return;
   m_SourceTitleText->SetText(m_Options.sourceTitle);
   Tweens().Scale(m_SourceTitleText, 1, kMotionTime).Eased(Ease::OutBack);
 }
@@ -179,6 +181,11 @@ void RewardScreenController::TurnOnSourceTitle() {
 void RewardScreenController::ScaleTapText(float scale, Ease ease) {
   Tweener::KillTarget(m_TapText->node);
   Tweens().Scale(m_TapText, scale, kHintTime).Eased(ease);
+}
+
+// The source's name under the title takes room from the items below it.
+Vec2 RewardScreenController::SourceTitleDrop() const {
+  return {0, m_Options.sourceTitle.empty() ? 0 : kSourceTitleDrop};
 }
 
 float RewardScreenController::ItemInterval() const {

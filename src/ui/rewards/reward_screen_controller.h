@@ -46,6 +46,7 @@ class RewardScreenController : public Component, public IKeyBack {
   void OnHiddenButtonTap() { m_IsReady = false; }
   void TurnOnSourceTitle();
   void ScaleTapText(float scale, Ease ease);
+  Vec2 SourceTitleDrop() const;
   float ItemInterval() const;
 
   Routine CoPresent();

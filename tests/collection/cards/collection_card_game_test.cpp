@@ -376,6 +376,7 @@ TEST_F(CollectionCardGameTest, StarsBuyAChestWhosePackOpensAfterItsRewardScreen)
   UntilScreen("LiveOpsCollectionCardStarShop");
   Tap("BuyChest1");
   UntilScreen("RewardScreen");
+  UntilRewardSource("Card Album");
   EXPECT_EQ(Saved()->collection_card_total_star, 0);
   EXPECT_GT(Saved()->collection_card_current_card_quantity, owned);
   WaitUntil("the chest", [this] { return Shows(Localizes::Get(LocalizedKey::TAP_TO_OPEN)); });
@@ -390,6 +391,9 @@ TEST_F(CollectionCardGameTest, PagingAwayFromASetClearsItsNewMarksOnly) {
   const auto& sets = CollectionCardData::Get().cardSetData;
   for (const int set : {2, 3})
     User::data->collection_card_progress[sets[set].cardSetId][sets[set].cardData[0].cardId] = {1, true};
+  // The season's first pack may have brought new cards of the fourth set too.
+  const int newInFourth = GetNewCardCountInSet(sets[3]);
+  ASSERT_GE(newInFourth, 1);
   Tap("CollectionTab");
   WaitUntil("the album", [this] { return CanTap("Set_" + CollectionCardData::Get().cardSetData[2].cardSetId); });
   Tap("Set_" + sets[2].cardSetId);
@@ -406,12 +410,12 @@ TEST_F(CollectionCardGameTest, PagingAwayFromASetClearsItsNewMarksOnly) {
   EXPECT_EQ(view.CurrentSetIndex(), 3);
   EXPECT_TRUE(Shows(fmt::format("4/{}", sets.size())));
   EXPECT_EQ(GetNewCardCountInSet(sets[2]), 0);
-  EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
+  EXPECT_EQ(GetNewCardCountInSet(sets[3]), newInFourth);
   // At most the page shown and its neighbours hold cards.
   EXPECT_LE(Scenes::Find<LiveOpsCollectionSetViewController>()->LoadedPageCount(), 3);
   Back();
   UntilNoScreen();
-  EXPECT_EQ(GetNewCardCountInSet(sets[3]), 1);
+  EXPECT_EQ(GetNewCardCountInSet(sets[3]), newInFourth);
 }
 
 // Away from the 29th of December to the 5th of January, across the season's end: its end is shown, and the events that

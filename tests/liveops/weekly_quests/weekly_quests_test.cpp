@@ -1,5 +1,6 @@
 #include "config/const.h"
 #include "economy/level_end_fixture.h"
+#include "engine/base/random.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "liveops/weekly_quests/weekly_quest_controller.h"
@@ -15,6 +16,8 @@ class WeeklyQuestsTest : public LevelEndFixture {
  protected:
   WeeklyQuestsTest() {
     Reach({InGameEventType::WeeklyQuest});
+    // With these numbers the week of 12 March draws a quest of every tier, the three days' login among them.
+    options.seed = 4;
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
   }
 
@@ -78,7 +81,7 @@ TEST_F(WeeklyQuestsTest, LoginsOnDaysInARowCountOnceADayAndCompleteTheirQuests) 
   EXPECT_EQ(quests.Stars() > 0, completed > 0);
 }
 
-// The week of 12 March draws the three days' login, worth the first chest's ten stars.
+// The three days' login is worth the first chest's ten stars.
 TEST_F(WeeklyQuestsTest, ThreeDaysOfLoginsOpenTheFirstChestWhichPaysOnce) {
   options.now = DateTime::ParseIso("2025-03-12T09:00:00");
   InEarlierRun([this] {
@@ -132,6 +135,24 @@ TEST_F(WeeklyQuestsTest, TheWeeksQuestsAreKeptInTheOrderDrawnTierByTier) {
   }
   ASSERT_THAT(tiers, testing::SizeIs(WeeklyQuestManager::kTiers.size()));
   EXPECT_TRUE(std::ranges::equal(tiers, WeeklyQuestManager::kTiers)) << "the record keeps the draw's order";
+}
+
+// The draw takes the game's random numbers, so a seeded run repeats it and players of one week differ.
+TEST_F(WeeklyQuestsTest, AWeeksDrawFollowsTheGamesRandomNumbers) {
+  StartAtHome();
+  UntilManager();
+  const auto drawFor = [](uint64_t seed) {
+    Random::Seed(seed);
+    User::data->weekly_number = 0;
+    WeeklyQuestManager::instance->RefreshWeeklyQuest();
+    std::vector<std::string> keys;
+    for (const auto& [key, progress] : User::data->weekly_progress) keys.push_back(key);
+    return keys;
+  };
+  std::set<std::vector<std::string>> draws;
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) draws.insert(drawFor(seed));
+  EXPECT_GT(draws.size(), 1) << "the same week draws anew with other numbers";
+  EXPECT_EQ(drawFor(3), drawFor(3));
 }
 
 // The week of 12 March ends on Monday the 17th at midnight.
