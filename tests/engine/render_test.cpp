@@ -164,9 +164,9 @@ TEST_F(RenderTest, PaintsFillsMasksCornersAndGrey) {
   for (const auto& [point, color] : expected) EXPECT_TRUE(ShowsInUi(point, color)) << point.x << ", " << point.y;
 }
 
-// Small ones come from the pixels baked at the native size, large ones from those baked at twice it.
+// Each size is drawn from another of the baked sizes.
 TEST_F(RenderTest, APictureIsDrawnFromItsBakedPixelsAtEverySize) {
-  for (const float side : {24.f, 600.f}) {
+  for (const float side : {24.f, 300.f, 600.f}) {
     ui.Child("Disc").Sized(side, side).Add<Image>("shape:disc", kRed);
     Shoot();
     EXPECT_TRUE(ShowsInUi({0, 0}, kRed)) << side;

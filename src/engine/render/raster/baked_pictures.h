@@ -28,8 +28,9 @@ inline std::string BuiltInShapeDocument(std::string_view body) {
   return document.append(body).append("</svg>");
 }
 
-/// The build rasterises each picture at these multiples of its native size, and no side longer than 2048 pixels.
-inline constexpr int kBakedScales[] = {1, 2};
+/// The build rasterises each picture at these multiples of its native size, and no side longer than 2048 pixels: the
+/// largest is for the icons that a reward shows several times their size.
+inline constexpr int kBakedScales[] = {1, 2, 4};
 
 /// Where the pixels of a picture lie among the assets, as the build baked them from its document at one of
 /// `kBakedScales`.
