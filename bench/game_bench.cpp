@@ -16,8 +16,9 @@
 namespace velmora::bench {
 namespace {
 
-const Target kButtonsShown{"event buttons shown at home", "buttons", Bound::AtLeast,
-                           double(EnumValues<HomeSlot>().size())};
+// Every event's button: the limit is the number of the home's places that the events registered, which the booted game
+// counts.
+const Target kButtonsShown{"event buttons shown at home", "buttons", Bound::AtLeast, 0};
 const Target kHomeLogic{"logic per frame at home, p99", "ms", Bound::AtMost, 0.5};
 const Target kHomeLogicCpu{"logic per frame at home, p99, processor time", "ms", Bound::AtMost, 0.5};
 const Target kSlidingLogic{"logic per frame at home while a tab slides, p99", "ms", Bound::AtMost, 0.5};
@@ -70,6 +71,7 @@ void EveryScreen(benchmark::State& state) {
         Driver driver;
         BootAtHome(driver, folder / "data");
         figures["buttons"] = ShownEventButtons();
+        figures["slots"] = double(HomeSlots::All().size());
         // Home's own frames, while it idles with every button counting down and every gain played. A tab's slide and a
         // screen's opening are budgeted as openings below, and their frames are not counted here.
         std::vector<double> atHome, atHomeCpu;
@@ -133,9 +135,9 @@ void EveryScreen(benchmark::State& state) {
           return opening;
         };
         std::vector<std::string> buttons(kHomeButtons.begin(), kHomeButtons.end());
-        for (const HomeSlot slot : EnumValues<HomeSlot>()) {
+        for (const HomeSlot& slot : HomeSlots::All()) {
           // The login's button is a notice, with no tap of its own.
-          if (slot != HomeSlot::DailyLogin) buttons.push_back(HomeSlots::Name(slot));
+          if (slot.name != HomeSlots::Name(InGameEventType::DailyLogin)) buttons.emplace_back(slot.name);
         }
         for (int round = 0; round < kRounds; ++round) {
           for (const char* tab : kTabs) {
@@ -173,7 +175,9 @@ void EveryScreen(benchmark::State& state) {
           state.counters[name] = value;
         }
       }
-      Report(kButtonsShown, result.figures.at("buttons"));
+      Target buttonsShown = kButtonsShown;
+      buttonsShown.limit = result.figures.at("slots");
+      Report(buttonsShown, result.figures.at("buttons"));
       Report(kHomeLogic, result.figures.at("logic_p99_ms"));
       Report(kHomeLogicCpu, result.figures.at("logic_cpu_p99_ms"));
       Report(kSlidingLogic, result.figures.at("sliding_p99_ms"));

@@ -43,8 +43,8 @@ inline std::string EveryWeeklyEventSchedule() {
 inline int ShownEventButtons() {
   const Handle<MainPanel> panel = Scenes::Find<MainPanel>();
   int shown = 0;
-  for (const HomeSlot slot : EnumValues<HomeSlot>()) {
-    const Handle<Node> button = panel ? panel->node.FindDescendant(HomeSlots::Name(slot)) : Handle<Node>();
+  for (const HomeSlot& slot : HomeSlots::All()) {
+    const Handle<Node> button = panel ? panel->node.FindDescendant(slot.name) : Handle<Node>();
     if (button && button->IsActive()) ++shown;
   }
   return shown;

@@ -39,7 +39,7 @@ void RegisterCollectionTemplates() {
       .hasUnseenProgress =
           [](const UserData& user) { return user.live_ops_token_last_open_home != user.live_ops_token; },
       .tables = {CheckedTable(TableRank::kStore + 20, "collect_token_rewards", &SOManager::m_LiveOpsTokenEventData)},
-      .homeSlot = HomeSlot::CollectToken,
+      .homeSlot = HomeSlot{HomeColumn::Left, 50, "CollectToken"},
       .homeButton = [](Node& button) { button.Build<LiveOpsCollectTokenButton>(); },
       .greetsAtUnlock = true,
       .isNews = [](const UserData& user) -> std::optional<bool> {
@@ -85,7 +85,7 @@ void RegisterCollectionTemplates() {
           },
       .tables = {CheckedTable(TableRank::kStore + 30, "collection_event_rewards",
                               &SOManager::m_LiveOpsCollectionEventData)},
-      .homeSlot = HomeSlot::CollectionEvent,
+      .homeSlot = HomeSlot{HomeColumn::Left, 60, "CollectionEvent"},
       .homeButton = [](Node& button) { button.Build<LiveOpsCollectionEventButton>(); },
       .isNews = [](const UserData& user) -> std::optional<bool> {
         if (IsNewCollectionRun(user)) return true;
@@ -94,7 +94,7 @@ void RegisterCollectionTemplates() {
   });
   LiveEvents::Register({
       .tables = {CheckedTable(TableRank::kSchedule + 10, "coffee_cinema_rewards", &SOManager::m_CoffeeCinemaData)},
-      .homeSlot = HomeSlot::CoffeeCinema,
+      .homeSlot = HomeSlot{HomeColumn::Right, 10, "CoffeeCinema"},
       .homeButton = [](Node& button) { button.Build<CoffeeCinemaButton>(); },
   });
   ListenCollectTokenToPlay();

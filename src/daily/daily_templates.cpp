@@ -98,7 +98,7 @@ void RegisterDailyTemplates() {
           },
       .outlastsSwitchOff = [](const UserData& user) { return IsDateSet(user.last_time_open_daily_reward); },
       .tables = {CheckedTable(TableRank::kProfile + 50, "daily_rv_rewards", &SOManager::m_DailyRVRewardData)},
-      .homeSlot = HomeSlot::DailyReward,
+      .homeSlot = HomeSlot{HomeColumn::Left, 10, "DailyReward"},
       .homeButton = [](Node& button) { button.Build<DailyRewardButton>(); },
   });
   LiveEvents::Register({
@@ -108,7 +108,7 @@ void RegisterDailyTemplates() {
             EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_DAILY_LOGIN, user.lastReceiveDay);
           },
       .tables = {CheckedTable(TableRank::kProfile + 40, "daily_login_rewards", &SOManager::m_DailyLoginRewardData)},
-      .homeSlot = HomeSlot::DailyLogin,
+      .homeSlot = HomeSlot{HomeColumn::Left, 20, "DailyLogin"},
       .homeButton = [](Node& button) { button.Build<DailyLoginButton>(); },
       .greeting = HomeGreeting{GreetingRank::kStarterPack + 50, OfferDailyLogin},
   });
@@ -126,7 +126,7 @@ void RegisterDailyTemplates() {
           [](const UserData& user) { return user.daily_challenge_monthly_number == Clock::Today().Month(); },
       .tables = {CheckedTable(TableRank::kProfile + 30, "daily_challenge_rewards",
                               &SOManager::m_DailyChallengeRewarData)},
-      .homeSlot = HomeSlot::DailyChallenge,
+      .homeSlot = HomeSlot{HomeColumn::Left, 30, "DailyChallenge"},
       .homeButton = [](Node& button) { button.Build<DailyChallengeButton>(); },
       .grants = {{InGameItemType::challengeTicket, [](const InGameItem& item, const std::string& source,
                                                       const std::string&) { CreditTickets(item.amount, source); }},

@@ -75,7 +75,7 @@ class EventButtonTest : public HomeTest {
  protected:
   // The game's own streak button makes way for the test's, and only then does the scheduler list the streak.
   static void TakeTheStreaksPlace() {
-    if (const Handle<Node> own = Column("LeftColumn").FindDescendant(HomeSlots::Name(HomeSlot::WinStreak))) {
+    if (const Handle<Node> own = Column("LeftColumn").FindDescendant(HomeSlots::Name(kKind))) {
       own->SetParent(ScreenManager::Top());
       own->Destroy();
     }
@@ -310,6 +310,29 @@ TEST_F(EventButtonTest, EveryEventAtOnceFitsBetweenTheBars) {
     EXPECT_GE(area.min.y, HomeNavigationBar::kClearance - 1) << column;
     EXPECT_FALSE(area.Overlaps(play)) << column;
   }
+}
+
+// Each event's button stands in its column at the rank that its descriptor gives, under the home's own buttons, and a
+// new event at a free rank takes its place with no list to change; one at a held rank is told.
+TEST_F(EventButtonTest, EachColumnShowsItsEventsInTheOrderOfTheirRanks) {
+  LiveEvents::Register({.homeSlot = HomeSlot{HomeColumn::Left, 75, "TipJar"}, .homeButton = [](Node&) {}});
+  StartAtHome(2);
+  ExpectError("the home slots \"WinStreak\" and \"Crowded\" share the rank 70 of their column");
+  LiveEvents::Register({.homeSlot = HomeSlot{HomeColumn::Left, 70, "Crowded"}});
+  const auto names = [](std::string_view column) {
+    std::vector<std::string> names;
+    for (const auto& child : Column(column).ChildList()) {
+      // The deals come and go with the offers that run.
+      if (!child->Name().ends_with("Deal")) names.push_back(child->Name());
+    }
+    return names;
+  };
+  EXPECT_THAT(names("LeftColumn"), testing::ElementsAre("Spin", "DailyReward", "DailyLogin", "DailyChallenge",
+                                                        "SeasonPass", "CollectToken", "CollectionEvent", "WinStreak",
+                                                        "TipJar", "CoffeeMission", "StrawberryJuice", "DiggingEvent"));
+  EXPECT_THAT(names("RightColumn"),
+              testing::ElementsAre("PiggyBank", "JoyBundle", "ThematicOffer", "CoffeeCinema", "Racing", "BombBridge",
+                                   "BattleRoyale", "BaristaCup", "NoAds"));
 }
 
 // The map as the camera shows it, from the boxes of what it draws.

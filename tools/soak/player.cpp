@@ -432,7 +432,7 @@ void Player::VisitEvents() {
   // What was earned goes into the maps first.
   BuildAll();
   std::vector<std::string> buttons{std::begin(kOtherHomeButtons), std::end(kOtherHomeButtons)};
-  for (const HomeSlot slot : EnumValues<HomeSlot>()) buttons.push_back(HomeSlots::Name(slot));
+  for (const HomeSlot& slot : HomeSlots::All()) buttons.emplace_back(slot.name);
   for (const std::string& button : buttons) {
     if (!ReachHome() || !IsAtBareHome() || !m_Driver.CanTap(button)) continue;
     m_EventsShown.insert(button);

@@ -253,7 +253,7 @@ void LiveOpsCollectTokenController::SetupFinishedUI() {
 void LiveOpsCollectTokenController::OnKeyBack() {
   ScreenManager::Close();
   if (!isFinished) return;
-  RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
+  RetireEndedEvent(InGameEventType::CollectXToken);
 }
 
 void LiveOpsCollectTokenController::OnTutorialTap() { m_LiveOpsTokenEventRewardData.eventAsset.OpenTutorial(); }

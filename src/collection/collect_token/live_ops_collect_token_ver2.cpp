@@ -98,7 +98,7 @@ void LiveOpsCollectTokenVer2Controller::SetupFinishedUI() {
 
 void LiveOpsCollectTokenVer2Controller::OnKeyBack() {
   const auto button = HomeButtonOfTokens();
-  if (m_IsFinished) RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
+  if (m_IsFinished) RetireEndedEvent(InGameEventType::CollectXToken);
   if (button) button->CheckAvailableReward();
   ScreenManager::Close(*this);
 }
@@ -120,7 +120,7 @@ void LiveOpsCollectTokenVer2FinishedController::Init(const LiveOpsTokenAsset& as
 }
 
 void LiveOpsCollectTokenVer2FinishedController::OnKeyBack() {
-  RetireEndedEvent(InGameEventType::CollectXToken, HomeSlot::CollectToken);
+  RetireEndedEvent(InGameEventType::CollectXToken);
   ScreenManager::Close(*this);
 }
 

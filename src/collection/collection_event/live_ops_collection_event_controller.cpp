@@ -223,7 +223,7 @@ void LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent() {
 
 void LiveOpsCollectionEventIntroController::OnKeyBack() {
   if (isFinished) {
-    RetireEndedEvent(InGameEventType::CollectionEvent, HomeSlot::CollectionEvent);
+    RetireEndedEvent(InGameEventType::CollectionEvent);
   }
   ScreenManager::Close(*this);
 }

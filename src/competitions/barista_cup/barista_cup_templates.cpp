@@ -21,7 +21,7 @@ void RegisterBaristaCupTemplates() {
       .outlastsSwitchOff = [](const UserData&) { return true; },
       .hasUnseenProgress = [](const UserData& user) { return user.in_barista_cup; },
       .tables = {CheckedTable(TableRank::kRewardChain + 40, "barista_cup_rewards", &SOManager::m_BaristaCupData)},
-      .homeSlot = HomeSlot::BaristaCup,
+      .homeSlot = HomeSlot{HomeColumn::Right, 50, "BaristaCup"},
       .homeButton = [](Node& button) { button.Build<LiveOpsBaristaCupButton>(); },
       .intro = IntroType::BaristaCup,
       .greetsAtUnlock = true,

@@ -212,7 +212,7 @@ void LiveOpsBaristaCupController::SetFinishState() {
   // The place and the prize are taken before the cup leaves the lists.
   m_PaidPlace = FinishBaristaCup();
   // The button goes once the prize has been presented, or as the board closes.
-  RetireEndedEvent(InGameEventType::BaristaCup, HomeSlot::BaristaCup, RetiredButton::Keep);
+  RetireEndedEvent(InGameEventType::BaristaCup, RetiredButton::Keep);
   m_PlayButton->SetActive(false);
   m_CloseButton->SetActive(false);
   m_GiftBoxHolder->SetActive(true);
@@ -240,7 +240,7 @@ void LiveOpsBaristaCupController::OnClickClaimButton() {
   RewardManagerV2::instance->ClaimMultiReward({prize->name, prize->InGameItemListFillterPackCard()},
                                               {.chest = m_GiftBox,
                                                .isAutoOpen = true,
-                                               .onClaimComplete = [] { HideEventButton(HomeSlot::BaristaCup); },
+                                               .onClaimComplete = [] { HideEventButton(InGameEventType::BaristaCup); },
                                                .useAnim = true,
                                                .sourceTitle = Localizes::GetString("EVENT_NAME_BARISTA_CUP")});
 }
@@ -260,7 +260,7 @@ void LiveOpsBaristaCupController::OnKeyBack() {
   if (m_IsFinished) {
     ResetBaristaCup();
     User::Save();
-    HideEventButton(HomeSlot::BaristaCup);
+    HideEventButton(InGameEventType::BaristaCup);
   }
   ScreenManager::Close(*this);
 }

@@ -28,7 +28,7 @@ void RegisterBattleRoyaleTemplates() {
       .outlastsSwitchOff = [](const UserData& user) { return user.in_battle_royale; },
       .hasUnseenProgress = [](const UserData& user) { return user.in_battle_royale && !user.battle_failed; },
       .tables = {CheckedTable(TableRank::kRewardChain + 70, "battle_royale_data", &SOManager::m_BattleRoyaleData)},
-      .homeSlot = HomeSlot::BattleRoyale,
+      .homeSlot = HomeSlot{HomeColumn::Right, 40, "BattleRoyale"},
       .homeButton = [](Node& button) { button.Build<LiveOpsBattleRoyaleButton>(); },
       .intro = IntroType::GoldRush,
       .introContent =

@@ -177,7 +177,7 @@ void LiveOpsBattleRoyaleButton::OnClickJoinButton() {
 
 void LiveOpsBattleRoyaleButton::OnFinishBattle() {
   User::data->battle_first_show = false;
-  RetireEndedEvent(BattleRoyale, HomeSlot::BattleRoyale);
+  RetireEndedEvent(BattleRoyale);
 }
 
 void LiveOpsBattleRoyaleButton::StartBattle() {

@@ -247,7 +247,7 @@ void LiveOpsBattleRoyaleController::OnKeyBack() {
   ScreenManager::Add<PopupIntroController>({.destroyTopScreen = true}, [](PopupIntroController& intro) {
     intro.Init(IntroType::GoldRush, 0, {.onFinish = [] {
                  User::data->battle_first_show = false;
-                 RetireEndedEvent(BattleRoyale, HomeSlot::BattleRoyale);
+                 RetireEndedEvent(BattleRoyale);
                }});
   });
 }

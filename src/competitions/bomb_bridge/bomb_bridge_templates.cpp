@@ -24,7 +24,7 @@ void RegisterBombBridgeTemplates() {
       .outlastsSwitchOff = [](const UserData& user) { return user.in_bomb_time; },
       .hasUnseenProgress = [](const UserData& user) { return user.in_bomb_time && !user.bomb_finished; },
       .tables = {CheckedTable(TableRank::kRewardChain + 60, "bomb_bridge_data", &SOManager::m_BombBridgeData)},
-      .homeSlot = HomeSlot::BombBridge,
+      .homeSlot = HomeSlot{HomeColumn::Right, 30, "BombBridge"},
       .homeButton = [](Node& button) { button.Build<LiveOpsBombBridgeButton>(); },
       .greetsAtUnlock = true,
   });

@@ -104,7 +104,7 @@ void LiveOpsBombBridgeEventIntroController::ShowEndState() {
 
 void LiveOpsBombBridgeEventIntroController::OnClickJoinButton() {
   if (IsOver() || m_IsEnded) {
-    RetireEndedEvent(kBombBridge, HomeSlot::BombBridge);
+    RetireEndedEvent(kBombBridge);
     return ScreenManager::Close(*this);
   }
   User::data->bomb_hideNotify = false;

@@ -190,7 +190,7 @@ void LiveOpsRacingButton::FinishRace() {
   UserData& record = *User::data;
   VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY, 0, -1,
                               ActionType::requiredClick, ActionType::auto_);
-  RetireEndedEvent(Racing, HomeSlot::Racing, RetiredButton::Keep);
+  RetireEndedEvent(Racing, RetiredButton::Keep);
   record.race_id = 0;
   record.racing_first_show = false;
   EndRacing();

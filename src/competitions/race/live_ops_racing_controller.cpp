@@ -112,7 +112,7 @@ void LiveOpsRacingController::FinishRace() {
     record.race_id = 0;
     record.racing_first_show = false;
     // The button goes as the screen closes.
-    RetireEndedEvent(Racing, HomeSlot::Racing, RetiredButton::Keep);
+    RetireEndedEvent(Racing, RetiredButton::Keep);
   }
   VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
                               Data().Race(m_RaceId).hours_time * 3600, -1, ActionType::requiredClick,

@@ -23,7 +23,7 @@ void RegisterRaceTemplates() {
       .outlastsSwitchOff = [](const UserData& user) { return user.inRacingTime; },
       .hasUnseenProgress = [](const UserData& user) { return user.inRacingTime; },
       .tables = {CheckedTable(TableRank::kRewardChain + 50, "race_data", &SOManager::m_RacingData)},
-      .homeSlot = HomeSlot::Racing,
+      .homeSlot = HomeSlot{HomeColumn::Right, 20, "Racing"},
       .homeButton = [](Node& button) { button.Build<LiveOpsRacingButton>(); },
       .intro = IntroType::Racing,
       .greetsAtUnlock = true,

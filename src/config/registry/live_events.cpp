@@ -43,11 +43,24 @@ void CheckRanksApart() {
   }
 }
 
+/// Two buttons of one rank would stand in their column in the order in which their events registered.
+void CheckSlotFree(const LiveEvent& event) {
+  if (!event.homeSlot) return;
+  const HomeSlot& slot = *event.homeSlot;
+  for (const LiveEvent& other : Events()) {
+    const std::optional<HomeSlot>& held = other.homeSlot;
+    if (held && held->column == slot.column && held->rank == slot.rank && held->name != slot.name)
+      Log::Error("the home slots \"{}\" and \"{}\" share the rank {} of their column", held->name, slot.name,
+                 slot.rank);
+  }
+}
+
 }  // namespace
 
 void LiveEvents::Register(LiveEvent event) {
   EventData::levelUnlockOf = &LiveEvents::UnlockLevel;
   for (const EventItemGrant& grant : event.grants) InGameItem::SetGrant(grant.type, grant.grant);
+  CheckSlotFree(event);
   auto& events = Events();
   const auto same = std::ranges::find_if(events, [&](const LiveEvent& registered) {
     return registered.kind == event.kind && registered.homeSlot == event.homeSlot;
@@ -63,8 +76,6 @@ void LiveEvents::Register(LiveEvent event) {
 const std::vector<LiveEvent>& LiveEvents::All() { return Events(); }
 
 const LiveEvent* LiveEvents::Find(InGameEventType kind) { return FindBy(&LiveEvent::kind, kind); }
-
-const LiveEvent* LiveEvents::Find(HomeSlot slot) { return FindBy(&LiveEvent::homeSlot, slot); }
 
 const LiveEvent* LiveEvents::Find(IntroType intro) { return FindBy(&LiveEvent::intro, intro); }
 

@@ -15,26 +15,27 @@ class BaseBannerManager;
 class Level;
 class UserData;
 
-/// The places of the live events' buttons in the main panel's columns. The panel builds the filled places top-down,
-/// the left column first. Buttons refresh, and so queue their popups, in that order too, which is the order below.
-enum class HomeSlot {
-  // Left column, under the lucky wheel and the deals.
-  DailyReward,
-  DailyLogin,
-  DailyChallenge,
-  SeasonPass,
-  CollectToken,
-  CollectionEvent,
-  WinStreak,
-  CoffeeMission,
-  StrawberryJuice,
-  DiggingEvent,
-  // Right column, under the piggy bank, the reward chain and the thematic offer; the no-ads button stays last.
-  CoffeeCinema,
-  Racing,
-  BombBridge,
-  BattleRoyale,
-  BaristaCup,
+/// The home panel's two columns of buttons.
+enum class HomeColumn { Left, Right };
+
+/// The place of an event's button in the home panel. Each column shows the home's own buttons at its top (the lucky
+/// wheel and the deals on the left; the piggy bank, the reward chain and the thematic offer on the right), then its
+/// events' buttons top-down in the order of their ranks, and, on the right, the no-ads button last. The buttons
+/// refresh, and so queue their popups, in that order too, the left column first. Each event takes a free rank in its
+/// column from its templates file; the ranks that the events hold today:
+///
+///   Left    the daily reward (10), the daily login (20), the daily challenge (30), the season pass (40), the collect
+///           token (50), the collection event (60), the win streak (70), the coffee missions (80), the strawberry juice
+///           (90) and the digging (100)
+///   Right   the coffee cinema (10), the race (20), the bomb bridge (30), the battle royale (40) and the barista
+///           cup (50)
+struct HomeSlot {
+  HomeColumn column = HomeColumn::Left;
+  int rank = 0;
+  /// The node name of its button, which the driver taps by.
+  std::string_view name;
+
+  bool operator==(const HomeSlot&) const = default;
 };
 
 /// The popups that introduce a timed event ("PopupIntro"), one look each.
@@ -199,12 +200,12 @@ struct LiveEvent {
 /// The events that registered, and the look-ups over them.
 class LiveEvents {
  public:
-  /// Replaces an event of the same kind and home slot, so that a second boot registers nothing twice.
+  /// Replaces an event of the same kind and home slot, so that a second boot registers nothing twice. A home slot
+  /// whose rank another holds in its column is logged as an error.
   static void Register(LiveEvent event);
   /// In the order in which they registered.
   static const std::vector<LiveEvent>& All();
   static const LiveEvent* Find(InGameEventType kind);
-  static const LiveEvent* Find(HomeSlot slot);
   static const LiveEvent* Find(IntroType intro);
   /// The kind's `analyticsName`; empty for none.
   static std::string AnalyticsName(InGameEventType kind);

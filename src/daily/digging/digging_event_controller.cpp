@@ -339,7 +339,7 @@ void DiggingEventController::OnKeyBack() {
   const bool isOver = Clock::Now() > record.last_digging_event_ended_event_time;
   if (record.IsDiggingEventFinished && (IsAllRewardDiggingClaimed() || isOver)) {
     PushDiggingEventFinishedAnalytic();
-    RetireEndedEvent(InGameEventType::DiggingEvent, HomeSlot::DiggingEvent);
+    RetireEndedEvent(InGameEventType::DiggingEvent);
   }
   AudioManager::StopSfx();
   Owner().KillTweenByOwner(TweenOwner::DiggingEvent);

@@ -17,7 +17,7 @@ void RegisterDiggingTemplates() {
       .analyticsName = DIGGING_EVENT_NAME,
       .unlockLevel = &Const::LEVEL_UNLOCK_DIGGING_EVENT,
       .tables = {CheckedTable(TableRank::kProfile + 20, "digging_event_rewards", &SOManager::m_DiggingStageData)},
-      .homeSlot = HomeSlot::DiggingEvent,
+      .homeSlot = HomeSlot{HomeColumn::Left, 100, "DiggingEvent"},
       .homeButton = [](Node& button) { button.Build<DiggingEventButton>(); },
       .intro = IntroType::DiggingEvent,
   });

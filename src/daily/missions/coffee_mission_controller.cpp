@@ -188,7 +188,7 @@ void CoffeeMissionController::ClosePopup() {
   const auto button = Scenes::Find<CoffeeMissionButton>(Inactive::Include);
   if (m_IsFinish) {
     User::data->in_coffee_mission_time = false;
-    RetireEndedEvent(InGameEventType::CoffeeMission, HomeSlot::CoffeeMission);
+    RetireEndedEvent(InGameEventType::CoffeeMission);
   }
   if (button) button->CheckAvailableQuest();
   if (CoffeeMissionManager::instance) CoffeeMissionManager::instance->ClearMissionNotifyList();

@@ -25,7 +25,7 @@ void RegisterCoffeeMissionTemplates() {
             return CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission();
           },
       .tables = {CheckedTable(TableRank::kProfile + 10, "coffee_mission_rewards", &SOManager::m_MissionStageData)},
-      .homeSlot = HomeSlot::CoffeeMission,
+      .homeSlot = HomeSlot{HomeColumn::Left, 80, "CoffeeMission"},
       .homeButton = [](Node& button) { button.Build<CoffeeMissionButton>(); },
       .greetsAtUnlock = true,
       .isNews = [](const UserData& user) -> std::optional<bool> {

@@ -54,15 +54,16 @@ std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const 
   return EventManager::instance->GetCurrentEvent(kind);
 }
 
-void RetireEndedEvent(InGameEventType kind, HomeSlot slot, RetiredButton button) {
-  if (button == RetiredButton::Hide) HideEventButton(slot);
+void RetireEndedEvent(InGameEventType kind, RetiredButton button) {
+  if (button == RetiredButton::Hide) HideEventButton(kind);
   EventManager::instance->RemoveEventFromLists(kind);
 }
 
-void HideEventButton(HomeSlot slot) {
+void HideEventButton(InGameEventType kind) {
   const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
-  if (!panel) return;
-  if (const auto button = panel->node.FindDescendant(HomeSlots::Name(slot))) button->SetActive(false);
+  const std::string name = HomeSlots::Name(kind);
+  if (!panel || name.empty()) return;
+  if (const auto button = panel->node.FindDescendant(name)) button->SetActive(false);
 }
 
 }  // namespace velmora

@@ -78,8 +78,8 @@ enum class RetiredButton { Hide, Keep };
 /// Retires an event whose end the player has been shown: takes it off the current and the finished lists, which saves
 /// the record, and hides its button at home. A screen that still plays the end over the button keeps it, and hides it
 /// itself when it is done, with HideEventButton.
-void RetireEndedEvent(InGameEventType kind, HomeSlot slot, RetiredButton button = RetiredButton::Hide);
-/// Hides the event's button in its place at home, if home is loaded.
-void HideEventButton(HomeSlot slot);
+void RetireEndedEvent(InGameEventType kind, RetiredButton button = RetiredButton::Hide);
+/// Hides the event's button in its home slot, if home is loaded.
+void HideEventButton(InGameEventType kind);
 
 }  // namespace velmora

@@ -49,7 +49,7 @@ void SeasonPassIntroController::OpenSeasonPass() {
 }
 
 void SeasonPassIntroController::OnKeyBack() {
-  if (m_IsFinish) RetireEndedEvent(InGameEventType::SeasonPass, HomeSlot::SeasonPass);
+  if (m_IsFinish) RetireEndedEvent(InGameEventType::SeasonPass);
   ScreenManager::Close(*this);
 }
 

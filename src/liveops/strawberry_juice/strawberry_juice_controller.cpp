@@ -92,7 +92,7 @@ void StrawberryJuiceController::OpenTutorial() {
 void StrawberryJuiceController::OnClickPlayButton() { Static::GoToGame(); }
 
 void StrawberryJuiceController::OnKeyBack() {
-  if (m_IsFinish) RetireEndedEvent(kJuice, HomeSlot::StrawberryJuice);
+  if (m_IsFinish) RetireEndedEvent(kJuice);
   ScreenManager::Close(*this);
 }
 

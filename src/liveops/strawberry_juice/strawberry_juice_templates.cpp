@@ -23,7 +23,7 @@ void RegisterStrawberryJuiceTemplates() {
       .unlockLevel = &Const::LEVEL_UNLOCK_STRAWBERRY_JUICE,
       .tables = {CheckedTable(TableRank::kRewardChain + 20, "strawberry_juice_rewards",
                               &SOManager::m_StrawberryJuiceEventData)},
-      .homeSlot = HomeSlot::StrawberryJuice,
+      .homeSlot = HomeSlot{HomeColumn::Left, 90, "StrawberryJuice"},
       .homeButton = [](Node& button) { button.Build<StrawberryJuiceButton>(); },
       .intro = IntroType::StrawberryJuice,
       // While the juice is being collected, the level serves red cups: its first colour turns red, unless it has red.

@@ -218,7 +218,7 @@ void LiveOpsWinStreakController::OnKeyBack() {
     button->SetupPlayButtonProgressingBar();
     if (m_IsFinish) button->HidePanelStreak();
   }
-  if (m_IsFinish) RetireEndedEvent(InGameEventType::WinStreak, HomeSlot::WinStreak);
+  if (m_IsFinish) RetireEndedEvent(InGameEventType::WinStreak);
   ScreenManager::Close(*this);
 }
 

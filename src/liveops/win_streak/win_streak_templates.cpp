@@ -29,7 +29,7 @@ void RegisterWinStreakTemplates() {
                     FeedChecked("win_streak_rewards", *data.m_WinStreakEventData, text);
                     data.m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
                   }}},
-      .homeSlot = HomeSlot::WinStreak,
+      .homeSlot = HomeSlot{HomeColumn::Left, 70, "WinStreak"},
       .homeButton = [](Node& button) { button.Build<LiveOpsWinStreakButton>(); },
       .greetsAtUnlock = true,
       .isNews = [](const UserData& user) -> std::optional<bool> {
