@@ -1,8 +1,8 @@
 # The system libraries, as one target. The linker drops those that a program does not use.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo sqlite3 zlib libcrypto
-                  libssl libnotify fmt spdlog)
+pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo librsvg-2.0 sqlite3 libcrypto libssl
+                  libnotify fmt spdlog)
 # Only its headers: the game loads the network library with its first request.
 pkg_check_modules(curl REQUIRED libcurl)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)

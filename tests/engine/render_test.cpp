@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
-#include "engine/host/files.h"
 #include "engine/host/window.h"
 #include "engine/motion/ambient.h"
 #include "engine/render/renderer.h"
@@ -50,8 +49,6 @@ TEST(Window, LetterboxesOutsideThePhonesShapes) {
 class RenderTest : public testing::Test {
  protected:
   RenderTest() {
-    // The built-in shapes are drawn from the game's baked pictures.
-    Files::SetApplicationName("velmora");
     Log::AddListener([](LogLevel level, std::string_view message) { EXPECT_NE(level, LogLevel::Error) << message; });
     Display::SetSize({180, 400});
     camera.node.At(0, 40, -20).LookAt(kZero);
@@ -162,18 +159,6 @@ TEST_F(RenderTest, PaintsFillsMasksCornersAndGrey) {
       {{0, -740}, kWhite.Shaded(0.59f)},
   };
   for (const auto& [point, color] : expected) EXPECT_TRUE(ShowsInUi(point, color)) << point.x << ", " << point.y;
-}
-
-// Each size is drawn from another of the baked sizes.
-TEST_F(RenderTest, APictureIsDrawnFromItsBakedPixelsAtEverySize) {
-  for (const float side : {24.f, 300.f, 600.f}) {
-    ui.Child("Disc").Sized(side, side).Add<Image>("shape:disc", kRed);
-    Shoot();
-    EXPECT_TRUE(ShowsInUi({0, 0}, kRed)) << side;
-    EXPECT_TRUE(ShowsInUi({side * 0.3f, side * 0.3f}, kRed)) << side;
-    EXPECT_TRUE(ShowsInUi({side * 0.45f, side * 0.45f}, kBlack)) << side;
-    ui.DestroyChildren();
-  }
 }
 
 TEST_F(RenderTest, ACameraDrawsIntoTheInterfaceTheRightWayUp) {

@@ -1,20 +1,15 @@
 #include "engine/render/picture.h"
 
-#include <cairo.h>
-#include <sys/mman.h>
-#include <zlib.h>
+#include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/host/files.h"
-#include "engine/render/raster/baked_pictures.h"
 #include "engine/render/raster/picture_source.h"
 #include "engine/render/raster/text_block.h"
 
@@ -25,9 +20,19 @@ using Kind = PictureSource::Kind;
 
 constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr float kEmojiSize = 128;
-constexpr float kLeastShrink = 0.75f;
-// No baked side is longer, and a file that says otherwise is damaged.
-constexpr std::uint32_t kLongestBakedSide = 4096;
+
+constexpr std::pair<std::string_view, std::string_view> kBuiltInShapes[] = {
+    {"shape:disc", R"(<circle cx="32" cy="32" r="31"/>)"},
+    {"shape:ring", R"(<circle cx="32" cy="32" r="28" fill="none" stroke="#fff" stroke-width="6"/>)"},
+    {"shape:sparkle", R"(<path d="M32 1Q36 28 63 32Q36 36 32 63Q28 36 1 32Q28 28 32 1Z"/>)"},
+    {"shape:star", R"(<path d="M32 7l8 16 18 3-13 13 3 18-16-9-16 9 3-18L6 26l18-3z" stroke="#fff" stroke-width="8"
+                       stroke-linejoin="round"/>)"},
+    {"shape:glow", R"svg(<radialGradient id="g"><stop stop-color="#fff"/>
+                       <stop offset=".3" stop-color="#fff" stop-opacity=".7"/>
+                       <stop offset=".65" stop-color="#fff" stop-opacity=".2"/>
+                       <stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
+                       <circle cx="32" cy="32" r="32" fill="url(#g)"/>)svg"},
+};
 
 auto& Sources() { return Immortal<std::map<std::string, PictureSource, std::less<>>>(); }
 
@@ -58,7 +63,8 @@ PictureSource Describe(std::string_view name) {
   }
   for (const auto& [shape, body] : kBuiltInShapes) {
     if (shape != name) continue;
-    source.content = BuiltInShapeDocument(body);
+    source.content = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" fill="#fff">)";
+    source.content.append(body).append("</svg>");
   }
   if (const std::optional<std::string> svg = ReadSvg(source)) {
     RootAttribute(*svg, "width") >> source.size.x;
@@ -70,81 +76,18 @@ PictureSource Describe(std::string_view name) {
   return source;
 }
 
-// Pages of their own for a picture's pixels while it is drawn: they go back to the system at once, where the allocator
-// would keep them, and a level's peak would carry home's largest pictures.
-struct PageBlock {
-  explicit PageBlock(std::size_t bytes) : size(bytes) {
-    at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED) at = nullptr;
+void DrawSvg(const PictureSource& source, cairo_t* cairo) {
+  const std::string svg = ReadSvg(source).value_or("");
+  GError* error = nullptr;
+  if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
+    const RsvgRectangle viewport{0, 0, source.size.x, source.size.y};
+    rsvg_handle_render_document(handle, cairo, &viewport, &error);
+    g_object_unref(handle);
   }
-  ~PageBlock() {
-    if (at) munmap(at, size);
+  if (error) {
+    Log::Error("The picture \"{}\" cannot be drawn: {}", source.name, static_cast<const char*>(error->message));
+    g_error_free(error);
   }
-  PageBlock(const PageBlock&) = delete;
-  PageBlock& operator=(const PageBlock&) = delete;
-
-  void* at;
-  std::size_t size;
-};
-const cairo_user_data_key_t kPageBlockKey{};
-
-// The pixels of a baked file, or null with the reason.
-cairo_surface_t* ReadBaked(const std::string& file, std::string& problem) {
-  const std::optional<std::string> bytes = Files::ReadAsset(file);
-  BakedPictureHeader header{};
-  if (!bytes || bytes->size() < sizeof header) {
-    problem = fmt::format("{} is missing", file);
-    return nullptr;
-  }
-  std::memcpy(&header, bytes->data(), sizeof header);
-  if (!header.Valid() || header.width > kLongestBakedSide || header.height > kLongestBakedSide) {
-    problem = fmt::format("{} is not a baked picture", file);
-    return nullptr;
-  }
-  const auto stride = std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, int(header.width)));
-  const std::size_t rowBytes = std::size_t(header.width) * 4;
-  auto memory = std::make_unique<PageBlock>(stride * header.height);
-  auto* data = static_cast<unsigned char*>(memory->at);
-  if (!data) {
-    problem = fmt::format("{} needs more memory than there is", file);
-    return nullptr;
-  }
-  cairo_surface_t* pixels = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, int(header.width),
-                                                                int(header.height), int(stride));
-  cairo_surface_set_user_data(pixels, &kPageBlockKey, memory.release(),
-                              [](void* block) { delete static_cast<PageBlock*>(block); });
-  uLongf size = stride * header.height;
-  const auto* packed = reinterpret_cast<const Bytef*>(bytes->data() + sizeof header);
-  if (stride != rowBytes || uncompress(data, &size, packed, bytes->size() - sizeof header) != Z_OK ||
-      size != stride * header.height) {
-    cairo_surface_destroy(pixels);
-    problem = fmt::format("{} is damaged", file);
-    return nullptr;
-  }
-  for (std::size_t y = 0; y < header.height; ++y) UndifferRow(data + stride * y, rowBytes);
-  cairo_surface_mark_dirty(pixels);
-  return pixels;
-}
-
-// From the pixels that the build rasterised: the smallest that is shrunk by at least a quarter, so that every pixel
-// drawn averages several, and the largest where none is.
-void DrawBaked(const PictureSource& source, cairo_t* cairo, Vec2 extent) {
-  const auto scale = std::ranges::find_if(kBakedScales, [&](int each) {
-    return extent.x <= kLeastShrink * each * source.size.x && extent.y <= kLeastShrink * each * source.size.y;
-  });
-  const int chosen = scale == std::end(kBakedScales) ? kBakedScales[std::size(kBakedScales) - 1] : *scale;
-  std::string problem;
-  cairo_surface_t* pixels = ReadBaked(BakedPictureFile(source.name, chosen), problem);
-  if (!pixels) return Log::Error("The picture \"{}\" cannot be drawn: {}", source.name, problem);
-  const Vec2 size(cairo_image_surface_get_width(pixels), cairo_image_surface_get_height(pixels));
-  cairo_save(cairo);
-  cairo_scale(cairo, extent.x / size.x, extent.y / size.y);
-  cairo_set_source_surface(cairo, pixels, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
-  cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
-  cairo_paint(cairo);
-  cairo_restore(cairo);
-  cairo_surface_destroy(pixels);
 }
 
 }  // namespace
@@ -184,10 +127,13 @@ SliceBorders Picture::Borders() const { return m_Source ? m_Source->borders : Sl
 
 void PictureSource::Draw(cairo_t* cairo, Vec2 extent) const {
   if (kind != Kind::Svg && kind != Kind::Emoji) return;
-  if (kind == Kind::Svg) return DrawBaked(*this, cairo, extent);
   cairo_save(cairo);
   cairo_scale(cairo, extent.x / size.x, extent.y / size.y);
-  DrawEmoji(cairo, content, kEmojiSize);
+  if (kind == Kind::Svg) {
+    DrawSvg(*this, cairo);
+  } else {
+    DrawEmoji(cairo, content, kEmojiSize);
+  }
   cairo_restore(cairo);
 }
 
