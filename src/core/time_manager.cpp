@@ -1,5 +1,6 @@
 #include "core/time_manager.h"
 
+#include "core/registry_list.h"
 #include "core/user.h"
 
 namespace velmora {
@@ -19,14 +20,7 @@ std::vector<ClockWork>& ClockWorks() {
 }  // namespace
 
 void TimeManager::AddClockWork(std::string name, std::function<void()> atStart, std::function<void()> everySecond) {
-  auto& works = ClockWorks();
-  ClockWork work{std::move(name), std::move(atStart), std::move(everySecond)};
-  const auto same = std::ranges::find(works, work.name, &ClockWork::name);
-  if (same == works.end()) {
-    works.push_back(std::move(work));
-  } else {
-    *same = std::move(work);
-  }
+  Enlist(ClockWorks(), ClockWork{std::move(name), std::move(atStart), std::move(everySecond)}, &ClockWork::name);
 }
 
 void TimeManager::OnStart() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/event_data.h"
+#include "core/registry_list.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +34,18 @@ const LiveEvent* FindBy(std::optional<Key> LiveEvent::* field, Key key) {
   return found == Events().end() ? nullptr : &*found;
 }
 
+/// The parts that the events give of one kind, in the order of their ranks; events of one rank keep the order in
+/// which they registered.
+template <class Part>
+std::vector<const Part*> ByRank(std::optional<Part> LiveEvent::* part) {
+  std::vector<const Part*> parts;
+  for (const LiveEvent& event : Events()) {
+    if (event.*part) parts.push_back(&*(event.*part));
+  }
+  std::ranges::stable_sort(parts, {}, &Part::rank);
+  return parts;
+}
+
 /// Two tables of one rank would be read in the order in which their events registered.
 void CheckRanksApart() {
   std::map<int, std::string> tables;
@@ -61,15 +74,8 @@ void LiveEvents::Register(LiveEvent event) {
   EventData::levelUnlockOf = &LiveEvents::UnlockLevel;
   for (const EventItemGrant& grant : event.grants) InGameItem::SetGrant(grant.type, grant.grant);
   CheckSlotFree(event);
-  auto& events = Events();
-  const auto same = std::ranges::find_if(events, [&](const LiveEvent& registered) {
-    return registered.kind == event.kind && registered.homeSlot == event.homeSlot;
-  });
-  if (same == events.end()) {
-    events.push_back(std::move(event));
-  } else {
-    *same = std::move(event);
-  }
+  // One kind may fill several home slots, each with a descriptor of its own.
+  Enlist(Events(), std::move(event), [](const LiveEvent& entry) { return std::pair(entry.kind, entry.homeSlot); });
   CheckRanksApart();
 }
 
@@ -90,13 +96,7 @@ int LiveEvents::UnlockLevel(InGameEventType kind) {
 }
 
 void LiveEvents::RegisterTable(EventTable table) {
-  auto& tables = FeatureTables();
-  const auto same = std::ranges::find(tables, table.name, &EventTable::name);
-  if (same == tables.end()) {
-    tables.push_back(std::move(table));
-  } else {
-    *same = std::move(table);
-  }
+  Enlist(FeatureTables(), std::move(table), &EventTable::name);
   CheckRanksApart();
 }
 
@@ -112,22 +112,8 @@ void LiveEvents::ShowWaitingRewards() {
   }
 }
 
-std::vector<const EventStake*> LiveEvents::Stakes() {
-  std::vector<const EventStake*> stakes;
-  for (const LiveEvent& event : Events()) {
-    if (event.stake) stakes.push_back(&*event.stake);
-  }
-  std::ranges::stable_sort(stakes, {}, &EventStake::rank);
-  return stakes;
-}
+std::vector<const EventStake*> LiveEvents::Stakes() { return ByRank(&LiveEvent::stake); }
 
-std::vector<const HomeGreeting*> LiveEvents::Greetings() {
-  std::vector<const HomeGreeting*> greetings;
-  for (const LiveEvent& event : Events()) {
-    if (event.greeting) greetings.push_back(&*event.greeting);
-  }
-  std::ranges::stable_sort(greetings, {}, &HomeGreeting::rank);
-  return greetings;
-}
+std::vector<const HomeGreeting*> LiveEvents::Greetings() { return ByRank(&LiveEvent::greeting); }
 
 }  // namespace velmora

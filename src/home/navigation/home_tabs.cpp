@@ -1,5 +1,7 @@
 #include "home/navigation/home_tabs.h"
 
+#include "core/registry_list.h"
+
 namespace velmora {
 namespace {
 
@@ -10,15 +12,7 @@ std::vector<HomeTab>& Tabs() {
 
 }  // namespace
 
-void HomeTabs::Register(HomeTab tab) {
-  auto& tabs = Tabs();
-  const auto same = std::ranges::find(tabs, tab.view, &HomeTab::view);
-  if (same == tabs.end()) {
-    tabs.push_back(std::move(tab));
-  } else {
-    *same = std::move(tab);
-  }
-}
+void HomeTabs::Register(HomeTab tab) { Enlist(Tabs(), std::move(tab), &HomeTab::view); }
 
 const HomeTab* HomeTabs::Find(TopView view) {
   const auto found = std::ranges::find(Tabs(), view, &HomeTab::view);
