@@ -117,6 +117,22 @@ std::optional<EventData> EventManager::GetPreEvent(InGameEventType kind) const {
   return FirstOfKind(User::data->finished_event_list, kind);
 }
 
+std::optional<EventData> EventManager::CurrentRun(InGameEventType kind) {
+  return instance ? instance->GetCurrentEvent(kind) : std::nullopt;
+}
+
+std::optional<EventData> EventManager::CurrentRun(InGameEventType kind, EventName theme) {
+  if (!instance) return std::nullopt;
+  const auto found = std::ranges::find_if(instance->m_CurrentEventList, [&](const EventData& event) {
+    return event.inGameEventType == kind && event.eventName == theme;
+  });
+  return found == instance->m_CurrentEventList.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<EventData> EventManager::EndedRun(InGameEventType kind) {
+  return instance ? instance->GetPreEvent(kind) : std::nullopt;
+}
+
 bool EventManager::IsExistedFinishedEvent() const { return !User::data->finished_event_list.empty(); }
 
 void EventManager::RemoveEventFromCurrentList(InGameEventType kind) { EraseKind(m_CurrentEventList, kind); }

@@ -29,6 +29,12 @@ class EventManager : public Singleton<EventManager> {
   bool IsNewWeeklyRun(InGameEventType kind, const UserData& user) const;
 
   std::optional<EventData> GetPreEvent(InGameEventType kind) const;
+
+  /// The kind's current run, the current run of one of its themes, and its run that ended last: none while no
+  /// calendar runs (a tool or a test that reads the tables alone).
+  static std::optional<EventData> CurrentRun(InGameEventType kind);
+  static std::optional<EventData> CurrentRun(InGameEventType kind, EventName theme);
+  static std::optional<EventData> EndedRun(InGameEventType kind);
   bool IsExistedFinishedEvent() const;
   void RemoveEventFromCurrentList(InGameEventType kind);
   // These three save the record.

@@ -50,12 +50,7 @@ void LiveOpsTokenAsset::OpenTutorial() const {
 }
 
 std::optional<EventData> LiveOpsTokenEventRewardData::eventData() const {
-  if (!EventManager::instance) return std::nullopt;
-  for (const EventData& event : EventManager::instance->currentEventList()) {
-    if (event.inGameEventType == InGameEventType::CollectXToken && event.eventName == eventAsset.eventName)
-      return event;
-  }
-  return std::nullopt;
+  return EventManager::CurrentRun(InGameEventType::CollectXToken, eventAsset.eventName);
 }
 
 LiveOpsReward RemoteLiveOpsTokenReward::ToLiveOpsTokenReward() const {

@@ -43,8 +43,7 @@ void SendFinish(const UserData& user, int timeToComplete) {
 }  // namespace
 
 const LiveOpsTokenEventRewardData* CurrentTokenTheme() {
-  const auto event =
-      EventManager::instance ? EventManager::instance->GetCurrentEvent(InGameEventType::CollectXToken) : std::nullopt;
+  const auto event = EventManager::CurrentRun(InGameEventType::CollectXToken);
   return event ? LiveOpsTokenEventData::Get().Find(event->eventName) : nullptr;
 }
 
@@ -56,8 +55,7 @@ bool IsNewTokenRun(const UserData& user) {
 }
 
 const LiveOpsTokenEventRewardData* EndedTokenTheme() {
-  const auto ended =
-      EventManager::instance ? EventManager::instance->GetPreEvent(InGameEventType::CollectXToken) : std::nullopt;
+  const auto ended = EventManager::EndedRun(InGameEventType::CollectXToken);
   return ended ? LiveOpsTokenEventData::Get().Find(ended->eventName) : nullptr;
 }
 

@@ -18,11 +18,7 @@ struct ShippedThemes {
 }  // namespace
 
 std::optional<EventData> LiveOpsCollectionEventRewardData::eventData() const {
-  if (!EventManager::instance) return std::nullopt;
-  for (const EventData& event : EventManager::instance->currentEventList()) {
-    if (event.inGameEventType == InGameEventType::CollectionEvent && event.eventName == eventName) return event;
-  }
-  return std::nullopt;
+  return EventManager::CurrentRun(InGameEventType::CollectionEvent, eventName);
 }
 
 LiveOpsReward RemoteLiveOpsCollectionEventReward::ToLiveOpsCollectionEventReward() const {

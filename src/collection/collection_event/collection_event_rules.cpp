@@ -13,8 +13,7 @@ namespace velmora {
 constexpr Hearer kHearer{HearerRank::kTrays + 20, "collection event"};
 
 const LiveOpsCollectionEventRewardData* CurrentCollectionTheme() {
-  const auto event =
-      EventManager::instance ? EventManager::instance->GetCurrentEvent(InGameEventType::CollectionEvent) : std::nullopt;
+  const auto event = EventManager::CurrentRun(InGameEventType::CollectionEvent);
   return event ? LiveOpsCollectionEventData::Get().Find(event->eventName) : nullptr;
 }
 
@@ -26,8 +25,7 @@ bool IsNewCollectionRun(const UserData& user) {
 }
 
 const LiveOpsCollectionEventRewardData* EndedCollectionTheme() {
-  const auto ended =
-      EventManager::instance ? EventManager::instance->GetPreEvent(InGameEventType::CollectionEvent) : std::nullopt;
+  const auto ended = EventManager::EndedRun(InGameEventType::CollectionEvent);
   return ended ? LiveOpsCollectionEventData::Get().Find(ended->eventName) : nullptr;
 }
 

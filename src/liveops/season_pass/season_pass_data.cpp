@@ -130,10 +130,7 @@ SeasonPassThemeListData::SeasonPassThemeListData() {
   seasonPassSkinList = ReadDataFile<std::vector<SeasonPassEventSkin>>("season_pass_themes.json");
 }
 
-std::optional<EventData> SeasonPassData::eventData() {
-  if (!EventManager::instance) return std::nullopt;
-  return EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass);
-}
+std::optional<EventData> SeasonPassData::eventData() { return EventManager::CurrentRun(InGameEventType::SeasonPass); }
 
 kit::MilestoneTrack SeasonPassData::Track() const {
   std::vector<int> steps;
