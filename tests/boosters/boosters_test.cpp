@@ -3,8 +3,10 @@
 #include "boosters/hud/gold_pass_slot.h"
 #include "boosters/hud/gold_pass_tooltip.h"
 #include "boosters/wand/clearable_groups.h"
+#include "boosters/wand/magic_wand_booster.h"
 #include "config/remote/remote_manager.h"
 #include "core/string_extensions.h"
+#include "drive/bot.h"
 #include "levels/level.h"
 #include "levels/level_json.h"
 #include "obstacles/obstacle_test.h"
@@ -158,6 +160,16 @@ TEST_F(BoostersTest, TheWandStripsAndFillsWhateverItTouches) {
   EXPECT_EQ(Queue(), "RRRR");
   EXPECT_EQ(Game().CurrentLevel()->TotalTray, 1);
   EXPECT_EQ(Scenes::FindAll<PackCoffee>().size(), 1);
+}
+
+// The hard level's banner lets taps through to the boosters, so a tap meant for it can leave the wand waiting: the
+// bot spends it on a tray and plays on, where it waited for a board that took no tap.
+TEST_F(BoostersTest, TheBotSpendsAWandThatWaitsForItsTrayAndPlaysOn) {
+  Begin(Plain());
+  Tap("MagicWand");
+  ASSERT_TRUE(Scenes::Find<MagicWandBooster>()->IsModeOn());
+  EXPECT_TRUE(PlayLevel(*this).won);
+  EXPECT_EQ(Stock(MagicWand), kStock - 1);
 }
 
 TEST_F(BoostersTest, ALoseWarningEndsWandModeEveryTimeWithoutARefund) {

@@ -1,6 +1,7 @@
 #include "drive/bot.h"
 
 #include "boosters/popups/claim_new_booster_controller.h"
+#include "boosters/wand/magic_wand_booster.h"
 #include "drive/board_view.h"
 #include "economy/lose/lose_warning_controller.h"
 #include "level_rules/players.h"
@@ -80,15 +81,33 @@ class Bot {
            !m_Game->Queue().IsProcessing && std::ranges::none_of(m_Game->Board().SlottedPacks(), isBusy);
   }
 
-  // Closes the popup on top, if there is one. True when the board is in reach.
+  // Closes the popup on top, if there is one, and spends a magic wand that waits for its tray. True when the board
+  // is in reach.
   bool ClearTheWay() {
     if (!m_Driver.TopScreen().empty() && ScreenManager::TakesInput()) {
       // The gift of a new booster is the one popup that the back key leaves open.
       m_Driver.TopScreen() == ClaimNewBoosterController::NAME&& m_Driver.CanTap("Claim") ? m_Driver.Tap("Claim")
                                                                                          : m_Driver.Back();
+    } else if (IsWandWaiting() && ScreenManager::IsNoMoreScreen() && !ScreenManager::IsChangingScene()) {
+      SpendTheWand();
     }
     return !IsOver() && ScreenManager::IsNoMoreScreen() && ScreenManager::PendingScreensCount() == 0 &&
            !ScreenManager::IsChangingScene();
+  }
+
+  // The wand takes the board's taps until it has cleared a tray. A tap meant for something else can start it: the
+  // hard level's banner lets taps through to the boosters.
+  static bool IsWandWaiting() {
+    const Handle<MagicWandBooster> wand = Scenes::Find<MagicWandBooster>();
+    return wand && wand->IsModeOn();
+  }
+
+  // On a tray that a tap reaches, as a player would choose one, or else on any.
+  void SpendTheWand() {
+    const BoardView board = BoardView::Read();
+    if (board.trays.empty()) return;
+    const auto reached = std::ranges::find_if(board.trays, &TrayView::tappable);
+    m_Driver.Tap((reached == board.trays.end() ? board.trays.front() : *reached).point);
   }
 
   bool Tap(const Handle<PackCoffee>& pack) {
