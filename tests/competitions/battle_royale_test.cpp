@@ -182,6 +182,42 @@ TEST_F(BattleRoyaleTest, AWonBattleLeftInItsLastStepOpensAgainAtHomeAndPaysOnce)
   EXPECT_EQ(Scenes::Current(), "Home");
 }
 
+// A battle won and left in its last step is paid on a return a week later, and that is the battle of its own day:
+// once its end has been shown, today's battle, of the new week, can be joined.
+TEST_F(BattleRoyaleTest, AWinPaidOnAReturnAWeekLaterLeavesTodaysBattleOpen) {
+  InEarlierRun([&] {
+    WinAndLeaveTheLastStep();
+    // Only the battle's week ends while away, not the league's.
+    User::data->league_weekly_number = Clock::Now().AddDays(7).IsoWeek();
+    User::Save();
+  });
+  options.now = options.now->AddDays(7);
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  const int coins = User::data->money;
+  UntilScreen("LiveOpsGoldRush");
+  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
+  EXPECT_EQ(Saved()->money, coins + Share());
+  EXPECT_FALSE(Saved()->battle_done);
+
+  Tap("Continue");
+  WaitUntil("the board", [&] { return CanTap("Play"); });
+  Tap("Play");
+  UntilScreen("PopupIntro");
+  EXPECT_TRUE(Shows("Ended")) << "Last week's battle ends first.";
+  Tap("Start");
+  UntilNoScreen();
+  WinALevel();
+  UntilScene("Home");
+  WaitUntil("today's battle", [&] { return CanTap("BattleRoyale"); }, 5);
+  Tap("BattleRoyale");
+  UntilScreen("PopupIntro");
+  EXPECT_FALSE(Shows("Ended"));
+  Tap("Start");
+  UntilScreen("LiveopsGoldRushFinding");
+}
+
 // Past its deadline, the battle is reset as home is left; a won one is paid first.
 TEST_F(BattleRoyaleTest, TheDeadlinePaysAWonBattleBeforeItResetsIt) {
   WinAndLeaveTheLastStep();

@@ -93,6 +93,29 @@ TEST_F(BombBridgeTest, AKillDuringTheBurstKeepsTheWinAndPaysNothingMore) {
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::IsEmpty());
 }
 
+// The ended bridge's popup has no close button, and the back key closes it as its own button does: home goes on to
+// what runs now, the battle of a Thursday, instead of holding it back behind an end that was seen but never retired.
+TEST_F(BombBridgeTest, TheBackKeyOnAnEndedBridgeRetiresItAndHomeShowsWhatRunsNow) {
+  options.now = DateTime::ParseIso("2025-03-20T10:00:00");
+  CompetitionTest::StartAtHome(kLevel, [](UserData& record) {
+    record.race_ended_event_time = record.baristaCup_ended_event_time = DateTime(2025, 1, 1);
+    record.battle_ended_event_time = DateTime(2025, 3, 15);
+    record.bomb_started_event_time = DateTime(2025, 3, 16);
+    record.bomb_ended_event_time = DateTime(2025, 3, 19);
+    record.bomb_first_show = true;
+    record.finished_event_list = {{.inGameEventType = InGameEventType::BombBridge}};
+  });
+  WaitUntil("the ended bridge", [&] { return CanTap("BombBridge"); });
+  EXPECT_FALSE(CanTap("BattleRoyale")) << "What has ended comes first.";
+  Tap("BombBridge");
+  UntilScreen("LiveOpsBombBridgeEventIntro");
+  Back();
+  UntilNoScreen();
+  WaitUntil("the battle that runs", [&] { return CanTap("BattleRoyale"); }, 5);
+  EXPECT_FALSE(CanTap("BombBridge"));
+  EXPECT_THAT(Saved()->finished_event_list, testing::IsEmpty()) << "The bridge is retired in the record too.";
+}
+
 TEST_F(BombBridgeTest, TheRivalGainsInStepsOfThreeMinutesUpToTheDuelsEnd) {
   StartAtHome();
   UserData& record = *User::data;

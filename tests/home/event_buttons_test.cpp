@@ -135,6 +135,19 @@ TEST_F(EventButtonTest, ANewEventWaitsUntilTheEndedOnesHaveBeenShown) {
   EXPECT_EQ(button.steps, "join popup start ");
 }
 
+// An end seen after days away is retired, and the run that has begun since shows at once, not after a level.
+TEST_F(EventButtonTest, RetiringAnEndedRunKeepsTheRunThatHasBegunSince) {
+  StreakButton& button = StartDuringTheEvent(
+      [](UserData& record) { record.last_win_streak_ended_event_time = Clock::Today().AddDays(-4); });
+  User::data->finished_event_list = {{.inGameEventType = kKind}};
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(button.steps, "finished ");
+  RetireEndedEvent(kKind);
+  EXPECT_TRUE(EventManager::instance->GetCurrentEvent(kKind));
+  EXPECT_TRUE(button.node.IsActive());
+  EXPECT_EQ(button.steps, "finished join start ");
+}
+
 TEST_F(EventButtonTest, AnEventThatEndedShowsAsFinishedUnlessTheClockWasMovedBack) {
   StreakButton& button = StartDuringTheEvent([](UserData& record) { record.in_win_streak_time = true; });
   User::data->finished_event_list = {{.inGameEventType = kKind}};

@@ -135,15 +135,17 @@ std::optional<BattleOutcome> EndBattle() {
   const InGameItemData share =
       isWin ? InGameItemData(kShareSource, {{InGameItemType::coins, PotShare()}}) : InGameItemData();
   const bool waitsForNext = EventManager::instance->GetRemainTime(InGameEventType::BattleRoyale) > 0;
+  // A battle paid only after its day, as on a return from days away, was that day's: today's stays open, with no wait.
+  const bool isPaidOnItsDay = now <= record.battle_timeFinished;
   ClaimReward(
       [&] {
         record.in_battle_royale = false;
         record.battle_lastProgress = 0;
-        if (isWin) {
+        if (isWin && isPaidOnItsDay) {
           record.battle_done = true;
           record.battle_timeFinished = now.Date().AddDays(1);
         }
-        if (waitsForNext) record.last_battle_time = now;
+        if (waitsForNext && isPaidOnItsDay) record.last_battle_time = now;
       },
       share, kCategory,
       [&] {

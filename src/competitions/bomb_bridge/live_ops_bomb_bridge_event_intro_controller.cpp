@@ -123,6 +123,11 @@ void LiveOpsBombBridgeEventIntroController::OnClickTutorial() {
       [](InformationController& info) { info.Init(InformationType::BombBridgeTutorial); });
 }
 
-void LiveOpsBombBridgeEventIntroController::OnKeyBack() { ScreenManager::Close(*this); }
+void LiveOpsBombBridgeEventIntroController::OnKeyBack() {
+  // The end hides the bridge's button and the close button: the back key closes it as its own button does, or the
+  // bridge would stay in the finished list and hold back every run that started since, with nothing left to tap.
+  if (IsOver() || m_IsEnded) return OnClickJoinButton();
+  ScreenManager::Close(*this);
+}
 
 }  // namespace velmora

@@ -56,7 +56,13 @@ std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const 
 
 void RetireEndedEvent(InGameEventType kind, RetiredButton button) {
   if (button == RetiredButton::Hide) HideEventButton(kind);
-  EventManager::instance->RemoveEventFromLists(kind);
+  EventManager& events = *EventManager::instance;
+  const auto ended = events.GetPreEvent(kind);
+  const auto current = events.GetCurrentEvent(kind);
+  // A run that has begun since the one that ended, as after days away, goes on: home shows it once the ended ones are
+  // retired, instead of only after the next scene finds it again.
+  if (ended && current && current->EndedTime() != ended->EndedTime()) return events.RemoveEventFromFinishedList(kind);
+  events.RemoveEventFromLists(kind);
 }
 
 void HideEventButton(InGameEventType kind) {
