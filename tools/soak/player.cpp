@@ -273,6 +273,10 @@ bool Player::PlayLevel() {
   } else {
     result = velmora::PlayLevel(m_Driver);
   }
+  // A level that is still on but took not one tap of the bot is one that a player could not play on either.
+  if (result.taps == 0 && IsAtALevel()) {
+    throw DriverError(fmt::format("the level {} takes no tap; the last moves: {}", User::data->level_to_show, Trail()));
+  }
   const bool won = result.won;
   ++m_Levels;
   m_Wins += won ? 1 : 0;
