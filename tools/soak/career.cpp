@@ -77,8 +77,9 @@ std::vector<std::string> HiddenRunningEvents(Player& player, const Driver& drive
 
 // Now and then home: what was earned built into the maps, its events' buttons opened and what they give taken, and
 // coins spent, before the next level. Names a part that the tokens in hand finish and that was not built.
-std::optional<std::string> VisitHome(Player& player) {
+std::optional<std::string> VisitHome(Player& player, int& highestVisit) {
   if (!player.ReachHome()) return std::nullopt;
+  highestVisit = std::max(highestVisit, User::data->level_to_show);
   player.VisitEvents();
   player.Shop();
   // What the visit paid goes into the maps too.
@@ -105,11 +106,12 @@ void PlaySession(const Start& start, const Reports& reports, Sitting sitting = {
   std::vector<std::string> unbuilt;
   // A map finished in a visit gives way to the next only when home loads again, so the maps are judged at the first
   // visit of a sitting, just after the start.
-  if (auto missed = VisitHome(player)) unbuilt.push_back(std::move(*missed));
+  int highestVisit = 0;
+  if (auto missed = VisitHome(player, highestVisit)) unbuilt.push_back(std::move(*missed));
   // Once the ends of what ran out meanwhile have been shown and taken, every event that runs is at home.
   const std::vector<std::string> hidden =
       sitting.looksForHidden ? HiddenRunningEvents(player, driver) : std::vector<std::string>();
-  const auto visitHome = [&] { VisitHome(player); };
+  const auto visitHome = [&] { VisitHome(player, highestVisit); };
   // A duel is won by the cups of the levels played while it runs: a player who has joined one plays on.
   const auto isInADuel = [] { return User::data->in_bomb_time && !CheckEndBomb(); };
   const auto wantsMore = [&, levels = wins > 0 ? 0 : Random::Range(3, 12)] {
@@ -145,6 +147,7 @@ void PlaySession(const Start& start, const Reports& reports, Sitting sitting = {
                              {"piggy", record["piggy_saving_amount"]},
                              {"first", firstLevel},
                              {"level", record["level_to_show"]},
+                             {"visited", highestVisit},
                              {"levels", player.Levels()},
                              {"wins", player.Wins()},
                              {"moves", player.Moves()},
@@ -165,6 +168,8 @@ void PlaySession(const Start& start, const Reports& reports, Sitting sitting = {
 /// What the levels alone have paid a career into the features that run from its first levels on.
 struct Earned {
   int level = 1;
+  // The highest level at which the player was at home to look at what it shows.
+  int visited = 0;
   int built = 0;
   int tokensInHand = 0;
   // The first visit home that left tokens enough for a part unspent.
@@ -336,6 +341,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed, Pace pace) {
       NoteMissionWindow(report, start.now, missionWindows);
       level = report["level"].AsInt();
       earned.level = level;
+      earned.visited = std::max(earned.visited, report["visited"].AsInt());
       earned.built += report["built"].AsInt();
       earned.tokensInHand = report["token"].AsInt();
       if (earned.unbuilt.empty() && !report["unbuilt"].Items().empty()) {
@@ -373,7 +379,7 @@ Tally RunCareer(const SoakOptions& options, std::uint64_t seed, Pace pace) {
     }
   }
   for (const std::string& fault :
-       stopped ? std::vector<std::string>() : earned.ledger.Faults(earned.level, everyEvent)) {
+       stopped ? std::vector<std::string>() : earned.ledger.Faults(earned.visited, everyEvent)) {
     tally.faults.push_back(fmt::format("career {}: {}", seed, fault));
   }
   tally.report = fmt::format(

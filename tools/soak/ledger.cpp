@@ -239,15 +239,15 @@ std::string Ledger::Table() const {
 
 constexpr int kLevelsToMeetAFeature = 2;
 
-std::vector<std::string> Ledger::Faults(int levelReached, bool everyEvent) const {
+std::vector<std::string> Ledger::Faults(int levelVisited, bool everyEvent) const {
   std::vector<std::string> faults;
   for (const Feature& feature : Features()) {
     const auto found = m_Lines.find(feature.name);
     const Line line = found == m_Lines.end() ? Line{} : found->second;
-    // A feature that opens by level has run once the player has played a few levels past it: the level that opens
-    // it may be the career's last, with no visit home in between.
+    // A feature that opens by level has run once the player has been at home a few levels past it: the levels
+    // after the one that opens it may all be played in a row, with no visit home in between.
     const bool ran = line.shown > 0 || line.joined > 0 ||
-                     (feature.runsFrom > 0 && levelReached > feature.runsFrom + kLevelsToMeetAFeature);
+                     (feature.runsFrom > 0 && levelVisited > feature.runsFrom + kLevelsToMeetAFeature);
     if (!ran || !feature.mustPay || (!everyEvent && feature.runsFrom == 0)) continue;
     if (line.joined == 0) faults.push_back(fmt::format("{} ran and was never joined", feature.name));
     if (!line.HasPaid()) faults.push_back(fmt::format("{} ran and never paid", feature.name));

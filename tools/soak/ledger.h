@@ -47,10 +47,11 @@ class Ledger {
 
   /// A table of every feature: shown, joined, claims, what it paid and what play collected for it.
   std::string Table() const;
-  /// A feature that ran and was never joined or never paid, one line each, for a career that reached `levelReached`.
+  /// A feature that ran and was never joined or never paid, one line each, for a career that was at home last at
+  /// `levelVisited`.
   /// Without `everyEvent`, only the features that run always once unlocked are asked, as a short career may see an
   /// event begin and not yet pay. Empty when all is well.
-  std::vector<std::string> Faults(int levelReached, bool everyEvent) const;
+  std::vector<std::string> Faults(int levelVisited, bool everyEvent) const;
   const std::map<std::string, Line>& Lines() const { return m_Lines; }
 
  private:
