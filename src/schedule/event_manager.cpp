@@ -99,7 +99,7 @@ bool EventManager::IsEventIncreaseProgress() const {
 bool EventManager::IsIntroEvent() const {
   const UserData& user = *User::data;
   for (const LiveEvent& event : LiveEvents::All()) {
-    if (event.greetsAtUnlock && user.level_to_show == FindWeeklyEvent(*event.kind)->unlockLevel) return true;
+    if (event.greetsAtUnlock && user.level_to_show == FindWeeklyEvent(*event.kind)->UnlockLevel()) return true;
   }
   for (const EventData& event : m_CurrentEventList) {
     const LiveEvent* live = LiveEvents::Find(event.inGameEventType);

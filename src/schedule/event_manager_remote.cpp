@@ -22,7 +22,7 @@ void UpdateUnlockedLevelFromJson(InGameEventType kind, int level, const UserData
   if (const LiveEvent* event = LiveEvents::Find(kind); event && event->moveUnlock)
     return event->moveUnlock(level, user);
   if (const WeeklyEvent* weekly = FindWeeklyEvent(kind)) {
-    EventManager::MoveUnlockLevel(level, weekly->unlockLevel, weekly->Joined(user).end);
+    EventManager::MoveUnlockLevel(level, weekly->UnlockLevel(), weekly->Joined(user).end);
   }
 }
 

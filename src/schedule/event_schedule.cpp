@@ -58,7 +58,7 @@ class Schedule {
 
   void AddWeekly(const WeeklyEvent& event) {
     const EventName theme = TakeTheme(event);
-    if (m_User.level_to_show < event.unlockLevel) return;
+    if (m_User.level_to_show < event.UnlockLevel()) return;
     const auto window = event.kind == BattleRoyale ? BattleWindow(event) : WindowOf(event);
     if (!window) return;
 
@@ -74,7 +74,7 @@ class Schedule {
   std::optional<EventWindow> WindowOf(const WeeklyEvent& event) {
     const auto rule = m_Events.eventTime.find(event.kind);
     if (rule == m_Events.eventTime.end()) return std::nullopt;
-    const bool justUnlocked = m_User.level_to_show == event.unlockLevel && !m_WaitForRule;
+    const bool justUnlocked = m_User.level_to_show == event.UnlockLevel() && !m_WaitForRule;
     return FindEventTimeToAddToList(justUnlocked, m_User.*event.firstUnlock, event.Joined(m_User), rule->second);
   }
 

@@ -1,6 +1,9 @@
 #include "schedule/weekly_events.h"
 
+#include <limits>
+
 #include "config/const.h"
+#include "config/registry/live_events.h"
 #include "engine/host/clock.h"
 
 namespace velmora {
@@ -10,33 +13,41 @@ std::span<const WeeklyEvent> WeeklyEvents() {
   using enum WeeklyEvent::ClockSetBack;
   using U = UserData;
   static const WeeklyEvent kEvents[] = {
-      {WinStreak, Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, &U::last_win_streak_started_event_time,
-       &U::last_win_streak_ended_event_time, &U::win_streak_first_unlocked_by_level, &U::win_streak_time_remain, Waits},
-      {CollectXToken, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT, &U::last_joined_collect_token_startedtime,
-       &U::last_joined_collect_token_endedtime, &U::live_ops_token_first_unlocked_by_level,
-       &U::live_ops_token_time_remain, Waits},
-      {JoyBundle, Const::LEVEL_UNLOCK_JOY_BUNDLE, &U::last_joined_joy_bundle_event_startedtime,
-       &U::last_joined_joy_bundle_event_endedtime, &U::joy_bundle_first_unlocked_by_level, nullptr, Runs},
-      {BombBridge, Const::LEVEL_UNLOCK_BOMBBRIDGE, &U::bomb_started_event_time, &U::bomb_ended_event_time,
+      {WinStreak, nullptr, &U::last_win_streak_started_event_time, &U::last_win_streak_ended_event_time,
+       &U::win_streak_first_unlocked_by_level, &U::win_streak_time_remain, Waits},
+      {CollectXToken, nullptr, &U::last_joined_collect_token_startedtime, &U::last_joined_collect_token_endedtime,
+       &U::live_ops_token_first_unlocked_by_level, &U::live_ops_token_time_remain, Waits},
+      {JoyBundle, nullptr, &U::last_joined_joy_bundle_event_startedtime, &U::last_joined_joy_bundle_event_endedtime,
+       &U::joy_bundle_first_unlocked_by_level, nullptr, Runs},
+      {BombBridge, nullptr, &U::bomb_started_event_time, &U::bomb_ended_event_time,
        &U::bomb_bridge_first_unlocked_by_level, nullptr, Runs},
-      {ThematicOffer, Const::LEVEL_UNLOCK_THEMATIC_OFFER, &U::last_joined_thematic_startedtime,
-       &U::last_joined_thematic_endedtime, &U::thematic_first_unlocked_by_level, &U::thematic_remain_time, Runs},
-      {BattleRoyale, Const::LEVEL_UNLOCK_BATTLEROYALE, &U::battle_started_event_time, &U::battle_ended_event_time,
+      {ThematicOffer, nullptr, &U::last_joined_thematic_startedtime, &U::last_joined_thematic_endedtime,
+       &U::thematic_first_unlocked_by_level, &U::thematic_remain_time, Runs},
+      {BattleRoyale, nullptr, &U::battle_started_event_time, &U::battle_ended_event_time,
        &U::battle_royale_first_unlocked_by_level, nullptr, Runs},
-      {Racing, Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT, &U::race_started_event_time, &U::race_ended_event_time,
-       &U::racing_first_unlocked_by_level, nullptr, Runs},
-      {CoffeeMission, Const::LEVEL_UNLOCK_COFFEE_MISSION, &U::last_coffee_mission_started_event_time,
+      {Racing, nullptr, &U::race_started_event_time, &U::race_ended_event_time, &U::racing_first_unlocked_by_level,
+       nullptr, Runs},
+      {CoffeeMission, &Const::LEVEL_UNLOCK_COFFEE_MISSION, &U::last_coffee_mission_started_event_time,
        &U::last_coffee_mission_ended_event_time, &U::coffee_mission_first_unlock_by_level,
        &U::coffee_mission_remain_time, Waits},
-      {BaristaCup, Const::LEVEL_UNLOCK_BARISTA_CUP, &U::baristaCup_started_event_time, &U::baristaCup_ended_event_time,
+      {BaristaCup, &Const::LEVEL_UNLOCK_BARISTA_CUP, &U::baristaCup_started_event_time, &U::baristaCup_ended_event_time,
        &U::baristaCup_first_unlocked_by_level, nullptr, Runs},
-      {StrawberryJuice, Const::LEVEL_UNLOCK_STRAWBERRY_JUICE, &U::last_joined_strawberry_juice_event_startedtime,
+      {StrawberryJuice, nullptr, &U::last_joined_strawberry_juice_event_startedtime,
        &U::last_joined_strawberry_juice_event_endedtime, &U::strawberry_juice_first_unlocked_by_level, nullptr, Waits},
-      {DiggingEvent, Const::LEVEL_UNLOCK_DIGGING_EVENT, &U::last_digging_event_started_event_time,
-       &U::last_digging_event_ended_event_time, &U::digging_event_first_unlock_by_level, &U::digging_event_remain_time,
-       Waits},
+      {DiggingEvent, nullptr, &U::last_digging_event_started_event_time, &U::last_digging_event_ended_event_time,
+       &U::digging_event_first_unlock_by_level, &U::digging_event_remain_time, Waits},
   };
   return kEvents;
+}
+
+int& WeeklyEvent::UnlockLevel() const {
+  if (level) return *level;
+  const LiveEvent* event = LiveEvents::Find(kind);
+  if (event && event->unlockLevel) return *event->unlockLevel;
+  // A row without a level of its own for an event that registered none never runs.
+  static int never = std::numeric_limits<int>::max();
+  Log::Error("the weekly event {} has no unlock level", EnumName(kind));
+  return never;
 }
 
 const WeeklyEvent* FindWeeklyEvent(InGameEventType kind) {

@@ -20,7 +20,7 @@ constexpr InGameEventType kFeatures[] = {InGameEventType::ThematicOffer, InGameE
 /// events whose own rules hold it; null for a kind without one.
 int* UnlockLevelOf(InGameEventType kind) {
   if (const LiveEvent* event = LiveEvents::Find(kind); event && event->unlockLevel) return event->unlockLevel;
-  if (const WeeklyEvent* weekly = FindWeeklyEvent(kind)) return &weekly->unlockLevel;
+  if (const WeeklyEvent* weekly = FindWeeklyEvent(kind)) return &weekly->UnlockLevel();
   if (kind == InGameEventType::DailyLogin) return &Const::LEVEL_UNLOCK_DAILY_LOGIN;
   if (kind == InGameEventType::DailyReward) return &Const::LEVEL_UNLOCK_DAILY_REWARD;
   return nullptr;

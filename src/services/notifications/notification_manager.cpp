@@ -47,7 +47,7 @@ bool HasReached(int level) { return User::data->level_to_show >= level; }
 
 bool IsOffered(InGameEventType kind) {
   const WeeklyEvent* weekly = FindWeeklyEvent(kind);
-  return HasReached(weekly ? weekly->unlockLevel : EventData{.inGameEventType = kind}.LevelUnlock()) &&
+  return HasReached(weekly ? weekly->UnlockLevel() : EventData{.inGameEventType = kind}.LevelUnlock()) &&
          EventManager::instance->CheckActiveEvent(kind);
 }
 
