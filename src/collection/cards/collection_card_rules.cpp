@@ -3,7 +3,9 @@
 #include "collection/cards/collection_card_data.h"
 #include "config/const.h"
 #include "core/user.h"
+#include "schedule/claim.h"
 #include "schedule/event_manager.h"
+#include "schedule/live_ops_reward.h"
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
@@ -123,6 +125,19 @@ void ClearNewCards(const CardSetData& set) {
   auto* cards = User::data->collection_card_progress.Find(set.cardSetId);
   if (!cards) return;
   for (auto& [id, progress] : *cards) progress.isNew = false;
+}
+
+bool BuyStarChest(const LiveOpsReward& chest, int index) {
+  const int cost = chest.collectCondition;
+  if (User::data->collection_card_total_star < cost) return false;
+  ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, chest, COLLECTION_CARD_NAME,
+              [cost, index] {
+                VL_Analytics::LiveOpsCurrencyTransaction(User::data->collection_card_id, COLLECTION_CARD_NAME,
+                                                         Const::STARS_CURRENCY, -cost,
+                                                         fmt::format(COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
+                                                         User::data->collection_card_total_star, ActionType::auto_);
+              });
+  return true;
 }
 
 void PushCollectionCardStartedAnalytic() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The card album's rules on the player's record: a new season or run, a received card, the counts that the screens
-// show, and the event's analytics. None of these saves; the callers do.
+// show, a star chest's purchase and the event's analytics. None of these saves but the purchase; the callers do.
 
 #include <string>
 
@@ -16,6 +16,7 @@ inline constexpr char COLLECTION_CARD_PACK_SOURCE_FORMAT[] = "{0} Pack";
 inline constexpr char COLLECTION_CARD_NAME[] = "Collection Card";
 
 struct CardSetData;
+struct LiveOpsReward;
 
 /// The cards of the album's configuration.
 int GetTotalCard();
@@ -43,6 +44,10 @@ void SyncCollectionCardProgress();
 void AddCollectionCardProgress(const std::string& cardId, const std::string& setId);
 /// Clears the NEW marks of a set.
 void ClearNewCards(const CardSetData& set);
+
+/// Buys the star chest at `index`, from 1, for its price in stars: the stars and the chest's items, packs opened
+/// among them, land in one save, then the spend is reported. False, with nothing spent, when the stars fall short.
+bool BuyStarChest(const LiveOpsReward& chest, int index);
 
 void PushCollectionCardStartedAnalytic();
 /// Sends only during a run, and ends it in every case.

@@ -4,13 +4,10 @@
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
 #include "collection/cards/live_ops_collection_set_view_controller.h"
-#include "config/const.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
 #include "core/user.h"
 #include "platform/settings.h"
-#include "schedule/claim.h"
-#include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
 #include "ui/rewards/chest.h"
@@ -164,22 +161,11 @@ void ChestStarButton::OnChestButtonTap() {
 void ChestStarButton::OnDisable() { ScreenManager::HideTooltip(); }
 
 void ChestStarButton::OnBuyPackButtonTap() {
-  UserData& user = *User::data;
-  if (user.collection_card_total_star < m_Cost) {
+  const LiveOpsReward reward = m_RewardData;
+  if (!BuyStarChest(reward, m_Index)) {
     return ScreenManager::ShowTooltip(Localizes::Get(LocalizedKey::MESSAGE_NOT_ENOUGH_STARS), m_Button->node.Position(),
                                       kTooltipHeight);
   }
-  const LiveOpsReward reward = m_RewardData;
-  const int cost = m_Cost;
-  const int index = m_Index;
-  // The stars and the chest's items, packs opened among them, land in one save.
-  ClaimReward([cost] { User::data->collection_card_total_star -= cost; }, reward, COLLECTION_CARD_NAME,
-              [cost, index] {
-                VL_Analytics::LiveOpsCurrencyTransaction(User::data->collection_card_id, COLLECTION_CARD_NAME,
-                                                         Const::STARS_CURRENCY, -cost,
-                                                         fmt::format(COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT, index),
-                                                         User::data->collection_card_total_star, ActionType::auto_);
-              });
   if (m_Action) m_Action();
   m_Chest->ActiveAnimator(true);
   m_Chest->node.SetParent(ScreenManager::CanvasNode());

@@ -28,6 +28,9 @@ constexpr int kSecondsPerHour = 3600;
 // Every bot's day ends between 15:00 and 23:00.
 constexpr int kEarliestEnd = 15, kLatestEnd = 23;
 constexpr char kCategory[] = "LiveOpsBaristaCup";
+// The lives that a cup's first join gives.
+constexpr int kJoinLives = 1800;
+constexpr char kJoinSource[] = "Barista Cup Join";
 
 const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
 
@@ -167,6 +170,22 @@ std::vector<BaristaCupUserData> CreateBaristaBots() {
     bots.push_back(std::move(bot));
   }
   return bots;
+}
+
+std::optional<InGameItemData> JoinBaristaCup() {
+  UserData& record = *User::data;
+  if (record.in_barista_cup) return std::nullopt;
+  record.in_barista_cup = true;
+  ++record.baristaCup_id;
+  VL_Analytics::LiveOpsStart(record.baristaCup_id, BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
+                             ActionType::requiredClick);
+  if (record.baristaCup_showStartedReward) {
+    User::Save();
+    return std::nullopt;
+  }
+  const InGameItemData lives(kJoinSource, {{InGameItemType::infinityLives, kJoinLives}});
+  ClaimReward([] { User::data->baristaCup_showStartedReward = true; }, lives, BARISTA_CUP_NAME);
+  return lives;
 }
 
 std::optional<int> FinishBaristaCup() {

@@ -3,7 +3,10 @@
 // The barista cup on the player's record: the player's cups, the 49 baristas who play only in their daily hours, the
 // player's place among them and the prize of the cup's end.
 
+#include <optional>
+
 #include "competitions/base/league_user_data.h"
+#include "config/items/in_game_item.h"
 #include "engine/host/files.h"
 
 namespace velmora {
@@ -55,6 +58,11 @@ struct BaristaBoard {
 BaristaBoard BaristaRanking();
 /// Orders baristas as they are, and places the player among them.
 BaristaBoard SortBaristaBoard(std::vector<BaristaCupUserData> bots);
+
+/// Joins the cup: a new run on the record, reported as begun, and saved. The cup's first join pays its lives in that
+/// save and answers them, for the reward screen; nothing when they were paid already. A player in the cup already is
+/// left as is, with nothing.
+std::optional<InGameItemData> JoinBaristaCup();
 
 /// At the cup's end: places the player and pays the place's prize, once per joined cup. Nothing for a player who has
 /// not joined.

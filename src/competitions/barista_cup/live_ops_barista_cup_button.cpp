@@ -9,9 +9,7 @@
 #include "core/sqlite_service.h"
 #include "core/user.h"
 #include "home/main_panel.h"
-#include "schedule/claim.h"
 #include "schedule/event_manager.h"
-#include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_intro_controller.h"
 #include "ui/rewards/reward_manager_v2.h"
@@ -21,9 +19,6 @@ namespace velmora {
 namespace {
 
 using enum InGameEventType;
-
-constexpr int kJoinLives = 1800;
-constexpr char kJoinSource[] = "Barista Cup Join";
 
 bool IsJoined() { return User::data->in_barista_cup; }
 
@@ -181,22 +176,13 @@ void LiveOpsBaristaCupButton::OnClickPlayButton(const Handle<Component>& intro) 
   // The automatic intro has no other way out: it goes whatever else opened over it, also when its second tap, or a
   // second intro, finds the cup already joined.
   if (intro) ScreenManager::Close(*intro);
-  UserData& record = *User::data;
   if (IsJoined()) return OpenCup(false);
-  record.in_barista_cup = true;
-  ++record.baristaCup_id;
-  VL_Analytics::LiveOpsStart(record.baristaCup_id, BARISTA_CUP_NAME, 1, Const::LEVEL_CURRENCY,
-                             ActionType::requiredClick);
+  const std::optional<InGameItemData> lives = JoinBaristaCup();
   InBaristaCup(true, false);
-  if (record.baristaCup_showStartedReward) {
-    User::Save();
-    return OpenCup(false);
-  }
-  const InGameItemData lives(kJoinSource, {{InGameItemType::infinityLives, kJoinLives}});
-  ClaimReward([&] { record.baristaCup_showStartedReward = true; }, lives, BARISTA_CUP_NAME);
-  RewardManagerV2::instance->ClaimMultiReward(lives, {.onClaimComplete = [] { OpenCup(false); },
-                                                      .useAnim = true,
-                                                      .sourceTitle = Localizes::Get(LocalizedKey::BARISTA_CUP_START)});
+  if (!lives) return OpenCup(false);
+  RewardManagerV2::instance->ClaimMultiReward(*lives, {.onClaimComplete = [] { OpenCup(false); },
+                                                       .useAnim = true,
+                                                       .sourceTitle = Localizes::Get(LocalizedKey::BARISTA_CUP_START)});
 }
 
 bool LiveOpsBaristaCupButton::CheckIfRunProgress() const {

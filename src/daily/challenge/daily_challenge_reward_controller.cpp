@@ -6,9 +6,8 @@
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
+#include "daily/challenge/daily_challenge_rules.h"
 #include "daily/challenge/dc_progress_bar.h"
-#include "schedule/claim.h"
-#include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/chest.h"
 #include "ui/rewards/pack_in_game_item.h"
@@ -30,8 +29,6 @@ constexpr Color kUnreachedLine = kWhite;
 std::string ChestPicture(int index) {
   return index <= 2 ? "icons/chest_green" : index <= 6 ? "icons/chest_blue" : "icons/chest_purple";
 }
-
-int SecondsSinceStart() { return (Clock::Now() - User::data->daily_challenge_started_time).WholeSeconds(); }
 
 bool IsClaimed(int index) {
   const auto& claims = User::data->daily_challenge_reward;
@@ -110,31 +107,8 @@ void DCPassRow::OnChestTap() {
 }
 
 void DCPassRow::CollectReward() {
-  const int index = m_Index;
-  const int total = DailyChallengeRewardData::Get().MilestoneCount();
   const LiveOpsReward reward = m_Reward;
-  // The last claim finishes the pass: it is marked with the claim, and reported after the claim's own report.
-  const auto finishes = std::make_shared<bool>(false);
-  ClaimReward(
-      [index, finishes] {
-        UserData& user = *User::data;
-        user.daily_challenge_reward[index] = true;
-        user.has_DC_noti_at_home = false;
-        const bool all =
-            std::ranges::all_of(user.daily_challenge_reward, [](const auto& claim) { return claim.second; });
-        *finishes = all && !user.daily_challenge_is_finished;
-        if (*finishes) user.daily_challenge_is_finished = true;
-      },
-      reward, DAILY_CHALLENGE_NAME,
-      [index, total, name = reward.name, finishes] {
-        const UserData& user = *User::data;
-        VL_Analytics::LiveOpsMilestoneClaimed(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, index + 1, name,
-                                              Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), ActionType::auto_);
-        if (!*finishes) return;
-        VL_Analytics::LiveOpsFinish(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, total,
-                                    Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), -1, ActionType::auto_,
-                                    ActionType::auto_);
-      });
+  if (!ClaimPassMilestone(m_Index, reward)) return;
   EventDispatcher::instance->PostEvent(EventID::DCRewardClaimed);
   EventDispatcher::instance->PostEvent(EventID::DCNotiChanged);
   RewardManagerV2::instance->ClaimMultiReward(

@@ -1,5 +1,8 @@
 #include "daily/challenge/daily_challenge_rules.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "config/const.h"
 #include "config/items/currencies.h"
 #include "core/user.h"
@@ -16,6 +19,8 @@ constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", 
                                                        "September", "October",  "November", "December"};
 
 int MilestoneCount() { return DailyChallengeRewardData::Get().MilestoneCount(); }
+
+int SecondsSinceStart() { return (Clock::Now() - User::data->daily_challenge_started_time).WholeSeconds(); }
 
 ByIndex<DailyChallengeProgress> NewDays(DateTime now) {
   ByIndex<DailyChallengeProgress> days;
@@ -163,6 +168,36 @@ int ClaimableMilestones() {
     if (!claimed && thresholds[milestone] <= user.challenge_medal) ++count;
   }
   return count;
+}
+
+bool ClaimPassMilestone(int index, const LiveOpsReward& reward) {
+  const UserData& record = *User::data;
+  const auto claim = record.daily_challenge_reward.find(index);
+  if (claim != record.daily_challenge_reward.end() && claim->second) return false;
+  if (record.challenge_medal < reward.collectCondition) return false;
+  const int total = MilestoneCount();
+  const auto finishes = std::make_shared<bool>(false);
+  ClaimReward(
+      [index, finishes] {
+        UserData& user = *User::data;
+        user.daily_challenge_reward[index] = true;
+        user.has_DC_noti_at_home = false;
+        const bool all =
+            std::ranges::all_of(user.daily_challenge_reward, [](const auto& claim) { return claim.second; });
+        *finishes = all && !user.daily_challenge_is_finished;
+        if (*finishes) user.daily_challenge_is_finished = true;
+      },
+      reward, DAILY_CHALLENGE_NAME,
+      [index, total, name = reward.name, finishes] {
+        const UserData& user = *User::data;
+        VL_Analytics::LiveOpsMilestoneClaimed(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, index + 1, name,
+                                              Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), ActionType::auto_);
+        if (!*finishes) return;
+        VL_Analytics::LiveOpsFinish(user.DC_participation_count, DAILY_CHALLENGE_NAME, total, total,
+                                    Const::DAILY_CHALLENGE_CURRENCY, SecondsSinceStart(), -1, ActionType::auto_,
+                                    ActionType::auto_);
+      });
+  return true;
 }
 
 std::string_view EnglishMonthName(int month) { return kMonthNames.at(std::clamp(month, 1, 12) - 1); }

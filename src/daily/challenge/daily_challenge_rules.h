@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct LiveOpsReward;
+
 enum class DailyChallengeStatus { Unready, Ready, Complete, Incomplete };
 
 inline constexpr int kTutorialTickets = 4;
@@ -42,6 +44,10 @@ bool ClaimDay(int dayIndex);
 int ClaimWonDays();
 /// Pass milestones that the medals have reached and that are not claimed.
 int ClaimableMilestones();
+/// Pays the pass's milestone `index`, from 0, with its reward: marked, paid and saved in one step, then reported. The
+/// last claim finishes the pass: marked with the claim, and reported after the claim's own report. False, with
+/// nothing paid, when the medals fall short of the reward or the milestone was claimed.
+bool ClaimPassMilestone(int index, const LiveOpsReward& reward);
 
 /// "March", in every language.
 std::string_view EnglishMonthName(int month);

@@ -8,8 +8,6 @@
 #include "core/user.h"
 #include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage_data.h"
-#include "schedule/claim.h"
-#include "services/analytics/vl_analytics.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/chest.h"
 #include "ui/rewards/reward_balloon.h"
@@ -63,21 +61,9 @@ void DiggingRewardStatus::OnChestTap() {
 }
 
 void DiggingRewardStatus::OnButtonClaimTap() {
-  UserData& record = *User::data;
-  const auto saved = record.DiggingRewardStatus.find(m_StageIndex);
-  if (m_Status != RewardStatus::Unlocked || saved == record.DiggingRewardStatus.end() ||
-      saved->second != RewardStatus::Unlocked || !m_RewardData) {
+  if (m_Status != RewardStatus::Unlocked || !m_RewardData || !ClaimDiggingStageReward(m_StageIndex, *m_RewardData)) {
     return;
   }
-  const int stage = m_StageIndex;
-  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, *m_RewardData,
-              DIGGING_EVENT_NAME,
-              [stage, name = m_RewardData->name] {
-                const UserData& user = *User::data;
-                VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, DIGGING_EVENT_NAME,
-                                                      int(user.DiggingRewardStatus.size()), stage, name,
-                                                      DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
-              });
   RefreshableCurrency::RefreshAll();
   RewardManagerV2::instance->ClaimFlyAndFade(TweenOwner::DiggingEvent, *m_RewardData, node.Position(),
                                              {.useShield = false});

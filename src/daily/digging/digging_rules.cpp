@@ -6,6 +6,7 @@
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "daily/digging/digging_stage_data.h"
+#include "schedule/claim.h"
 #include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
 
@@ -107,6 +108,19 @@ void RefreshDiggingRewardStatus() {
     const bool isDue = stage < current || (stage == current && record.IsDiggingEventFinished);
     if (status == RewardStatus::Locked && isDue) status = RewardStatus::Unlocked;
   }
+}
+
+bool ClaimDiggingStageReward(int stage, const DiggingStageRewardData& reward) {
+  const auto saved = User::data->DiggingRewardStatus.find(stage);
+  if (saved == User::data->DiggingRewardStatus.end() || saved->second != RewardStatus::Unlocked) return false;
+  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, reward, DIGGING_EVENT_NAME,
+              [stage, name = reward.name] {
+                const UserData& user = *User::data;
+                VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, DIGGING_EVENT_NAME,
+                                                      int(user.DiggingRewardStatus.size()), stage, name,
+                                                      DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
+              });
+  return true;
 }
 
 bool IsAnyRewardDiggingCanClaim() {

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class DiggingStageRewardData;
+
 /// The currency of its analytics.
 inline constexpr char DIGGING_EVENT_CURRENCY[] = "shovel";
 
@@ -26,6 +28,9 @@ void ListenDiggingToPlay();
 void RefreshDiggingEventData();
 /// Unlocks the chests of the stages that are done, and the current one's once the run is over.
 void RefreshDiggingRewardStatus();
+/// Pays the chest of stage `stage` with its reward: marked, paid and saved in one step, then reported. False, with
+/// nothing paid, unless the record has the chest unlocked.
+bool ClaimDiggingStageReward(int stage, const DiggingStageRewardData& reward);
 bool IsAnyRewardDiggingCanClaim();
 bool IsAllRewardDiggingClaimed();
 bool IsClearAllStage();
