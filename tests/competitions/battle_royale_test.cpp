@@ -56,6 +56,19 @@ class BattleRoyaleTest : public CompetitionTest {
     ASSERT_EQ(BattleLevelsWon(), kStones);
   }
 
+  // Comes back at `now` to a battle won and left in its last step: home opens its win panel by itself, and the share
+  // is saved with it.
+  void ReturnToTheWin(DateTime now) {
+    options.now = now;
+    HoldOffers(kLevel);
+    Start();
+    UntilScene("Home");
+    const int coins = User::data->money;
+    UntilScreen("LiveOpsGoldRush");
+    WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
+    EXPECT_EQ(Saved()->money, coins + Share());
+  }
+
   static int Share() { return kPot / User::data->winnerNumber; }
 };
 
@@ -161,14 +174,7 @@ TEST_F(BattleRoyaleTest, TheGoalPaysTheShareOnceAndAKillOnTheWayPaysItOnce) {
 // Home opens the stones again by itself for a battle that was won and never ended, and the share is paid once.
 TEST_F(BattleRoyaleTest, AWonBattleLeftInItsLastStepOpensAgainAtHomeAndPaysOnce) {
   InEarlierRun([&] { WinAndLeaveTheLastStep(); });
-  options.now = options.now->AddMinutes(10);
-  HoldOffers(kLevel);
-  Start();
-  UntilScene("Home");
-  const int coins = User::data->money;
-  UntilScreen("LiveOpsGoldRush");
-  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
-  EXPECT_EQ(Saved()->money, coins + Share());
+  ReturnToTheWin(options.now->AddMinutes(10));
   EXPECT_TRUE(User::data->battle_done);
   EXPECT_FALSE(User::data->in_battle_royale);
 
@@ -191,14 +197,7 @@ TEST_F(BattleRoyaleTest, AWinPaidOnAReturnAWeekLaterLeavesTodaysBattleOpen) {
     User::data->league_weekly_number = Clock::Now().AddDays(7).IsoWeek();
     User::Save();
   });
-  options.now = options.now->AddDays(7);
-  HoldOffers(kLevel);
-  Start();
-  UntilScene("Home");
-  const int coins = User::data->money;
-  UntilScreen("LiveOpsGoldRush");
-  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
-  EXPECT_EQ(Saved()->money, coins + Share());
+  ReturnToTheWin(options.now->AddDays(7));
   EXPECT_FALSE(Saved()->battle_done);
 
   Tap("Continue");
