@@ -74,17 +74,18 @@ class ReturningPlayerTest : public HomeTest {
 TEST_F(ReturningPlayerTest, RunsThatEndedBeforeTheYearsTurnKeepTheirDates) {
   options.now = DateTime::ParseIso("2026-12-20T10:00:00");
   InEarlierRun([&] {
-    StartAtHome(20);
+    // Level 20 opens the bridge, which the player met in an earlier week.
+    StartAtHome(20, [](UserData& record) { record.bomb_started_event_time = DateTime(2024, 12, 29); });
     Wait(5);
   });
   const std::map<std::string, std::string> ranBeforeChristmas = {
       {"SeasonPass", "2026-12-01 2026-12-25"},
       {"WinStreak", "2026-12-18 2026-12-22"},
+      {"BombBridge", "2026-12-20 2026-12-23"},
       {"DiggingEvent", "2026-12-19 2026-12-23"},
   };
-  std::map<std::string, std::string> ended;
   ComeBackOn("2027-01-05", [&] {
-    ended = EndedRuns();
+    const auto ended = EndedRuns();
     EXPECT_THAT(ended, IsSupersetOf(ranBeforeChristmas));
     EXPECT_THAT(ended, IsSupersetOf({Pair("CollectionEvent", "2026-12-01 2027-01-01"),
                                      Pair("CollectionCard", "2026-11-01 2027-01-01")}));
@@ -101,7 +102,7 @@ TEST_F(ReturningPlayerTest, RunsThatEndedBeforeTheYearsTurnKeepTheirDates) {
   CloseGreetings();
   EXPECT_THAT(EndedRuns(), IsSupersetOf(ranBeforeChristmas));
   const auto buttons = Buttons();
-  for (const char* name : {"SeasonPass", "WinStreak", "DiggingEvent", "CollectionEvent"}) {
+  for (const char* name : {"SeasonPass", "WinStreak", "BombBridge", "DiggingEvent", "CollectionEvent"}) {
     EXPECT_THAT(buttons, Contains(Pair(name, "Finished")));
   }
 
