@@ -50,6 +50,8 @@ Json WriteJson(const EventData& event) {
 
 void ReadJson(const Json& json, EventData& event) {
   FieldsFromJson(json, event);
+  // A year in which no run can have begun and ended is taken as unset: the dates nearest to today.
+  if (event.startedYear < 1 || event.startedYear >= DateTime::Max().Year()) event.startedYear = 0;
   // A record saved before its runs kept their year holds that year only in the start written beside them, which was
   // right on the day it was saved.
   if (json.Find("startedYear")) return;

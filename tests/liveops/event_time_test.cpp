@@ -88,6 +88,9 @@ TEST(EventWindows, ARunKeepsTheDaysOnWhichItRan) {
   EXPECT_EQ(leapWeek.EndedTime(), DateTime(2028, 3, 3));
   EXPECT_EQ(ParseJson<EventData>(ToJson(holidays).Dump()), holidays);
   EXPECT_EQ(older.EndedTime(), DateTime(2026, 12, 25));
+  const auto beyond = ParseJson<EventData>(R"({"startedDay":20,"endedDay":5,"startedMonth":12,"endedMonth":1,)"
+                                           R"("startedYear":9999})");
+  EXPECT_EQ(beyond.EndedTime(), DateTime(2029, 1, 5)) << "a year that no run can have is the nearest one";
 }
 
 TEST(EventTime, TakesOnlyWhatIsUsableFromARemoteRecord) {
