@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-/// A day that this year's month lacks (29 February) becomes the month's last.
+/// A day that the year's month lacks (29 February) becomes the month's last.
 DateTime DayIn(int year, int month, int day) {
   month = std::clamp(month, 1, 12);
   return {year, month, std::clamp(day, 1, DateTime::DaysInMonth(year, month))};
@@ -16,6 +16,7 @@ DateTime DayIn(int year, int month, int day) {
 }  // namespace
 
 DateTime EventData::StartedTime() const {
+  if (startedYear > 0) return DayIn(startedYear, startedMonth, startedDay);
   const DateTime today = Clock::Today();
   const bool beganLastYear =
       endedMonth < startedMonth && std::pair(today.Month(), today.Day()) <= std::pair(endedMonth, endedDay);
@@ -23,10 +24,18 @@ DateTime EventData::StartedTime() const {
 }
 
 DateTime EventData::EndedTime() const {
+  const bool crossesTheYear = endedMonth < startedMonth;
+  if (startedYear > 0) return DayIn(startedYear + (crossesTheYear ? 1 : 0), endedMonth, endedDay);
   const DateTime today = Clock::Today();
   const bool endsNextYear =
-      endedMonth < startedMonth && std::pair(today.Month(), today.Day()) >= std::pair(startedMonth, startedDay);
+      crossesTheYear && std::pair(today.Month(), today.Day()) >= std::pair(startedMonth, startedDay);
   return DayIn(today.Year() + (endsNextYear ? 1 : 0), endedMonth, endedDay);
+}
+
+EventData EventData::Dated() const {
+  EventData dated = *this;
+  dated.startedYear = StartedTime().Year();
+  return dated;
 }
 
 int EventData::LevelUnlock() const { return levelUnlockOf ? levelUnlockOf(inGameEventType) : 0; }
@@ -37,6 +46,18 @@ Json WriteJson(const EventData& event) {
   json.Set("StartedTime", event.StartedTime().ToIso());
   json.Set("EndedTime", event.EndedTime().ToIso());
   return json;
+}
+
+void ReadJson(const Json& json, EventData& event) {
+  FieldsFromJson(json, event);
+  // A year in which no run can have begun and ended is taken as unset: the dates nearest to today.
+  if (event.startedYear < 1 || event.startedYear >= DateTime::Max().Year()) event.startedYear = 0;
+  // A record saved before its runs kept their year holds that year only in the start written beside them, which was
+  // right on the day it was saved.
+  if (json.Find("startedYear")) return;
+  const Json* started = json.Find("StartedTime");
+  const auto date = started && started->IsString() ? DateTime::ParseIso(started->AsString()) : std::nullopt;
+  if (date && date->Month() == event.startedMonth && date->Year() > 1) event.startedYear = date->Year();
 }
 
 }  // namespace velmora

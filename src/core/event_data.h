@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-/// One occurrence of a live event: from 00:00 of its first day up to, not including, its end day. It has no year of
-/// its own: the dates are those nearest to today.
+/// One occurrence of a live event: from 00:00 of its first day up to, not including, its end day. An entry of the
+/// calendar has no year of its own and runs in every year, on the dates nearest to today; a run that the scheduler
+/// lists carries the year in which it began, so that once it has ended it keeps the dates on which it ran.
 struct EventData {
   EventName eventName = EventName::Christmas;
   int startedDay = 0;
@@ -15,9 +16,13 @@ struct EventData {
   int startedMonth = 0;
   int endedMonth = 0;
   InGameEventType inGameEventType = InGameEventType::CollectXToken;
+  /// 0 for the dates nearest to today.
+  int startedYear = 0;
 
   DateTime StartedTime() const;
   DateTime EndedTime() const;
+  /// The occurrence on the dates that it has today, held to them whatever the clock does after.
+  EventData Dated() const;
   /// The level from which events of this kind run; 0 for a kind that has none of its own.
   int LevelUnlock() const;
 
@@ -27,10 +32,11 @@ struct EventData {
 
   bool operator==(const EventData&) const = default;
 
-  STORED_FIELDS(eventName, startedDay, endedDay, startedMonth, endedMonth, inGameEventType)
+  STORED_FIELDS(eventName, startedDay, endedDay, startedMonth, endedMonth, inGameEventType, startedYear)
 };
 
-/// Adds the three computed values, which are not read back.
+/// Adds the three computed values. Only the start is read back, by ReadJson, for a record that lacks `startedYear`.
 Json WriteJson(const EventData& event);
+void ReadJson(const Json& json, EventData& event);
 
 }  // namespace velmora

@@ -30,7 +30,8 @@ class Schedule {
   bool IsClockAhead() const { return m_Now > m_User.last_play_time; }
 
   void Add(InGameEventType kind, EventWindow window, EventName theme = EventName::None) {
-    m_Current.push_back({theme, window.start.Day(), window.end.Day(), window.start.Month(), window.end.Month(), kind});
+    m_Current.push_back({theme, window.start.Day(), window.end.Day(), window.start.Month(), window.end.Month(), kind,
+                         window.start.Year()});
   }
 
   auto Find(InGameEventType kind) { return std::ranges::find(m_Current, kind, &EventData::inGameEventType); }
@@ -40,7 +41,8 @@ class Schedule {
       if (m_Now < entry.StartedTime() || m_Now >= entry.EndedTime()) continue;
       if (m_User.level_to_show < entry.LevelUnlock()) continue;
       if (entry.inGameEventType == CollectionEvent && m_Now < m_User.last_play_time) continue;
-      m_Current.push_back(entry);
+      // The run keeps this year's dates, so that once it has ended they stay the dates on which it ran.
+      m_Current.push_back(entry.Dated());
     }
   }
 

@@ -16,14 +16,18 @@ constexpr int kLevel = 7;
 // A player who reaches the event in March, when the clover theme counts green cups.
 class CollectionEventTest : public LevelTest {
  protected:
-  CollectionEventTest() { Reach({InGameEventType::CollectionEvent}); }
-
-  void StartAtHome() {
+  CollectionEventTest() {
+    Reach({InGameEventType::CollectionEvent});
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
     Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
-    Start([](UserData& record) {
-      record.level = kLevel;
-      record.SetLevelToShow(kLevel);
+    // No week of the league ends to greet a player who comes back.
+    Const::LEVEL_UNLOCK_LEAGUE = 1000;
+  }
+
+  void StartAtHome(int level = kLevel) {
+    Start([level](UserData& record) {
+      record.level = level;
+      record.SetLevelToShow(level);
       record.tutorial_completed = true;
       record.wheel_unlocked = true;
       record.heart = 5;
@@ -43,6 +47,27 @@ class CollectionEventTest : public LevelTest {
   }
 
   static int Progress() { return User::data->live_ops_collection_event_progress; }
+
+  // From the run's intro, through levels of ten green trays, past the third milestone, and back home.
+  void ReachTheThirdMilestone() {
+    UntilScreen("LiveOpsCollectionEventIntro");
+    Back();
+    UntilNoScreen();
+    while (Progress() < 300) WinALevel(10);
+    ScreenManager::Load("Home");
+    UntilScene("Home");
+    WaitUntil("the button", [this] { return CanTap("CollectionEvent"); });
+  }
+
+  // Takes each reward screen that comes, the next one after the bar has moved on to its milestone.
+  void TakeRewards() {
+    Wait(3);
+    while (TopScreen() == "RewardScreen") {
+      Wait(2);
+      Tap("Continue");
+      Wait(6);
+    }
+  }
 };
 
 // December's collect-token run is the "Christmas Café"; this event's run of the same weeks has a name of its own.
@@ -54,7 +79,7 @@ TEST_F(CollectionEventTest, DecembersRunIsNamedApartFromTheCollectTokensChristma
   EXPECT_FALSE(Shows("Christmas Café"));
 }
 
-TEST_F(CollectionEventTest, ARunOpensWithItsIntroCountsItsColourAndPaysItsMilestonesInOrder) {
+TEST_F(CollectionEventTest, ARunOpensWithItsIntroAndCountsItsColour) {
   StartAtHome();
   UntilScreen("LiveOpsCollectionEventIntro");
   EXPECT_TRUE(Shows("Lucky Clover Café"));
@@ -67,23 +92,50 @@ TEST_F(CollectionEventTest, ARunOpensWithItsIntroCountsItsColourAndPaysItsMilest
 
   WinALevel(1);
   EXPECT_EQ(Progress(), 6) << "the green cups count, the red ones do not";
-  while (Progress() < 150) WinALevel(3);
-  const int coins = User::data->money;
-  ScreenManager::Load("Home");
+}
+
+// One opening of the screen claims every milestone that the count has reached, each on its own reward screen.
+TEST_F(CollectionEventTest, OneOpeningPaysEveryMilestoneReached) {
+  options.now = DateTime::ParseIso("2025-03-28T10:00:00");
+  StartAtHome(20);
+  ReachTheThirdMilestone();
+  const int coins = Saved()->money;
+  Tap("CollectionEvent");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, 0) << "the first milestone first";
+  TakeRewards();
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, 2) << "and the two after it from the same opening";
+  EXPECT_EQ(Saved()->money, coins + 100 + 150 + 250);
+  EXPECT_THAT(Sent("LiveOps_Milestone"),
+              ElementsAre(HasSubstr(R"("reachedMilestones":1)"), HasSubstr(R"("reachedMilestones":2)"),
+                          HasSubstr(R"("reachedMilestones":3)")));
+  EXPECT_EQ(TopScreen(), "LiveOpsCollectionEvent");
+}
+
+// A run that ended while the player was away pays what its count reached on the popup that tells of its end.
+TEST_F(CollectionEventTest, ARunThatEndedWhileAwayPaysItsReachedMilestonesAtItsEnd) {
+  options.now = DateTime::ParseIso("2025-03-28T10:00:00");
+  InEarlierRun([this] {
+    StartAtHome(20);
+    ReachTheThirdMilestone();
+  });
+  options.now = DateTime::ParseIso("2025-04-02T10:00:00");
+  Start();
   UntilScene("Home");
-  WaitUntil("the button", [this] { return CanTap("CollectionEvent"); });
+  WaitUntil("the ended run", [this] { return CanTap("CollectionEvent"); });
+  const int coins = Saved()->money;
   Tap("CollectionEvent");
   UntilScreen("RewardScreen");
-  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, 0) << "the first milestone, and only it";
-  EXPECT_EQ(Saved()->money, coins + 100);
-  EXPECT_THAT(Sent("LiveOps_Milestone"), ElementsAre(HasSubstr(R"("reachedMilestones":1)")));
+  EXPECT_TRUE(Shows("This event has ended"));
+  EXPECT_EQ(Saved()->money, coins + 100 + 150 + 250);
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, 2);
+  TakeRewards();
+  EXPECT_EQ(Saved()->money, coins + 100 + 150 + 250) << "paid once";
+  UntilScreen("LiveOpsCollectionEventIntro");
+  Back();
   Wait(2);
-  Tap("Continue");
-  UntilNoScreen();
-  Tap("CollectionEvent");
-  UntilScreen("RewardScreen");
-  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, 1);
-  EXPECT_EQ(Saved()->money, coins + 250);
+  EXPECT_THAT(Saved()->finished_event_list, testing::IsEmpty());
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_collection_reward, -1) << "April's run, begun since, opens";
 }
 
 TEST_F(CollectionEventTest, AValentineRunCountsWholePinkTrays) {

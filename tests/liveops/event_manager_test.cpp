@@ -81,7 +81,7 @@ TEST_F(SchedulerTest, ReachingTheUnlockLevelOpensAWindowUnlessTheRuleIsRequired)
   EXPECT_THAT(Kinds(), ElementsAre(CollectXToken));
   SetRemote("ftue_liveops_schedule_requirement", "false");
   RebuildAt({2025, 3, 12, 12});
-  EXPECT_THAT(Manager().GetCurrentEvent(ThematicOffer), Optional(FieldsAre(EventName::None, 12, 15, 3, 3, _)));
+  EXPECT_THAT(Manager().GetCurrentEvent(ThematicOffer), Optional(FieldsAre(EventName::None, 12, 15, 3, 3, _, 2025)));
   EXPECT_NEAR(User::data->thematic_remain_time, 60 * 3600, 1);
   EXPECT_TRUE(Manager().IsIntroEvent());
 }
@@ -89,14 +89,16 @@ TEST_F(SchedulerTest, ReachingTheUnlockLevelOpensAWindowUnlessTheRuleIsRequired)
 TEST_F(SchedulerTest, TheCalendarLendsItsThemeButAJoinedWindowKeepsItsOwn) {
   StartAtLevel(30);
   RebuildAt({2025, 10, 21, 12});
-  EXPECT_THAT(Manager().GetCurrentEvent(CollectXToken), Optional(FieldsAre(EventName::Halloween, 20, 24, 10, 10, _)));
+  EXPECT_THAT(Manager().GetCurrentEvent(CollectXToken),
+              Optional(FieldsAre(EventName::Halloween, 20, 24, 10, 10, _, _)));
   EXPECT_FALSE(Manager().GetCurrentEvent(ThematicOffer));
 
   User::data->last_joined_collect_token_event_name = "Christmas";
   User::data->last_joined_collect_token_startedtime = {2025, 10, 19};
   User::data->last_joined_collect_token_endedtime = {2025, 10, 22};
   Manager().SetCurrentEventList();
-  EXPECT_THAT(Manager().GetCurrentEvent(CollectXToken), Optional(FieldsAre(EventName::Christmas, 19, 22, 10, 10, _)));
+  EXPECT_THAT(Manager().GetCurrentEvent(CollectXToken),
+              Optional(FieldsAre(EventName::Christmas, 19, 22, 10, 10, _, _)));
 }
 
 TEST_F(SchedulerTest, AClockSetBackStopsTheEventsThatCouldBeReplayed) {

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/event_data.h"
+#include "engine/base/json_binding.h"
 #include "engine/host/clock.h"
 #include "schedule/live_ops_reward.h"
 
@@ -69,6 +70,27 @@ TEST(EventWindows, AnOccurrenceTakesTheYearsAroundToday) {
   }
   const EventData leapDay{.startedDay = 26, .endedDay = 29, .startedMonth = 2, .endedMonth = 2};
   EXPECT_EQ(leapDay.EndedTime(), DateTime(2025, 2, 28));
+}
+
+// A run keeps the year in which it ran, across the year's turn and a leap day that the next year lacks; a record saved
+// before runs kept their year takes it from the start written beside them.
+TEST(EventWindows, ARunKeepsTheDaysOnWhichItRan) {
+  Clock::SetManual({2024, 12, 25});
+  const EventData holidays = EventData{.startedDay = 20, .endedDay = 5, .startedMonth = 12, .endedMonth = 1}.Dated();
+  Clock::SetManual({2028, 2, 29});
+  const EventData leapWeek = EventData{.startedDay = 29, .endedDay = 3, .startedMonth = 2, .endedMonth = 3}.Dated();
+  const auto older = ParseJson<EventData>(
+      R"({"startedDay":1,"endedDay":25,"startedMonth":12,"endedMonth":12,"StartedTime":"2026-12-01T00:00:00"})");
+  Clock::SetManual({2029, 1, 3});
+  EXPECT_EQ(holidays.StartedTime(), DateTime(2024, 12, 20));
+  EXPECT_EQ(holidays.EndedTime(), DateTime(2025, 1, 5));
+  EXPECT_EQ(leapWeek.StartedTime(), DateTime(2028, 2, 29));
+  EXPECT_EQ(leapWeek.EndedTime(), DateTime(2028, 3, 3));
+  EXPECT_EQ(ParseJson<EventData>(ToJson(holidays).Dump()), holidays);
+  EXPECT_EQ(older.EndedTime(), DateTime(2026, 12, 25));
+  const auto beyond = ParseJson<EventData>(R"({"startedDay":20,"endedDay":5,"startedMonth":12,"endedMonth":1,)"
+                                           R"("startedYear":9999})");
+  EXPECT_EQ(beyond.EndedTime(), DateTime(2029, 1, 5)) << "a year that no run can have is the nearest one";
 }
 
 TEST(EventTime, TakesOnlyWhatIsUsableFromARemoteRecord) {

@@ -100,6 +100,13 @@ void AddEventStateSights(std::vector<Sight>& sights) {
                       visit.TapWhenShown("CoffeeCinema");
                       visit.UntilScreen("CoffeeCinema");
                     }});
+  // The collection event's run over with three milestones reached and none claimed: the popup of its end pays them.
+  sights.push_back({"CollectionEventEndedPaid", [](Visit& visit) {
+                      PastTheEnd(visit, InGameEventType::CollectionEvent, 0);
+                      User::data->live_ops_collection_event_progress = 320;
+                      visit.TapWhenShown("CollectionEvent");
+                      visit.UntilScreen("RewardScreen");
+                    }});
   for (const Ended& ended : endings) {
     sights.push_back(
         {"HomeEnded" + ended.name, [ended](Visit& visit) { PastTheEnd(visit, ended.kind, ended.daysOn); }});

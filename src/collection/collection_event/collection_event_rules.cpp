@@ -74,26 +74,43 @@ void PushCollectionEventFinishedAnalytic(UserData& user) {
       ActionType::auto_, ActionType::auto_);
 }
 
-void ClaimCollectionMilestone(const LiveOpsCollectionEventRewardData& theme, int index) {
+int LastReachedCollectionMilestone(const LiveOpsCollectionEventRewardData& theme) {
+  const int progress = User::data->live_ops_collection_event_progress;
+  const auto reached = std::ranges::count_if(theme.liveOpsReward, [progress](const LiveOpsReward& milestone) {
+    return progress >= milestone.collectCondition;
+  });
+  return int(reached) - 1;
+}
+
+std::optional<LiveOpsReward> ClaimCollectionMilestones(const LiveOpsCollectionEventRewardData& theme, int index) {
   UserData& user = *User::data;
-  const LiveOpsReward milestone = theme.liveOpsReward.at(index);
+  const int first = user.last_index_collect_live_ops_collection_reward + 1;
+  index = std::min(index, theme.Count() - 1);
+  if (first < 0 || first > index) return std::nullopt;
+  LiveOpsReward reward = theme.liveOpsReward[first];
+  for (int i = first + 1; i <= index; ++i) reward.AddItem(theme.liveOpsReward[i].inGameItemList);
   const bool completes = index == theme.Count() - 1;
+  // A run whose end has been reported already is not reported as finished again by its last claim.
+  const bool reportsFinish = completes && user.inCollectionEventTime;
   const auto mark = [&user, index, completes] {
     user.last_index_collect_live_ops_collection_reward = index;
     if (completes) user.inCollectionEventTime = false;
   };
-  // The run's own name and start, which stay when its window has closed with the screen open.
-  const auto report = [&user, index, completes, name = milestone.name, count = theme.Count()] {
+  // The run's own name and start, which stay when its window has closed.
+  const auto report = [&user, &theme, first, index, reportsFinish] {
     const int seconds = (Clock::Now() - user.last_joined_collection_event_startedtime).WholeSeconds();
-    VL_Analytics::LiveOpsMileStone(user.live_ops_collection_event_id, user.last_joined_collection_event_name, count,
-                                   index + 1, name, user.last_joined_collection_event_currency, seconds,
-                                   ActionType::auto_);
-    if (!completes) return;
-    VL_Analytics::LiveOpsFinish(user.live_ops_collection_event_id, user.last_joined_collection_event_name, count,
-                                index + 1, user.last_joined_collection_event_currency, seconds, -1, ActionType::auto_,
-                                ActionType::auto_);
+    for (int i = first; i <= index; ++i) {
+      VL_Analytics::LiveOpsMileStone(user.live_ops_collection_event_id, user.last_joined_collection_event_name,
+                                     theme.Count(), i + 1, theme.liveOpsReward[i].name,
+                                     user.last_joined_collection_event_currency, seconds, ActionType::auto_);
+    }
+    if (!reportsFinish) return;
+    VL_Analytics::LiveOpsFinish(user.live_ops_collection_event_id, user.last_joined_collection_event_name,
+                                theme.Count(), index + 1, user.last_joined_collection_event_currency, seconds, -1,
+                                ActionType::auto_, ActionType::auto_);
   };
-  ClaimReward(mark, milestone, user.last_joined_collection_event_name, report);
+  ClaimReward(mark, reward, user.last_joined_collection_event_name, report);
+  return reward;
 }
 
 }  // namespace velmora

@@ -24,7 +24,10 @@ void RefreshDataLiveOpsCollectionEvent(UserData& user);
 /// Reports the joined run as over.
 void PushCollectionEventFinishedAnalytic(UserData& user);
 
-/// Claims milestone `index`: marks it, grants it and saves, then reports; the last one completes the run.
-void ClaimCollectionMilestone(const LiveOpsCollectionEventRewardData& theme, int index);
+/// The last milestone that the count has reached; -1 for none.
+int LastReachedCollectionMilestone(const LiveOpsCollectionEventRewardData& theme);
+/// Claims the milestones after the last one claimed up to `index`, as one reward: marks them, grants them and saves,
+/// then reports each; the last milestone completes the run. The reward, empty when there was nothing to claim.
+std::optional<LiveOpsReward> ClaimCollectionMilestones(const LiveOpsCollectionEventRewardData& theme, int index);
 
 }  // namespace velmora

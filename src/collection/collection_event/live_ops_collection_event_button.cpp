@@ -70,7 +70,7 @@ void LiveOpsCollectionEventButton::CheckAvailableReward() {
 void LiveOpsCollectionEventButton::LiveOpsCollectionEventTap() {
   if (!m_LiveOpsCollectionEventRewardData) return;
   if (kit::SecondsUntil(m_EndedTime) <= 0)
-    return LiveOpsCollectionEventIntroController::Open(m_LiveOpsCollectionEventRewardData->eventSkin, true);
+    return LiveOpsCollectionEventIntroController::OpenEnded(*m_LiveOpsCollectionEventRewardData);
   LiveOpsCollectionEventController::Open(*m_LiveOpsCollectionEventRewardData);
 }
 
@@ -97,7 +97,7 @@ void LiveOpsCollectionEventButton::JoinRun(const EventData& /*run*/) {
 
 void LiveOpsCollectionEventButton::Introduce() {
   if (const LiveOpsCollectionEventRewardData* theme = CurrentCollectionTheme()) {
-    LiveOpsCollectionEventIntroController::Open(theme->eventSkin, false,
+    LiveOpsCollectionEventIntroController::Open(theme->eventSkin,
                                                 {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
   }
 }

@@ -101,6 +101,15 @@ void LiveOpsCollectionEventController::SetupItems(const std::vector<LiveOpsRewar
   SetupTimeRemain();
 }
 
+void LiveOpsCollectionEventController::ClaimNextReached() {
+  const auto next = std::ranges::find_if(m_ItemList, [this](const Handle<LiveOpsCollectionEventItem>& item) {
+    return item->node.IsActiveSelf() && item->Index() == LastClaimed() + 1 &&
+           Progress() >= item->EventReward().collectCondition;
+  });
+  if (next == m_ItemList.end()) return SetupProgressingBar(Progress(), {});
+  SetupProgressingBar((*next)->EventReward().collectCondition, *next);
+}
+
 void LiveOpsCollectionEventController::SetupLooks(const std::string& title, Picture titleSprite, Picture itemSprite,
                                                   const std::vector<std::string>& background) {
   m_Title->SetPicture(titleSprite);
@@ -151,16 +160,22 @@ void LiveOpsCollectionEventController::SetupTimeRemain() {
   m_Countdown.Start(*this, m_EndedEventTime, *m_TimeRemainText, {.finished = Localizes::Get(LocalizedKey::ENDED)});
 }
 
-// The reward screen takes this screen's place, so what is left to do after a claim is the home screen's.
+// The reward screen lies over this screen, which goes on to the next milestone that the count has reached once it has
+// closed: one opening claims them all, one after another.
 void LiveOpsCollectionEventController::OpenClaimPopup(const LiveOpsReward& reward) {
-  RewardManagerV2::instance->ClaimMultiReward(reward, {.onClaimComplete = ClaimComplete(),
+  RewardManagerV2::instance->ClaimMultiReward(reward, {.onClaimComplete =
+                                                           [screen = Handle(*this), done = ClaimComplete()] {
+                                                             done();
+                                                             if (screen) screen->ClaimNextReached();
+                                                           },
                                                        .useAnim = true,
-                                                       .destroyTopScreen = true,
+                                                       .destroyTopScreen = false,
+                                                       .hideTopScreen = false,
                                                        .sourceTitle = std::string(m_TitleText->Text())});
 }
 
 void LiveOpsCollectionEventController::ClaimMilestone(int index) {
-  if (index < m_EventRewardData.Count()) ClaimCollectionMilestone(m_EventRewardData, index);
+  if (index < m_EventRewardData.Count()) ClaimCollectionMilestones(m_EventRewardData, index);
 }
 
 Callback LiveOpsCollectionEventController::ClaimComplete() const {
@@ -186,13 +201,19 @@ void LiveOpsCollectionEventController::GoToGame() { Static::GoToGame(); }
 
 // ---- The intro
 
-void LiveOpsCollectionEventIntroController::Open(const LiveOpsCollectionEventSkin& skin, bool isFinished,
-                                                 ScreenOptions options) {
+void LiveOpsCollectionEventIntroController::Open(const LiveOpsCollectionEventSkin& skin, ScreenOptions options) {
   options.showAnimation = "ScaleShow";
   options.hideAnimation = "ScaleHide";
   ScreenManager::Add<LiveOpsCollectionEventIntroController>(
-      std::move(options), [skin, isFinished](LiveOpsCollectionEventIntroController& intro) {
-        isFinished ? intro.SetupFinishedUI(skin) : intro.Setup(skin);
+      std::move(options), [skin](LiveOpsCollectionEventIntroController& intro) { intro.Setup(skin); });
+}
+
+void LiveOpsCollectionEventIntroController::OpenEnded(const LiveOpsCollectionEventRewardData& theme) {
+  ScreenManager::Add<LiveOpsCollectionEventIntroController>(
+      {.showAnimation = "ScaleShow", .hideAnimation = "ScaleHide"},
+      [theme](LiveOpsCollectionEventIntroController& intro) {
+        intro.SetupFinishedUI(theme.eventSkin);
+        intro.PayWhatWasReached(theme);
       });
 }
 
@@ -214,6 +235,18 @@ void LiveOpsCollectionEventIntroController::SetupFinishedUI(const LiveOpsCollect
   m_DesciptionText->SetText(Localizes::Get(LocalizedKey::MESSAGE_FINISHED_COLLECTION_EVENT));
   m_PlayButton->node.SetActive(false);
   isFinished = true;
+}
+
+// What the count reached before the run ended and was never claimed on the event's screen, paid as one reward over
+// the popup that tells of the end.
+void LiveOpsCollectionEventIntroController::PayWhatWasReached(const LiveOpsCollectionEventRewardData& theme) {
+  const auto paid = ClaimCollectionMilestones(theme, LastReachedCollectionMilestone(theme));
+  if (!paid) return;
+  RewardManagerV2::instance->ClaimMultiReward(*paid, {.onClaimComplete = [] { RefreshableCurrency::RefreshAll(); },
+                                                      .useAnim = true,
+                                                      .destroyTopScreen = false,
+                                                      .hideTopScreen = false,
+                                                      .sourceTitle = std::string(m_TitleText->Text())});
 }
 
 void LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent() {

@@ -58,13 +58,15 @@ class LiveOpsCollectionEventController : public Component, public IKeyBack {
   void OpenClaimPopup(const LiveOpsReward& reward);
   /// Marks, pays and reports the milestone.
   virtual void ClaimMilestone(int index);
+  /// Moves the bar on to the next milestone that the count has reached and claims it there, or to the count.
+  void ClaimNextReached();
 
  protected:
   /// The counters that the screen shows: the collection event's, or another event's that borrows the screen.
   virtual int Progress() const;
   virtual int& LastOpenScreen() const;
   virtual int LastClaimed() const;
-  /// What is left to do once the reward screen has closed; it runs after this screen has gone.
+  /// What is left to do once the reward screen has closed, whether or not this screen is still open.
   virtual Callback ClaimComplete() const;
 
   /// Lays out the milestones and starts the bar towards the one within reach.
@@ -104,11 +106,14 @@ class LiveOpsCollectionEventIntroController : public Component, public IKeyBack 
   static constexpr std::string_view NAME = "LiveOpsCollectionEventIntro";
   static constexpr float kDescriptionSize = 34;
 
-  static void Open(const LiveOpsCollectionEventSkin& skin, bool isFinished, ScreenOptions options = {});
+  static void Open(const LiveOpsCollectionEventSkin& skin, ScreenOptions options = {});
+  /// Tells of the end of a run that has ended, and pays what its count reached and the player never claimed.
+  static void OpenEnded(const LiveOpsCollectionEventRewardData& theme);
 
   void Build(Node& root);
   void Setup(const LiveOpsCollectionEventSkin& skin);
   void SetupFinishedUI(const LiveOpsCollectionEventSkin& skin);
+  void PayWhatWasReached(const LiveOpsCollectionEventRewardData& theme);
   void OpenLiveOpsCollectionEvent();
   void OnKeyBack() override;
 

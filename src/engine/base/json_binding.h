@@ -105,6 +105,14 @@ Json FieldsToJson(const T& value) {
   return Json::Object(std::move(writer.members));
 }
 
+/// Reads a struct's listed fields, for a ReadJson that reads more.
+template <class T>
+void FieldsFromJson(const Json& json, T& value) {
+  json.Members();  // Throws unless it is an object.
+  detail::FieldReader reader{json};
+  value.VisitFields(reader);
+}
+
 template <class T>
 Json ToJson(const T& value) {
   if constexpr (requires { WriteJson(value); }) {
@@ -218,9 +226,7 @@ void FromJson(const Json& json, T& value) {
       value.insert(value.end(), std::move(item));
     }
   } else {
-    json.Members();  // Throws unless it is an object.
-    detail::FieldReader reader{json};
-    value.VisitFields(reader);
+    FieldsFromJson(json, value);
     if constexpr (requires { std::as_const(value).CheckRead(); }) std::as_const(value).CheckRead();
   }
 }

@@ -26,6 +26,9 @@ void SeasonPassIntroController::OnEnable() {
                     Bind([this](std::string) { OnASecondPassedOnForeground(); }),
                     {.goesOnAfterEnd = true, .showsAtOnce = false});
   UpdateUI();
+  // An ended pass shows its end at once, and not the countdown of a pass that has begun since: closing it at once
+  // retires it too.
+  if (m_RemainTime <= 0 || !User::data->inSeasonPassEventTime) SetupFinishedState();
 }
 
 void SeasonPassIntroController::UpdateUI() { m_TimerText->SetText(kit::Countdown::Text(m_RemainTime)); }
