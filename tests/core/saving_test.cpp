@@ -1,4 +1,6 @@
-// What the player is told when the record cannot reach the disk.
+// Who saves the record, and what the player is told when it cannot reach the disk.
+#include <regex>
+
 #include "core/localizes.h"
 #include "engine/host/database.h"
 #include "engine/host/files.h"
@@ -99,6 +101,29 @@ TEST_F(SavingTest, ThePopupSaysWhyInThePlayersLanguage) {
     Tap("Ok");
     UntilNoScreen();
   }
+}
+
+// The rules write the record and save it; buttons, screens and their layouts only show it. The scene controllers that
+// are a level's own rules, the boot and the developers' tools save as rules do.
+TEST(Saving, NoButtonOrScreenSaves) {
+  const std::regex shows(R"re(_(button|controller|layout|screen)[a-z_]*\.(cpp|h)$)re");
+  const std::regex saves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\s*\()re");
+  const std::set<std::string> rules{"src/puzzle/controller/game_controller.cpp",
+                                    "src/puzzle/controller/game_controller_end.cpp",
+                                    "src/daily/challenge/stack_minigame_controller.cpp",
+                                    "src/levels/vl_level_controller.cpp", "src/app/boot/main_controller.cpp"};
+  const std::filesystem::path root = VELMORA_SOURCE_DIR;
+  int looked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+    const std::string path = std::filesystem::relative(entry.path(), root).string();
+    if (!std::regex_search(path, shows) || rules.contains(path) || path.starts_with("src/devtools/")) continue;
+    ++looked;
+    for (int number = 1; const std::string& line : Split(Files::Read(entry).value_or(""), '\n')) {
+      EXPECT_FALSE(std::regex_search(line, saves)) << path << ":" << number << ": " << line;
+      ++number;
+    }
+  }
+  EXPECT_GT(looked, 100) << "the files were not found";
 }
 
 }  // namespace

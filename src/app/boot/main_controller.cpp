@@ -76,7 +76,6 @@ void TellOfADamagedRecord() {
 void UpdateEventData() {
   UpdateLuckyWheelAtStart();
   User::openGameTime = Clock::Now();
-  User::Save();
 }
 
 void GoHomeOrGameByLive() {

@@ -96,4 +96,9 @@ void ClaimCollectionMilestone(const LiveOpsCollectionEventRewardData& theme, int
   ClaimReward(mark, milestone, user.last_joined_collection_event_name, report);
 }
 
+void MarkCollectionProgressShown() {
+  User::data->live_ops_collection_last_open_home = User::data->live_ops_collection_event_progress;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -26,5 +26,7 @@ void PushCollectionEventFinishedAnalytic(UserData& user);
 
 /// Claims milestone `index`: marks it, grants it and saves, then reports; the last one completes the run.
 void ClaimCollectionMilestone(const LiveOpsCollectionEventRewardData& theme, int index);
+/// Home has shown the progress collected so far. Saves.
+void MarkCollectionProgressShown();
 
 }  // namespace velmora

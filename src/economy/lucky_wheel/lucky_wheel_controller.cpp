@@ -62,10 +62,7 @@ void LuckyWheelController::OnStart() {
   RefreshRemainTime();
 }
 
-void LuckyWheelController::OnDisable() {
-  StampLuckyWheelClosing();
-  User::Save();
-}
+void LuckyWheelController::OnDisable() { StampLuckyWheelClosing(); }
 
 void LuckyWheelController::SetUpSpinButton(kit::PushButton& button, bool interactable) {
   button.SetAvailable(interactable);
