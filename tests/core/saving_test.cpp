@@ -34,41 +34,115 @@ class SavingTest : public HomeTest {
     return int(std::ranges::count_if(
         Errors(), [](const std::string& line) { return line.find("Cannot save") != std::string::npos; }));
   }
-  // Counts the message popups opened from now on.
+  // Notes the scene of each message popup opened from now on.
   void CountPopups() {
     ScreenManager::OnScreenAdded().Add(&m_Listener, [this](const std::string& screen, const std::string&, bool) {
-      if (screen == "Popup") ++m_Popups;
+      if (screen == "Popup") m_Told.emplace_back(Scenes::Builds(), Scenes::Current());
     });
+  }
+  bool TellsOncePerScene() const {
+    std::set<int> scenes;
+    for (const auto& told : m_Told) {
+      if (!scenes.insert(told.first).second) return false;
+    }
+    return true;
   }
 
   std::optional<Database> m_Outside;
   Object m_Listener;
-  int m_Popups = 0;
+  // Each scene in which the player was told, and its name.
+  using Told = std::vector<std::pair<int, std::string>>;
+  Told m_Told;
 };
 
-TEST_F(SavingTest, AFailingSaveIsToldOnceAndTheGameGoesOn) {
+// A level saves at its win several times, and the scenes after it save too: the player hears of it once in each scene
+// while the saves fail, and the log says it once for the failures in a row.
+TEST_F(SavingTest, AFailingSaveIsToldOncePerSceneAndTheGameGoesOn) {
   StartAtHome(5);
   Settle();
   CountPopups();
   SetDiskFull(true);
   Player player(*this);
-  for (int level = 1; level <= 2; ++level) {
-    ASSERT_TRUE(player.PlayLevel());
-    EXPECT_EQ(m_Popups, 1) << "after level " << level;
-    EXPECT_EQ(ErrorsLogged(), 1) << "after level " << level;
-  }
+  for (int level = 1; level <= 2; ++level) ASSERT_TRUE(player.PlayLevel());
+  EXPECT_EQ(ErrorsLogged(), 1);
   EXPECT_EQ(User::data->level_to_show, 7);
   EXPECT_EQ(LevelOnDisk(), 5);
+  ASSERT_FALSE(m_Told.empty());
+  EXPECT_EQ(m_Told.front().second, "Game") << "the level's win is the first save to fail";
+  const auto toldInGame = std::ranges::count(m_Told, std::string("Game"), &Told::value_type::second);
+  EXPECT_EQ(toldInGame, 2) << "once in each of the two levels";
+  EXPECT_TRUE(TellsOncePerScene());
 
   // Once a save has worked, the next failure is told again.
   SetDiskFull(false);
   ASSERT_TRUE(player.PlayLevel());
   EXPECT_EQ(LevelOnDisk(), 8);
+  const std::size_t toldBefore = m_Told.size();
   SetDiskFull(true);
   ASSERT_TRUE(player.PlayLevel());
-  EXPECT_EQ(m_Popups, 2);
+  EXPECT_GT(m_Told.size(), toldBefore);
   EXPECT_EQ(ErrorsLogged(), 2);
   EXPECT_EQ(LevelOnDisk(), 8);
+  EXPECT_TRUE(TellsOncePerScene());
+}
+
+// The disk fills in a level, and the saves at home fail too, the claim of a reward among them: the player hears of it
+// in the level and again at home, once, and the reward's screen keeps its way out.
+TEST_F(SavingTest, AFailedSaveInALevelAndInAClaimIsToldOncePerScene) {
+  Reach({InGameEventType::DailyReward});
+  StartAtHome(12);
+  Settle();
+  CountPopups();
+  SetDiskFull(true);
+  Player player(*this);
+  ASSERT_TRUE(player.PlayLevel());
+  ASSERT_TRUE(player.ReachHome());
+  Settle();
+  const int coins = User::data->money;
+  Tap("DailyReward");
+  WaitUntil("the daily reward", [this] { return CanTap("TimedReward"); });
+  Tap("TimedReward");
+  Wait(2);
+  if (TopScreen() == "Popup") Tap("Ok");
+  WaitUntil("the daily reward again", [this] { return TopScreen() == "DailyReward" && ScreenManager::TakesInput(); });
+  Back();
+  UntilNoScreen();
+  EXPECT_EQ(User::data->money, coins + 100) << "paid, though not kept";
+  ASSERT_EQ(m_Told.size(), 2u);
+  EXPECT_EQ(m_Told[0].second, "Game");
+  EXPECT_EQ(m_Told[1].second, "Home");
+  EXPECT_EQ(m_Told[1].first, Scenes::Builds()) << "in this visit home";
+}
+
+// The wheel pays as it spins, and its screen waits for the reward screen with no control of its own: a failed save
+// must leave it that way out.
+TEST_F(SavingTest, TheWheelOnAFillingDiskStillLeadsOut) {
+  StartAtHome(80);
+  Wait(3);
+  // What greets a player of that level.
+  for (int greeting = 0; greeting < 5 && !TopScreen().empty(); ++greeting) {
+    Back();
+    Wait(1.5f);
+  }
+  Settle();
+  CountPopups();
+  SetDiskFull(true);
+  Tap("Spin");
+  UntilScreen("LuckyWheel");
+  Tap("FreeSpin");
+  // The spin is over, and its prize waits.
+  Wait(4);
+  if (TopScreen() == "Popup") Tap("Ok");
+  UntilScreen("RewardScreen");
+  Wait(1.5f);
+  Tap("Continue");
+  // The video spin that follows is offered, and the wheel can be closed.
+  UntilScreen("LuckyWheel");
+  EXPECT_TRUE(CanTap("VideoSpin"));
+  Back();
+  UntilNoScreen();
+  EXPECT_TRUE(CanTap("Spin"));
+  EXPECT_EQ(m_Told.size(), 1u);
 }
 
 TEST_F(SavingTest, ADiskFullBeforeTheStartIsToldOnceTheScreensCanShowIt) {

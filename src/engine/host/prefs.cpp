@@ -92,8 +92,7 @@ void Save() {
     if (std::exchange(store.failing, false)) Log::Info("Saving works again");
   } catch (const DatabaseError& error) {
     // A full disk fails every save: the first says it, and the rest would flood the log.
-    if (std::exchange(store.failing, true)) return;
-    Log::Error("Cannot save {}", error.what());
+    if (!std::exchange(store.failing, true)) Log::Error("Cannot save {}", error.what());
     onSaveFailed();
     return;
   }

@@ -17,10 +17,10 @@ std::filesystem::path SetAsideFile();
 /// Saves, and forgets everything.
 void Close();
 /// A failure (a full disk) is logged; the file stays as it was, and the changes are tried again at the next Save.
-/// Only the first of failures in a row is logged as an error and raises `onSaveFailed`.
+/// Only the first of failures in a row is logged as an error.
 void Save();
 
-/// Raised when a save fails after one that worked, or the first save fails.
+/// Raised by each save that fails.
 inline Signal<> onSaveFailed;
 /// Raised after each save that wrote changes, for tools that watch what a kill at that moment would leave.
 inline Signal<> onSaved;
