@@ -1,4 +1,10 @@
 // Who saves the record, and what the player is told when it cannot reach the disk.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <regex>
 
 #include "core/localizes.h"
@@ -10,6 +16,9 @@
 
 namespace velmora {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class SavingTest : public HomeTest {
  protected:
@@ -175,6 +184,107 @@ TEST_F(SavingTest, ThePopupSaysWhyInThePlayersLanguage) {
     Tap("Ok");
     UntilNoScreen();
   }
+}
+
+// As on a full disk, no file of this process can grow; the writes fail, and the signal that would end it is ignored.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_Before);
+    const rlimit none{0, m_Before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Before); }
+
+ private:
+  rlimit m_Before{};
+};
+
+// What reaches the standard error while `run` runs.
+std::string StandardErrorOf(const std::function<void()>& run) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  dup2(ends[1], STDERR_FILENO);
+  close(ends[1]);
+  run();
+  std::fflush(stderr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  std::string said;
+  char buffer[4096];
+  fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(count));
+  close(ends[0]);
+  return said;
+}
+
+class DiskMessageTest : public HomeTest {};
+
+// A disk that filled while the game was away: the start stops before anything is played, and says what to do.
+TEST_F(DiskMessageTest, AStartOnAFullDiskSaysWhatToDo) {
+  std::string message;
+  {
+    const FullDisk full;
+    try {
+      Prepare();
+    } catch (const std::exception& error) {
+      message = error.what();
+    }
+  }
+  EXPECT_THAT(message, HasSubstr("prefs.db"));
+  EXPECT_THAT(message, HasSubstr("Free some space on the disk, or check that"));
+  EXPECT_THAT(message, HasSubstr("start again"));
+}
+
+// The disk fills in play: the log's file is lost with the rest, and one sentence says so, not the library's own line.
+TEST_F(DiskMessageTest, ALogThatCannotBeWrittenIsToldOnceInASentence) {
+  ExpectError("Cannot save");
+  StartAtHome(5);
+  Settle();
+  const std::string said = StandardErrorOf([this] {
+    const FullDisk full;
+    Player player(*this);
+    ASSERT_TRUE(player.PlayLevel());
+    Log::Warning("one more line for the log");
+    Log::Flush();
+  });
+  EXPECT_THAT(said, Not(HasSubstr("LOG ERROR")));
+  EXPECT_THAT(said, HasSubstr("Cannot save the progress since the last save, which is not kept until a save works "
+                              "again: "));
+  EXPECT_THAT(said, HasSubstr("prefs.db: disk I/O error. Free some space on the disk, or check that"));
+  const std::string told = "the log cannot be written";
+  ASSERT_THAT(said, HasSubstr(told));
+  EXPECT_EQ(said.find(told), said.rfind(told)) << "once: " << said;
+}
+
+// The mapping of a file whose disk stops taking writes ends the process with a bus error: it says why first.
+TEST_F(DiskMessageTest, ABusErrorSaysWhatWasLostAndWhatToDo) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(ends[1], STDERR_FILENO);
+    Prepare();
+    raise(SIGBUS);
+    _exit(EXIT_SUCCESS);
+  }
+  close(ends[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(count));
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << "it still ends as it would have";
+  EXPECT_THAT(said, HasSubstr("could not be read or written as it played, and it had to stop. What it saved last is "
+                              "kept, but the progress since then is not. Free some space on the disk, or check that"));
 }
 
 // The rules write the record and save it; buttons, screens and their layouts only show it. The scene controllers that

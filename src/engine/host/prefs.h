@@ -10,7 +10,9 @@
 /// lives in memory only. A key that holds another kind of value reads as the fallback.
 namespace engine::Prefs {
 
-/// Throws std::runtime_error if the file cannot be opened. A damaged file is set aside, and the store starts empty.
+/// Throws std::runtime_error, saying what to do, if the file cannot be opened. A damaged file is set aside, and the
+/// store starts empty. From then on a bus error, which the file's mapping raises when the disk or the folder stops
+/// taking its writes, says so on the standard error before it ends the process.
 void Open(const std::filesystem::path& file);
 /// Where the last Open set a damaged file aside; empty when the file opened whole.
 std::filesystem::path SetAsideFile();
