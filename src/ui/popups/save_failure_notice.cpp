@@ -43,7 +43,11 @@ void SaveFailureNotice::Listen() {
   Prefs::onSaveFailed.Add(&App(), Tell);
   // Once a save has worked, the next failure is news again, in this scene too.
   Prefs::onSaved.Add(&App(), [] { TheNotice().toldInScene = 0; });
-  if (Prefs::IsFailing()) Tell();
+  // A new scene while the saves fail is told as it opens; so is a failure that began in the boot, whose own scene goes
+  // before the screens could show it.
+  Scenes::Loaded().Add(&App(), [] {
+    if (Prefs::IsFailing()) Tell();
+  });
 }
 
 }  // namespace velmora
