@@ -1,4 +1,12 @@
-// What the player is told when the record cannot reach the disk.
+// Who saves the record, and what the player is told when it cannot reach the disk.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <regex>
+
 #include "core/localizes.h"
 #include "engine/host/database.h"
 #include "engine/host/files.h"
@@ -8,6 +16,9 @@
 
 namespace velmora {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class SavingTest : public HomeTest {
  protected:
@@ -32,41 +43,115 @@ class SavingTest : public HomeTest {
     return int(std::ranges::count_if(
         Errors(), [](const std::string& line) { return line.find("Cannot save") != std::string::npos; }));
   }
-  // Counts the message popups opened from now on.
+  // Notes the scene of each message popup opened from now on.
   void CountPopups() {
     ScreenManager::OnScreenAdded().Add(&m_Listener, [this](const std::string& screen, const std::string&, bool) {
-      if (screen == "Popup") ++m_Popups;
+      if (screen == "Popup") m_Told.emplace_back(Scenes::Builds(), Scenes::Current());
     });
+  }
+  bool TellsOncePerScene() const {
+    std::set<int> scenes;
+    for (const auto& told : m_Told) {
+      if (!scenes.insert(told.first).second) return false;
+    }
+    return true;
   }
 
   std::optional<Database> m_Outside;
   Object m_Listener;
-  int m_Popups = 0;
+  // Each scene in which the player was told, and its name.
+  using Told = std::vector<std::pair<int, std::string>>;
+  Told m_Told;
 };
 
-TEST_F(SavingTest, AFailingSaveIsToldOnceAndTheGameGoesOn) {
+// A level saves at its win several times, and the scenes after it save too: the player hears of it once in each scene
+// while the saves fail, and the log says it once for the failures in a row.
+TEST_F(SavingTest, AFailingSaveIsToldOncePerSceneAndTheGameGoesOn) {
   StartAtHome(5);
   Settle();
   CountPopups();
   SetDiskFull(true);
   Player player(*this);
-  for (int level = 1; level <= 2; ++level) {
-    ASSERT_TRUE(player.PlayLevel());
-    EXPECT_EQ(m_Popups, 1) << "after level " << level;
-    EXPECT_EQ(ErrorsLogged(), 1) << "after level " << level;
-  }
+  for (int level = 1; level <= 2; ++level) ASSERT_TRUE(player.PlayLevel());
+  EXPECT_EQ(ErrorsLogged(), 1);
   EXPECT_EQ(User::data->level_to_show, 7);
   EXPECT_EQ(LevelOnDisk(), 5);
+  ASSERT_FALSE(m_Told.empty());
+  EXPECT_EQ(m_Told.front().second, "Game") << "the level's win is the first save to fail";
+  const auto toldInGame = std::ranges::count(m_Told, std::string("Game"), &Told::value_type::second);
+  EXPECT_EQ(toldInGame, 2) << "once in each of the two levels";
+  EXPECT_TRUE(TellsOncePerScene());
 
   // Once a save has worked, the next failure is told again.
   SetDiskFull(false);
   ASSERT_TRUE(player.PlayLevel());
   EXPECT_EQ(LevelOnDisk(), 8);
+  const std::size_t toldBefore = m_Told.size();
   SetDiskFull(true);
   ASSERT_TRUE(player.PlayLevel());
-  EXPECT_EQ(m_Popups, 2);
+  EXPECT_GT(m_Told.size(), toldBefore);
   EXPECT_EQ(ErrorsLogged(), 2);
   EXPECT_EQ(LevelOnDisk(), 8);
+  EXPECT_TRUE(TellsOncePerScene());
+}
+
+// The disk fills in a level, and the saves at home fail too, the claim of a reward among them: the player hears of it
+// in the level and again at home, once, and the reward's screen keeps its way out.
+TEST_F(SavingTest, AFailedSaveInALevelAndInAClaimIsToldOncePerScene) {
+  Reach({InGameEventType::DailyReward});
+  StartAtHome(12);
+  Settle();
+  CountPopups();
+  SetDiskFull(true);
+  Player player(*this);
+  ASSERT_TRUE(player.PlayLevel());
+  ASSERT_TRUE(player.ReachHome());
+  Settle();
+  const int coins = User::data->money;
+  Tap("DailyReward");
+  WaitUntil("the daily reward", [this] { return CanTap("TimedReward"); });
+  Tap("TimedReward");
+  Wait(2);
+  if (TopScreen() == "Popup") Tap("Ok");
+  WaitUntil("the daily reward again", [this] { return TopScreen() == "DailyReward" && ScreenManager::TakesInput(); });
+  Back();
+  UntilNoScreen();
+  EXPECT_EQ(User::data->money, coins + 100) << "paid, though not kept";
+  ASSERT_EQ(m_Told.size(), 2u);
+  EXPECT_EQ(m_Told[0].second, "Game");
+  EXPECT_EQ(m_Told[1].second, "Home");
+  EXPECT_EQ(m_Told[1].first, Scenes::Builds()) << "in this visit home";
+}
+
+// The wheel pays as it spins, and its screen waits for the reward screen with no control of its own: a failed save
+// must leave it that way out.
+TEST_F(SavingTest, TheWheelOnAFillingDiskStillLeadsOut) {
+  StartAtHome(80);
+  Wait(3);
+  // What greets a player of that level.
+  for (int greeting = 0; greeting < 5 && !TopScreen().empty(); ++greeting) {
+    Back();
+    Wait(1.5f);
+  }
+  Settle();
+  CountPopups();
+  SetDiskFull(true);
+  Tap("Spin");
+  UntilScreen("LuckyWheel");
+  Tap("FreeSpin");
+  // The spin is over, and its prize waits.
+  Wait(4);
+  if (TopScreen() == "Popup") Tap("Ok");
+  UntilScreen("RewardScreen");
+  Wait(1.5f);
+  Tap("Continue");
+  // The video spin that follows is offered, and the wheel can be closed.
+  UntilScreen("LuckyWheel");
+  EXPECT_TRUE(CanTap("VideoSpin"));
+  Back();
+  UntilNoScreen();
+  EXPECT_TRUE(CanTap("Spin"));
+  EXPECT_EQ(m_Told.size(), 1u);
 }
 
 TEST_F(SavingTest, ADiskFullBeforeTheStartIsToldOnceTheScreensCanShowIt) {
@@ -99,6 +184,130 @@ TEST_F(SavingTest, ThePopupSaysWhyInThePlayersLanguage) {
     Tap("Ok");
     UntilNoScreen();
   }
+}
+
+// As on a full disk, no file of this process can grow; the writes fail, and the signal that would end it is ignored.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_Before);
+    const rlimit none{0, m_Before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Before); }
+
+ private:
+  rlimit m_Before{};
+};
+
+// What reaches the standard error while `run` runs.
+std::string StandardErrorOf(const std::function<void()>& run) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  dup2(ends[1], STDERR_FILENO);
+  close(ends[1]);
+  run();
+  std::fflush(stderr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  std::string said;
+  char buffer[4096];
+  fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(count));
+  close(ends[0]);
+  return said;
+}
+
+class DiskMessageTest : public HomeTest {};
+
+// A disk that filled while the game was away: the start stops before anything is played, and says what to do.
+TEST_F(DiskMessageTest, AStartOnAFullDiskSaysWhatToDo) {
+  std::string message;
+  {
+    const FullDisk full;
+    try {
+      Prepare();
+    } catch (const std::exception& error) {
+      message = error.what();
+    }
+  }
+  EXPECT_THAT(message, HasSubstr("prefs.db"));
+  EXPECT_THAT(message, HasSubstr("Free some space on the disk, or check that"));
+  EXPECT_THAT(message, HasSubstr("start again"));
+}
+
+// The disk fills in play: the log's file is lost with the rest, and one sentence says so, not the library's own line.
+TEST_F(DiskMessageTest, ALogThatCannotBeWrittenIsToldOnceInASentence) {
+  ExpectError("Cannot save");
+  StartAtHome(5);
+  Settle();
+  const std::string said = StandardErrorOf([this] {
+    const FullDisk full;
+    Player player(*this);
+    ASSERT_TRUE(player.PlayLevel());
+    Log::Warning("one more line for the log");
+    Log::Flush();
+  });
+  EXPECT_THAT(said, Not(HasSubstr("LOG ERROR")));
+  EXPECT_THAT(said, HasSubstr("Cannot save the progress since the last save, which is not kept until a save works "
+                              "again: "));
+  EXPECT_THAT(said, HasSubstr("prefs.db: disk I/O error. Free some space on the disk, or check that"));
+  const std::string told = "the log cannot be written";
+  ASSERT_THAT(said, HasSubstr(told));
+  EXPECT_EQ(said.find(told), said.rfind(told)) << "once: " << said;
+}
+
+// The mapping of a file whose disk stops taking writes ends the process with a bus error: it says why first.
+TEST_F(DiskMessageTest, ABusErrorSaysWhatWasLostAndWhatToDo) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(ends[1], STDERR_FILENO);
+    Prepare();
+    raise(SIGBUS);
+    _exit(EXIT_SUCCESS);
+  }
+  close(ends[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(count));
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << "it still ends as it would have";
+  EXPECT_THAT(said, HasSubstr("could not be read or written as it played, and it had to stop. What it saved last is "
+                              "kept, but the progress since then is not. Free some space on the disk, or check that"));
+}
+
+// The rules write the record and save it; buttons, screens and their layouts only show it. The scene controllers that
+// are a level's own rules, the boot and the developers' tools save as rules do.
+TEST(Saving, NoButtonOrScreenSaves) {
+  const std::regex shows(R"re(_(button|controller|layout|screen)[a-z_]*\.(cpp|h)$)re");
+  const std::regex saves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\s*\()re");
+  const std::set<std::string> rules{"src/puzzle/controller/game_controller.cpp",
+                                    "src/puzzle/controller/game_controller_end.cpp",
+                                    "src/daily/challenge/stack_minigame_controller.cpp",
+                                    "src/levels/vl_level_controller.cpp", "src/app/boot/main_controller.cpp"};
+  const std::filesystem::path root = VELMORA_SOURCE_DIR;
+  int looked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+    const std::string path = std::filesystem::relative(entry.path(), root).string();
+    if (!std::regex_search(path, shows) || rules.contains(path) || path.starts_with("src/devtools/")) continue;
+    ++looked;
+    for (int number = 1; const std::string& line : Split(Files::Read(entry).value_or(""), '\n')) {
+      EXPECT_FALSE(std::regex_search(line, saves)) << path << ":" << number << ": " << line;
+      ++number;
+    }
+  }
+  EXPECT_GT(looked, 100) << "the files were not found";
 }
 
 }  // namespace

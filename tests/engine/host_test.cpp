@@ -55,22 +55,32 @@ TEST(Prefs, AFailedSaveWritesNothingAndIsMadeUpByTheNext) {
   EXPECT_EQ(outside.Execute("SELECT * FROM prefs").rows.size(), 2u);
 }
 
-TEST(Prefs, OnlyTheFirstOfFailedSavesInARowIsReported) {
+TEST(Prefs, EveryFailedSaveIsReportedAndOnlyTheFirstInARowLogged) {
   const ScratchFolder folder;
   Prefs::Open(folder / "prefs.db");
   Database outside(folder / "prefs.db");
   const Object listener;
   int reported = 0;
   Prefs::onSaveFailed.Add(&listener, [&] { ++reported; });
-  // Each step: whether the disk is full, then how many failures have been reported after the save.
-  const std::pair<bool, int> steps[] = {{true, 1}, {true, 1}, {true, 1}, {false, 1}, {true, 2}, {false, 2}};
-  for (int step = 0; const auto& [full, expected] : steps) {
+  // Listeners stay for the run.
+  const auto logged = std::make_shared<int>(0);
+  Log::AddListener([logged](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error && line.starts_with("Cannot save")) ++*logged;
+  });
+  // Each step: whether the disk is full, then the failures reported and logged after its save.
+  struct Step {
+    bool full;
+    int reported, logged;
+  };
+  const Step steps[] = {{true, 1, 1}, {true, 2, 1}, {true, 3, 1}, {false, 3, 1}, {true, 4, 2}, {false, 4, 2}};
+  for (int step = 0; const auto& [full, expectedReports, expectedLines] : steps) {
     outside.Execute(
         full ? "CREATE TRIGGER IF NOT EXISTS full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END"
              : "DROP TRIGGER IF EXISTS full");
     Prefs::SetInt("step", ++step);
     Prefs::Save();
-    EXPECT_EQ(reported, expected) << "after step " << step;
+    EXPECT_EQ(reported, expectedReports) << "after step " << step;
+    EXPECT_EQ(*logged, expectedLines) << "after step " << step;
   }
   EXPECT_EQ(outside.Execute("SELECT value FROM prefs WHERE key = 'step'").rows.at(0).at(0),
             Database::Value{int64_t{6}});

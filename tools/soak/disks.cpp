@@ -78,9 +78,11 @@ Tally RunFullDisks(const SoakOptions& options) {
     ++tally.runs;
     return reports.at(0);
   };
-  // Names the folder, or a file in it.
+  // Names the folder, or a file in it, and says what to do.
   const auto isClear = [&](const Json& message) {
-    return message.AsString().find(folder.Path().string()) != std::string::npos;
+    const std::string& text = message.AsString();
+    return text.find(folder.Path().string()) != std::string::npos &&
+           text.find("Free some space on the disk, or check that") != std::string::npos;
   };
   const auto check = [&](std::string_view what, const std::function<void()>& body) {
     try {

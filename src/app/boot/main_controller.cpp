@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "services/analytics/vl_analytics.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/popups/save_failure_notice.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -51,14 +52,6 @@ Routine CoTell(std::string title, std::string message) {
   PopupController::Open(title, message);
 }
 
-// Once for failures in a row: the game goes on, and only what is not saved yet is at risk. The boot saves before the
-// screens can show a popup; a failure that began then is told now.
-void TellWhenSavesFail() {
-  const auto tell = [] { App().StartTask(CoTell("TITLE_CANNOT_SAVE", "MESSAGE_CANNOT_SAVE")); };
-  Prefs::onSaveFailed.Add(&App(), tell);
-  if (Prefs::IsFailing()) tell();
-}
-
 // One message, the one that tells of the most that was lost.
 void TellOfADamagedRecord() {
   const bool lost = std::exchange(User::recordWasLost, false);
@@ -76,7 +69,6 @@ void TellOfADamagedRecord() {
 void UpdateEventData() {
   UpdateLuckyWheelAtStart();
   User::openGameTime = Clock::Now();
-  User::Save();
 }
 
 void GoHomeOrGameByLive() {
@@ -108,7 +100,7 @@ Routine MainController::CoStart() {
   Guarded("CacheBGM", CacheBGM);
   Guarded("LookUpCountry", LookUpCountry);
   Guarded("SetUpScreens", SetUpScreens);
-  Guarded("TellWhenSavesFail", TellWhenSavesFail);
+  Guarded("SaveFailureNotice", SaveFailureNotice::Listen);
   Guarded("TellOfADamagedRecord", TellOfADamagedRecord);
   Guarded("LeagueDataJsonToDb", LeagueDataJsonToDb);
   Guarded("UpdateLeagueData", UpdateLeagueData);

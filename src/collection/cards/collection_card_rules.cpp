@@ -1,6 +1,7 @@
 #include "collection/cards/collection_card_rules.h"
 
 #include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_reward.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "schedule/claim.h"
@@ -168,6 +169,13 @@ void PushCollectionCardMilestonesClaimedAnalytic(const std::string& milestoneNam
   VL_Analytics::LiveOpsMilestoneClaimed(user.collection_card_id, COLLECTION_CARD_NAME, kTotalMilestones,
                                         GetClaimedRewardAmount(), milestoneName, COLLECTION_CARD_CURRENCY,
                                         SecondsSinceJoin(Clock::Now()), ActionType::auto_);
+}
+
+void KeepCardsSeen() { User::Save(); }
+
+void OpenCheatPack() {
+  CollectionCardReward::ClaimReward(PackCardType::Purple);
+  User::Save();
 }
 
 }  // namespace velmora

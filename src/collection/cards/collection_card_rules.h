@@ -44,6 +44,10 @@ void SyncCollectionCardProgress();
 void AddCollectionCardProgress(const std::string& cardId, const std::string& setId);
 /// Clears the NEW marks of a set.
 void ClearNewCards(const CardSetData& set);
+/// The album has been looked through: the NEW marks that it cleared are kept. Saves.
+void KeepCardsSeen();
+/// Opens a purple pack and saves, for the developers' key on the album.
+void OpenCheatPack();
 
 /// Buys the star chest at `index`, from 1, for its price in stars: the stars and the chest's items, packs opened
 /// among them, land in one save, then the spend is reported. False, with nothing spent, when the stars fall short.

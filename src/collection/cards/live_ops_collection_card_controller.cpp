@@ -32,8 +32,7 @@ void LiveOpsCollectionCardController::OnEnable() { Setup(); }
 void LiveOpsCollectionCardController::OnUpdate() {
   // A cheat for testing the openings, which no phone has a key for.
   if (!Settings::Get().developerTools || !Input::KeyDown("space") || !InGameItem::CheckInCollectionCardTime()) return;
-  CollectionCardReward::ClaimReward(PackCardType::Purple);
-  User::Save();
+  OpenCheatPack();
   CollectionCardReward::AddScreenOpenPack(false);
   ReSetupProgress();
 }

@@ -264,7 +264,7 @@ void LiveOpsCollectionSetViewController::OnKeyBack() {
 
 void LiveOpsCollectionSetViewController::Close() {
   if (std::exchange(m_IsClosed, true)) return;
-  User::Save();
+  KeepCardsSeen();
   ScreenManager::Close(*this);
   if (onClosed) onClosed();
 }

@@ -29,9 +29,7 @@ void CoffeeCinemaController::Setup() {
   RepairCoffeeCinema(user);
   const bool isAllClosed = CheckAvailableOpenedCup(user, false);
   for (int i = 0; i < int(m_RewardItem.size()); ++i) m_RewardItem[i]->Setup(i, *this);
-  if (isAllClosed && !user.coffee_cinema_intro_first_appear) {
-    user.coffee_cinema_intro_first_appear = true;
-    User::Save();
+  if (isAllClosed && MarkCinemaIntroShown()) {
     StartRoutine(CoOpening());
     return;
   }
@@ -97,8 +95,7 @@ void CoffeeCinemaController::OnWatchAdsButtonTap() {
   // The opening is the player's even if the screen has closed by the time the video pays.
   AdsManager::ShowRewardAds(kPlacement, [screen = Handle(*this)](bool isRewarded) {
     if (!isRewarded) return;
-    ++User::data->coffee_cinema_open_quantity;
-    User::Save();
+    GrantCinemaOpening();
     if (screen) screen->SetupButtonUI();
   });
 }
@@ -171,18 +168,14 @@ Routine CoffeeCinemaController::CoOpening() {
   if (canWatch) {
     m_Shield->SetAlpha(0);
     co_await Tweens().Fade(*m_Shield, 1, 0.3f);
-    if (!std::exchange(User::data->coffee_cinema_tutorial_completed, true)) {
-      User::Save();
-      OnTutorialTap();
-    }
+    if (MarkCinemaTutorialShown()) OnTutorialTap();
   }
   SetupButtonUI();
   for (const auto& slot : m_RewardItem) slot->SetButtonEnabled(true);
 }
 
 void CoffeeCinemaController::OnRefreshButtonTap() {
-  RefreshDataCoffeeCinema(*User::data);
-  User::Save();
+  StartNewCinemaSet();
   StartTask(CoClosing());
 }
 

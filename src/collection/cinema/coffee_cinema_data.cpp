@@ -140,4 +140,26 @@ int DrawCoffeeCinemaReward(UserData& user, int cup) {
   return drawn;
 }
 
+void GrantCinemaOpening() {
+  ++User::data->coffee_cinema_open_quantity;
+  User::Save();
+}
+
+void StartNewCinemaSet() {
+  RefreshDataCoffeeCinema(*User::data);
+  User::Save();
+}
+
+bool MarkCinemaIntroShown() {
+  if (std::exchange(User::data->coffee_cinema_intro_first_appear, true)) return false;
+  User::Save();
+  return true;
+}
+
+bool MarkCinemaTutorialShown() {
+  if (std::exchange(User::data->coffee_cinema_tutorial_completed, true)) return false;
+  User::Save();
+  return true;
+}
+
 }  // namespace velmora

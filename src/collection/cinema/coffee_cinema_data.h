@@ -58,5 +58,13 @@ void Shuffle(std::vector<int>& list);
 void RepairCoffeeCinema(UserData& user);
 /// Draws the prize of a cup that is being opened and grants it; answers the prize's position. Saves.
 int DrawCoffeeCinemaReward(UserData& user, int cup);
+/// A video has paid one more opening. Saves.
+void GrantCinemaOpening();
+/// The player asks for a new cup set. Saves.
+void StartNewCinemaSet();
+/// The cinema's opening has been shown; true the first time only. Saves.
+bool MarkCinemaIntroShown();
+/// The cinema's tutorial has been shown; true the first time only. Saves.
+bool MarkCinemaTutorialShown();
 
 }  // namespace velmora

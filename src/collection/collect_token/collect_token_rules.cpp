@@ -159,4 +159,9 @@ bool IsTokenOfferDue(const LiveOpsTokenEventRewardData& theme) {
          user.live_ops_token < theme.MaxCondition();
 }
 
+void MarkTokensShown() {
+  User::data->live_ops_token_last_open_home = User::data->live_ops_token;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -38,5 +38,7 @@ void ClaimTokenMilestone(const LiveOpsTokenEventRewardData& theme, int index);
 bool IsTokenRunOver();
 /// The token offer may be shown: the last day, not bought, and tokens still wanted.
 bool IsTokenOfferDue(const LiveOpsTokenEventRewardData& theme);
+/// Home has shown the tokens collected so far. Saves.
+void MarkTokensShown();
 
 }  // namespace velmora

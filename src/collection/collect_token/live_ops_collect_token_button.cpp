@@ -21,8 +21,7 @@ void LiveOpsCollectTokenButton::OnEnable() { Init(); }
 void LiveOpsCollectTokenButton::OnDisable() {
   ProgressHomeButton::OnDisable();
   if (!m_Theme) return;
-  User::data->live_ops_token_last_open_home = User::data->live_ops_token;
-  User::Save();
+  MarkTokensShown();
 }
 
 void LiveOpsCollectTokenButton::Init() {
@@ -103,7 +102,6 @@ void LiveOpsCollectTokenButton::ReportFinish() {
 
 void LiveOpsCollectTokenButton::JoinRun(const EventData& /*run*/) {
   RefreshDataLiveOpsCollectToken(*User::data);
-  User::Save();
   if (node.IsActive()) Init();
 }
 

@@ -113,4 +113,9 @@ std::optional<LiveOpsReward> ClaimCollectionMilestones(const LiveOpsCollectionEv
   return reward;
 }
 
+void MarkCollectionProgressShown() {
+  User::data->live_ops_collection_last_open_home = User::data->live_ops_collection_event_progress;
+  User::Save();
+}
+
 }  // namespace velmora

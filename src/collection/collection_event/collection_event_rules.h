@@ -29,5 +29,7 @@ int LastReachedCollectionMilestone(const LiveOpsCollectionEventRewardData& theme
 /// Claims the milestones after the last one claimed up to `index`, as one reward: marks them, grants them and saves,
 /// then reports each; the last milestone completes the run. The reward, empty when there was nothing to claim.
 std::optional<LiveOpsReward> ClaimCollectionMilestones(const LiveOpsCollectionEventRewardData& theme, int index);
+/// Home has shown the progress collected so far. Saves.
+void MarkCollectionProgressShown();
 
 }  // namespace velmora

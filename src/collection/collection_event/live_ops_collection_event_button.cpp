@@ -20,8 +20,7 @@ void LiveOpsCollectionEventButton::OnEnable() { Init(); }
 void LiveOpsCollectionEventButton::OnDisable() {
   ProgressHomeButton::OnDisable();
   if (!m_LiveOpsCollectionEventRewardData) return;
-  User::data->live_ops_collection_last_open_home = User::data->live_ops_collection_event_progress;
-  User::Save();
+  MarkCollectionProgressShown();
 }
 
 void LiveOpsCollectionEventButton::Init() {
@@ -91,7 +90,6 @@ void LiveOpsCollectionEventButton::ReportFinish() {
 
 void LiveOpsCollectionEventButton::JoinRun(const EventData& /*run*/) {
   RefreshDataLiveOpsCollectionEvent(*User::data);
-  User::Save();
   if (node.IsActive()) Init();
 }
 

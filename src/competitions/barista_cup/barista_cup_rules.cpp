@@ -213,4 +213,16 @@ std::optional<int> FinishBaristaCup() {
   return place;
 }
 
+void LeaveBaristaCupScreen(bool isFinished, int place) {
+  UserData& record = *User::data;
+  if (!isFinished && record.barista_last_rank == 0 && place > 0) record.barista_last_rank = place;
+  if (isFinished) ResetBaristaCup();
+  User::Save();
+}
+
+void MarkBaristaProgressShown() {
+  User::data->barista_lastscoreInHome = User::data->barista_score;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -42,6 +42,11 @@ void AddBaristaScore(bool isHardLevel, int multi);
 void ListenBaristaCupToPlay();
 /// Clears the cup's state, without saving.
 void ResetBaristaCup();
+/// The cup's screen closes: a finished cup is reset, and a running one keeps the place that the screen showed if the
+/// record has none yet. Saves.
+void LeaveBaristaCupScreen(bool isFinished, int place);
+/// Home has shown the cups won so far. Saves.
+void MarkBaristaProgressShown();
 /// Lets the baristas play the time that has passed in their hours.
 void UpdateBaristaScore();
 /// The player's place from 1, or 0 outside a cup or without baristas.

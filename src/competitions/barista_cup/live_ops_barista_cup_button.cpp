@@ -122,7 +122,6 @@ void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
     record.baristaCup_started_event_time = run.StartedTime();
     record.baristaCup_join_time = Clock::Now();
   }
-  User::Save();
 }
 
 void LiveOpsBaristaCupButton::SetFinishState() {
@@ -191,8 +190,7 @@ bool LiveOpsBaristaCupButton::CheckIfRunProgress() const {
 
 void LiveOpsBaristaCupButton::GainProgress() {
   ProgressHomeButton::GainProgress();
-  User::data->barista_lastscoreInHome = User::data->barista_score;
-  User::Save();
+  MarkBaristaProgressShown();
 }
 
 }  // namespace velmora

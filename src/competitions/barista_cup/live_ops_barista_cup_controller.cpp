@@ -258,17 +258,12 @@ void LiveOpsBaristaCupController::OnClickTutorial() {
 
 void LiveOpsBaristaCupController::OnKeyBack() {
   if (m_IsFinished) {
-    ResetBaristaCup();
-    User::Save();
+    LeaveBaristaCupScreen(true, m_Place);
     HideEventButton(InGameEventType::BaristaCup);
   }
   ScreenManager::Close(*this);
 }
 
-void LiveOpsBaristaCupController::OnDestroy() {
-  if (!m_IsFinished && User::data->barista_last_rank == 0 && m_Place > 0) User::data->barista_last_rank = m_Place;
-  if (m_IsFinished) ResetBaristaCup();
-  User::Save();
-}
+void LiveOpsBaristaCupController::OnDestroy() { LeaveBaristaCupScreen(m_IsFinished, m_Place); }
 
 }  // namespace velmora

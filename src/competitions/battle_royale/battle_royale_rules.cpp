@@ -162,4 +162,21 @@ int BattleWaitingTime() {
   return (User::data->last_battle_time.AddSeconds(Data().timeToNextBattle) - Clock::Now()).WholeSeconds();
 }
 
+void MarkBattleProgressShown(int score) {
+  if (!User::data->in_battle_royale) return;
+  User::data->battle_lastProgress = score;
+  User::Save();
+}
+
+void ForgetShownBattleFailure() {
+  User::data->battle_failed = false;
+  User::Save();
+}
+
+bool MarkBattleTutorialShown() {
+  if (std::exchange(User::data->battle_first_showTutorial, true)) return false;
+  User::Save();
+  return true;
+}
+
 }  // namespace velmora

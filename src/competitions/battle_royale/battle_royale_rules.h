@@ -53,4 +53,11 @@ std::optional<BattleOutcome> EndBattle();
 /// Seconds until the next battle may begin.
 int BattleWaitingTime();
 
+/// The battle's screen has shown the player on stone `score`. Saves.
+void MarkBattleProgressShown(int score);
+/// The battle's screen has closed on a failed battle, which it showed. Saves.
+void ForgetShownBattleFailure();
+/// The battle's tutorial has been shown; true the first time only. Saves.
+bool MarkBattleTutorialShown();
+
 }  // namespace velmora

@@ -117,7 +117,6 @@ void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData& run) {
     record.battle_ended_event_time = run.EndedTime();
     record.battle_started_event_time = run.StartedTime();
   }
-  User::Save();
 }
 
 void LiveOpsBattleRoyaleButton::OnHomeEntered() {

@@ -137,10 +137,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
     // A battle whose last step was shown but not ended, when the screen was left in between, ends as won.
     if (!isFailed && record.in_battle_royale && m_Score == stones - 1) EndBattle();
   }
-  if (record.in_battle_royale) {
-    record.battle_lastProgress = m_Score;
-    User::Save();
-  }
+  MarkBattleProgressShown(m_Score);
 
   co_await NextFrame();
   if (m_Score <= 0) {
@@ -261,9 +258,6 @@ void LiveOpsBattleRoyaleController::OnClickTutorial() {
       });
 }
 
-void LiveOpsBattleRoyaleController::OnDestroy() {
-  User::data->battle_failed = false;
-  User::Save();
-}
+void LiveOpsBattleRoyaleController::OnDestroy() { ForgetShownBattleFailure(); }
 
 }  // namespace velmora

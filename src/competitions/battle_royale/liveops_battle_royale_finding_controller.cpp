@@ -1,6 +1,7 @@
 #include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
 
 #include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "competitions/battle_royale/live_ops_battle_royale_button.h"
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 #include "competitions/battle_royale/live_ops_battle_royale_user.h"
@@ -78,9 +79,7 @@ void LiveopsBattleRoyaleFindingController::ContinueButtonTap() {
   ScreenManager::Add<LiveOpsBattleRoyaleController>(
       {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .destroyTopScreen = true},
       [](LiveOpsBattleRoyaleController& stones) {
-        if (std::exchange(User::data->battle_first_showTutorial, true)) return;
-        User::Save();
-        stones.OnClickTutorial();
+        if (MarkBattleTutorialShown()) stones.OnClickTutorial();
       });
 }
 

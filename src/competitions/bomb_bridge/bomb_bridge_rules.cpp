@@ -168,4 +168,9 @@ int BombCooldown() {
   return std::min(EventManager::instance->GetRemainTime(BombBridge), untilNext);
 }
 
+void MarkBombScoreShown() {
+  User::data->last_bombScore_inHome = User::data->bomb_score;
+  User::Save();
+}
+
 }  // namespace velmora

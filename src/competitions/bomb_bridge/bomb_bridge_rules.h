@@ -41,5 +41,7 @@ std::vector<BombMove> ApplyBombMoves();
 bool SettleDuel();
 /// Seconds until the next duel may begin; 0 or less when it may.
 int BombCooldown();
+/// Home has shown the duel's score so far. Saves.
+void MarkBombScoreShown();
 
 }  // namespace velmora

@@ -126,7 +126,6 @@ void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
       record.bomb_ended_event_time = run.EndedTime();
       record.bomb_started_event_time = run.StartedTime();
     }
-    User::Save();
   }
 }
 
@@ -162,8 +161,7 @@ bool LiveOpsBombBridgeButton::CheckIfRunProgress() const {
 
 void LiveOpsBombBridgeButton::GainProgress() {
   ProgressHomeButton::GainProgress();
-  User::data->last_bombScore_inHome = User::data->bomb_score;
-  User::Save();
+  MarkBombScoreShown();
 }
 
 }  // namespace velmora

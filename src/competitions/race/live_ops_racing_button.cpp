@@ -125,7 +125,6 @@ void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
       record.race_started_event_time = run.StartedTime();
     }
   }
-  User::Save();
 }
 
 void LiveOpsRacingButton::OnTick() {
@@ -212,8 +211,7 @@ bool LiveOpsRacingButton::CheckIfRunProgress() const {
 
 void LiveOpsRacingButton::GainProgress() {
   ProgressHomeButton::GainProgress();
-  User::data->racing_lastProgress = User::data->level_to_show;
-  User::Save();
+  MarkRaceProgressShown();
 }
 
 }  // namespace velmora

@@ -89,11 +89,7 @@ void LiveOpsRacingController::OnStart() {
     if (index == 0) track.SetUpBG(kPlayerTab);
     track.Move(row, false);
   }
-  if (!User::data->racing_first_show_tutorial) {
-    User::data->racing_first_show_tutorial = true;
-    User::Save();
-    OnClickTutorial();
-  }
+  if (MarkRaceTutorialShown()) OnClickTutorial();
 }
 
 void LiveOpsRacingController::OnDestroy() {

@@ -205,4 +205,15 @@ RaceStanding OpenRace(bool isFinish) {
   return standing;
 }
 
+void MarkRaceProgressShown() {
+  User::data->racing_lastProgress = User::data->level_to_show;
+  User::Save();
+}
+
+bool MarkRaceTutorialShown() {
+  if (std::exchange(User::data->racing_first_show_tutorial, true)) return false;
+  User::Save();
+  return true;
+}
+
 }  // namespace velmora

@@ -25,6 +25,10 @@ void EndRacing();
 void TrySendRaceAnalytic();
 /// Lets the race hear play: each won level.
 void ListenRaceToPlay();
+/// Home has shown the levels won so far in the race. Saves.
+void MarkRaceProgressShown();
+/// The race's tutorial has been shown; true the first time only. Saves.
+bool MarkRaceTutorialShown();
 
 /// The four riders of a new race.
 std::vector<LiveOpsRacingUserData> CreateRiders();

@@ -9,6 +9,7 @@
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_controller.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
+#include "daily/challenge/daily_challenge_rules.h"
 #include "daily/challenge/day_item.h"
 #include "daily/challenge/dc_progress_bar.h"
 #include "daily/challenge/dc_tutorial_controller.h"
@@ -208,18 +209,13 @@ void DailyChallengeController::UpdateChallengeTicketText(bool isTurnOnNotEnough)
 }
 
 void DailyChallengeController::InitProgressBar() {
-  if (User::data->last_progress_bar == -1) {
-    User::data->last_progress_bar = User::data->challenge_medal;
-    User::Save();
-  }
-  m_DCProgressBar->InitProgressBar(m_CollectConditionList, User::data->last_progress_bar);
+  m_DCProgressBar->InitProgressBar(m_CollectConditionList, MedalsShown());
 }
 
 void DailyChallengeController::UpdateProgressBar() {
   if (User::data->last_progress_bar >= User::data->challenge_medal) return;
-  User::data->last_progress_bar = User::data->challenge_medal;
+  MarkMedalsShown();
   m_DCProgressBar->UpdateProgressBar(User::data->challenge_medal);
-  User::Save();
 }
 
 void DailyChallengeController::CheckAnyRewardCanClaim() { m_RewardNotifyCount->SetCount(ClaimableMilestones()); }

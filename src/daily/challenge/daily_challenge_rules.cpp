@@ -204,4 +204,14 @@ std::string_view EnglishMonthName(int month) { return kMonthNames.at(std::clamp(
 
 std::string MonthTitle(DateTime date) { return fmt::format("{} {}", EnglishMonthName(date.Month()), date.Year()); }
 
+void MarkMedalsShown() {
+  User::data->last_progress_bar = User::data->challenge_medal;
+  User::Save();
+}
+
+int MedalsShown() {
+  if (User::data->last_progress_bar == -1) MarkMedalsShown();
+  return User::data->last_progress_bar;
+}
+
 }  // namespace velmora

@@ -49,6 +49,11 @@ int ClaimableMilestones();
 /// nothing paid, when the medals fall short of the reward or the milestone was claimed.
 bool ClaimPassMilestone(int index, const LiveOpsReward& reward);
 
+/// The calendar's bar has shown the medals won so far, and starts there the next time. Saves.
+void MarkMedalsShown();
+/// The bar's start, set to the medals won at the first opening. Saves then.
+int MedalsShown();
+
 /// "March", in every language.
 std::string_view EnglishMonthName(int month);
 /// "March 2025".

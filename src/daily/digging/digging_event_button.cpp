@@ -73,8 +73,7 @@ bool DiggingEventButton::CheckIfRunProgress() const {
 
 void DiggingEventButton::GainProgress() {
   ProgressHomeButton::GainProgress();
-  User::data->PickaxeLastInHome = User::data->PickaxeQuantity;
-  User::Save();
+  MarkPickaxesShown();
 }
 
 void DiggingEventButton::OnDiggingEventButtonTap() {

@@ -142,8 +142,8 @@ void DiggingEventController::InitEvent() {
   // The displays are laid out as the camera sees them.
   m_Camera->node.SetPosition(Anchor(record.CurrentDiggingData->StageIndex).Position() + kCameraOffset);
   m_CurrentStage = CreateStage(isNewStage && !record.IsDiggingEventFinished, 0);
-  // Saved only now that the stage has its layout, so that a kill never leaves an empty stage that counts as done.
-  User::Save();
+  // Kept only now that the stage has its layout.
+  KeepDiggingStage();
   InitReward();
   if (record.IsDiggingEventFinished) {
     ShowFinale(false);
@@ -247,11 +247,10 @@ Routine DiggingEventController::CoNextStage() {
   const Handle<DiggingStage> finished = m_CurrentStage;
   const int finishedIndex = User::data->CurrentDiggingData->StageIndex;
   const int next = finishedIndex + 1;
-  User::data->CurrentDiggingData->StageIndex = next;
-  User::data->CanNotiByEnoughPickaxe = true;
+  MoveToNextDiggingStage(finishedIndex);
   m_NextStage = CreateStage(true, kNextStageX);
   if (m_NextStage->Display()) m_NextStage->Display()->TurnOffShadow();
-  User::Save();
+  KeepDiggingStage();
   co_await CoWaitForClip(finished ? finished->Display() : nullptr);
   if (!ShowsCurrentRun()) co_return;
 
@@ -280,9 +279,8 @@ Routine DiggingEventController::CoNextStage() {
 
 Routine DiggingEventController::CoFinishEvent() {
   PushMilestoneAnalytic();
-  User::data->IsDiggingEventFinished = true;
+  FinishDiggingRun();
   const int last = User::data->CurrentDiggingData->StageIndex;
-  User::Save();
   BuildFinale();
   const Handle<DiggingStage> stage = m_CurrentStage;
   co_await CoWaitForClip(stage ? stage->Display() : nullptr);

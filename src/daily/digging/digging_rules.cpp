@@ -173,4 +173,21 @@ void PushDiggingEventFinishedAnalytic() {
                               DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
 }
 
+void KeepDiggingStage() { User::Save(); }
+
+void MoveToNextDiggingStage(int finished) {
+  User::data->CurrentDiggingData->StageIndex = finished + 1;
+  User::data->CanNotiByEnoughPickaxe = true;
+}
+
+void FinishDiggingRun() {
+  User::data->IsDiggingEventFinished = true;
+  User::Save();
+}
+
+void MarkPickaxesShown() {
+  User::data->PickaxeLastInHome = User::data->PickaxeQuantity;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -43,4 +43,15 @@ void PushDiggingEventFinishedAnalytic();
 /// Whole seconds from the run's first appearance to now, or to the window's end if that came first.
 int DiggingEventSeconds();
 
+/// The run's screen has laid the current stage's blocks out on the record. Saves, so that a kill never leaves an empty
+/// stage, which would count as done.
+void KeepDiggingStage();
+/// Moves the run on to the stage after `finished`, whose blocks are to be laid out next. Does not save:
+/// KeepDiggingStage does, once they are.
+void MoveToNextDiggingStage(int finished);
+/// The last stage is done, and with it the run. Saves.
+void FinishDiggingRun();
+/// Home has shown the pickaxes gained so far. Saves.
+void MarkPickaxesShown();
+
 }  // namespace velmora

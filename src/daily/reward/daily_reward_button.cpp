@@ -25,11 +25,8 @@ void DailyRewardButton::Redraw() {
 
 void DailyRewardButton::OnHomeEntered() {
   UserData& user = *User::data;
-  if (!node.IsActiveSelf() || user.level_to_show != Const::LEVEL_UNLOCK_DAILY_REWARD || user.daily_reward_first_appear)
-    return;
-  user.daily_reward_first_appear = true;
-  User::Save();
-  Offer(true);
+  if (!node.IsActiveSelf() || user.level_to_show != Const::LEVEL_UNLOCK_DAILY_REWARD) return;
+  if (MarkDailyRewardGreeted()) Offer(true);
 }
 
 void DailyRewardButton::Offer(bool byItself) {

@@ -68,4 +68,10 @@ void CollectVideoReward(const DailyRVRewardItem& reward, const NodeRef& origin) 
   Grant(reward, origin);
 }
 
+bool MarkDailyRewardGreeted() {
+  if (std::exchange(User::data->daily_reward_first_appear, true)) return false;
+  User::Save();
+  return true;
+}
+
 }  // namespace velmora

@@ -34,5 +34,7 @@ int BadgeCount(int timeRemain);
 void CollectTimedReward(const DailyRVRewardItem& reward, const NodeRef& origin);
 /// Pays the next video gift, counted in the same save, then flies it from `origin`.
 void CollectVideoReward(const DailyRVRewardItem& reward, const NodeRef& origin);
+/// The daily reward has greeted the player on reaching it; true the first time only. Saves.
+bool MarkDailyRewardGreeted();
 
 }  // namespace velmora

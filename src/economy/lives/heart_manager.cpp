@@ -38,6 +38,13 @@ void HeartManager::AddHeart(int heart, const std::string& source) {
   if (!User::data->heart_unlimited) AddHeart(heart, User::data->heart_remain_time, source);
 }
 
+void HeartManager::BuyHearts(int heart, int coins, const std::string& place) {
+  // Taken first, so that the lives' save holds the payment too.
+  User::data->CoinTransaction(-coins, "Refill Life", place);
+  if (User::data->heart_unlimited) return User::Save();
+  AddHeart(heart, "Refill Button Click");
+}
+
 void HeartManager::AddHeart(int heart, int remainTime, const std::string& source) {
   UserData& record = *User::data;
   const int before = record.heart;

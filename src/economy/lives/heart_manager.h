@@ -27,6 +27,8 @@ class HeartManager : public Singleton<HeartManager> {
   static void AddHeart(const std::string& source) { AddHeart(1, source); }
   static void AddHeart(int heart, const std::string& source);
   static void LoseHeart(const std::string& source);
+  /// Buys `heart` lives for `coins`, from the screen `place`: the coins and the lives land in one save.
+  static void BuyHearts(int heart, int coins, const std::string& place);
 
   /// Starts unlimited lives, or extends them, and saves.
   static void SetUnlimited(int seconds);

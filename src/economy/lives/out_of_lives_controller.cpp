@@ -100,9 +100,7 @@ void OutOfLivesController::OnClickRefillLifeButton() {
   if (m_IsClosing || MissingLives() == 0) return;
   if (User::data->money < m_RefillCoinAmount) return StoreLocation::ShowStore("OutOfLives");
   m_IsClosing = true;
-  HeartManager::AddHeart(MissingLives(), "Refill Button Click");
-  User::data->CoinTransaction(-m_RefillCoinAmount, "Refill Life", "OutOfLives");
-  User::Save();
+  HeartManager::BuyHearts(MissingLives(), m_RefillCoinAmount, "OutOfLives");
   StartTask(CoShowRefill());
 }
 

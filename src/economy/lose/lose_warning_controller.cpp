@@ -112,10 +112,7 @@ void LoseWarningController::Revive(int coin) {
 void LoseWarningController::CloseButton() {
   if (m_IsAnswered || m_Warnings->isShowWarning()) return;
   m_IsAnswered = true;
-  if (const Handle<Level> level = GameController::instance->CurrentLevel(); level && RemoteManager::RetryResetColor()) {
-    User::data->level_colors = level->GetRandomColors();
-    User::Save();
-  }
+  GameController::instance->DealNewColorsForRetry();
   m_Data.onCancel(true);
   ScreenManager::Close(*this);
 }

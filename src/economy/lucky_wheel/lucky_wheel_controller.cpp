@@ -19,8 +19,10 @@ namespace {
 
 constexpr char kButtonScale[] = "ButtonScale";
 
-// After the reward screen, whatever has become of the wheel's screen.
+// After the reward screen, whatever has become of the wheel's screen. The reward screen replaces the screen on top,
+// which was the wheel's; one that is left all the same has spun, and would take no tap, so it goes.
 void AfterReward() {
+  if (const auto left = Scenes::Find<LuckyWheelController>(Inactive::Include)) ScreenManager::Destroy(left);
   if (const auto button = Scenes::Find<SpinButton>(Inactive::Include)) button->SwitchWheel();
   if (User::data->spinRV_remain <= 0 || !Scenes::Find<MainPanel>(Inactive::Include)) return;
   LuckyWheelController::Open({.showAnimation = "FadeShow",
@@ -62,10 +64,7 @@ void LuckyWheelController::OnStart() {
   RefreshRemainTime();
 }
 
-void LuckyWheelController::OnDisable() {
-  StampLuckyWheelClosing();
-  User::Save();
-}
+void LuckyWheelController::OnDisable() { StampLuckyWheelClosing(); }
 
 void LuckyWheelController::SetUpSpinButton(kit::PushButton& button, bool interactable) {
   button.SetAvailable(interactable);
@@ -132,6 +131,11 @@ void LuckyWheelController::OnSpinStart(const WheelPiece& piece) {
 Routine LuckyWheelController::CoSpinEnd(WheelPiece piece) {
   PlayFacts::Report(WheelSpun{});
   co_await CoCelebrateSpin(m_SpinEffect, m_SpinDoneEffect);
+  // The reward screen takes the top screen's place: a popup over the wheel (a save that failed) is read first.
+  co_await Until([this] {
+    const auto screens = ScreenManager::Screens();
+    return ScreenManager::TakesInput() && !screens.empty() && screens.back().Get() == this;
+  });
   RewardManagerV2::instance->ClaimMultiReward({"", {InGameItem{piece.type, piece.amount}}},
                                               {.onClaimComplete = AfterReward,
                                                .useAnim = true,

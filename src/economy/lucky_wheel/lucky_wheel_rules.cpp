@@ -18,10 +18,16 @@ void ResetLuckyWheel() {
   user.superwheel_purchase = false;
 }
 
+void BeginNewWheelDay() {
+  ResetLuckyWheel();
+  User::Save();
+}
+
 void UpdateLuckyWheelAtStart() {
   UserData& user = *User::data;
   if (user.last_spin_time.Date() != Clock::Today()) ResetLuckyWheel();
   if (user.wheelDataId >= LuckyWheels().LuckyWheelCount() || user.wheelDataId < 0) user.wheelDataId = 0;
+  User::Save();
 }
 
 void CatchUpSpinCooldown() {
@@ -38,6 +44,7 @@ void CatchUpSpinCooldown() {
 void StampLuckyWheelClosing() {
   if (User::data->last_spin_time.Date() != Clock::Today()) ResetLuckyWheel();
   User::data->last_spin_time = Clock::Now();
+  User::Save();
 }
 
 void SetUpData(int dataId) { User::data->wheelDataId = dataId < LuckyWheels().LuckyWheelCount() ? dataId : 0; }

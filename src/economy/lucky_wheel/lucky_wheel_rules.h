@@ -16,11 +16,13 @@ LuckyWheelData& LuckyWheels();
 
 /// A new day's spins. Does not save.
 void ResetLuckyWheel();
-/// At start-up: a new day's spins on a new calendar day, and the first lucky wheel after the last.
+/// Midnight has come while the game runs: a new day's spins, saved.
+void BeginNewWheelDay();
+/// At start-up: a new day's spins on a new calendar day, and the first lucky wheel after the last. Saves.
 void UpdateLuckyWheelAtStart();
 /// The seconds since the wheel screen last closed come off the cooldown; a clock set back takes nothing off.
 void CatchUpSpinCooldown();
-/// When the wheel screen closes. A day that has begun since the last reset gets its spins first.
+/// When the wheel screen closes. A day that has begun since the last reset gets its spins first. Saves.
 void StampLuckyWheelClosing();
 /// Moves on to the next lucky wheel, after the last one to the first. Does not save: the spin's prize does.
 void SetUpData(int dataId);

@@ -34,9 +34,7 @@ void MiniLivesStoreController::OnClickRefillLifeButton() {
   if (user.heart_unlimited) return;
   if (user.money < m_RefillCoinAmount) return OfferCoins();
   if (MissingLives() == 0) return;
-  HeartManager::AddHeart(MissingLives(), "Refill Button Click");
-  user.CoinTransaction(-m_RefillCoinAmount, "Refill Life", std::string(NAME));
-  User::Save();
+  HeartManager::BuyHearts(MissingLives(), m_RefillCoinAmount, std::string(NAME));
   Tweens().After(kFlightDelay, [this] { FlyHeartAndClose(); });
 }
 

@@ -10,6 +10,7 @@
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/reward.h"
 #include "economy/win/win_league.h"
+#include "economy/win/win_rules.h"
 #include "home/widgets/coin_status.h"
 #include "platform/billing.h"
 #include "services/ads/ads_manager.h"
@@ -167,25 +168,10 @@ void GameWinController::OnRewardedAdsResult(bool earned) {
 
   // The level has paid each reward once.
   const int shown = m_Factor * xReward;
-  const int extra = shown - m_Factor;
-  const std::string source = fmt::format("RVx{} in GameWin", xReward);
-  const int coinsEarned = SaturatingMultiply(m_Data.num_coin, extra);
-  User::data->CoinTransaction(coinsEarned, source, "level_reward");
-  PlayFacts::Report(CoinsEarned{coinsEarned});
+  PayWinVideo(m_Data, xReward, shown - m_Factor);
   coinReward->Setup(SaturatingMultiply(m_Data.num_coin, shown));
-  PlayFacts::Report(WinVideoWatched{.isHardLevel = m_Data.isHardLevel, .times = xReward});
-  if (m_Data.num_token > 0) {
-    const int tokensEarned = SaturatingMultiply(m_Data.num_token, extra);
-    TokenTransaction(tokensEarned, source, "level_reward");
-    PlayFacts::Report(BuildTokensEarned{tokensEarned});
-    tokenReward->Setup(SaturatingMultiply(m_Data.num_token, shown));
-  }
-  if (m_Data.num_trophy > 0) {
-    User::data->league_score = SaturatingAdd(User::data->league_score, SaturatingMultiply(m_Data.num_trophy, extra));
-    trophyReward->Setup(SaturatingMultiply(m_Data.num_trophy, shown));
-    if (const auto& placeAnew = WinLeague::Get().placeAnew) placeAnew();
-  }
-  User::Save();
+  if (m_Data.num_token > 0) tokenReward->Setup(SaturatingMultiply(m_Data.num_token, shown));
+  if (m_Data.num_trophy > 0) trophyReward->Setup(SaturatingMultiply(m_Data.num_trophy, shown));
   if (const auto& recentre = WinLeague::Get().recentre) recentre(*m_League);
 }
 

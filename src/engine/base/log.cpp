@@ -4,6 +4,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -20,11 +21,21 @@ struct State {
     logger.sinks().front()->set_level(spdlog::level::warn);
     logger.set_pattern("%l: %v");
     logger.flush_on(spdlog::level::warn);
+    // The library's own words for a file that cannot be written are a raw line on the standard error, at every
+    // write. One sentence says it instead, once: the game goes on, and only the log is lost.
+    logger.set_error_handler([this](const std::string& problem) {
+      if (std::exchange(toldOfLostFile, true)) return;
+      LastWords(program_invocation_short_name,
+                fmt::format("the log cannot be written ({}), and the game goes on without it. Free some space on the "
+                            "disk, or check that the log's folder can be written.",
+                            problem));
+    });
   }
 
   spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_sink_st>()};
   std::vector<std::function<void(LogLevel, std::string_view)>> listeners;
   bool reporting = false;
+  bool toldOfLostFile = false;
 };
 
 spdlog::level::level_enum ToLibraryLevel(LogLevel level) {

@@ -247,7 +247,14 @@ void Database::Check(int status) {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;
   const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
   m_Damaged = m_Damaged || damaged;
-  throw DatabaseError(m_File + ": " + sqlite3_errmsg(m_Connection.get()), damaged);
+  std::string message = m_File + ": " + sqlite3_errmsg(m_Connection.get());
+  // The disk or the folder refuses the file: the player can do something about that.
+  const int kind = status & 0xff;
+  if (kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_READONLY || kind == SQLITE_CANTOPEN) {
+    message += fmt::format(". Free some space on the disk, or check that {} can be written",
+                           std::filesystem::path(m_File).parent_path().string());
+  }
+  throw DatabaseError(message, damaged);
 }
 
 }  // namespace engine

@@ -78,7 +78,12 @@ void LockDataFolder() {
   const Path folder = DataFolder();
   CreateFolder(folder);
   lock.emplace(folder / "lock", O_RDWR | O_CREAT);
-  if (!lock->IsOpen()) Fail("write to the data folder", folder, errno);
+  if (!lock->IsOpen()) {
+    throw std::runtime_error(
+        fmt::format("Cannot write to the data folder {0}: {1}. Free some space on the disk, or "
+                    "check that {0} can be written, then start again.",
+                    folder.string(), std::strerror(errno)));
+  }
   if (flock(lock->Id(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw std::runtime_error(fmt::format("Another copy is already running on the data folder {}", folder.string()));
   }

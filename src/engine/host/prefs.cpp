@@ -1,5 +1,10 @@
 #include "engine/host/prefs.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +30,34 @@ struct Store {
 };
 
 Store& TheStore() { return Immortal<Store>(); }
+
+// SQLite maps its shared memory file: when that file can no longer be written or grown under it, a touch of the
+// mapping raises SIGBUS, which would end the game without a word. The words are made beforehand, as a signal handler
+// may not build them.
+std::string& BusErrorWords() {
+  static std::string words;
+  return words;
+}
+
+void SayBusError(int signal) {
+  const std::string& words = BusErrorWords();
+  // Best effort: a standard error that cannot be written changes nothing.
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, words.data(), words.size());
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void SayOnBusError(const std::filesystem::path& file) {
+  BusErrorWords() = fmt::format(
+      "{0}: the game's files in {1} could not be read or written as it played, and it had to stop. What it saved "
+      "last is kept, but the progress since then is not. Free some space on the disk, or check that {1} can be "
+      "written, then start it again.\n",
+      program_invocation_short_name, file.parent_path().string());
+  struct sigaction action{};
+  action.sa_handler = SayBusError;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGBUS, &action, nullptr);
+}
 
 void Load(const std::filesystem::path& file) {
   Database database(file);
@@ -58,14 +91,21 @@ void Set(std::string_view key, Database::Value value) {
 void Open(const std::filesystem::path& file) {
   Close();
   try {
-    Load(file);
+    try {
+      Load(file);
+    } catch (const DatabaseError& error) {
+      if (!error.isDamaged) throw;
+      const Files::Path aside = Database::SetAside(file);
+      Log::Error("{}; it is kept as {}", error.what(), aside.string());
+      Load(file);
+      TheStore().setAside = aside;
+    }
   } catch (const DatabaseError& error) {
-    if (!error.isDamaged) throw;
-    const Files::Path aside = Database::SetAside(file);
-    Log::Error("{}; it is kept as {}", error.what(), aside.string());
-    Load(file);
-    TheStore().setAside = aside;
+    // A full disk, or a folder that may not be written: nothing could be kept, so nothing is played.
+    throw std::runtime_error(fmt::format(
+        "The game's progress cannot be kept: {}. Then start again; what the file holds is kept.", error.what()));
   }
+  SayOnBusError(file);
 }
 
 std::filesystem::path SetAsideFile() { return TheStore().setAside; }
@@ -92,8 +132,10 @@ void Save() {
     if (std::exchange(store.failing, false)) Log::Info("Saving works again");
   } catch (const DatabaseError& error) {
     // A full disk fails every save: the first says it, and the rest would flood the log.
-    if (std::exchange(store.failing, true)) return;
-    Log::Error("Cannot save {}", error.what());
+    if (!std::exchange(store.failing, true)) {
+      Log::Error("Cannot save the progress since the last save, which is not kept until a save works again: {}.",
+                 error.what());
+    }
     onSaveFailed();
     return;
   }

@@ -10,17 +10,19 @@
 /// lives in memory only. A key that holds another kind of value reads as the fallback.
 namespace engine::Prefs {
 
-/// Throws std::runtime_error if the file cannot be opened. A damaged file is set aside, and the store starts empty.
+/// Throws std::runtime_error, saying what to do, if the file cannot be opened. A damaged file is set aside, and the
+/// store starts empty. From then on a bus error, which the file's mapping raises when the disk or the folder stops
+/// taking its writes, says so on the standard error before it ends the process.
 void Open(const std::filesystem::path& file);
 /// Where the last Open set a damaged file aside; empty when the file opened whole.
 std::filesystem::path SetAsideFile();
 /// Saves, and forgets everything.
 void Close();
 /// A failure (a full disk) is logged; the file stays as it was, and the changes are tried again at the next Save.
-/// Only the first of failures in a row is logged as an error and raises `onSaveFailed`.
+/// Only the first of failures in a row is logged as an error.
 void Save();
 
-/// Raised when a save fails after one that worked, or the first save fails.
+/// Raised by each save that fails.
 inline Signal<> onSaveFailed;
 /// Raised after each save that wrote changes, for tools that watch what a kill at that moment would leave.
 inline Signal<> onSaved;

@@ -8,6 +8,12 @@
 namespace velmora {
 
 void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unlockLevel) {
+  Step(button, kind, unlockLevel);
+  // Whatever the step has joined, greeted or finished is kept at once: the hooks never save.
+  User::Save();
+}
+
+void EventLifeCycle::Step(HomeButton& button, InGameEventType kind, int unlockLevel) {
   const EventManager& events = *EventManager::instance;
   if (!IsOpen(kind, unlockLevel)) return Close(button);
   ReportFinish();

@@ -30,6 +30,7 @@ class EventLifeCycle {
 
   ~EventLifeCycle() = default;
 
+  /// Takes the event one step along its life, and saves what the step changed.
   void Advance(HomeButton& button, InGameEventType kind, int unlockLevel);
 
   /// Whether the event is there for the player at all. By default it is once unlocked, while the schedule lets it run
@@ -69,6 +70,8 @@ class EventLifeCycle {
   static bool IsUnlocked(InGameEventType kind, int unlockLevel);
 
  private:
+  void Step(HomeButton& button, InGameEventType kind, int unlockLevel);
+
   /// Kept from joining the run until its introduction, which may have to wait for ended events.
   bool m_IsFirstEver = false;
 };

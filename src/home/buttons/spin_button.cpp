@@ -95,8 +95,7 @@ Routine SpinButton::RefreshSpinProgress() {
 }
 
 void SpinButton::OnNewDay() {
-  ResetLuckyWheel();
-  User::Save();
+  BeginNewWheelDay();
   if (!IsAvailable()) return;
   node.SetActive(true);
   RefreshButton();

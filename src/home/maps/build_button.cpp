@@ -5,6 +5,7 @@
 #include "core/ui_utils.h"
 #include "core/user.h"
 #include "home/maps/build_panel.h"
+#include "home/maps/build_rules.h"
 #include "home/maps/build_tutorial.h"
 #include "home/maps/currency_model.h"
 #include "home/maps/map.h"
@@ -49,7 +50,7 @@ void BuildButton::OnPointerUp() {
   m_Hold.Stop();
   m_Release = StartRoutine(CoRelease());
   HideParticle();
-  User::Save();
+  KeepBricksLaid();
 }
 
 Routine BuildButton::CoHold() {

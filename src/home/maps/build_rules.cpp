@@ -54,4 +54,6 @@ void ClampMapData() {
   User::data->current_map_item_progress = position.progress;
 }
 
+void KeepBricksLaid() { User::Save(); }
+
 }  // namespace velmora

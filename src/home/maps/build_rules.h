@@ -1,6 +1,6 @@
 #pragma once
 
-// The player's position in the maps: a map, a part of it, and the bricks laid on that part. None of these saves.
+// The player's position in the maps: a map, a part of it, and the bricks laid on that part. Only KeepBricksLaid saves.
 
 namespace velmora {
 
@@ -11,5 +11,7 @@ void IncreaseMapProgressDataByOne(int tokenAmount);
 /// Moves on from a finished part, by one part at most, and brings a position that the maps do not have back into them.
 /// The final position is the last part of the last buildable map, with all its bricks.
 void ClampMapData();
+/// A hold of the build button has ended: the bricks that it laid, and the tokens that they took, are kept. Saves.
+void KeepBricksLaid();
 
 }  // namespace velmora

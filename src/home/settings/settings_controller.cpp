@@ -140,14 +140,7 @@ void SettingsController::QuitLevel() {
 }
 
 void SettingsController::OnQuitGame() {
-  UserData& record = *User::data;
-  ++User::lossCount;
-  record.is_lose_first_try = true;
-  record.SetAchieveWinStreakCount(0);
-  ++record.lose_count;
-  PlayFacts::Report(LevelLost{.isQuit = true});
-  // With unlimited lives no life is taken, and nothing else would save the loss.
-  User::Save();
+  GameController::CountQuitAsLoss();
   VL_Analytics::NexaMissionFail();
 }
 

@@ -14,9 +14,7 @@ namespace velmora {
 void WeeklyQuestController::Open() {
   ScreenManager::Add<WeeklyQuestController>({}, [](WeeklyQuestController& screen) {
     // A game left running over the week's end, or past midnight, shows the new week and counts the day.
-    WeeklyQuestManager::instance->RefreshWeeklyQuest();
-    User::data->weekly_notify = false;
-    User::Save();
+    WeeklyQuestManager::instance->OpenWeek();
     screen.Setup();
   });
 }

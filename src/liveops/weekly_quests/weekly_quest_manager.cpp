@@ -51,6 +51,12 @@ void WeeklyQuestManager::RefreshWeeklyQuest() {
   CheckLogin();
 }
 
+void WeeklyQuestManager::OpenWeek() {
+  RefreshWeeklyQuest();
+  User::data->weekly_notify = false;
+  User::Save();
+}
+
 void WeeklyQuestManager::CreateNewWeeklyQuest() {
   UserData& user = *User::data;
   const int week = QuestWeek();

@@ -32,6 +32,8 @@ class WeeklyQuestManager : public Singleton<WeeklyQuestManager> {
 
   /// A new draw when the quest week has changed, then the day's login.
   void RefreshWeeklyQuest();
+  /// The quests' screen opens: the week and the day are brought up to date, and the notice is seen. Saves.
+  void OpenWeek();
   void IncreaseProgress(const std::string& action, const std::optional<std::string>& condition, int amount);
   void ResetProgress(const std::string& resetCondition);
   /// Of the week's quests that are done, and of all of them.

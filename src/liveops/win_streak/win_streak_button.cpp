@@ -74,8 +74,7 @@ void LiveOpsWinStreakButton::OnEnable() {
 
 void LiveOpsWinStreakButton::OnDisable() {
   ProgressHomeButton::OnDisable();
-  User::data->last_open_home_win_streak_count = User::data->win_streak;
-  User::Save();
+  MarkWinStreakShownAtHome();
 }
 
 void LiveOpsWinStreakButton::Init() {

@@ -205,12 +205,7 @@ void LiveOpsWinStreakController::OnEnable() {
   for (const auto& floor : m_FloorList) floor->UpdateStateUI();
 }
 
-void LiveOpsWinStreakController::OnDisable() {
-  UserData& user = *User::data;
-  user.last_open_popup_win_streak_count = user.win_streak;
-  user.win_streak_last_lives = user.win_streak_current_lives;
-  User::Save();
-}
+void LiveOpsWinStreakController::OnDisable() { MarkWinStreakShownOnScreen(); }
 
 void LiveOpsWinStreakController::OnKeyBack() {
   User::data->last_open_home_win_streak_count = User::data->win_streak;

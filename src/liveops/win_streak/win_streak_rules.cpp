@@ -165,4 +165,16 @@ int WinStreakAtRisk() {
   return std::max(0, user.win_streak - LastReachedFloorCondition());
 }
 
+void MarkWinStreakShownAtHome() {
+  User::data->last_open_home_win_streak_count = User::data->win_streak;
+  User::Save();
+}
+
+void MarkWinStreakShownOnScreen() {
+  UserData& user = *User::data;
+  user.last_open_popup_win_streak_count = user.win_streak;
+  user.win_streak_last_lives = user.win_streak_current_lives;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -30,5 +30,9 @@ bool ClaimWinStreakReward(const LiveOpsWinStreakEventData& table, int index);
 int WinStreakAtRisk();
 /// The streak of the last floor reached in the active tower, 0 for none.
 int LastReachedFloorCondition();
+/// Home has shown the streak as it stands. Saves.
+void MarkWinStreakShownAtHome();
+/// The tower's screen has shown the streak and the drones as they stand. Saves.
+void MarkWinStreakShownOnScreen();
 
 }  // namespace velmora

@@ -121,6 +121,11 @@ class GameController : public Component {
   virtual void Lose(bool isIncreaseLossCount);
   /// `coinRevive` is 0 after an advert.
   void Revive(int coinRevive, FailureType failureType);
+  /// The player has refused to play on: a retry is dealt new colours, if the remote switch asks for it. Saves.
+  void DealNewColorsForRetry();
+  /// The player has given the level up from its settings: counted as a loss, and saved, for with unlimited lives no
+  /// life is taken that would save it.
+  static void CountQuitAsLoss();
   void ShowBoosterRecommendation();
   static void GoHome();
   /// The settings' way home from this level; the daily challenge's leads back to its calendar.

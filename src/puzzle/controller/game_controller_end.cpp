@@ -186,6 +186,22 @@ void GameController::Lose(bool isIncreaseLossCount) {
   EasingMechanism::OnGameFailed();
 }
 
+void GameController::DealNewColorsForRetry() {
+  if (!m_CurrentLevel || !RemoteManager::RetryResetColor()) return;
+  User::data->level_colors = m_CurrentLevel->GetRandomColors();
+  User::Save();
+}
+
+void GameController::CountQuitAsLoss() {
+  UserData& record = *User::data;
+  ++User::lossCount;
+  record.is_lose_first_try = true;
+  record.SetAchieveWinStreakCount(0);
+  ++record.lose_count;
+  PlayFacts::Report(LevelLost{.isQuit = true});
+  User::Save();
+}
+
 void GameController::Revive(int coinRevive, FailureType failureType) {
   if (m_ExpressDeliveryPopup && m_ExpressDeliveryPopup->IsVisible()) m_ExpressDeliveryPopup->ClearEDPackAndEDCup();
   StartRoutine(CoRevive(coinRevive, failureType));
