@@ -98,4 +98,9 @@ bool Tools::IsLevelExist(std::string_view levelName) {
   return IsLevelName(levelName) && Files::Exists(ShippedFile(levelName));
 }
 
+bool Tools::CanServeLevel(std::string_view levelName) {
+  return IsLevelExist(levelName) || (IsLevelName(levelName) && (Files::Exists(FileIn(Files::DataFolder(), levelName)) ||
+                                                                !Settings::Get().levelServerUrl.empty()));
+}
+
 }  // namespace velmora

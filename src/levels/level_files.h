@@ -24,6 +24,8 @@ namespace Tools {
 bool IsLevelName(std::string_view name);
 /// Whether a level of that name is shipped.
 bool IsLevelExist(std::string_view levelName);
+/// Whether a level of that name can be played: it is shipped or downloaded, or a level server may have it.
+bool CanServeLevel(std::string_view levelName);
 }  // namespace Tools
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 class UserData;
 
 /// Decides which live events run now, from the calendar, the weekly rules, the unlock levels and the remote schedule.
@@ -44,6 +46,8 @@ class EventManager : public Singleton<EventManager> {
   /// RemoveEventFromFinishedList has left the list empty, so the home screen can bring its event buttons back.
   Signal<> onFinishedListEmptied;
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Applies the remote schedule "setup_events". Throws JsonError, and changes nothing, for a bad text.
   void UpdateFromJson(std::string_view json);
   /// What UpdateFromJson does with each record: the weekly rule and the unlock level. The list it keeps is unchanged.

@@ -1,5 +1,6 @@
 // What the remote schedule "setup_events" does to the events.
 
+#include "config/registry/checked_table.h"
 #include "config/registry/live_events.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
@@ -31,6 +32,11 @@ void UpdateUnlockedLevelFromJson(InGameEventType kind, int level, const UserData
 bool EventManager::CheckActiveEvent(InGameEventType kind) const {
   const auto record = std::ranges::find(m_EventRvList, std::optional(kind), &EventRV::Kind);
   return record == m_EventRvList.end() || record->isActive.value_or(true) || IsBeyondSwitchingOff(kind, *User::data);
+}
+
+TableDeclaration EventManager::Declaration() {
+  return {EventRV::DeclaredFields(),
+          [](std::string_view text) { (void)ParseJson<std::optional<std::vector<EventRV>>>(text); }};
 }
 
 void EventManager::UpdateFromJson(std::string_view json) {

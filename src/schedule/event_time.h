@@ -9,6 +9,8 @@
 namespace velmora {
 
 /// One record of the remote schedule "setup_events".
+inline constexpr int kDaysInAYear = 366;
+
 struct EventRV {
   std::string eventType;
   std::optional<bool> isActive;
@@ -23,6 +25,8 @@ struct EventRV {
   std::optional<InGameEventType> Kind() const;
 
   STORED_FIELDS(eventType, isActive, startedDay, durationDays, hasInterval, intervalDays, unlockedLevel)
+  FIELD_LIMITS({"durationDays", Limits::UpTo(kDaysInAYear)}, {"intervalDays", Limits::UpTo(kDaysInAYear)},
+               {"unlockedLevel", Limits::Count()})
 };
 
 /// When a weekly event runs.

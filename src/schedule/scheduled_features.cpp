@@ -18,7 +18,7 @@ void RegisterScheduledFeatures() {
   };
   LiveEvents::RegisterTable({TableRank::kSchedule + 1, "setup_events",
                              [](const std::string& text) { FeedTable("setup_events", *EventManager::instance, text); },
-                             RemoteManager::GetSetupEvents});
+                             RemoteManager::GetSetupEvents, EventManager::Declaration()});
   LiveEvents::Register(
       {.kind = ThematicOffer,
        .analyticsName = THEMATIC_OFFER_NAME,

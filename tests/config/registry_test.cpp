@@ -24,7 +24,7 @@ TEST_F(RegistryTest, RemoteFilesReplaceTheTables) {
   ReplaceTable("economy", "booster_data", R"([{"name":"Sort","levelUnlock":7,"price":11}])");
   ReplaceTable("economy", "pack_card_data", R"([{"name":"redPack","value":0},{"name":"bluePack","value":3}])");
   ReplaceTable("levelFunnel", "levelFunnel",
-               R"({"levels":["{\"b\":{\"name\":\"L1\"},\"a\":{\"name\":\"H5\"}}"],"hard_levels":["\"L2\",H5"]})");
+               R"({"levels":["{\"b\":{\"name\":\"L1\"},\"a\":{\"name\":\"H15\"}}"],"hard_levels":["\"L2\",H15"]})");
   SetRemote("start_level_sort", "9");
   SetRemote("start_level_undo", "8");
   SetRemote("level_seed", R"({"L1":[42]})");
@@ -43,9 +43,9 @@ TEST_F(RegistryTest, RemoteFilesReplaceTheTables) {
   EXPECT_EQ(RemoteManager::GetBoosterStartLevel(BoosterType::Undo), 8);
   EXPECT_EQ(RemoteManager::GetPackCardValue(InGameItemType::redPack), 2000);
   EXPECT_EQ(RemoteManager::GetPackCardValue(InGameItemType::bluePack), 3);
-  EXPECT_THAT(registry.m_Levels, ElementsAre("L1", "H5"));
+  EXPECT_THAT(registry.m_Levels, ElementsAre("L1", "H15"));
   EXPECT_TRUE(registry.CheckLevelHard("L2"));
-  EXPECT_TRUE(registry.CheckLevelHard("E5"));
+  EXPECT_TRUE(registry.CheckLevelHard("E15"));
   EXPECT_FALSE(registry.CheckLevelHard("E2"));
 }
 
@@ -109,7 +109,8 @@ TEST_F(RegistryTest, ARewardTableWithACountBelowZeroIsRefusedInOneLineThatNamesI
     const std::string quoted = "\"" + name + "\"";
     EXPECT_EQ(std::ranges::count_if(*heard,
                                     [&](const std::string& line) {
-                                      return line.find(quoted) != line.npos && line.find("below 0") != line.npos;
+                                      return line.find(quoted) != line.npos &&
+                                             line.find("below its least, 0") != line.npos;
                                     }),
               1)
         << name;
@@ -170,39 +171,98 @@ TEST_F(RegistryTest, AProviderNamesTheEntryToItsNodeAndReportsOneThatTakesNone) 
   Node::Create("").Add<DatabaseEntryProvider>("lonely");
 }
 
+// A small table for the tests: rows of goals, each at most 100, that must rise.
+struct Goal {
+  int goal = 0;
+
+  STORED_FIELDS(goal)
+  FIELD_LIMITS({"goal", Limits::UpTo(100)})
+};
+
 struct Milestones {
   std::vector<int> goals{1, 2};
 
-  void UpdateFromJson(const std::string& text) { goals = ParseJson<std::vector<int>>(text); }
+  static TableDeclaration Declaration() { return DeclareRows<Goal>(); }
+  void UpdateFromJson(const std::string& text) {
+    goals.clear();
+    for (const Goal& row : ParseJson<std::vector<Goal>>(text)) goals.push_back(row.goal);
+  }
   void Check() const {
     if (!std::ranges::is_sorted(goals)) throw std::runtime_error("the goals must rise");
   }
 };
 
+std::string Goals(std::initializer_list<int> goals) {
+  Json rows = Json::Array();
+  for (const int goal : goals) rows.Push(Json::Object({{"goal", Json(goal)}}));
+  return rows.Dump();
+}
+
 // A feature that keeps its data type to itself registers its table from its own folder, and the refresh fills the
 // registry's object of that type.
 TEST_F(RegistryTest, AFeaturesOwnTableFillsItsOwnDataObjectInTheRefresh) {
   EventTable table = CheckedTable<Milestones>(TableRank::kProfile + 90, "tip_jar_rewards");
-  table.text = [] { return "[3,5,9]"s; };
+  table.text = [] { return Goals({3, 5, 9}); };
   LiveEvents::RegisterTable(std::move(table));
   StartAtLevel(2);
   EXPECT_THAT(SOManager::instance->Data<Milestones>().goals, ElementsAre(3, 5, 9));
 }
 
 TEST(FeedChecked, ATableThatFailsToReadOrBreaksALimitLeavesThePreviousOneWhole) {
+  auto heard = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([heard](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) heard->emplace_back(line);
+  });
   Milestones milestones;
-  EXPECT_TRUE(FeedChecked("milestones", milestones, "[3,5,9]"));
+  EXPECT_TRUE(FeedChecked("milestones", milestones, Goals({3, 5, 9})));
   EXPECT_THAT(milestones.goals, ElementsAre(3, 5, 9));
-  for (const std::string bad : {"[4,\"x\"]", "[8,2]", "{"}) {
+  for (const std::string& bad :
+       {R"([{"goal": 4}, {"goal": "x"}])"s, Goals({8, 2}), Goals({4, 101}), Goals({-1}), Goals({2147483647}), "{"s}) {
     EXPECT_FALSE(FeedChecked("milestones", milestones, bad)) << bad;
     EXPECT_THAT(milestones.goals, ElementsAre(3, 5, 9)) << bad;
   }
+  // One line names the table, the row and the field that broke its range.
+  EXPECT_THAT(*heard, Contains(AllOf(HasSubstr("\"milestones\""), HasSubstr("[1].goal: 101 is above its most, 100"))));
   // Told once while it stays so; told again after a table was taken.
-  EXPECT_FALSE(FeedChecked("milestones", milestones, "[8,2]"));
+  EXPECT_FALSE(FeedChecked("milestones", milestones, Goals({8, 2})));
   EXPECT_FALSE(detail::IsNewFailure("milestones", "the goals must rise"));
-  EXPECT_TRUE(FeedChecked("milestones", milestones, "[1]"));
+  EXPECT_TRUE(FeedChecked("milestones", milestones, Goals({1})));
   EXPECT_TRUE(detail::IsNewFailure("milestones", "the goals must rise"));
   EXPECT_FALSE(FeedChecked("milestones", milestones, ""));
+}
+
+// A table whose rows say nothing of what they must be cannot be fed: the compiler refuses it. A row that adds a number
+// to a declared base without declaring it is refused as it is read, and a table put together by hand without a
+// declaration is refused at the start.
+struct Undeclared {
+  int goal = 0;
+
+  void UpdateFromJson(const std::string&) {}
+  STORED_FIELDS(goal)
+};
+struct GoalWithATime : Goal {
+  int seconds = 0;
+
+  STORED_FIELDS_AFTER(Goal, seconds)
+};
+template <class T>
+constexpr bool kCanBeFed = requires(T table) {
+  CheckedTable<T>(0, "table");
+  FeedChecked("table", table, "");
+};
+static_assert(kCanBeFed<Milestones>);
+static_assert(!kCanBeFed<Undeclared>);
+
+TEST_F(RegistryTest, ARowOrTableWithoutADeclarationIsRefused) {
+  EXPECT_THAT([] { ParseJson<std::vector<GoalWithATime>>(R"([{"goal": 1, "seconds": 5}])"); },
+              ThrowsMessage<JsonShapeError>(HasSubstr("[0].seconds: a number with no declared range")));
+  Prepare();
+  ExpectError("the table \"by_hand\" has no declaration of its rows, and is never read");
+  auto read = std::make_shared<bool>(false);
+  LiveEvents::RegisterTable(
+      {TableRank::kProfile + 91, "by_hand", [read](const std::string&) { *read = true; }, [] { return Goals({1}); }});
+  StartAtLevel(2);
+  EXPECT_FALSE(*read);
 }
 
 TEST(DataSet, ACellThatDoesNotConvertIsTheDefault) {

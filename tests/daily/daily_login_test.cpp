@@ -140,7 +140,7 @@ TEST_F(DailyLoginTest, MissedDatesSkipNoDayAndTheBackKeyClaimsNothing) {
 TEST_F(DailyLoginTest, ARemoteDayThatWouldTakeCoinsLeavesTheShippedWeekToPay) {
   auto refusals = std::make_shared<int>(0);
   Log::AddListener([refusals](LogLevel, std::string_view line) {
-    *refusals += line.find("\"daily_login_rewards\"") != line.npos && line.find("below 0") != line.npos;
+    *refusals += line.find("\"daily_login_rewards\"") != line.npos && line.find("below its least, 0") != line.npos;
   });
   DeliverFirstDay(R"({"weekId": 0, "day": 1, "name": "Week0Day1", "coins": -150})");
   StartAtLogin([](UserData& record) { record.CoinTransaction(500); });

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "config/registry/checked_table.h"
 #include "core/localizes.h"
 #include "core/rect_transform_extensions.h"
 #include "home/home_test.h"
@@ -119,7 +120,6 @@ TEST_F(ProfileCatalogue, ARemoteTableAppliesWholeOrNotAtAll) {
   const size_t avatars = shipped.m_Avatars.size();
   ExpectError(fmt::format("needs {} rows", avatars));
   ExpectError(R"("HUG" is not a known type)");
-  ExpectError("negative requirement");
   struct Case {
     std::string name;
     Json table;
@@ -136,7 +136,7 @@ TEST_F(ProfileCatalogue, ARemoteTableAppliesWholeOrNotAtAll) {
   };
   for (const Case& with : cases) {
     ProfileCustomizeListData catalogue;
-    catalogue.UpdateFromJson(with.table.Dump());
+    FeedTable("profile_customize_items", catalogue, with.table.Dump());
     const ProfileCustomizeData& first = catalogue.m_Avatars.front();
     const bool changed = first.m_Id == 100;
     EXPECT_EQ(changed, with.applies && with.name != "unknown kind") << with.name;

@@ -41,7 +41,8 @@ TEST_F(LoadingTest, ALevelThatCannotBeReadLoadsTheBoardOfTheNumberShown) {
 }
 
 TEST_F(LoadingTest, ALevelThatCannotBeHadLeadsHomeAndCostsNothing) {
-  ListLevels("L1,MISSING,NOISE,BROKEN,../JsonLevelData/L1");
+  // A funnel that names a level with no file at all is refused whole; these files are there, and cannot be used.
+  ListLevels("L1,NOISE,BROKEN");
   Files::Write(Files::DataFolder() / "NOISE.jld", "0123456789");
   Files::Write(Files::DataFolder() / "BROKEN.jld", LevelCipher::Close(R"({"layers":[]})", Settings::Get().levelKey));
   ExpectError("BROKEN.jld is not a valid level");

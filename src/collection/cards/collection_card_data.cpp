@@ -1,4 +1,5 @@
 #include "collection/cards/collection_card_data.h"
+#include "config/registry/checked_table.h"
 
 #include <map>
 #include <set>
@@ -27,6 +28,10 @@ struct RemoteCollectionCardReward : RemoteEconomyData {
   std::optional<int> collectCondition;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, rewardId, checkPoint, profileRewardType, profileRewardId, collectCondition)
+  // A row of no group keeps -1.
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"rewardId", Limits::Between(-1, Limits::AnyInt().most)},
+                     {"checkPoint", Limits::Count()}, {"profileRewardId", Limits::Count()},
+                     {"collectCondition", Limits::Count()})
 };
 
 // The shipped album, as its file holds it.
@@ -196,6 +201,8 @@ CollectionCardData::CollectionCardData() {
 }
 
 CollectionCardData& CollectionCardData::Get() { return *SOManager::instance->m_CollectionCardData; }
+
+TableDeclaration CollectionCardData::Declaration() { return DeclareRows<RemoteCollectionCardReward>(); }
 
 void CollectionCardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteCollectionCardReward>>(json);

@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The sources of its rewards.
 inline constexpr char COLLECTION_CARD_GRAND_REWARD_SOURCE[] = "CollectionCard Grand Reward";
 inline constexpr char COLLECTION_CARD_STAR_CHEST_REWARD_SOURCE[] = "CollectionCard StarChest Reward";
@@ -94,6 +96,8 @@ class CollectionCardData {
   /// The registry's.
   static CollectionCardData& Get();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Rows of the table, grouped by their reward id. A group that breaks its limits is logged and the list that it
   /// would replace is kept. Throws only for a text that is not a list of rows.
   void UpdateFromJson(std::string_view json);

@@ -1,4 +1,5 @@
 #include "collection/cinema/coffee_cinema_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -22,6 +23,8 @@ struct CinemaRow : RemoteCoffeeCinemaReward {
     RemoteEconomyData::VisitFields(others);
     ::engine::detail::VisitListed(visit, "id, milestonesID", id, milestonesID);
   }
+
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"id", Limits::Count()}, {"milestonesID", Limits::Count()})
 };
 
 struct Shipped {
@@ -50,6 +53,8 @@ CoffeeCinemaData::CoffeeCinemaData() {
 }
 
 CoffeeCinemaData& CoffeeCinemaData::Get() { return *SOManager::instance->m_CoffeeCinemaData; }
+
+TableDeclaration CoffeeCinemaData::Declaration() { return DeclareRows<CinemaRow>(); }
 
 void CoffeeCinemaData::UpdateFromJson(std::string_view json) { Apply(json, false); }
 

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The event's name in analytics and as a reward source.
 inline constexpr char COFFEE_CINEMA_NAME[] = "Coffee Cinema";
 
@@ -31,6 +33,8 @@ class CoffeeCinemaData {
   CoffeeCinemaData();
   static CoffeeCinemaData& Get();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Each group writes its rows over the prizes from the first, in place. Throws when a group has more rows than
   /// there are prizes, or a row has no item.
   void UpdateFromJson(std::string_view json);

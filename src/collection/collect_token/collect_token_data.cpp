@@ -1,4 +1,5 @@
 #include "collection/collect_token/collect_token_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
@@ -68,6 +69,8 @@ LiveOpsTokenEventData::LiveOpsTokenEventData() {
 }
 
 LiveOpsTokenEventData& LiveOpsTokenEventData::Get() { return *SOManager::instance->m_LiveOpsTokenEventData; }
+
+TableDeclaration LiveOpsTokenEventData::Declaration() { return DeclareRows<RemoteLiveOpsTokenReward>(); }
 
 void LiveOpsTokenEventData::UpdateFromJson(std::string_view json) { Apply(json, false); }
 

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The source of its rewards.
 inline constexpr char COLLECT_TOKEN_REWARD_SOURCE[] = "CollectToken Reward";
 
@@ -82,6 +84,8 @@ struct RemoteLiveOpsTokenReward : RemoteEconomyData {
   LiveOpsReward ToLiveOpsTokenReward() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, eventId, collectCondition, checkPoint)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"eventId", Limits::Count()}, {"collectCondition", Limits::Count()},
+                     {"checkPoint", Limits::Count()})
 };
 
 /// Every theme of the event, from data/collect_token_themes.json, with the milestones of
@@ -91,6 +95,8 @@ class LiveOpsTokenEventData {
   LiveOpsTokenEventData();
   static LiveOpsTokenEventData& Get();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Writes the table's groups over the milestones in place: a ver1 theme takes the first group, a ver2 one the second.
   /// Throws, naming the theme, when a group does not fit.
   void UpdateFromJson(std::string_view json);

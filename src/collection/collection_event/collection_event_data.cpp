@@ -1,4 +1,5 @@
 #include "collection/collection_event/collection_event_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
@@ -40,6 +41,8 @@ LiveOpsCollectionEventData::LiveOpsCollectionEventData() {
 LiveOpsCollectionEventData& LiveOpsCollectionEventData::Get() {
   return *SOManager::instance->m_LiveOpsCollectionEventData;
 }
+
+TableDeclaration LiveOpsCollectionEventData::Declaration() { return DeclareRows<RemoteLiveOpsCollectionEventReward>(); }
 
 void LiveOpsCollectionEventData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsCollectionEventReward>>(json);

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The event's name in analytics and as a reward source.
 inline constexpr char COLLECTION_EVENT_NAME[] = "Collection Event";
 
@@ -58,6 +60,7 @@ struct RemoteLiveOpsCollectionEventReward : RemoteEconomyData {
   LiveOpsReward ToLiveOpsCollectionEventReward() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, eventId, collectCondition)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"eventId", Limits::Count()}, {"collectCondition", Limits::Count()})
 };
 
 /// Every theme, from data/collection_event_themes.json, which holds one milestone list for each ItemCollectCondition.
@@ -67,6 +70,8 @@ class LiveOpsCollectionEventData {
   LiveOpsCollectionEventData();
   static LiveOpsCollectionEventData& Get();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Writes the first group over every theme's milestones in place. Throws when it has more rows than a theme.
   void UpdateFromJson(std::string_view json);
   /// Throws when a theme's milestones do not rise, or it counts the express colour.

@@ -1,4 +1,5 @@
 #include "competitions/barista_cup/barista_cup_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -10,6 +11,9 @@ namespace {
 
 // A bot's window ends by midnight: it ends at 15:00 at the earliest.
 constexpr int kLongestDay = 15;
+constexpr int kMostBaristasInAGroup = 200;
+constexpr int kMostStartCups = 100;
+constexpr int kSecondsPerDay = 24 * 3600;
 
 struct RemoteBaristaCupReward : RemoteEconomyData {
   int baristaCupId = 0;
@@ -19,6 +23,13 @@ struct RemoteBaristaCupReward : RemoteEconomyData {
 
   STORED_FIELDS_AFTER(RemoteEconomyData, baristaCupId, requirementType, botGroupId, botGroupCount, botId, groupId,
                       cdTimeMin, cdTimeMax, winRate, startCupMin, startCupMax, TimeActivePerDay)
+  // A group's count makes that many baristas; a pause of 0 would never end the attempts.
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"baristaCupId", Limits::Count()}, {"botGroupId", Limits::Count()},
+                     {"botGroupCount", Limits::UpTo(kMostBaristasInAGroup)}, {"botId", Limits::Count()},
+                     {"groupId", Limits::Count()}, {"cdTimeMin", Limits::Between(1, kSecondsPerDay)},
+                     {"cdTimeMax", Limits::Between(1, kSecondsPerDay)}, {"winRate", Limits::UpTo(100)},
+                     {"startCupMin", Limits::UpTo(kMostStartCups)}, {"startCupMax", Limits::UpTo(kMostStartCups)},
+                     {"TimeActivePerDay", Limits::UpTo(kLongestDay)})
 };
 
 constexpr std::string_view kPrizeRows[] = {"TOP_1", "TOP_2", "TOP_3", "TOP_4-10"};
@@ -36,6 +47,8 @@ LiveOpsBaristaCupData::LiveOpsBaristaCupData() {
   static_cast<BaristaCupContent&>(*this) = ReadDataFile<BaristaCupContent>("barista_cup.json");
   UpdateFromJson(ReadDataText("economy/barista_cup_rewards.json"));
 }
+
+TableDeclaration LiveOpsBaristaCupData::Declaration() { return DeclareRows<RemoteBaristaCupReward>(); }
 
 void LiveOpsBaristaCupData::UpdateFromJson(std::string_view json) {
   auto rows = ParseJson<std::vector<RemoteBaristaCupReward>>(json);

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The currency of its analytics, and the file of its rivals.
 inline constexpr char BARISTA_CUP_CURRENCY[] = "barista_cup";
 inline constexpr char BARISTA_CUP_FILE[] = "BaristaCupData.db";
@@ -49,6 +51,8 @@ class LiveOpsBaristaCupData : public BaristaCupContent {
  public:
   LiveOpsBaristaCupData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   void UpdateFromJson(std::string_view json);
   void Check() const;
   void UpdateUnlockedLevelFromJson(int level) const;

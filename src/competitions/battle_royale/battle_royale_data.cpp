@@ -1,4 +1,5 @@
 #include "competitions/battle_royale/battle_royale_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -8,6 +9,8 @@
 namespace velmora {
 namespace {
 
+constexpr int kMostBattleLevels = 100;
+
 struct RemoteLiveOpsBattleRoyaleReward : RemoteEconomyData {
   int battleRoyale_id = 0;
   std::optional<int> timeWaiting;
@@ -16,6 +19,10 @@ struct RemoteLiveOpsBattleRoyaleReward : RemoteEconomyData {
   std::optional<int> maxWinners;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, battleRoyale_id, timeWaiting, levelRequired, minWinners, maxWinners)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"battleRoyale_id", Limits::Count()}, {"timeWaiting", Limits::Count()},
+                     {"levelRequired", Limits::Between(1, kMostBattleLevels)},
+                     {"minWinners", Limits::Between(1, LiveOpsBattleRoyaleData::kPlayers)},
+                     {"maxWinners", Limits::Between(1, LiveOpsBattleRoyaleData::kPlayers)})
 };
 
 }  // namespace
@@ -24,6 +31,8 @@ LiveOpsBattleRoyaleData::LiveOpsBattleRoyaleData() {
   static_cast<BattleRoyaleContent&>(*this) = ReadDataFile<BattleRoyaleContent>("battle_royale.json");
   UpdateFromJson(ReadDataText("economy/battle_royale_data.json"));
 }
+
+TableDeclaration LiveOpsBattleRoyaleData::Declaration() { return DeclareRows<RemoteLiveOpsBattleRoyaleReward>(); }
 
 void LiveOpsBattleRoyaleData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsBattleRoyaleReward>>(json);

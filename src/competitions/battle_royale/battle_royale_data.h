@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The treasure's count, and the file of its rivals.
 inline constexpr char BARISTA_TREASURE_FORMAT[] = "{0}/100";
 inline constexpr char BARISTA_TREASURE_FILE[] = "BattleRoyaleData.db";
@@ -35,6 +37,8 @@ class LiveOpsBattleRoyaleData : public BattleRoyaleContent {
 
   LiveOpsBattleRoyaleData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// The first row of the table's first battle id is the one used.
   void UpdateFromJson(std::string_view json);
   void Check() const;

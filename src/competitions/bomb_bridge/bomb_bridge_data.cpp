@@ -1,4 +1,5 @@
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -16,6 +17,9 @@ struct RemoteLiveOpsBombBridgeReward : RemoteEconomyData {
   std::optional<int> battleTime;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, bomb_id, timeWaiting, battleTime)
+  // A duel lasts under a day.
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"bomb_id", Limits::Count()}, {"timeWaiting", Limits::Count()},
+                     {"battleTime", Limits::Between(1, kSecondsPerDay - 1)})
 };
 
 }  // namespace
@@ -24,6 +28,8 @@ LiveOpsBombBridgeData::LiveOpsBombBridgeData() {
   static_cast<BombBridgeContent&>(*this) = ReadDataFile<BombBridgeContent>("bomb_bridge.json");
   UpdateFromJson(ReadDataText("economy/bomb_bridge_data.json"));
 }
+
+TableDeclaration LiveOpsBombBridgeData::Declaration() { return DeclareRows<RemoteLiveOpsBombBridgeReward>(); }
 
 void LiveOpsBombBridgeData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsBombBridgeReward>>(json);

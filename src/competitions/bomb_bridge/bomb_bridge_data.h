@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The event's name in analytics and as a reward source, and its id in analytics.
 inline constexpr char BOMB_BRIDGE_NAME[] = "Bomb Bridge";
 inline constexpr int BOMB_BRIDGE_ID = 8;
@@ -25,6 +27,8 @@ class LiveOpsBombBridgeData : public BombBridgeContent {
  public:
   LiveOpsBombBridgeData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// The first row of the table "bomb_bridge_data" is the one used.
   void UpdateFromJson(std::string_view json);
   void Check() const;

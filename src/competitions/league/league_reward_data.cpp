@@ -1,4 +1,5 @@
 #include "competitions/league/league_reward_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -11,6 +12,7 @@ struct RemoteLeagueRewardData : RemoteEconomyData {
   std::string requirementType;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, leagueId, requirementType)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"leagueId", Limits::Count()})
 };
 
 void Apply(const RemoteLeagueRewardData& row, LeagueReward& reward) {
@@ -32,6 +34,8 @@ LeagueRewardData::LeagueRewardData() {
   }
   UpdateFromJson(ReadDataText("economy/league_rewards.json"));
 }
+
+TableDeclaration LeagueRewardData::Declaration() { return DeclareRows<RemoteLeagueRewardData>(); }
 
 void LeagueRewardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLeagueRewardData>>(json);

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The first places, which have a medal and win coins.
 inline constexpr int kPodiumPlaces = 3;
 inline constexpr int kLeagueCount = 5;
@@ -23,6 +25,8 @@ class LeagueRewardData {
  public:
   LeagueRewardData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// A table that cannot be used throws, saying why, and changes nothing.
   void UpdateFromJson(std::string_view json);
 

@@ -1,4 +1,5 @@
 #include "competitions/race/race_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -9,6 +10,9 @@
 namespace velmora {
 namespace {
 
+constexpr int kMostRaceLevels = 100;
+constexpr int kLongestRaceHours = 30 * 24;
+
 struct RemoteLiveOpsRacingReward : RemoteEconomyData {
   int raceId = 0;
   std::optional<int> levelRequired;
@@ -16,6 +20,10 @@ struct RemoteLiveOpsRacingReward : RemoteEconomyData {
   std::string requirementType;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, raceId, levelRequired, raceTime_hours, requirementType)
+  // The levels of a race lay out its track.
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"raceId", Limits::Count()},
+                     {"levelRequired", Limits::Between(1, kMostRaceLevels)},
+                     {"raceTime_hours", Limits::Between(1, kLongestRaceHours)})
 };
 
 void Fail(const std::string& what) { throw std::runtime_error(what); }
@@ -26,6 +34,8 @@ LiveOpsRacingData::LiveOpsRacingData() {
   static_cast<RacingContent&>(*this) = ReadDataFile<RacingContent>("race.json");
   UpdateFromJson(ReadDataText("economy/race_data.json"));
 }
+
+TableDeclaration LiveOpsRacingData::Declaration() { return DeclareRows<RemoteLiveOpsRacingReward>(); }
 
 void LiveOpsRacingData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsRacingReward>>(json);

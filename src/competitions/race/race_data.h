@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The event's name in analytics and as a reward source, and its id in analytics.
 inline constexpr char RACING_NAME[] = "Roast Rush";
 inline constexpr int RACING_ID = 1;
@@ -64,6 +66,8 @@ class LiveOpsRacingData : public RacingContent {
  public:
   LiveOpsRacingData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// The table "race_data": its k-th race id writes race k.
   void UpdateFromJson(std::string_view json);
   /// Throws std::runtime_error for races that riders could not run.

@@ -1,4 +1,5 @@
 #include "config/items/iap_item_list_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/registry/data_files.h"
 
@@ -7,6 +8,8 @@ namespace velmora {
 IAPItemListData::IAPItemListData() : storeItemDictionary(ReadDataFile<decltype(storeItemDictionary)>("products.json")) {
   UpdateFromJson(ReadDataText("economy/iap_items.json"));
 }
+
+TableDeclaration IAPItemListData::Declaration() { return DeclareRows<RemoteEconomyData>(); }
 
 void IAPItemListData::UpdateFromJson(std::string_view json) {
   std::map<std::string, RemoteEconomyData> rows;

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// What one store product holds. Its name is also the id of its text.
 struct StoreItemData : InGameItemData {
   /// The text of the sale badge; empty for none.
@@ -20,6 +22,8 @@ class IAPItemListData {
  public:
   IAPItemListData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Replaces the items of the products that have a row. Throws, and changes nothing, if an id is there twice.
   void UpdateFromJson(std::string_view json);
   /// Null for an unknown product.

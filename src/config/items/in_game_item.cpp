@@ -145,13 +145,4 @@ std::vector<InGameItem> RemoteEconomyData::ToInGameItemList() const {
   return items;
 }
 
-void RemoteEconomyData::CheckRead() const {
-  for (const Count& count : kCounts) {
-    if (const int amount = (this->*count.amount).value_or(0); amount < 0) {
-      throw JsonShapeError(fmt::format("{} is below 0, and a reward cannot take from the player", amount),
-                           fmt::format(".{}", count.name));
-    }
-  }
-}
-
 }  // namespace velmora

@@ -93,7 +93,11 @@ class InGameItemData {
   std::optional<InGameItem> FirstOf(InGameItemType type) const;
 };
 
-/// A row of a reward table. A feature's row derives from it and adds its keys with STORED_FIELDS_AFTER.
+/// The most tickets that one reward may hold: each flies to its counter on its own.
+inline constexpr int kMostTicketsInAReward = 1000;
+
+/// A row of a reward table. A feature's row derives from it and adds its keys with STORED_FIELDS_AFTER, and their
+/// limits with FIELD_LIMITS_AFTER.
 struct RemoteEconomyData {
   std::string id;
   std::string Name;
@@ -102,12 +106,15 @@ struct RemoteEconomyData {
 
   /// One item for each amount that is there and not 0, in the order above.
   std::vector<InGameItem> ToInGameItemList() const;
-  /// Called as each row is read, whichever table it is in: a count below 0 would take from the player at a claim, so
-  /// it refuses the row, and with it the table.
-  void CheckRead() const;
 
   STORED_FIELDS(id, Name, coins, boosterUndo, boosterAddSlots, boosterSort, infinityLives, challengeTicket, coffeeToken,
                 challengeMedal, brownPack, greenPack, bluePack, purplePack, redPack)
+  // A count below 0 would take from the player at a claim, whichever table the row is in.
+  FIELD_LIMITS({"coins", Limits::Count()}, {"boosterUndo", Limits::Count()}, {"boosterAddSlots", Limits::Count()},
+               {"boosterSort", Limits::Count()}, {"infinityLives", Limits::Count()},
+               {"challengeTicket", Limits::UpTo(kMostTicketsInAReward)}, {"coffeeToken", Limits::Count()},
+               {"challengeMedal", Limits::Count()}, {"brownPack", Limits::Count()}, {"greenPack", Limits::Count()},
+               {"bluePack", Limits::Count()}, {"purplePack", Limits::Count()}, {"redPack", Limits::Count()})
 };
 
 }  // namespace velmora

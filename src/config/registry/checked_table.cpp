@@ -27,6 +27,22 @@ void ForgetFailure(std::string_view name) {
 
 }  // namespace detail
 
+bool ReadDeclared(std::string_view name, const TableDeclaration& declaration, const std::string& table) {
+  if (table.empty()) return true;
+  try {
+    declaration.read(table);
+    return true;
+  } catch (const JsonShapeError& error) {
+    if (detail::IsNewFailure(name, error.what())) {
+      Log::Warning("VL: the table \"{}\" was not used, the previous one is kept: {}", name,
+                   EscapedForLog(error.what()));
+    }
+    return false;
+  } catch (const JsonError&) {
+    return true;  // Not JSON: its reader tells.
+  }
+}
+
 void ReadTable(std::string_view name, const std::string& text, const std::function<void(const std::string&)>& read) {
   constexpr size_t kQuotedLength = 40;
   if (text.empty()) return;

@@ -6,8 +6,34 @@
 #include <string_view>
 
 #include "core/prelude.h"
+#include "engine/base/field_limits.h"
+#include "engine/base/json_binding.h"
 
 namespace velmora {
+
+/// What a table of remote rows is: its row's fields with what each must be (FIELD_LIMITS, field_limits.h), declared
+/// once beside the row, and the reader that checks a text against them. A data object that is fed a table says which
+/// with `static TableDeclaration Declaration()`, mostly `return DeclareRows<TipJarRow>();`; one that says none cannot
+/// be fed, so no table enters unchecked. What rows must be together (milestones that rise, groups that have
+/// profiles) its `Check()` adds.
+struct TableDeclaration {
+  /// Every declared field of a row, for whatever wants to try each (the bad-input soak).
+  std::span<const FieldRule> fields;
+  /// Reads a table's text through the declaration: throws a JsonShapeError that names the row and the field.
+  void (*read)(std::string_view text) = nullptr;
+};
+
+/// The declaration of a table that is a JSON array of `Row`.
+template <DeclaresFields Row>
+TableDeclaration DeclareRows() {
+  return {Row::DeclaredFields(), [](std::string_view text) { (void)ParseJson<std::vector<Row>>(text); }};
+}
+
+/// A data object that says which table it reads.
+template <class T>
+concept DeclaredTable = requires {
+  { T::Declaration() } -> std::same_as<TableDeclaration>;
+};
 
 /// A data object that can say what is wrong with what it was given: it throws std::runtime_error naming the row and
 /// the limit.
@@ -24,10 +50,15 @@ void ForgetFailure(std::string_view name);
 /// error, once while it stays so; the refresh goes on with the other tables.
 void ReadTable(std::string_view name, const std::string& text, const std::function<void(const std::string&)>& read);
 
-/// Reads one of the game's own tables into its data object. Whatever fails, the object is left whole: the table is
-/// read into a copy where the object can be copied.
-template <class T>
+/// Reads a table through its declaration: one that breaks it is logged by its name, the row and the field, once while
+/// it stays so, and answers false. Text that is not JSON is left to the reader that follows.
+bool ReadDeclared(std::string_view name, const TableDeclaration& declaration, const std::string& table);
+
+/// Reads one of the game's own tables into its data object, through its declaration. Whatever fails, the object is
+/// left whole: the table is read into a copy where the object can be copied.
+template <DeclaredTable T>
 void FeedTable(std::string_view name, T& dataObject, const std::string& table) {
+  if (!ReadDeclared(name, T::Declaration(), table)) return;
   ReadTable(name, table, [&](const std::string& text) {
     if constexpr (std::is_copy_assignable_v<T>) {
       T candidate = dataObject;
@@ -39,18 +70,19 @@ void FeedTable(std::string_view name, T& dataObject, const std::string& table) {
   });
 }
 
-/// Reads a remote table into a copy of the data object, checks the copy whole, and only then lets it replace the
-/// object. A table that cannot be read or that breaks a limit is logged by its name, once while it stays so, the object
-/// keeps what it had, and the refresh goes on. An empty table changes nothing. Answers whether the table was taken.
-/// Beside the object's own Check, every reward row (RemoteEconomyData) refuses a count below 0 as it is read, so no
-/// table, however it is fed, can take from the player.
+/// Reads a remote table into a copy of the data object, through its declaration, checks the copy whole, and only then
+/// lets it replace the object. A table that cannot be read or that breaks a limit is logged by its name (and the row
+/// and the field that break it), once while it stays so, the object keeps what it had, and the refresh goes on. An
+/// empty table changes nothing. Answers whether the table was taken. Every reward row (RemoteEconomyData) declares its
+/// counts at least 0, so no table can take from the player.
 ///
 ///   FeedChecked("tip_jar_rewards", *m_TipJarData, RemoteManager::GetEconomyTable("tip_jar_rewards"));
-template <class T>
+template <DeclaredTable T>
 bool FeedChecked(std::string_view name, T& object, const std::string& table) {
   if (table.empty()) return false;
   T candidate = object;
   try {
+    T::Declaration().read(table);
     candidate.UpdateFromJson(table);
     if constexpr (SelfChecking<T>) candidate.Check();
   } catch (const std::exception& error) {

@@ -55,7 +55,7 @@ inline constexpr int kProfile = 400;
 }  // namespace TableRank
 
 /// One of the tables that a refresh reads: an event's is `assets/data/economy/<name>.json`, which the remote value of
-/// that name replaces.
+/// that name replaces. A table without a declaration is refused at the start with an error, and never read.
 struct EventTable {
   int rank = 0;
   std::string name;
@@ -63,29 +63,38 @@ struct EventTable {
   std::function<void(const std::string& text)> feed;
   /// Gives the remote text; empty for the economy table of its name.
   std::function<std::string()> text;
+  /// What its rows must be; `feed` reads the table through it.
+  TableDeclaration declaration;
 };
 
 /// A checked table that fills one of the registry's data objects.
-template <class T>
+template <DeclaredTable T>
 EventTable CheckedTable(int rank, std::string name, DataObject<T> SOManager::* object) {
-  return {rank, name,
-          [name, object](const std::string& text) { FeedChecked(name, *((*SOManager::instance).*object), text); }};
+  return {rank,
+          name,
+          [name, object](const std::string& text) { FeedChecked(name, *((*SOManager::instance).*object), text); },
+          {},
+          T::Declaration()};
 }
 
 /// A checked table that fills a feature's own data object, `SOManager::Data<T>()`.
-template <class T>
+template <DeclaredTable T>
 EventTable CheckedTable(int rank, std::string name) {
-  return {rank, name, [name](const std::string& text) { FeedChecked(name, SOManager::instance->Data<T>(), text); }};
+  return {rank,
+          name,
+          [name](const std::string& text) { FeedChecked(name, SOManager::instance->Data<T>(), text); },
+          {},
+          T::Declaration()};
 }
 
-/// One of the game's own tables, which fills one of the registry's data objects through FeedTable: one that cannot be
-/// read is logged as an error, and the object keeps what it had.
-template <class T>
+/// One of the game's own tables, which fills one of the registry's data objects through FeedTable: one that breaks its
+/// declaration is refused by name, one that cannot be read is logged as an error, and the object keeps what it had.
+template <DeclaredTable T>
 EventTable GameTable(int rank, std::string name, DataObject<T> SOManager::* object,
                      std::function<std::string()> text = {}) {
   return {rank, name,
           [name, object](const std::string& text) { FeedTable(name, *((*SOManager::instance).*object), text); },
-          std::move(text)};
+          std::move(text), T::Declaration()};
 }
 
 /// What a level that is given up would leave behind, as the lose warning is told it.

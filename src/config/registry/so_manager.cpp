@@ -1,5 +1,7 @@
 #include "config/registry/so_manager.h"
 
+#include "config/items/booster_type.h"
+#include "config/items/in_game_item.h"
 #include "config/registry/data_files.h"
 #include "config/remote/remote_config_helper.h"
 #include "engine/base/random.h"
@@ -22,6 +24,13 @@ bool IsListed(const std::vector<std::string>& levels, std::string_view levelName
 }
 
 }  // namespace
+
+bool IsBoosterName(std::string_view name) { return ParseEnum<BoosterType>(name).has_value(); }
+
+bool IsCardPackName(std::string_view name) {
+  const auto type = ParseEnum<InGameItemType>(name);
+  return type && InGameItem{*type, 1}.IsPackCollectionCardType();
+}
 
 void SOManager::OnAwake() {
   OV_RemoteConfigHelper::OnRemoteReady.Add(this, &SOManager::Refresh);

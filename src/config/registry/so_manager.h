@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "config/const.h"
+#include "config/registry/checked_table.h"
 #include "config/remote/monetization.h"
 #include "core/singleton.h"
 #include "engine/base/json.h"
@@ -32,6 +33,10 @@ struct RewardSettings {
   int rewardPiggy = Const::PIGGY_COIN_PER_LEVEL;
 };
 
+/// Whether a name is that of a booster (BoosterType), or of a card pack's item type.
+bool IsBoosterName(std::string_view name);
+bool IsCardPackName(std::string_view name);
+
 struct BoosterRemoteData {
   std::string name;
   int freeBooster = 0;
@@ -40,13 +45,24 @@ struct BoosterRemoteData {
   int price_x3 = 0;
 
   STORED_FIELDS(name, freeBooster, levelUnlock, price, price_x3)
+  // A price below 0 would pay the player for a purchase.
+  FIELD_LIMITS(FieldRule::Names("name", "a booster", IsBoosterName), {"freeBooster", Limits::Count()},
+               {"levelUnlock", Limits::Count()}, {"price", Limits::Count()}, {"price_x3", Limits::Count()})
 };
 
 struct PackCardRemoteData {
   std::string name;
+  /// 0 or less leaves the pack its built-in value.
   int value = 0;
 
   STORED_FIELDS(name, value)
+  FIELD_LIMITS(FieldRule::Names("name", "a card pack", IsCardPackName), {"value", Limits::AnyInt()})
+};
+
+/// A table that the refresh reads, by its name, with what its rows must be.
+struct DeclaredTableOf {
+  std::string name;
+  TableDeclaration declaration;
 };
 
 /// The data registry: every feature's data object, and the tables derived from remote values and data files.
@@ -114,6 +130,9 @@ class SOManager : public Singleton<SOManager> {
   /// The eCPM table in force, as text.
   std::string eCPMData;
 
+  /// Every table that the refresh reads through a declaration: the registry's own rows and every registered table.
+  static std::vector<DeclaredTableOf> DeclaredTables();
+
   /// Reads every table again, in the order of their ranks (TableRank). A table that cannot be read is logged by its
   /// name, once while it stays so, and keeps what it had; the refresh goes on with the others.
   void Refresh();
@@ -141,6 +160,8 @@ class SOManager : public Singleton<SOManager> {
   void RefreshTables();
   void RefreshPrices();
   void UpdateLevelLists(std::string_view funnel);
+  /// A remote funnel that cannot serve the player is refused, with the reason, and the lists stay.
+  void UpdateLevelFunnel(const std::string& funnel);
   void UpdateReviveCosts();
 
   std::map<std::string, RemoteMonetization> monetizationData;

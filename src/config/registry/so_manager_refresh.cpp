@@ -7,6 +7,8 @@
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/user.h"
+#include "levels/level_files.h"
+#include "levels/vl_level_controller.h"
 
 namespace velmora {
 namespace {
@@ -30,9 +32,70 @@ bool ReadOrWarn(std::string_view name, const std::string& table, T& value) {
 template <class Row>
 void ReadRowsByName(std::string_view name, const std::string& table, std::map<std::string, Row>& byName) {
   std::vector<Row> rows;
-  if (!ReadOrWarn(name, table, rows)) return;
+  if (!ReadDeclared(name, DeclareRows<Row>(), table) || !ReadOrWarn(name, table, rows)) return;
   byName.clear();
   for (const Row& row : rows) byName.emplace(row.name, row);
+}
+
+/// The members of the pricing row that the game reads. "continue_price" may also be a text of prices, one a revive.
+const std::vector<FieldRule> kPricing = {
+    {"continue_price", Limits::Count()},
+    {"slot_price", Limits::Count()},
+    {"sort_price", Limits::Count()},
+    {"undo_price", Limits::Count()},
+    {"magic_wand_price", Limits::Count()},
+    {"booster_cost_3_slot", Limits::Count()},
+    {"booster_cost_3_sort", Limits::Count()},
+    {"booster_cost_3_undo", Limits::Count()},
+    {"booster_cost_3_magic_wand", Limits::Count()},
+    // What a won level pays, before its spread.
+    {"rewardCoin", Limits::Count()},
+    {"rewardPiggy", Limits::Count()},
+    {"rewardToken", Limits::Count()},
+};
+
+/// The first row of the prices, which is the one read.
+const Json& PricingRow(const Json& rows) {
+  if (rows.Items().empty()) throw JsonShapeError("the prices have no row");
+  return rows.Items().front();
+}
+
+void CheckPricing(std::string_view text) {
+  const Json rows = Json::Parse(text);
+  const Json& row = PricingRow(rows);
+  try {
+    CheckDeclaredMembers(row, kPricing);
+    if (const Json* prices = row.Find("continue_price"); prices && prices->IsString()) {
+      for (const int price : RemoteManager::StringToIntList(ReplaceAll(prices->AsString(), "\"", ""))) {
+        if (price < 0) throw JsonShapeError(Limits::Count().Describe(price), ".continue_price");
+      }
+    }
+  } catch (const JsonShapeError& error) {
+    throw error.Within(size_t{0});
+  }
+}
+
+const TableDeclaration kPricingDeclaration{kPricing, CheckPricing};
+const TableDeclaration kProfilesDeclaration{RemoteMonetization::DeclaredFields(), [](std::string_view text) {
+                                              (void)ParseJson<std::map<std::string, RemoteMonetization>>(text);
+                                            }};
+
+/// Why a level funnel cannot serve the player, if it cannot: every Play would fail.
+std::optional<std::string> FunnelFault(const std::vector<std::string>& levels, const std::vector<std::string>& hard) {
+  const auto missing =
+      std::ranges::find_if(levels, [](const std::string& name) { return !Tools::CanServeLevel(name); });
+  if (missing != levels.end()) return fmt::format("no level file has the level {}", Json(*missing).Dump());
+  if (!levels.empty() && std::ranges::all_of(levels, [&](const std::string& name) {
+        return std::ranges::find(hard, name) != hard.end();
+      })) {
+    return std::string("it lists every level as hard");
+  }
+  // Past the end of a long list the player plays its last levels again; a short one has no level for them.
+  const int reached = User::data ? User::data->level : 1;
+  if (std::ssize(levels) < std::min(reached, VL_LevelController::kLoopLevel)) {
+    return fmt::format("it has {} levels, and the player has reached level {}", levels.size(), reached);
+  }
+  return std::nullopt;
 }
 
 /// The refresh runs several times a start: a failure that stays the same is told once, until a refresh works.
@@ -67,6 +130,19 @@ std::vector<std::string> LevelNames(std::string_view list) {
   return names.empty() ? SplitNames(list) : names;
 }
 
+struct LevelLists {
+  std::vector<std::string> levels, hard, bonus;
+};
+
+/// A list that the funnel leaves out keeps what it was.
+LevelLists ReadLevelLists(std::string_view funnel, LevelLists lists) {
+  const Json members = Json::Object(Json::Parse(funnel).Members());
+  if (const auto list = ListText(members, "levels"); !list.empty()) lists.levels = LevelNames(list);
+  if (const auto list = ListText(members, "hard_levels"); !list.empty()) lists.hard = SplitNames(list);
+  if (const auto list = ListText(members, "bonus_levels"); !list.empty()) lists.bonus = SplitNames(list);
+  return lists;
+}
+
 }  // namespace
 
 void SOManager::Refresh() {
@@ -83,13 +159,16 @@ void SOManager::Refresh() {
 void SOManager::RefreshTables() {
   if (JsonFileManager::instance) JsonFileManager::instance->InitData();
 
-  decltype(monetizationData) profiles;
-  ReadTable("monetization_profile_value", RemoteManager::GetMonetizationSetup(),
-            [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
-  monetizationData = std::move(profiles);
+  const std::string profilesText = RemoteManager::GetMonetizationSetup();
+  if (ReadDeclared("monetization_profile_value", kProfilesDeclaration, profilesText)) {
+    decltype(monetizationData) profiles;
+    ReadTable("monetization_profile_value", profilesText,
+              [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
+    monetizationData = std::move(profiles);
+  }
   eCPMData = RemoteManager::GeteCPM_RV_Required();
   RefreshPrices();
-  ReadTable("levelFunnel", RemoteManager::GetLevelDatas(), [this](const std::string& text) { UpdateLevelLists(text); });
+  UpdateLevelFunnel(RemoteManager::GetLevelDatas());
   const std::vector<EasingLevelDatabase> easingLevelsDatabase = ReadEasingLevelsDatabase();
 
   // The registry's own tables at their ranks, and every feature's at the rank that it registered.
@@ -116,11 +195,12 @@ void SOManager::RefreshTables() {
 }
 
 void SOManager::RefreshPrices() {
-  ReadTable("ingame_pricing", RemoteManager::GetInGamePricing(), [this](const std::string& text) {
-    const Json rows = Json::Parse(text);
-    if (rows.Items().empty()) throw JsonShapeError("the prices have no row");
-    inGamePricing = Json::Object(rows.Items().front().Members());
-  });
+  const std::string pricing = RemoteManager::GetInGamePricing();
+  if (ReadDeclared("ingame_pricing", kPricingDeclaration, pricing)) {
+    ReadTable("ingame_pricing", pricing, [this](const std::string& text) {
+      inGamePricing = Json::Object(PricingRow(Json::Parse(text)).Members());
+    });
+  }
   ReadRowsByName("booster_data", RemoteManager::GetBoosterData(), dictBoosterRemoteData);
   ReadRowsByName("pack_card_data", RemoteManager::GetPackCardData(), dictPackCardRemoteData);
 
@@ -130,11 +210,38 @@ void SOManager::RefreshPrices() {
                       .rewardPiggy = RemoteManager::GetInGamePrice("rewardPiggy", defaults.rewardPiggy)};
 }
 
+std::vector<DeclaredTableOf> SOManager::DeclaredTables() {
+  std::vector<DeclaredTableOf> tables = {{"ingame_pricing", kPricingDeclaration},
+                                         {"booster_data", DeclareRows<BoosterRemoteData>()},
+                                         {"pack_card_data", DeclareRows<PackCardRemoteData>()},
+                                         {"iap_items", IAPItemListData::Declaration()}};
+  for (const EventTable* table : LiveEvents::Tables()) tables.push_back({table->name, table->declaration});
+  return tables;
+}
+
+void SOManager::UpdateLevelFunnel(const std::string& funnel) {
+  // Told apart from a funnel that cannot be read, which its reader tells.
+  constexpr std::string_view kFault = "levelFunnel's levels";
+  std::optional<LevelLists> lists;
+  ReadTable("levelFunnel", funnel,
+            [&](const std::string& text) { lists = ReadLevelLists(text, {m_Levels, m_HardLevels, m_BonusLevels}); });
+  if (!lists) return;
+  if (const auto fault = FunnelFault(lists->levels, lists->hard)) {
+    if (detail::IsNewFailure(kFault, *fault))
+      Log::Warning("VL: the table \"levelFunnel\" was not used, the previous one is kept: {}", *fault);
+    return;
+  }
+  detail::ForgetFailure(kFault);
+  m_Levels = std::move(lists->levels);
+  m_HardLevels = std::move(lists->hard);
+  m_BonusLevels = std::move(lists->bonus);
+}
+
 void SOManager::UpdateLevelLists(std::string_view funnel) {
-  const Json lists = Json::Object(Json::Parse(funnel).Members());
-  if (const auto list = ListText(lists, "levels"); !list.empty()) m_Levels = LevelNames(list);
-  if (const auto list = ListText(lists, "hard_levels"); !list.empty()) m_HardLevels = SplitNames(list);
-  if (const auto list = ListText(lists, "bonus_levels"); !list.empty()) m_BonusLevels = SplitNames(list);
+  LevelLists lists = ReadLevelLists(funnel, {m_Levels, m_HardLevels, m_BonusLevels});
+  m_Levels = std::move(lists.levels);
+  m_HardLevels = std::move(lists.hard);
+  m_BonusLevels = std::move(lists.bonus);
 }
 
 void SOManager::UpdateReviveCosts() {

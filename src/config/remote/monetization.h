@@ -30,6 +30,7 @@ struct RemoteMonetization {
 
   STORED_FIELDS(rv_booster, rv_continue, tray_slot_mode, rv_free_life, piggy_rv_binge, eCPM_RV_required, rv_limit,
                 rv_limit_time, rv_limit_amount, buy_1_booster, inter_on_fail)
+  FIELD_LIMITS({"rv_limit_time", engine::Limits::Count()}, {"rv_limit_amount", engine::Limits::Count()})
 };
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "config/remote/remote_manager.h"
 
+#include <set>
+
 #include "config/const.h"
 #include "config/registry/data_files.h"
 #include "config/registry/json_file_manager.h"
@@ -49,6 +51,27 @@ std::string RemoteManager::GetString(std::string_view key, std::string_view defa
   if (const std::string* text = GroupText(key)) defaultValue = *text;
   const auto* reader = Reader();
   return reader ? reader->GetString(key, defaultValue) : std::string(defaultValue);
+}
+
+int RemoteManager::GetInt(const RemoteInt& value) {
+  const int read = GetInt(value.key, value.defaultValue);
+  if (value.limits.Holds(read)) return read;
+  // The getters run every frame or so: each refused value is told once.
+  static std::set<std::pair<std::string, int>, std::less<>> told;
+  if (told.emplace(std::string(value.key), read).second) {
+    Log::Warning("VL: the remote value \"{}\" was not used, its default {} stands: {}", value.key, value.defaultValue,
+                 value.limits.Describe(read));
+  }
+  return value.defaultValue;
+}
+
+std::vector<RemoteInt> RemoteInts::All() {
+  std::vector<RemoteInt> all = {
+      kBannerStartLevel, kInterstitialStartLevel, kNoAdsPopupStart, kNoAdsPopupPeriod, kLowEcpm,
+      kRvLimitTime,      kRvLimitAmount};
+  all.insert(all.end(), kBoosterStartLevels.begin(), kBoosterStartLevels.end());
+  all.insert(all.end(), kFreeBoosters.begin(), kFreeBoosters.end());
+  return all;
 }
 
 int RemoteManager::GetInt(std::string_view key, int defaultValue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "config/items/booster_type.h"
@@ -26,6 +27,37 @@ struct OV_LocalConfig {
   STORED_FIELDS(name, AB_TestName, parameterList)
 };
 
+/// A whole-number remote value, declared once: its key, its built-in default and the range that it must keep. A value
+/// outside the range is refused, in one line of the log that names the key, and the default stands.
+struct RemoteInt {
+  std::string_view key;
+  int defaultValue = 0;
+  Limits limits;
+};
+
+/// Every whole-number remote value that the game reads.
+namespace RemoteInts {
+inline constexpr RemoteInt kBannerStartLevel{"banner_start_lv", 50000, Limits::Count()};
+inline constexpr RemoteInt kInterstitialStartLevel{"interstitial_start_lv", 3, Limits::Count()};
+inline constexpr RemoteInt kNoAdsPopupStart{"no_ads_popup_start", 1, Limits::Count()};
+inline constexpr RemoteInt kNoAdsPopupPeriod{"no_ads_popup_period", 3, Limits::Count()};
+inline constexpr RemoteInt kLowEcpm{"low_ecpm_value", 20, Limits::Count()};
+/// Seconds.
+inline constexpr RemoteInt kRvLimitTime{"rv_limit_time", 12 * 60 * 60, Limits::Count()};
+inline constexpr RemoteInt kRvLimitAmount{"rv_limit_amount", 6, Limits::Count()};
+// By BoosterType, where no row of the booster table stands for one: the level that unlocks it, and the boosters
+// given then.
+inline constexpr std::array kBoosterStartLevels{
+    RemoteInt{"start_level_slot", 2, Limits::Count()}, RemoteInt{"start_level_sort", 3, Limits::Count()},
+    RemoteInt{"start_level_undo", 4, Limits::Count()}, RemoteInt{"start_level_magic_wand", 5, Limits::Count()}};
+inline constexpr std::array kFreeBoosters{
+    RemoteInt{"free_booster_slot", 1, Limits::Count()}, RemoteInt{"free_booster_sort", 1, Limits::Count()},
+    RemoteInt{"free_booster_undo", 1, Limits::Count()}, RemoteInt{"free_booster_magic_wand", 1, Limits::Count()}};
+
+/// All of them, for whatever wants to try each.
+std::vector<RemoteInt> All();
+}  // namespace RemoteInts
+
 /// One getter for every tunable of the game. A value is the built-in default, replaced by that of the player's A/B
 /// group, replaced by the remote one unless the group is forced. Nothing is cached.
 class RemoteManager : public Singleton<RemoteManager> {
@@ -42,6 +74,8 @@ class RemoteManager : public Singleton<RemoteManager> {
 
   static std::string GetString(std::string_view key, std::string_view defaultValue);
   static int GetInt(std::string_view key, int defaultValue);
+  /// The value within its declared range, else its default.
+  static int GetInt(const RemoteInt& value);
   static bool GetBool(std::string_view key, bool defaultValue);
   static std::vector<int> GetIntList(std::string_view key) { return StringToIntList(GetString(key, "")); }
   /// The parts of a comma list that are integers.
@@ -88,11 +122,11 @@ class RemoteManager : public Singleton<RemoteManager> {
   static std::string GetWeeklyQuestRewards() { return GetString("weekly_quest_rewards", ""); }
 
   // ---- Adverts
-  static int GetBannerStartLevel() { return GetInt("banner_start_lv", 50000); }
-  static int GetInterstitialStartLevel() { return GetInt("interstitial_start_lv", 3); }
-  static int GetNoAdsPopupStart() { return GetInt("no_ads_popup_start", 1); }
-  static int GetNoAdsPopupPeriod() { return GetInt("no_ads_popup_period", 3); }
-  static int GetLowECPMValue() { return GetInt("low_ecpm_value", 20); }
+  static int GetBannerStartLevel() { return GetInt(RemoteInts::kBannerStartLevel); }
+  static int GetInterstitialStartLevel() { return GetInt(RemoteInts::kInterstitialStartLevel); }
+  static int GetNoAdsPopupStart() { return GetInt(RemoteInts::kNoAdsPopupStart); }
+  static int GetNoAdsPopupPeriod() { return GetInt(RemoteInts::kNoAdsPopupPeriod); }
+  static int GetLowECPMValue() { return GetInt(RemoteInts::kLowEcpm); }
 
   // ---- While a monetization profile is in force, it answers these in place of their keys.
   static bool GetContinueRV();

@@ -12,15 +12,14 @@ struct BoosterFallback {
   std::string_view keyName;
   int price;
   int priceOfThree;
-  int startLevel;
 };
 
 // In the order of BoosterType.
 constexpr std::array<BoosterFallback, 4> kBoosterFallbacks{{
-    {"slot", 2150, 5400, 2},
-    {"sort", 1500, 3600, 3},
-    {"undo", 1000, 2400, 4},
-    {"magic_wand", 1600, 4000, 5},
+    {"slot", 2150, 5400},
+    {"sort", 1500, 3600},
+    {"undo", 1000, 2400},
+    {"magic_wand", 1600, 4000},
 }};
 // From the brown pack to the red one.
 constexpr std::array kPackValues{100, 200, 500, 1500, 2000};
@@ -58,12 +57,12 @@ int RemoteManager::Get3BoosterPrice(BoosterType booster) {
 
 int RemoteManager::GetBoosterStartLevel(BoosterType booster) {
   if (const auto* row = RowOf(booster)) return row->levelUnlock;
-  return GetInt(KeyOf("start_level_{0}", booster), FallbackOf(booster).startLevel);
+  return GetInt(RemoteInts::kBoosterStartLevels.at(static_cast<size_t>(booster)));
 }
 
 int RemoteManager::GetBoosterFreeAmount(BoosterType booster) {
   if (const auto* row = RowOf(booster)) return row->freeBooster;
-  return GetInt(KeyOf("free_booster_{0}", booster), 1);
+  return GetInt(RemoteInts::kFreeBoosters.at(static_cast<size_t>(booster)));
 }
 
 std::string RemoteManager::GetContinuePrice() { return GetInGamePricing("continue_price", "2000"); }

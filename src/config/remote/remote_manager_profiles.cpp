@@ -12,8 +12,8 @@ namespace {
 
 using Profile = MonetizationProfile;
 
-constexpr int kDefaultRvLimitTime = 12 * 60 * 60;
-constexpr int kDefaultRvLimitAmount = 6;
+constexpr int kDefaultRvLimitTime = RemoteInts::kRvLimitTime.defaultValue;
+constexpr int kDefaultRvLimitAmount = RemoteInts::kRvLimitAmount.defaultValue;
 /// The only country in which the profile follows what videos earn.
 constexpr int kEcpmSwitchCountry = 181;
 
@@ -104,12 +104,10 @@ bool RemoteManager::GetInterstitialOnFail() {
 
 bool RemoteManager::GetRvLimit() { return ProfileOr(GetMonetizationRvLimit, GetBool("rv_limit", false)); }
 
-int RemoteManager::GetRvLimitTime() {
-  return ProfileOr(GetMonetizationRvLimitTime, GetInt("rv_limit_time", kDefaultRvLimitTime));
-}
+int RemoteManager::GetRvLimitTime() { return ProfileOr(GetMonetizationRvLimitTime, GetInt(RemoteInts::kRvLimitTime)); }
 
 int RemoteManager::GetRvLimitAmount() {
-  return ProfileOr(GetMonetizationRvLimitAmount, GetInt("rv_limit_amount", kDefaultRvLimitAmount));
+  return ProfileOr(GetMonetizationRvLimitAmount, GetInt(RemoteInts::kRvLimitAmount));
 }
 
 TraySlotMode RemoteManager::GetTraySlotMode() {

@@ -1,4 +1,5 @@
 #include "daily/challenge/daily_challenge_reward_data.h"
+#include "config/registry/checked_table.h"
 
 #include <charconv>
 #include <set>
@@ -29,6 +30,8 @@ DailyChallengeRewardData::DailyChallengeRewardData() {
 }
 
 DailyChallengeRewardData& DailyChallengeRewardData::Get() { return *SOManager::instance->m_DailyChallengeRewarData; }
+
+TableDeclaration DailyChallengeRewardData::Declaration() { return DeclareRows<RemoteDailyChallengeReward>(); }
 
 void DailyChallengeRewardData::UpdateFromJson(std::string_view json) {
   std::vector<LiveOpsReward> pass, days;

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The source of its rewards.
 inline constexpr char DAILY_CHALLENGE_REWARD_SOURCE[] = "DailyChallengeReward";
 
@@ -28,6 +30,7 @@ struct RemoteDailyChallengeReward : RemoteEconomyData {
   LiveOpsReward ToDailyChallengeReward() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, milestonesID, collectCondition)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"milestonesID", Limits::Count()}, {"collectCondition", Limits::Count()})
 };
 
 class DailyChallengeRewardData {
@@ -44,6 +47,8 @@ class DailyChallengeRewardData {
   /// One reward for each day of a month at most, by its collectCondition.
   std::vector<LiveOpsReward> dayRewardList;
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Each list takes the rows of its group, resized to them; a group that the table lacks leaves its list alone.
   void UpdateFromJson(std::string_view json);
   /// Throws, naming the row, when a day lies outside 0 to 30 or comes twice, or the pass's medals do not rise.

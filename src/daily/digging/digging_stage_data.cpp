@@ -1,4 +1,5 @@
 #include "daily/digging/digging_stage_data.h"
+#include "config/registry/checked_table.h"
 
 #include <climits>
 #include <set>
@@ -51,6 +52,8 @@ std::string DiggingStageData::GetStageRewardName(int stageIndex) const {
   const auto found = std::ranges::find(stageRewardList, stageIndex, &DiggingStageRewardData::stageIndex);
   return found == stageRewardList.end() ? "" : found->name;
 }
+
+TableDeclaration DiggingStageData::Declaration() { return DeclareRows<RemoteDiggingStageRewardData>(); }
 
 void DiggingStageData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteDiggingStageRewardData>>(json);

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The source of its rewards.
 inline constexpr char DIGGING_EVENT_REWARD_SOURCE[] = "DiggingStageReward";
 
@@ -43,6 +45,9 @@ class DiggingStageRewardData : public InGameItemData {
   int stageIndex = -1;
 };
 
+/// The highest index that a stage of the digging may have.
+inline constexpr int kMostStages = 100;
+
 /// A row of the table "digging_event_rewards": the chests are the rows of reward id 0; the first row of reward id 1
 /// may set the pickaxes that a won level pays.
 struct RemoteDiggingStageRewardData : RemoteEconomyData {
@@ -53,6 +58,8 @@ struct RemoteDiggingStageRewardData : RemoteEconomyData {
   DiggingStageRewardData ToDiggingStageRewardData() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, rewardId, stageIndex, pickaxePerGame)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"rewardId", Limits::Count()}, {"stageIndex", Limits::UpTo(kMostStages)},
+                     {"pickaxePerGame", Limits::Count()})
 };
 
 class DiggingStageData {
@@ -74,6 +81,8 @@ class DiggingStageData {
   /// Empty for a stage without a chest.
   std::string GetStageRewardName(int stageIndex) const;
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   void UpdateFromJson(std::string_view json);
   /// Throws unless the stages are numbered without a gap and there are two chests at least. A chest of a stage that is
   /// not there is kept; no stage unlocks it.

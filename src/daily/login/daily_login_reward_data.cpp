@@ -1,4 +1,5 @@
 #include "daily/login/daily_login_reward_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -59,6 +60,8 @@ const DailyLoginWeekData& DailyLoginRewardData::GetDailyLoginWeekData(int week) 
   const auto found = weekRewardDictionary.find(week);
   return found != weekRewardDictionary.end() ? found->second : weekRewardDictionary.at(0);
 }
+
+TableDeclaration DailyLoginRewardData::Declaration() { return DeclareRows<RemoteDailyLoginItemData>(); }
 
 void DailyLoginRewardData::UpdateFromJson(std::string_view json) {
   weekRewardDictionary.clear();

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The source of its rewards.
 inline constexpr char DAILY_LOGIN_REWARD_SOURCE[] = "DailyLogin Reward";
 
@@ -42,6 +44,7 @@ struct RemoteDailyLoginItemData : RemoteEconomyData {
   DailyLoginItemData ToDailyLoginItemData() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, weekId, day, name)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"weekId", Limits::Count()}, {"day", Limits::Count()})
 };
 
 class DailyLoginRewardData {
@@ -55,6 +58,8 @@ class DailyLoginRewardData {
   std::map<int, DailyLoginWeekData> weekRewardDictionary;
 
   const DailyLoginWeekData& GetDailyLoginWeekData(int week) const;
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Rebuilds the weeks, in the table's order.
   void UpdateFromJson(std::string_view json);
   /// Throws, naming the week, when week 0 is missing or a week lacks its seven days in order.

@@ -1,4 +1,5 @@
 #include "daily/missions/coffee_mission_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
@@ -44,6 +45,8 @@ CoffeeMissionData::CoffeeMissionData() {
     rewardData.push_back(row.ToMissionStageRewardData());
   }
 }
+
+TableDeclaration CoffeeMissionData::Declaration() { return DeclareRows<RemoteMissionStageRewardData>(); }
 
 void CoffeeMissionData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteMissionStageRewardData>>(json);

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The source of its rewards.
 inline constexpr char COFFEE_MISSION_REWARD_SOURCE[] = "CoffeeMission Reward";
 
@@ -62,6 +64,7 @@ struct RemoteMissionStageRewardData : RemoteEconomyData {
   MissionStageRewardData ToMissionStageRewardData() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, eventId, checkPoint)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"eventId", Limits::Count()}, {"checkPoint", Limits::Count()})
 };
 
 /// The chests of a window: one per stage, then the grand chest. Their number fixes the number of stages.
@@ -72,6 +75,8 @@ class CoffeeMissionData {
 
   std::vector<MissionStageRewardData> rewardData;
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Rows with one event id replace the chests in order, from the first; a later id overwrites an earlier one where
   /// both have rows. Throws for a row past the chests, which the table may not add.
   void UpdateFromJson(std::string_view json);

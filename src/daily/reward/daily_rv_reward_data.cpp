@@ -1,4 +1,5 @@
 #include "daily/reward/daily_rv_reward_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
@@ -32,6 +33,8 @@ DailyRVRewardData::DailyRVRewardData() {
 }
 
 DailyRVRewardData& DailyRVRewardData::Get() { return *SOManager::instance->m_DailyRVRewardData; }
+
+TableDeclaration DailyRVRewardData::Declaration() { return DeclareRows<RemoteDailyRVRewardItem>(); }
 
 void DailyRVRewardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteDailyRVRewardItem>>(json);

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 enum class DailyRVRewardType { WAITING_TIME, REWARD_VIDEO };
 enum class DailyRVRewardStatus { Collectable, Uncollectable, Claimed };
 
@@ -30,6 +32,7 @@ struct RemoteDailyRVRewardItem : RemoteEconomyData {
   std::optional<DailyRVRewardItem> ToDailyRewardItem() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, index, requirementType, duration)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"index", Limits::Count()}, {"duration", Limits::Count()})
 };
 
 class DailyRVRewardData {
@@ -41,6 +44,8 @@ class DailyRVRewardData {
   /// The timed gift, then the videos in their order.
   std::vector<DailyRVRewardItem> dailyRVRewardItems;
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Row i replaces entry i; the list keeps its length. A row beyond the list, without an item or of an unknown type
   /// throws.
   void UpdateFromJson(std::string_view json);

@@ -1,4 +1,5 @@
 #include "economy/lucky_wheel/lucky_wheel_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/registry/data_files.h"
 
@@ -35,6 +36,8 @@ LuckyWheelData::LuckyWheelData() {
   UpdateFromJson(ReadDataText("economy/lucky_wheel.json"));
   spinDuration = ReadDataFile<WheelSettings>("lucky_wheel.json").spinDuration;
 }
+
+TableDeclaration LuckyWheelData::Declaration() { return DeclareRows<RemoteLuckyWheelData>(); }
 
 void LuckyWheelData::UpdateFromJson(std::string_view json) {
   std::vector<WheelData> wheels;

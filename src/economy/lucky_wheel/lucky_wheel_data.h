@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// A prize on a wheel, drawn with a likelihood in proportion to its chance.
 struct WheelPiece : InGameItem {
   float chance = 100;
@@ -23,6 +25,9 @@ struct WheelData {
   bool IsSuperWheel() const;
 };
 
+/// The greatest chance of one piece; a wheel's chances are summed.
+inline constexpr int kMostChance = 10000;
+
 /// A row of the table "lucky_wheel".
 struct RemoteLuckyWheelData : RemoteEconomyData {
   int wheelId = 0;
@@ -33,6 +38,7 @@ struct RemoteLuckyWheelData : RemoteEconomyData {
   std::optional<WheelPiece> ToWheelPiece() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, wheelId, requirementType, chance)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"wheelId", Limits::Count()}, {"chance", Limits::UpTo(kMostChance)})
 };
 
 /// The wheels, from data/economy/lucky_wheel.json or its remote table, and how long a spin takes. The lucky wheels come
@@ -43,6 +49,8 @@ class LuckyWheelData {
 
   LuckyWheelData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Rows go to the wheel of their wheelId, in the order in which the ids first occur. A row that is not one prize is
   /// logged and left out. A table with no lucky wheel, or with the super wheel anywhere but last, throws, saying why,
   /// and changes nothing; one without a super wheel leaves the super wheel out.

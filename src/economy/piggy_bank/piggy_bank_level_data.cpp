@@ -1,4 +1,5 @@
 #include "economy/piggy_bank/piggy_bank_level_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/registry/data_files.h"
 
@@ -9,6 +10,8 @@ PiggyBankLevelData::PiggyBankLevelData() {
     piggyLevels[level.piggyId] = level;
   }
 }
+
+TableDeclaration PiggyBankLevelData::Declaration() { return DeclareRows<RemotePiggyBankLevel>(); }
 
 void PiggyBankLevelData::UpdateFromJson(std::string_view json) {
   for (const auto& row : engine::ParseJson<std::vector<RemotePiggyBankLevel>>(json)) {

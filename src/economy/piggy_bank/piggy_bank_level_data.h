@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// What it takes before a full piggy can be broken with videos: the days since it filled and the times that the player
 /// has looked at it since then, and then the videos themselves.
 struct RemotePiggyBankLevel {
@@ -17,6 +19,8 @@ struct RemotePiggyBankLevel {
   int requiredScreenOpens = 0;
 
   STORED_FIELDS(piggyId, requiredAdsToUnlock, requiredDaysToUnlock, requiredScreenOpens)
+  FIELD_LIMITS({"piggyId", engine::Limits::Count()}, {"requiredAdsToUnlock", engine::Limits::Count()},
+               {"requiredDaysToUnlock", engine::Limits::Count()}, {"requiredScreenOpens", engine::Limits::Count()})
 };
 
 /// The same with the level's pictures. The piggy's two are of one size, and the front lies over the back.
@@ -31,6 +35,8 @@ class PiggyBankLevelData {
  public:
   PiggyBankLevelData();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Takes the requirements of the remote rows that name a known level.
   void UpdateFromJson(std::string_view json);
 

@@ -36,7 +36,8 @@ int CurrentPiggyMax() {
 bool IsPiggyFull() { return Fills(User::data->piggy_saving_amount); }
 
 int GetPiggyAddedByCurrentLevel() {
-  return std::max(0, SOManager::instance->m_RewardSettings.rewardPiggy + Random::Range(-kSavingSpread, kSavingSpread));
+  return std::max(0, SaturatingAdd(SOManager::instance->m_RewardSettings.rewardPiggy,
+                                   Random::Range(-kSavingSpread, kSavingSpread)));
 }
 
 bool WillPiggyFull(int coinsAdded) {

@@ -1,4 +1,5 @@
 #include "economy/reward_chain/joy_bundle_data.h"
+#include "config/registry/checked_table.h"
 
 #include <map>
 
@@ -143,6 +144,8 @@ JoyBundleListData::JoyBundleListData() {
 }
 
 JoyBundleListData& JoyBundleListData::Get() { return *SOManager::instance->m_JoyBundleListData; }
+
+TableDeclaration JoyBundleListData::Declaration() { return DeclareRows<RemoteJoyBundleItemData>(); }
 
 void JoyBundleListData::UpdateFromJson(std::string_view json) {
   std::map<int, std::vector<RemoteJoyBundleItemData>> groups;

@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 enum class JoyBundleItemType { Free, Ads, IAP };
 enum class JoyBundleItemState { Claimable, Claimed, NotClaimable };
 
@@ -55,6 +57,7 @@ struct RemoteJoyBundleItemData : RemoteEconomyData {
   std::optional<JoyBundleItemData> ToJoyBundleItemData() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, bundleId, milestoneId, type, iapId)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"bundleId", Limits::Count()}, {"milestoneId", Limits::Count()})
 };
 
 /// One chain: its theme, its looks and its steps.
@@ -86,6 +89,8 @@ class JoyBundleListData {
   JoyBundleListData();
   static JoyBundleListData& Get();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Rows of bundle n replace the steps of chain n. A row of an unknown chain or type is logged and left out.
   void UpdateFromJson(std::string_view json);
 

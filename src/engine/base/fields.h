@@ -32,3 +32,6 @@ std::string_view TakeFieldName(std::string_view& names);
 void VisitListed(auto& visit, std::string_view names, auto&... members) { (visit(TakeFieldName(names), members), ...); }
 
 }  // namespace engine::detail
+
+// What each field read from outside must be is declared beside the list.
+#include "engine/base/field_limits.h"  // IWYU pragma: export

@@ -8,6 +8,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/field_limits.h"
 #include "engine/base/fields.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -23,6 +24,7 @@
 // ignored. Any other type can bring `void ReadJson(const Json&, T&)` and `Json WriteJson(const T&)` in its namespace.
 // A struct that has `void CheckRead() const` has it called once its members are read: it throws JsonShapeError for a
 // value that the JSON holds in the right shape but that the struct cannot take, and the error names where it stood.
+// One that declares its fields' rules (field_limits.h) is checked against them in the same way.
 
 namespace engine {
 
@@ -227,6 +229,7 @@ void FromJson(const Json& json, T& value) {
     }
   } else {
     FieldsFromJson(json, value);
+    if constexpr (DeclaresFields<T>) CheckDeclaredFields(value);
     if constexpr (requires { std::as_const(value).CheckRead(); }) std::as_const(value).CheckRead();
   }
 }

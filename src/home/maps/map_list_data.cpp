@@ -1,4 +1,5 @@
 #include "home/maps/map_list_data.h"
+#include "config/registry/checked_table.h"
 
 #include <set>
 
@@ -40,6 +41,8 @@ MapListData::MapListData() {
 }
 
 const MapListData& MapListData::Get() { return *SOManager::instance->m_MapListData; }
+
+TableDeclaration MapListData::Declaration() { return DeclareRows<RemoteMapData>(); }
 
 void MapListData::UpdateFromJson(std::string_view json) {
   const auto rows = FirstRowOfEachMap(ParseJson<std::vector<RemoteMapData>>(json));

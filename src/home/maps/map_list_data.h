@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 inline constexpr int kPartsPerMap = 5;
 
 /// A row of the table "meta_build_data": the bricks of a map's parts, and its reward.
@@ -17,6 +19,9 @@ struct RemoteMapData : RemoteEconomyData {
   std::array<int, kPartsPerMap> Parts() const { return {part1, part2, part3, part4, part5}; }
 
   STORED_FIELDS_AFTER(RemoteEconomyData, mapID, localizeKey, part1, part2, part3, part4, part5)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"mapID", Limits::Count()}, {"part1", Limits::Count()},
+                     {"part2", Limits::Count()}, {"part3", Limits::Count()}, {"part4", Limits::Count()},
+                     {"part5", Limits::Count()})
 };
 
 struct MapItemData {
@@ -43,6 +48,8 @@ class MapListData {
   /// The registry's list.
   static const MapListData& Get();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Applies a table to the shipped maps: a row for each map to keep, then one for the placeholder. A table that would
   /// leave nothing to build, or a part that cannot be built, is logged and changes nothing.
   void UpdateFromJson(std::string_view json);

@@ -1,4 +1,5 @@
 #include "home/profile/profile_customize_data.h"
+#include "config/registry/checked_table.h"
 
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
@@ -40,7 +41,6 @@ void ApplyRows(Items& items, CustomizeType kind, std::vector<RemoteProfileCustom
 }  // namespace
 
 void ProfileCustomizeData::UpdateFromRemoteData(const RemoteProfileCustomizeData& row) {
-  if (row.requirement.value_or(0) < 0) throw JsonShapeError(fmt::format("item {} has a negative requirement", row.id));
   m_RequirementType = MemberNamed<RequirementType>(row.requirementType);
   m_Id = row.id;
   m_Requirement = row.requirement.value_or(0);
@@ -57,6 +57,8 @@ ProfileCustomizeListData::ProfileCustomizeListData() {
 const ProfileCustomizeListData& ProfileCustomizeListData::Get() {
   return *SOManager::instance->m_ProfileCustomizeListData;
 }
+
+TableDeclaration ProfileCustomizeListData::Declaration() { return DeclareRows<RemoteProfileCustomizeData>(); }
 
 void ProfileCustomizeListData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteProfileCustomizeData>>(json);

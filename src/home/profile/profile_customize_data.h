@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// A row of "profile_customize_items".
 struct RemoteProfileCustomizeData {
   int id = 0;
@@ -18,6 +20,7 @@ struct RemoteProfileCustomizeData {
   std::optional<int> requirement;
 
   STORED_FIELDS(id, customizeType, requirementType, requirement)
+  FIELD_LIMITS({"id", engine::Limits::Count()}, {"requirement", engine::Limits::Count()})
 };
 
 /// An avatar, a frame or a badge, and what it takes to wear it.
@@ -46,6 +49,8 @@ class ProfileCustomizeListData {
   /// The registry's.
   static const ProfileCustomizeListData& Get();
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Item n of a kind follows that kind's row n. A table that cannot be applied whole is logged and changes nothing.
   void UpdateFromJson(std::string_view json);
 

@@ -1,4 +1,5 @@
 #include "liveops/season_pass/season_pass_data.h"
+#include "config/registry/checked_table.h"
 
 #include <set>
 
@@ -198,6 +199,8 @@ SeasonPassListData::SeasonPassListData() {
 }
 
 SeasonPassListData& SeasonPassListData::Get() { return *SOManager::instance->m_SeasonPassListData; }
+
+TableDeclaration SeasonPassListData::Declaration() { return DeclareRows<RemoteSeasonPassItemData>(); }
 
 void SeasonPassListData::UpdateFromJson(std::string_view json) {
   const auto checkpoints = CheckPointsOf(CheckedGroup(ParseJson<std::vector<RemoteSeasonPassItemData>>(json)));

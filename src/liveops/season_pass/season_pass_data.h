@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The event's name in analytics and as a reward source, and its id in analytics.
 inline constexpr char SEASON_PASS_NAME[] = "Season Pass";
 inline constexpr int SEASON_PASS_ID = 5;
@@ -133,6 +135,8 @@ struct RemoteSeasonPassItemData : RemoteEconomyData {
   SeasonPassItemData ToSeasonPassItemData() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, passId, checkPointId, requirementType, requirement)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"passId", Limits::Count()}, {"checkPointId", Limits::Count()},
+                     {"requirement", Limits::Count()})
 };
 
 /// The passes, from data/season_pass.json, and their checkpoints from the table "season_pass_rewards". Every reader
@@ -143,6 +147,8 @@ class SeasonPassListData {
   static SeasonPassListData& Get();
   static SeasonPassData& Pass() { return Get().seasonPassListData.front(); }
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// The rows of the first pass id met rebuild every pass. A table that breaks a limit throws, and changes nothing.
   void UpdateFromJson(std::string_view json);
   /// Takes the running season's theme, and sizes the record's marks to the pass.

@@ -1,4 +1,5 @@
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "config/registry/checked_table.h"
 
 #include <map>
 
@@ -40,6 +41,8 @@ StrawberryJuiceEventData::StrawberryJuiceEventData() {
 }
 
 StrawberryJuiceEventData& StrawberryJuiceEventData::Get() { return *SOManager::instance->m_StrawberryJuiceEventData; }
+
+TableDeclaration StrawberryJuiceEventData::Declaration() { return DeclareRows<RemoteStrawberryJuiceItemData>(); }
 
 void StrawberryJuiceEventData::UpdateFromJson(std::string_view json) {
   std::vector<int> order;

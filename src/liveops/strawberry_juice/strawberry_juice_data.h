@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The event's name in analytics and as a reward source, and its id in analytics.
 inline constexpr char STRAWBERRY_JUICE_NAME[] = "Strawberry Juice";
 inline constexpr int STRAWBERRY_JUICE_ID = 12;
@@ -49,6 +51,8 @@ struct RemoteStrawberryJuiceItemData : RemoteEconomyData {
   StrawberryJuiceItemData ToStrawberryJuiceData() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, sbjId, milestoneId, collectCodition)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"sbjId", Limits::Count()}, {"milestoneId", Limits::Count()},
+                     {"collectCodition", Limits::Count()})
 };
 
 /// What is collected, from data/strawberry_juice.json, and the milestones from the table.
@@ -59,6 +63,8 @@ class StrawberryJuiceEventData {
 
   StrawberryJuiceData sbjData;
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   /// Each group of rows in turn replaces the milestones, so the last one wins. A group whose milestones are off their
   /// places or need nothing throws, and changes nothing.
   void UpdateFromJson(std::string_view json);

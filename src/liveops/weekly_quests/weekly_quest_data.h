@@ -19,6 +19,7 @@ struct RemoteWeeklyQuestRewardData : RemoteEconomyData {
   int progressRequired = 0;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, weekId, progressRequired)
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"weekId", Limits::Count()}, {"progressRequired", Limits::Count()})
 };
 
 /// The chests in order, from data/weekly_quest_chests.json.

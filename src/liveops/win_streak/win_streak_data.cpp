@@ -1,4 +1,5 @@
 #include "liveops/win_streak/win_streak_data.h"
+#include "config/registry/checked_table.h"
 
 #include <map>
 
@@ -68,6 +69,8 @@ void LiveOpsWinStreakEventData::Check() const {
     below = rewards[i].collectCondition;
   }
 }
+
+TableDeclaration LiveOpsWinStreakEventData::Declaration() { return DeclareRows<RemoteLiveOpsWinStreakReward>(); }
 
 void LiveOpsWinStreakEventData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsWinStreakReward>>(json);

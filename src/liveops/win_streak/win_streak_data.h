@@ -8,12 +8,17 @@
 
 namespace velmora {
 
+struct TableDeclaration;
+
 /// The currency of its analytics, and the source of its rewards.
 inline constexpr char WIN_STREAK_CURRENCY[] = "winning_Level_streak";
 inline constexpr char WIN_STREAK_REWARD_SOURCE[] = "WinStreakReward Reward";
 
 /// The event's name in analytics and as a reward source.
 inline constexpr char WIN_STREAK_NAME[] = "WinStreak";
+
+/// The streak of the highest floor that a tower may have.
+inline constexpr int kHighestFloor = 500;
 
 /// A row of the table "win_streak_rewards", and of the packaged towers.
 struct RemoteLiveOpsWinStreakReward : RemoteEconomyData {
@@ -26,6 +31,9 @@ struct RemoteLiveOpsWinStreakReward : RemoteEconomyData {
   LiveOpsReward ToLiveOpsWinStreakReward() const;
 
   STORED_FIELDS_AFTER(RemoteEconomyData, eventId, collectCondition, checkPoint)
+  // The tower has a floor for every win up to its top.
+  FIELD_LIMITS_AFTER(RemoteEconomyData, {"eventId", Limits::Count()}, {"collectCondition", Limits::UpTo(kHighestFloor)},
+                     {"checkPoint", Limits::Count()})
 };
 
 /// One packaged tower.
@@ -62,6 +70,8 @@ class LiveOpsWinStreakEventData {
   /// rise from 0 up.
   void Check() const;
 
+  /// What its table's rows must be.
+  static TableDeclaration Declaration();
   void UpdateFromJson(std::string_view json);
   /// Takes the first packaged tower that fits the run: as many floors as it has keys, and tall enough for its streak.
   void UpdateBackupDataFromJson(std::string_view text);

@@ -23,12 +23,15 @@ void RegisterWinStreakTemplates() {
       .outlastsSwitchOff = [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::WinStreak, user); },
       .hasUnseenProgress = [](const UserData& user) { return user.last_open_home_win_streak_count != user.win_streak; },
       // The live tower, then the packaged one that fits the player's run.
-      .tables = {{TableRank::kRewardChain + 30, "win_streak_rewards",
+      .tables = {{TableRank::kRewardChain + 30,
+                  "win_streak_rewards",
                   [](const std::string& text) {
                     SOManager& data = *SOManager::instance;
                     FeedChecked("win_streak_rewards", *data.m_WinStreakEventData, text);
                     data.m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
-                  }}},
+                  },
+                  {},
+                  LiveOpsWinStreakEventData::Declaration()}},
       .homeSlot = HomeSlot{HomeColumn::Left, 70, "WinStreak"},
       .homeButton = [](Node& button) { button.Build<LiveOpsWinStreakButton>(); },
       .greetsAtUnlock = true,

@@ -51,8 +51,12 @@ void CloseShops() {
 
 void GameController::GetRewardAmount() {
   const RewardSettings& rewards = SOManager::instance->m_RewardSettings;
-  m_NumCoin = rewards.rewardCoin + Random::Range(-kRewardSpread, kRewardSpread);
-  m_NumToken = EarnsTokens() ? rewards.rewardToken + Random::Range(-kRewardSpread, kRewardSpread) : 0;
+  // The spread never takes a payout below 0, nor past the largest count.
+  const auto spread = [](int base) {
+    return std::max(0, SaturatingAdd(base, Random::Range(-kRewardSpread, kRewardSpread)));
+  };
+  m_NumCoin = spread(rewards.rewardCoin);
+  m_NumToken = EarnsTokens() ? spread(rewards.rewardToken) : 0;
   m_NumTrophy = EarnsTrophies() ? 1 : 0;
 }
 

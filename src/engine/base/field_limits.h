@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/limits.h"
+
+// What each field of a stored struct that is read from outside must be, declared once beside its fields: every whole
+// number keeps its Limits, and a text that names something names what exists. JSON (json_binding.h) checks a struct
+// that declares them as it reads it, and refuses it with a JsonShapeError that names the field; a whole number that
+// has no declared range is refused too, so that a field added later cannot slip through.
+//
+//   struct Row {
+//     std::string name;
+//     std::optional<int> count;
+//     STORED_FIELDS(name, count)
+//     FIELD_LIMITS({"count", Limits::UpTo(64)}, FieldRule::Names("name", "a booster", IsBoosterName))
+//   };
+//
+// A derived struct declares its own after its base's: FIELD_LIMITS_AFTER(Base, {"botId", Limits::Count()}).
+
+namespace engine {
+
+class Json;
+
+struct FieldRule {
+  std::string_view field;
+  Limits limits;
+  /// For a text that names something: whether a name exists, and what the names are, for the message.
+  bool (*exists)(std::string_view name) = nullptr;
+  std::string_view names;
+
+  static FieldRule Names(std::string_view field, std::string_view names, bool (*exists)(std::string_view)) {
+    return {.field = field, .exists = exists, .names = names};
+  }
+};
+
+namespace detail {
+
+std::vector<FieldRule> JoinedRules(std::span<const FieldRule> base, std::initializer_list<FieldRule> own);
+const FieldRule* FindRule(std::span<const FieldRule> rules, std::string_view field);
+/// Throws a JsonShapeError within the field when the number breaks its rule, or has none.
+void CheckNumber(const FieldRule* rule, std::string_view field, int64_t value);
+void CheckName(const FieldRule* rule, std::string_view field, std::string_view name);
+
+template <class T>
+concept WholeNumber = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+concept Maybe = requires { typename T::value_type; } && std::is_same_v<T, std::optional<typename T::value_type>>;
+
+struct RuleChecker {
+  std::span<const FieldRule> rules;
+
+  template <class T>
+  void operator()(std::string_view field, const T& member) const {
+    if constexpr (WholeNumber<T>) {
+      CheckNumber(FindRule(rules, field), field, member);
+    } else if constexpr (Maybe<T>) {
+      if (member) (*this)(field, *member);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      CheckName(FindRule(rules, field), field, member);
+    }
+  }
+};
+
+}  // namespace detail
+
+/// A struct that declares what its fields must be.
+template <class T>
+concept DeclaresFields = requires {
+  { T::DeclaredFields() } -> std::same_as<std::span<const FieldRule>>;
+};
+
+/// Throws a JsonShapeError, within the field, for the first field that breaks its rule.
+template <DeclaresFields T>
+void CheckDeclaredFields(const T& value) {
+  detail::RuleChecker checker{T::DeclaredFields()};
+  const_cast<T&>(value).VisitFields(checker);  // The checker changes nothing.
+}
+
+/// The same for the declared members of a JSON object that hold whole numbers: a member of another kind, or one that
+/// nothing reads and so has no rule, is left to its reader.
+void CheckDeclaredMembers(const Json& object, std::span<const FieldRule> rules);
+
+}  // namespace engine
+
+#define FIELD_LIMITS(...)                                                 \
+  static std::span<const ::engine::FieldRule> DeclaredFields() {          \
+    static const std::vector<::engine::FieldRule> kDeclared{__VA_ARGS__}; \
+    return kDeclared;                                                     \
+  }
+
+#define FIELD_LIMITS_AFTER(Base, ...)                                         \
+  static std::span<const ::engine::FieldRule> DeclaredFields() {              \
+    static const std::vector<::engine::FieldRule> kDeclared =                 \
+        ::engine::detail::JoinedRules(Base::DeclaredFields(), {__VA_ARGS__}); \
+    return kDeclared;                                                         \
+  }

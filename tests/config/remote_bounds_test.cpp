@@ -1,0 +1,151 @@
+// What comes from the remote configuration is checked against what was declared of it, wherever it enters: a table
+// that breaks its declaration is refused in one line that names it, a value out of its range keeps its default, and
+// what a player then meets is what the shipped tables give.
+
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "config/database/database_controller.h"
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
+#include "economy/level_end_fixture.h"
+#include "engine/host/files.h"
+#include "liveops/win_streak/win_streak_data.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+class RemoteBoundsTest : public LevelEndFixture {
+ protected:
+  void SetUp() override {
+    LevelEndFixture::SetUp();
+    Log::AddListener([warnings = m_Warnings](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) warnings->emplace_back(line);
+    });
+  }
+
+  // Delivers a remote file in place of one table; once the game runs, the tables are read again at once.
+  void Deliver(const std::string& feature, const std::string& table, const std::string& text) {
+    Prepare();
+    Files::Write(Files::DataFolder() / "remote" / table, text);
+    SetRemote("fileConfig_" + feature, m_Files[feature].Set(table, table).Dump());
+    if (HasStarted()) DatabaseController::instance->SetupRemoteData();
+  }
+  // The shipped table with one member of one row set to `value`.
+  static std::string Shipped(const std::string& table, size_t row, const std::string& member, const Json& value) {
+    Json rows = Json::Parse(*Files::Read(Files::AssetFolder() / "data" / "economy" / (table + ".json")));
+    Json changed = Json::Array();
+    for (size_t index = 0; const Json& item : rows.Items()) {
+      Json copy = item;
+      if (index++ == row) copy.Set(member, value);
+      changed.Push(std::move(copy));
+    }
+    return changed.Dump();
+  }
+  // The warnings that name all of these.
+  int Told(std::initializer_list<std::string_view> words) const {
+    return int(std::ranges::count_if(*m_Warnings, [&](const std::string& line) {
+      return std::ranges::all_of(words, [&](std::string_view word) { return line.find(word) != line.npos; });
+    }));
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> m_Warnings = std::make_shared<std::vector<std::string>>();
+  std::map<std::string, Json> m_Files;
+};
+
+// A pay below 0 would take from a won level, and the largest pay would overflow its sum: the first is refused, the
+// second is held at the largest count.
+TEST_F(RemoteBoundsTest, AWonLevelNeverTakesCoinsOrTokensAndItsPayHoldsAtTheLargestCount) {
+  StartAt(20);
+  const auto win = [&](const std::string& member, int pay) {
+    Deliver("economy", "ingame_pricing", Shipped("ingame_pricing", 0, member, pay));
+    SetCoins(500);
+    const int tokens = Player().token;
+    WinALevel();
+    return std::pair(Saved()->money - 500, Saved()->token - tokens);
+  };
+  for (const std::string member : {"rewardCoin", "rewardToken"}) {
+    const auto [coins, tokens] = win(member, -50);
+    EXPECT_THAT(member == "rewardCoin" ? coins : tokens, AllOf(Ge(40), Le(59))) << member;
+    EXPECT_EQ(Told({"\"ingame_pricing\"", "[0]." + member, "-50 is below its least, 0"}), 1) << member;
+  }
+  win("rewardCoin", std::numeric_limits<int>::max());
+  EXPECT_EQ(Saved()->money, std::numeric_limits<int>::max());
+}
+
+// A price below 0 would show a negative price and pay the player for the purchase.
+TEST_F(RemoteBoundsTest, ABoosterPriceBelowZeroIsRefusedAndTheShippedPriceIsCharged) {
+  StartAt(6, [](UserData& record) { record.booster_sort = 0; });
+  Deliver("economy", "booster_data", Shipped("booster_data", 1, "price_x3", -3600));
+  EXPECT_EQ(Told({"\"booster_data\"", "[1].price_x3", "-3600 is below its least, 0"}), 1);
+  SetCoins(3600);
+  PlayOneTray();
+  Tap("Sort");
+  UntilScreen("PopupBuyBooster");
+  EXPECT_TRUE(Shows("3,600"));
+  EXPECT_FALSE(Shows("-3,600"));
+  Tap("BuyThree");
+  Wait(2);
+  EXPECT_EQ(Player().money, 0);
+  EXPECT_EQ(Player().GetUsageCountBooster(BoosterType::Sort), 3);
+}
+
+// A count that makes that many rivals, or floors, would take the machine's memory.
+TEST_F(RemoteBoundsTest, ACountThatSizesAListBeyondItsCapIsRefusedAndTheShippedOneStands) {
+  StartAt(20);
+  const LiveOpsBaristaCupData shippedCup;
+  Deliver("economy", "barista_cup_rewards", Shipped("barista_cup_rewards", 1, "botGroupCount", 2147483647));
+  Deliver("economy", "win_streak_rewards", Shipped("win_streak_rewards", 7, "collectCondition", 2147483647));
+  EXPECT_EQ(Told({"\"barista_cup_rewards\"", "[1].botGroupCount", "is above its most"}), 1);
+  EXPECT_EQ(Told({"\"win_streak_rewards\"", "[7].collectCondition", "is above its most"}), 1);
+  const auto counts = [](const LiveOpsBaristaCupData& cup) {
+    std::vector<int> counts;
+    for (const RacingBotGroup& group : cup.botDataGroups) counts.push_back(group.count);
+    return counts;
+  };
+  EXPECT_EQ(counts(*SOManager::instance->m_BaristaCupData), counts(shippedCup));
+  EXPECT_EQ(LiveOpsWinStreakEventData::Live().totalFloor(), LiveOpsWinStreakEventData().totalFloor());
+}
+
+// Every Play would fail on such a funnel: it is refused with its reason, and the shipped levels are played.
+TEST_F(RemoteBoundsTest, ALevelFunnelThatCannotServeThePlayerIsRefusedWithItsReason) {
+  StartAt(30);
+  const std::vector<std::string> shipped = SOManager::instance->m_Levels;
+  const std::string all = Join(shipped, ",");
+  struct Case {
+    std::string funnel;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {Json::Object({{"levels", Json::Array({Json("L1,Q3," + all)})}}).Dump(), "no level file has the level \"Q3\""},
+      {Json::Object({{"levels", Json::Array({Json(all)})}, {"hard_levels", Json::Array({Json(all)})}}).Dump(),
+       "it lists every level as hard"},
+      {Json::Object({{"levels", Json::Array({Json("L1,B2,B3")})}}).Dump(),
+       "it has 3 levels, and the player has reached level 30"},
+  };
+  for (const Case& test : cases) {
+    Deliver("levelFunnel", "levelFunnel", test.funnel);
+    EXPECT_EQ(Told({"\"levelFunnel\"", test.reason}), 1) << test.reason;
+    EXPECT_EQ(SOManager::instance->m_Levels, shipped) << test.reason;
+  }
+  GameController::PlaySceneGame();
+  UntilScene("Game");
+  UntilReady();
+}
+
+// Each whole-number remote value that breaks its range keeps its default, told once by its key.
+TEST_F(RemoteBoundsTest, ARemoteNumberOutOfItsRangeKeepsItsDefault) {
+  for (const RemoteInt& value : RemoteInts::All()) SetRemote(std::string(value.key), "-1");
+  StartAt(20);
+  for (const RemoteInt& value : RemoteInts::All()) {
+    EXPECT_EQ(RemoteManager::GetInt(value), value.defaultValue) << value.key;
+    EXPECT_EQ(RemoteManager::GetInt(value), value.defaultValue) << value.key;
+    EXPECT_EQ(Told({"\"" + std::string(value.key) + "\"", "-1 is below its least"}), 1) << value.key;
+  }
+  EXPECT_EQ(RemoteManager::GetBannerStartLevel(), 50000);
+  EXPECT_EQ(RemoteManager::GetBoosterFreeAmount(BoosterType::MagicWand), 1);
+}
+
+}  // namespace
+}  // namespace velmora
