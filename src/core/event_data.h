@@ -2,6 +2,7 @@
 
 #include "core/event_types.h"
 #include "core/prelude.h"
+#include "core/user_data_ranges.h"
 #include "engine/base/json.h"
 
 namespace velmora {
@@ -33,6 +34,14 @@ struct EventData {
   bool operator==(const EventData&) const = default;
 
   STORED_FIELDS(eventName, startedDay, endedDay, startedMonth, endedMonth, inGameEventType, startedYear)
+  // 0 only in a run that no calendar has set.
+  void VisitRanges(auto& visit) {
+    visit("startedDay", startedDay, record_ranges::UpTo(31));
+    visit("endedDay", endedDay, record_ranges::UpTo(31));
+    visit("startedMonth", startedMonth, record_ranges::UpTo(12));
+    visit("endedMonth", endedMonth, record_ranges::UpTo(12));
+    visit("startedYear", startedYear, record_ranges::UpTo(9999));
+  }
 };
 
 /// Adds the three computed values. Only the start is read back, by ReadJson, for a record that lacks `startedYear`.

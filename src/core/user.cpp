@@ -74,14 +74,14 @@ void Recover(const std::string& text, std::string_view problem) {
 
 void LoadLocal(const std::string& text) {
   std::unique_ptr<UserData> record;
-  std::vector<std::string> unread, raised;
+  std::vector<std::string> unread;
+  std::vector<UserData::Mend> mended;
   try {
-    record = User::Parse(text, &unread, &raised);
+    record = User::Parse(text, &unread, &mended);
   } catch (const JsonError& error) {
     return Recover(text, error.what());
   }
   if (!record) return Recover(text, "the record is null");
-  User::recordWasCorrected = !raised.empty();
   if (!unread.empty()) {
     KeepDamaged(text);
     User::recordWasDamaged = true;
@@ -89,6 +89,10 @@ void LoadLocal(const std::string& text) {
     RefreshBackup(text, *record);
   }
   User::Adopt(std::move(record));
+  if (!mended.empty()) {
+    User::recordWasCorrected = true;
+    User::Save();
+  }
 }
 
 }  // namespace
@@ -144,7 +148,7 @@ Json ParseRecordText(std::string_view text, std::vector<std::string>& unread) {
 }  // namespace
 
 std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::string>* unread,
-                                      std::vector<std::string>* raised) {
+                                      std::vector<UserData::Mend>* mended) {
   std::vector<std::string> missed;
   const Json json = ParseRecordText(text, missed);
   if (json.IsNull()) return nullptr;
@@ -153,10 +157,13 @@ std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::st
   if (!missed.empty()) {
     Log::Warning("log-qzv: the record's {} could not be read and took the defaults", Join(missed, ", "));
   }
-  std::vector<std::string> clamped = record->ClampToRanges();
-  if (!clamped.empty()) Log::Warning("log-qzv: the record's values out of range were raised: {}", Join(clamped, ", "));
+  std::vector<UserData::Mend> mends = record->MendRanges();
+  for (const UserData::Mend& mend : mends) {
+    Log::Warning("log-qzv: the record's {} was {}, outside its range of {} to {}, and is set to {}", mend.place,
+                 mend.was, mend.range.least, mend.range.most, mend.now);
+  }
   if (unread) *unread = missed;
-  if (raised) *raised = std::move(clamped);
+  if (mended) *mended = std::move(mends);
   return record;
 }
 

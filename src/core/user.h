@@ -32,7 +32,7 @@ class User {
   static inline DateTime openGameTime;
   /// The start found the saved record damaged, and has kept what it could; the player is to be told once.
   static inline bool recordWasDamaged = false;
-  /// The start raised values of the saved record that lay below their ranges; the player is to be told once.
+  /// The start set numbers of the saved record that lay outside their ranges right; the player is to be told once.
   static inline bool recordWasCorrected = false;
   /// The start found no record that it could read, kept the damaged one aside, and took an earlier copy of it.
   static inline bool recordWasRestored = false;
@@ -49,10 +49,10 @@ class User {
   static void SaveToCloud();
 
   /// The record that a saved text holds, or null for the text "null". A member that cannot be read keeps its default
-  /// and is named in `unread`; balances and levels below their ranges are raised to them and named in `raised`. Both
-  /// are logged. Throws JsonError when the text is not a JSON object.
+  /// and is named in `unread`; a number outside its range is set right and listed in `mended`. Both are logged, each
+  /// number on a line of its own. Throws JsonError when the text is not a JSON object.
   static std::unique_ptr<UserData> Parse(std::string_view text, std::vector<std::string>* unread = nullptr,
-                                         std::vector<std::string>* raised = nullptr);
+                                         std::vector<UserData::Mend>* mended = nullptr);
   /// Makes this the player's record, and updates what shows its coins and level. It does not save.
   static void Adopt(std::unique_ptr<UserData> record);
 

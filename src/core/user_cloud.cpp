@@ -7,9 +7,9 @@ namespace {
 constexpr int kUnknownLevel = -1;
 
 /// Null, and logged, for a text that holds no record.
-std::unique_ptr<UserData> ParseCloudCopy(const std::string& text) {
+std::unique_ptr<UserData> ParseCloudCopy(const std::string& text, std::vector<UserData::Mend>* mended = nullptr) {
   try {
-    if (auto record = User::Parse(text)) return record;
+    if (auto record = User::Parse(text, nullptr, mended)) return record;
     Log::Error("log-qzv: the cloud copy holds no record");
   } catch (const JsonError& error) {
     Log::Error("log-qzv: the cloud copy cannot be read: {}", error.what());
@@ -19,8 +19,10 @@ std::unique_ptr<UserData> ParseCloudCopy(const std::string& text) {
 
 std::unique_ptr<UserData> RecordFrom(const CloudResult& load) {
   Log::Info("log-qzv: LoadFromCloud: status-{0} | message-{1} | data-{2}", load.success, load.message, load.data);
-  if (auto record = load.data.empty() ? nullptr : ParseCloudCopy(load.data)) {
+  std::vector<UserData::Mend> mended;
+  if (auto record = load.data.empty() ? nullptr : ParseCloudCopy(load.data, &mended)) {
     Log::Info("log-qzv: LoadFromCloud: applied CloudData");
+    User::recordWasCorrected = !mended.empty();
     return record;
   }
   Log::Info("log-qzv: LoadFromCloud: CloudData null, create new data");

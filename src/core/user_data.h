@@ -4,6 +4,7 @@
 
 #include "config/items/booster_type.h"
 #include "core/event_data.h"
+#include "core/user_data_ranges.h"
 #include "core/user_data_types.h"
 
 namespace velmora {
@@ -24,7 +25,7 @@ class UserData {
   UserData& operator=(const UserData&) = delete;
   ~UserData();
 
-#define FIELD(type, name, initial) type name = initial;
+#define FIELD(type, name, initial, ...) type name = initial;
 #include "core/user_data_fields.inc"
 #undef FIELD
 
@@ -67,18 +68,44 @@ class UserData {
   /// read: they keep their defaults, but for `level` and `level_to_show`, of which one that cannot be read takes the
   /// other. Throws JsonShapeError unless the record is an object.
   std::vector<std::string> Read(const Json& json);
-  /// Brings the balances, lives and levels that lie below their ranges up to them, and says which: "heart -3 to 0".
-  /// Lives above the maximum are the lives' own rule.
-  std::vector<std::string> ClampToRanges();
+  /// A number that lay outside its range, and what it was set to.
+  struct Mend {
+    std::string place;  // "battleRoyale_remainOp", "bomb_op_data.score", "daysReceived[3]"
+    int64_t was = 0;
+    int64_t now = 0;
+    Limits range;
+  };
+  /// Sets every number that lies outside its range right, as its declaration says, and answers which. Of the level and
+  /// its number, one that lies outside takes the other, as when it cannot be read.
+  std::vector<Mend> MendRanges();
+
+  /// A number of the record, where it stands in the stored text (member names, and "[0]" for a list's first item), and
+  /// its range.
+  struct RangedNumber {
+    std::vector<std::string> path;
+    std::string place;  // As a Mend names it.
+    Limits range;
+  };
+  /// Every number of the record, in stored order, as a record holds them whose lists, maps and optional members hold
+  /// one entry each; `specimen` is given that record's text, in which each path stands, without the property that
+  /// mirrors challenge_medal and would be read over it. For tools that try each.
+  static std::vector<RangedNumber> RangedNumbers(std::string* specimen = nullptr);
+  static constexpr char kChallengeMedalMirror[] = "daily_challenge_progress";
 
  private:
   void AddCoins(int amount, bool refreshAll);
   int AddBoosters(BoosterType booster, int number);
+  /// Calls `walk.Field(name, member)` for each field, and `walk.Field(name, member, default, range)` for each number.
+  template <class Walk>
+  void WalkFields(Walk& walk);
 
   int m_Money = 0;
+  static constexpr RecordRange kMoneyRange = record_ranges::Count();
   int m_LevelToShow = 1;
+  static constexpr RecordRange kLevelToShowRange = record_ranges::Level();
   DateTime m_LastPlayTime = DateTime::Epoch();
   int m_AchieveWinStreakCount = 0;
+  static constexpr RecordRange kAchieveWinStreakCountRange = record_ranges::Count();
 };
 
 }  // namespace velmora

@@ -14,7 +14,7 @@ struct FieldsOf {
   Record& record;
 
   void VisitFields(auto& visit) {
-#define FIELD(type, name, initial) visit(#name, record.name);
+#define FIELD(type, name, initial, ...) visit(#name, record.name);
 #include "core/user_data_fields.inc"
 #undef FIELD
   }
@@ -102,7 +102,7 @@ struct WrittenField {
 }  // namespace
 
 struct RecordText::Fields {
-#define FIELD(type, name, initial) WrittenField<type> name;
+#define FIELD(type, name, initial, ...) WrittenField<type> name;
 #include "core/user_data_fields.inc"
 #undef FIELD
 };
@@ -115,7 +115,7 @@ const std::string& RecordText::Of(const UserData& record) {
   Fields& fields = *m_Fields;
   m_Text.clear();
   m_Text += '{';
-#define FIELD(type, name, initial)        \
+#define FIELD(type, name, initial, ...)   \
   fields.name.Update(#name, record.name); \
   m_Text += fields.name.text;             \
   m_Text += ',';
@@ -139,39 +139,14 @@ std::vector<std::string> UserData::Read(const Json& json) {
   m_Money = stored.money;
   m_LevelToShow = stored.level_to_show;
   SetLastPlayTime(stored.last_play_time);
-  SetAchieveWinStreakCount(stored.achieve_win_streak_count);
+  // MendRanges raises the best streak to it, once a best below its range has been told.
+  m_AchieveWinStreakCount = stored.achieve_win_streak_count;
   challenge_medal = stored.daily_challenge_progress;
   // The board to load and its number go together until the last board, so the one that was read gives the other.
   const auto isUnread = [&](std::string_view name) { return std::ranges::find(unread, name) != unread.end(); };
   if (isUnread("level") && !isUnread("level_to_show")) level = m_LevelToShow;
   if (isUnread("level_to_show") && !isUnread("level")) m_LevelToShow = level;
   return unread;
-}
-
-std::vector<std::string> UserData::ClampToRanges() {
-  std::vector<std::string> changed;
-  const auto atLeast = [&](std::string_view name, int& value, int least) {
-    if (value >= least) return;
-    changed.push_back(fmt::format("{} {} to {}", name, value, least));
-    value = least;
-  };
-  atLeast("money", m_Money, 0);
-  // One of the two below its range takes the other, as when it cannot be read.
-  if (level < 1 && m_LevelToShow >= 1) atLeast("level", level, m_LevelToShow);
-  if (m_LevelToShow < 1 && level >= 1) atLeast("level_to_show", m_LevelToShow, level);
-  atLeast("level_to_show", m_LevelToShow, 1);
-  atLeast("level", level, 1);
-  atLeast("heart", heart, 0);
-  atLeast("token", token, 0);
-  atLeast("booster_add_slot", booster_add_slot, 0);
-  atLeast("booster_sort", booster_sort, 0);
-  atLeast("booster_undo", booster_undo, 0);
-  atLeast("booster_magic_wand", booster_magic_wand, 0);
-  atLeast("challenge_ticket", challenge_ticket, 0);
-  atLeast("live_ops_token", live_ops_token, 0);
-  atLeast("spinFree", spinFree, 0);
-  atLeast("piggy_saving_amount", piggy_saving_amount, 0);
-  return changed;
 }
 
 }  // namespace velmora

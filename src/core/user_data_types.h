@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/user_data_ranges.h"
 #include "engine/base/json.h"
 
-// What the features keep inside the player record. Saved games hold these names and numbers.
+// What the features keep inside the player record. Saved games hold these names and numbers. Each type gives the range
+// of each number that it stores in VisitRanges, which the start holds the record to (user_data_ranges.h).
 
 namespace velmora {
 
@@ -65,6 +67,7 @@ struct WeeklyProgress {
   bool operator==(const WeeklyProgress&) const = default;
 
   STORED_FIELDS(progress)
+  void VisitRanges(auto& visit) { visit("progress", progress, record_ranges::Count()); }
 };
 
 /// One day of the daily challenge's calendar.
@@ -78,6 +81,10 @@ struct DailyChallengeProgress {
   bool operator==(const DailyChallengeProgress&) const = default;
 
   STORED_FIELDS(indexLevel, isComplete, missionAttempt, isFirstTry, hasClaimedReward)
+  void VisitRanges(auto& visit) {
+    visit("indexLevel", indexLevel, record_ranges::Count());
+    visit("missionAttempt", missionAttempt, record_ranges::Count());
+  }
 };
 
 struct CoffeeCinemaSlot {
@@ -87,6 +94,8 @@ struct CoffeeCinemaSlot {
   bool operator==(const CoffeeCinemaSlot&) const = default;
 
   STORED_FIELDS(indexReward, isOpen)
+  // -1 while the cup's prize is not drawn.
+  void VisitRanges(auto& visit) { visit("indexReward", indexReward, record_ranges::IndexOrNone().OrDefault()); }
 };
 
 struct MissionProgress {
@@ -100,6 +109,7 @@ struct MissionProgress {
   bool operator==(const MissionProgress&) const = default;
 
   STORED_FIELDS(progress, missionQuestProgress, missionNotify)
+  void VisitRanges(auto& visit) { visit("progress", progress, record_ranges::Count()); }
 };
 
 struct CollectionCardProgress {
@@ -109,6 +119,7 @@ struct CollectionCardProgress {
   bool operator==(const CollectionCardProgress&) const = default;
 
   STORED_FIELDS(quantity, isNew)
+  void VisitRanges(auto& visit) { visit("quantity", quantity, record_ranges::Count()); }
 };
 
 /// A rider of the race, and a row of its table.
@@ -130,6 +141,19 @@ struct LiveOpsRacingUserData {
   bool operator==(const LiveOpsRacingUserData&) const = default;
 
   STORED_FIELDS(rankId, userName, score, avatarId, frameId, badgeId, motorId, cdTime, cdTimeMin, cdTimeMax, winRate)
+  void VisitRanges(auto& visit) {
+    using namespace record_ranges;
+    visit("rankId", rankId, IndexOrNone());
+    visit("score", score, Count());
+    visit("avatarId", avatarId, Count().OrDefault());
+    visit("frameId", frameId, Count().OrDefault());
+    visit("badgeId", badgeId, IndexOrNone().OrDefault());  // -1 for none.
+    visit("motorId", motorId, Count().OrDefault());
+    visit("cdTime", cdTime, Count());  // Seconds until the rider's next level.
+    visit("cdTimeMin", cdTimeMin, Count());
+    visit("cdTimeMax", cdTimeMax, Count());
+    visit("winRate", winRate, UpTo(100));  // In percent.
+  }
 };
 
 /// The opponent on the bomb bridge.
@@ -140,6 +164,10 @@ struct LiveOpsBombBridgeUserData : LiveOpsRacingUserData {
   bool operator==(const LiveOpsBombBridgeUserData&) const = default;
 
   STORED_FIELDS_AFTER(LiveOpsRacingUserData, lastScore)
+  void VisitRanges(auto& visit) {
+    LiveOpsRacingUserData::VisitRanges(visit);
+    visit("lastScore", lastScore, record_ranges::Count());
+  }
 };
 
 struct DiggingCell {
@@ -151,6 +179,10 @@ struct DiggingCell {
   void VisitFields(auto& visit) {
     visit("Item1", x);
     visit("Item2", y);
+  }
+  void VisitRanges(auto& visit) {
+    visit("Item1", x, record_ranges::Count());
+    visit("Item2", y, record_ranges::Count());
   }
 };
 
@@ -166,6 +198,11 @@ struct DiggingData {
   bool operator==(const DiggingData&) const = default;
 
   STORED_FIELDS(StageIndex, BlockBrokenSet, ItemReceivedSet, ItemPosDict, ItemBlockDict, BlockItemDict)
+  void VisitRanges(auto& visit) {
+    visit("StageIndex", StageIndex, record_ranges::Count());
+    visit("ItemReceivedSet", ItemReceivedSet, record_ranges::Count());  // The items' numbers.
+    visit("BlockItemDict", BlockItemDict, record_ranges::Count());
+  }
 };
 
 /// A map of cells is an object whose members are named "(x,y)"; a name that does not parse is dropped.

@@ -4,6 +4,7 @@
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
 #include "schedule/event_manager.h"
+#include "soak/soak.h"
 
 namespace velmora {
 namespace {
@@ -280,6 +281,33 @@ TEST_F(BattleRoyaleTest, ALossFailsTheBattleButNotOneAfterTheGoal) {
   User::data->battleRoyale_level_start = kLevel - 1;
   FinishBattleRoyale();
   EXPECT_TRUE(User::data->battle_failed);
+}
+
+// A saved battle with fewer than no players left showed "-5/100" and then sized the board's crowd from it.
+TEST_F(BattleRoyaleTest, PlayersLeftBelowNoneInTheSavedRecordAreSetRightAndTheStonesStillShow) {
+  InEarlierRun([&] { JoinTheBattle(); });
+  Prepare();
+  Prefs::SetString("USER_DATA", WithNumberAt(Json::Parse(Prefs::GetString("USER_DATA")),
+                                             std::vector<std::string>{"battleRoyale_remainOp"}, -5)
+                                    .Dump());
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  UntilScreen("Popup");
+  EXPECT_TRUE(
+      Shows("Some numbers in your saved game were out of range and have been set right. Everything else has "
+            "been kept."));
+  Tap("Ok");
+  UntilNoScreen();
+  WaitUntil("the button", [&] { return CanTap("BattleRoyale"); });
+  Tap("BattleRoyale");
+  UntilScreen("LiveOpsGoldRush");
+  Wait(2);
+  EXPECT_TRUE(Shows("0/100"));
+  EXPECT_EQ(Saved()->battleRoyale_remainOp, 0);
+  WinALevel();
+  UntilScene("Home");
+  EXPECT_EQ(BattleLevelsWon(), 1) << "the battle runs on";
 }
 
 TEST_F(BattleRoyaleTest, ABattleTableOutsideItsLimitsIsRefused) {

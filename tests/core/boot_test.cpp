@@ -258,26 +258,64 @@ INSTANTIATE_TEST_SUITE_P(Boot, LevelPairTest,
                                 Levels{R"({"level": 80, "level_to_show": 0})", 80},
                                 Levels{R"({"level": "x", "level_to_show": "y"})", 1}));
 
-TEST_F(BootTest, ValuesBelowTheirRangesAreRaisedAndSaidSoInTheLogAndToThePlayer) {
+struct OutOfRange {
+  const char* members;  // Over a level-80 record.
+  const char* place;
+  int64_t was;
+  int64_t now;
+  int (*held)(const UserData&);
+};
+
+class OutOfRangeTest : public BootTest, public WithParamInterface<OutOfRange> {};
+
+// Set right to the nearest value that holds, or to the default where the range says so; one line of the log names it
+// with both values, the corrected record is saved, and the player is told once.
+TEST_P(OutOfRangeTest, IsSetRightSavedAndTold) {
+  const OutOfRange& test = GetParam();
   auto warnings = std::make_shared<std::vector<std::string>>();
   Log::AddListener([warnings](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Warning) warnings->emplace_back(line);
+    if (level == LogLevel::Warning && line.find("outside its range") != line.npos) warnings->emplace_back(line);
   });
-  StartWithText(
-      R"({"heart_get_first_5_free": true, "offline_time": "2025-03-12T10:00:00", "heart": -3, "level": -7, "level_to_show": 0, "money": -50, "booster_undo": -2, "token": -1})");
-  const UserData& record = *User::data;
-  EXPECT_EQ(record.heart, 0);
-  EXPECT_EQ(record.level, 1);
-  EXPECT_EQ(record.level_to_show, 1);
-  EXPECT_EQ(record.money, 0);
-  EXPECT_EQ(record.booster_undo, 0);
-  EXPECT_EQ(record.token, 0);
-  EXPECT_THAT(*warnings, Contains(AllOf(HasSubstr("heart -3 to 0"), HasSubstr("level -7 to 1"))));
+  Json record = Json::Parse(fmt::format(R"({{"heart_get_first_5_free": true, "offline_time": "2025-03-12T10:00:00", )"
+                                        R"("heart": 5, "level": 80, "level_to_show": 80, {}}})",
+                                        test.members));
+  StartWithText(record.Dump());
+  EXPECT_EQ(test.held(*User::data), test.now);
+  EXPECT_EQ(test.held(*Saved()), test.now);
+  EXPECT_THAT(*warnings, ElementsAre(HasSubstr(fmt::format("{} was {}, outside its range", test.place, test.was))));
+  EXPECT_THAT(*warnings, ElementsAre(EndsWith(fmt::format("set to {}", test.now))));
   UntilScreen("Popup");
   EXPECT_TRUE(
       Shows("Some numbers in your saved game were out of range and have been set right. Everything else has "
             "been kept."));
+  Tap("Ok");
+  UntilNoScreen();
+  Wait(1);
+  EXPECT_EQ(Screens(), std::vector<std::string>{}) << "told once";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, OutOfRangeTest,
+    Values(OutOfRange{R"("heart": -3)", "heart", -3, 0, [](const UserData& r) { return r.heart; }},
+           OutOfRange{R"("money": -50)", "money", -50, 0, [](const UserData& r) { return r.money; }},
+           OutOfRange{R"("level": -7)", "level", -7, 80, [](const UserData& r) { return r.level; }},
+           OutOfRange{R"("battleRoyale_remainOp": 250)", "battleRoyale_remainOp", 250, 100,
+                      [](const UserData& r) { return r.battleRoyale_remainOp; }},
+           OutOfRange{R"("heart_remain_time": 100000)", "heart_remain_time", 100000, 600,
+                      [](const UserData& r) { return r.heart_remain_time; }},
+           OutOfRange{R"("league_rankId": 0)", "league_rankId", 0, 1,
+                      [](const UserData& r) { return r.league_rankId; }},
+           OutOfRange{R"("current_avatar_id": -4)", "current_avatar_id", -4, 0,
+                      [](const UserData& r) { return r.current_avatar_id; }},
+           OutOfRange{R"("current_league": 9)", "current_league", 9, 0,
+                      [](const UserData& r) { return r.current_league; }},
+           OutOfRange{R"("daysReceived": [0, 0, 7])", "daysReceived[2]", 7, 1,
+                      [](const UserData& r) { return r.daysReceived.at(2); }},
+           OutOfRange{R"("bomb_op_data": {"score": -9})", "bomb_op_data.score", -9, 0,
+                      [](const UserData& r) { return r.bomb_op_data ? r.bomb_op_data->score : 99; }},
+           OutOfRange{R"("coffee_cinema_slots": [{"indexReward": -7, "isOpen": true}])",
+                      "coffee_cinema_slots[0].indexReward", -7, 0,
+                      [](const UserData& r) { return r.coffee_cinema_slots.at(0).indexReward; }}));
 
 TEST_F(BootTest, WhatOlderVersionsLeftMovesIntoTheRecord) {
   Prepare();

@@ -4,6 +4,7 @@
 #include "core/user.h"
 #include "core/user_settings.h"
 #include "engine/host/prefs.h"
+#include "soak/soak.h"
 
 namespace velmora {
 namespace {
@@ -92,6 +93,31 @@ TEST(UserData, APlayTimeInTheFutureIsFrozen) {
   record.SetLastPlayTime(DateTime(2025, 4, 1));
   record.SetLastPlayTime(Clock::Now());
   EXPECT_EQ(record.last_play_time, DateTime(2025, 4, 1));
+}
+
+// Each number that the record declares, inside its lists, maps and optional members too, stands where its path says,
+// and a stored value outside its range, below or above, is set right to one that holds and named as it stood.
+TEST(UserData, EveryNumberIsSetRightFromBelowAndAboveItsRange) {
+  std::string specimen;
+  const auto numbers = UserData::RangedNumbers(&specimen);
+  std::vector<std::string> places;
+  for (const UserData::RangedNumber& number : numbers) places.push_back(number.place);
+  EXPECT_THAT(places, IsSupersetOf({"money", "daysReceived[0]", "bomb_op_data.score", "finished_event_list[0].endedDay",
+                                    "finished_event_list[0].eventName", "CurrentDiggingData.BlockBrokenSet[0].Item1",
+                                    "DiggingRewardStatus.0"}));
+  EXPECT_THAT(User::Parse(specimen)->MendRanges(), IsEmpty()) << "the defaults hold";
+  for (const UserData::RangedNumber& number : numbers) {
+    for (const int64_t stored : {number.range.least - 1, number.range.most + 1}) {
+      if (!std::in_range<int>(stored)) continue;
+      const std::string text = WithNumberAt(Json::Parse(specimen), number.path, stored).Dump();
+      std::vector<UserData::Mend> mended;
+      ASSERT_TRUE(User::Parse(text, nullptr, &mended));
+      const auto mend = std::ranges::find(mended, number.place, &UserData::Mend::place);
+      ASSERT_NE(mend, mended.end()) << number.place << " at " << stored;
+      EXPECT_EQ(mend->was, stored) << number.place;
+      EXPECT_TRUE(number.range.Holds(mend->now)) << number.place << " at " << stored;
+    }
+  }
 }
 
 TEST(UserSettings, TheDefaultsAreSavedAtFirstUseAndStandInForADamagedText) {

@@ -3,8 +3,10 @@
 // the game play on.
 
 #include <regex>
+#include <set>
 
 #include "config/const.h"
+#include "core/user_data.h"
 #include "engine/base/strings.h"
 #include "engine/host/files.h"
 #include "soak/child.h"
@@ -141,7 +143,74 @@ struct Trial {
   std::function<void(const Json& report)> check;
 };
 
+// What the record holds at a place of it: its path in the stored text.
+const Json* At(const Json& record, const std::vector<std::string>& path) {
+  const Json* value = &record;
+  for (const std::string& part : path) {
+    if (part.starts_with('[')) {
+      const size_t index = std::stoul(part.substr(1));
+      if (!value->IsArray() || index >= value->Items().size()) return nullptr;
+      value = &value->Items()[index];
+    } else {
+      if (!value->IsObject() || !(value = value->Find(part))) return nullptr;
+    }
+  }
+  return value;
+}
+
+// Each number that the record declares, at -1, 0, the most of its range and the most of 32 bits, in the record of a
+// player whose events greet and pay: one outside its range is named in the log and set right, and the game plays on
+// without an error.
+std::vector<Trial> RecordNumberTrials(const Start& base) {
+  std::string specimen;
+  const std::vector<UserData::RangedNumber> numbers = UserData::RangedNumbers(&specimen);
+  const Json filled = Json::Parse(specimen);
+  std::vector<JsonMember> members = Json::Parse(base.record).Members();
+  std::erase_if(members, [](const JsonMember& member) { return member.name == UserData::kChallengeMedalMirror; });
+  const Json record = Json::Object(std::move(members));
+
+  std::vector<Trial> trials;
+  for (const UserData::RangedNumber& number : numbers) {
+    // A number inside a list or a member that the player's record leaves empty takes its place from the specimen.
+    const std::string& member = number.path.front();
+    Json text = record;
+    if (!At(text, number.path)) text.Set(member, filled[member]);
+    std::set<int64_t> values{-1, 0, number.range.most, std::numeric_limits<int32_t>::max()};
+    for (const int64_t value : values) {
+      Start start = base;
+      start.record = WithNumberAt(text, number.path, value).Dump();
+      const bool outside = !number.range.Holds(value);
+      trials.push_back({fmt::format("the record's {} at {}", number.place, value), start,
+                        std::make_shared<const DataFolder>(), [number, value, outside](const Json& report) {
+                          if (!report["errors"].Items().empty()) {
+                            throw SoakFailure("an error was logged: " + report["errors"].Items().front().AsString());
+                          }
+                          if (outside) CheckHeard(report, number.place, fmt::format("was {}, outside", value));
+                          const Json* kept = At(report["record"], number.path);
+                          if (kept && kept->IsNumber() && !number.range.Holds(kept->AsInt64())) {
+                            throw SoakFailure(fmt::format("{} is {} at the end", number.place, kept->Dump()));
+                          }
+                        }});
+    }
+  }
+  return trials;
+}
+
 }  // namespace
+
+Json WithNumberAt(const Json& record, std::span<const std::string> path, int64_t value) {
+  if (path.empty()) return Json(value);
+  const std::string& part = path.front();
+  if (part.starts_with('[')) {
+    std::vector<Json> items = record.Items();
+    Json& item = items.at(std::stoul(part.substr(1)));
+    item = WithNumberAt(item, path.subspan(1), value);
+    return Json::Array(std::move(items));
+  }
+  Json object = record;
+  object.Set(part, WithNumberAt(record[part], path.subspan(1), value));
+  return object;
+}
 
 std::string WithACountBelowZero(const std::string& table) {
   static const std::regex firstCount(
@@ -208,6 +277,7 @@ Tally RunBadInputs(const SoakOptions& options) {
                         }
                       }});
   }
+  std::ranges::move(RecordNumberTrials(base), std::back_inserter(trials));
 
   // Fewer runs than trials take trials spread over the whole list.
   const std::size_t runs = std::min(trials.size(), std::size_t(std::max(options.runs, 1)));

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/base/json.h"
 
 namespace velmora {
 
@@ -76,6 +79,9 @@ Tally RunFullDisks(const SoakOptions& options);
 Tally RunBadInputs(const SoakOptions& options);
 // A reward table's text with its first count below 0, which would take from the player; empty when it has none.
 std::string WithACountBelowZero(const std::string& table);
+// The record with `value` at a place of it, as UserData::RangedNumbers names the place: member names, and "[0]" for a
+// list's first item.
+engine::Json WithNumberAt(const engine::Json& record, std::span<const std::string> path, int64_t value);
 
 // A data folder that goes, with what it holds, when the soak no longer needs it.
 class DataFolder {
