@@ -16,7 +16,7 @@ DateTime DayIn(int year, int month, int day) {
 }  // namespace
 
 DateTime EventData::StartedTime() const {
-  if (startedYear > 0) return DayIn(startedYear, startedMonth, startedDay);
+  if (HasYear()) return DayIn(startedYear, startedMonth, startedDay);
   const DateTime today = Clock::Today();
   const bool beganLastYear =
       endedMonth < startedMonth && std::pair(today.Month(), today.Day()) <= std::pair(endedMonth, endedDay);
@@ -25,12 +25,16 @@ DateTime EventData::StartedTime() const {
 
 DateTime EventData::EndedTime() const {
   const bool crossesTheYear = endedMonth < startedMonth;
-  if (startedYear > 0) return DayIn(startedYear + (crossesTheYear ? 1 : 0), endedMonth, endedDay);
+  if (HasYear()) return DayIn(startedYear + (crossesTheYear ? 1 : 0), endedMonth, endedDay);
   const DateTime today = Clock::Today();
   const bool endsNextYear =
       crossesTheYear && std::pair(today.Month(), today.Day()) >= std::pair(startedMonth, startedDay);
   return DayIn(today.Year() + (endsNextYear ? 1 : 0), endedMonth, endedDay);
 }
+
+// A year in which no run can have begun and ended counts as none: the dates nearest to today. The record's check sets
+// such a year right at the start; this keeps any other reader of a run from throwing.
+bool EventData::HasYear() const { return startedYear > 0 && startedYear < DateTime::Max().Year(); }
 
 EventData EventData::Dated() const {
   EventData dated = *this;
@@ -50,8 +54,6 @@ Json WriteJson(const EventData& event) {
 
 void ReadJson(const Json& json, EventData& event) {
   FieldsFromJson(json, event);
-  // A year in which no run can have begun and ended is taken as unset: the dates nearest to today.
-  if (event.startedYear < 1 || event.startedYear >= DateTime::Max().Year()) event.startedYear = 0;
   // A record saved before its runs kept their year holds that year only in the start written beside them, which was
   // right on the day it was saved.
   if (json.Find("startedYear")) return;

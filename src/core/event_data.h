@@ -26,6 +26,7 @@ struct EventData {
   EventData Dated() const;
   /// The level from which events of this kind run; 0 for a kind that has none of its own.
   int LevelUnlock() const;
+  bool HasYear() const;
 
   /// Answers LevelUnlock for a kind. The registry of the live events sets it, from the levels that they registered, so
   /// that the record, which stores these, knows nothing of that registry.
@@ -40,7 +41,7 @@ struct EventData {
     visit("endedDay", endedDay, record_ranges::UpTo(31));
     visit("startedMonth", startedMonth, record_ranges::UpTo(12));
     visit("endedMonth", endedMonth, record_ranges::UpTo(12));
-    visit("startedYear", startedYear, record_ranges::UpTo(9999));
+    visit("startedYear", startedYear, record_ranges::UpTo(DateTime::Max().Year() - 1));
   }
 };
 
