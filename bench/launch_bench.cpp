@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,9 @@ const Target kMinimised{"processor while minimised", "% of a core", Bound::AtMos
 constexpr int kLaunches = 3;
 // A display on which the game's window comes out 540 x 960.
 constexpr const char* kScreen = "1080x1044x24";
+constexpr int kFirstDisplay = 90, kLastDisplay = 199;
+// How long the X server may take to end on SIGTERM before it is killed.
+constexpr auto kServerPatience = std::chrono::seconds(5);
 constexpr auto kPatience = std::chrono::seconds(20);
 constexpr auto kClickEvery = std::chrono::milliseconds(10);
 constexpr auto kInLevel = std::chrono::seconds(3);
@@ -200,29 +204,64 @@ std::string OneLine(const std::vector<std::string>& arguments, const std::vector
   return line;
 }
 
-// An X server of its own, without a window manager.
+// The process that holds the X display with this lock file, if it still runs.
+std::optional<pid_t> LockHolder(const fs::path& lock) {
+  std::ifstream file(lock);
+  pid_t holder = 0;
+  if (!(file >> holder) || holder <= 0) return std::nullopt;
+  if (kill(holder, 0) != 0 && errno != EPERM) return std::nullopt;
+  return holder;
+}
+
+// An X server of its own, without a window manager, on a display that no other server holds. It ends with a SIGTERM,
+// so that it removes its lock file and socket itself; where it must be killed, what it left is removed for it.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    for (int number = 90; number < 200 && !m_Server; ++number) {
-      if (fs::exists(fmt::format("/tmp/.X{}-lock", number))) continue;
-      m_Name = fmt::format(":{}", number);
+    for (int number = kFirstDisplay; number <= kLastDisplay && !m_Server; ++number) {
+      // A lock that names no running process is stale, and the server replaces it; a socket without a lock may be a
+      // server's that takes no lock.
+      const bool locked = fs::exists(Lock(number));
+      if (locked ? LockHolder(Lock(number)).has_value() : fs::exists(Socket(number))) continue;
+      m_Number = number;
       m_Server = std::make_unique<Process>(
-          std::vector<std::string>{"Xvfb", m_Name, "-screen", "0", kScreen, "-nolisten", "tcp"},
-          std::vector<std::string>{});
-      for (int wait = 0; wait < 100 && !fs::exists(fmt::format("/tmp/.X11-unix/X{}", number)); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          std::vector<std::string>{"Xvfb", Name(), "-displayfd", "1", "-screen", "0", kScreen, "-nolisten", "tcp"},
+          std::vector<std::string>{}, true);
+      // The server writes its display's number once it takes clients, and ends at once when another holds it.
+      try {
+        if (m_Server->ReadLine() == std::to_string(number)) break;
+      } catch (const std::runtime_error&) {
       }
-      if (!m_Server->Running()) m_Server.reset();
+      End();
     }
     if (!m_Server) throw std::runtime_error("Xvfb cannot start here");
   }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  ~VirtualDisplay() { End(); }
 
-  const std::string& Name() const { return m_Name; }
-  std::string Variable() const { return "DISPLAY=" + m_Name; }
+  std::string Name() const { return fmt::format(":{}", m_Number); }
+  std::string Variable() const { return "DISPLAY=" + Name(); }
 
  private:
-  std::string m_Name;
+  static fs::path Lock(int number) { return fmt::format("/tmp/.X{}-lock", number); }
+  static fs::path Socket(int number) { return fmt::format("/tmp/.X11-unix/X{}", number); }
+
+  void End() {
+    if (!m_Server) return;
+    const pid_t server = m_Server->Id();
+    m_Server->End(kServerPatience);
+    m_Server.reset();
+    // Only what this server left: a lock that names it, and the socket that it made under that lock.
+    std::ifstream lock(Lock(m_Number));
+    pid_t holder = 0;
+    if (lock >> holder && holder == server) {
+      fs::remove(Socket(m_Number));
+      fs::remove(Lock(m_Number));
+    }
+  }
+
+  int m_Number = 0;
   std::unique_ptr<Process> m_Server;
 };
 
