@@ -256,13 +256,16 @@ class VirtualDisplay {
       if (locked ? LockHolder(Lock(number)).has_value() : fs::exists(Socket(number))) continue;
       m_Number = number;
       m_Server = std::make_unique<Process>(
-          std::vector<std::string>{"Xvfb", Name(), "-displayfd", "1", "-screen", "0", kScreen, "-nolisten", "tcp"},
-          std::vector<std::string>{}, true);
-      // The server writes its display's number once it takes clients, and ends at once when another holds it.
-      try {
-        if (m_Server->ReadLine() == std::to_string(number)) break;
-      } catch (const std::runtime_error&) {
+          std::vector<std::string>{"Xvfb", Name(), "-screen", "0", kScreen, "-nolisten", "tcp"},
+          std::vector<std::string>{});
+      // The server locks the display with its process id and then makes its socket; it ends at once when another
+      // holds the display.
+      const auto ready = [&] { return LockHolder(Lock(number)) == m_Server->Id() && fs::exists(Socket(number)); };
+      for (const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
+           m_Server->Running() && !ready() && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
+      if (m_Server->Running() && ready()) break;
       End();
     }
     if (!m_Server) throw std::runtime_error("Xvfb cannot start here");
