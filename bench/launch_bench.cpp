@@ -555,6 +555,8 @@ void Launch(benchmark::State& state) {
   const std::vector<const Target*> launches{&kWindowFirstFrame, &kWindowHome, &kColdFirstFrame, &kColdHome};
   const std::vector<const Target*> played{&kFirstLevelStart, &kLevelLongest, &kLevelP99,   &kHomeLongest, &kHomeP99,
                                           &kBlackFrames,     &kAtRest,       &kHomeMemory, &kLevelMemory, &kMinimised};
+  // Set here, before the processes that prepare the home are forked, so that they and the launches share one clock.
+  ClockShift();
   for ([[maybe_unused]] auto _ : state) {
     const ScratchFolder folder;
     const fs::path prepared = folder / "prepared";
