@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,12 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 using SystemClock = std::chrono::system_clock;
 
+const Target kButtonsShown{"event buttons shown at the launches' home", "buttons", Bound::AtLeast, 0};
 const Target kDriverFirstFrame{"driver: launch to the first frame", "s", Bound::AtMost, 0.3};
 const Target kDriverHome{"driver: launch to a usable home screen", "s", Bound::AtMost, 0.7};
 const Target kWindowFirstFrame{"window: launch to the first frame", "s", Bound::AtMost, 0.3};
 const Target kWindowHome{"window: launch to a usable home screen", "s", Bound::AtMost, 0.45};
 const Target kColdFirstFrame{"window, shader cache empty: launch to the first frame", "s", Bound::AtMost, 0.3};
 const Target kColdHome{"window, shader cache empty: launch to a usable home screen", "s", Bound::AtMost, 0.7};
+const Target kFirstLevelStart{"window, a session's first level: longest frame from Play to the level taking taps", "ms",
+                              Bound::AtMost, 29};
 const Target kLevelLongest{"window: longest frame from Play to the level's third second", "ms", Bound::AtMost, 33};
 const Target kLevelP99{"window: 99th percentile frame from Play to the level's third second", "ms", Bound::AtMost, 20};
 const Target kHomeLongest{"window: longest frame of the scene change back home", "ms", Bound::AtMost, 33};
@@ -37,6 +41,9 @@ const Target kMinimised{"processor while minimised", "% of a core", Bound::AtMos
 constexpr int kLaunches = 3;
 // A display on which the game's window comes out 540 x 960.
 constexpr const char* kScreen = "1080x1044x24";
+constexpr int kFirstDisplay = 90, kLastDisplay = 199;
+// How long the X server may take to end on SIGTERM before it is killed.
+constexpr auto kServerPatience = std::chrono::seconds(5);
 constexpr auto kPatience = std::chrono::seconds(20);
 constexpr auto kClickEvery = std::chrono::milliseconds(10);
 constexpr auto kInLevel = std::chrono::seconds(3);
@@ -54,16 +61,41 @@ double SecondsSince(SystemClock::time_point start, SystemClock::time_point end) 
   return std::chrono::duration<double>(end - start).count();
 }
 
-// A returning player at home with every event running, saved with the machine's clock so that a launch soon after
-// finds no day gone by. Answers how many event buttons home showed.
-double PrepareHome(const fs::path& folder) {
+// The day on which every launch plays, whatever the machine's date: a Tuesday on which every event runs, where the
+// machine's own clock left the season pass out after the 25th of a month.
+DateTime LaunchDay() { return *DateTime::ParseIso("2025-03-18T10:00:00"); }
+
+// How far the launches' clocks are set back or ahead of the machine's. They run on from the launch day as the bench
+// goes, so that a launch finds no day gone by since the home was prepared.
+std::chrono::microseconds ClockShift() {
+  static const std::chrono::microseconds shift = [] {
+    const auto day = std::chrono::microseconds((LaunchDay() - DateTime::Epoch()).Ticks() / 10);
+    return day - std::chrono::duration_cast<std::chrono::microseconds>(SystemClock::now().time_since_epoch());
+  }();
+  return shift;
+}
+
+// The launches' present time.
+DateTime LaunchNow() {
+  const auto now = std::chrono::duration_cast<std::chrono::microseconds>(SystemClock::now().time_since_epoch());
+  return DateTime::Epoch() + TimeSpan::FromTicks((now + ClockShift()).count() * 10);
+}
+
+// Sets this process's clock, which runs with the machine's, to the launches' one; before the driver opens.
+void TakeLaunchClock() { Clock::Advance(std::chrono::duration<double>(ClockShift()).count()); }
+
+// A returning player at home with every event running, saved on the launches' clock. Answers how many event buttons
+// home showed, and how many slots it has for them.
+Figures PrepareHome(const fs::path& folder) {
   return InChild([&](Figures& figures) {
            Driver driver;
+           TakeLaunchClock();
            BootAtHome(driver, folder.string(), kEveryEventLevel, std::nullopt);
            figures["buttons"] = ShownEventButtons();
+           figures["slots"] = double(HomeSlots::All().size());
            driver.Quit();
          })
-      .figures.at("buttons");
+      .figures;
 }
 
 // Where a player clicks, in pixels of a 540 x 960 window from its top left: Play at home, and the way from a level
@@ -94,6 +126,7 @@ Route FindRoute(const fs::path& folder) {
   const Figures figures =
       InChild([&](Figures& found) {
         Driver driver;
+        TakeLaunchClock();
         driver.Open({.dataFolder = folder.string(), .seed = 1, .size = kSmallWindow});
         driver.Boot();
         SettleAtHome(driver);
@@ -153,7 +186,8 @@ struct DriverLaunch {
 
 // The driver answers its first command after its first frame; the home is usable once the play button takes a tap.
 DriverLaunch LaunchDriver(const fs::path& data) {
-  Process driver({Programs() / "velmora-drive", "--data", data, "--size", "540x960"}, {"TZ=UTC"}, true);
+  Process driver({Programs() / "velmora-drive", "--data", data, "--size", "540x960", "--now", LaunchNow().ToIso()},
+                 {"TZ=UTC"}, true);
   driver.Send("wait 0.0167");
   driver.ReadLine();
   DriverLaunch launch{.firstFrame = SecondsSince(driver.Started(), SystemClock::now())};
@@ -179,7 +213,8 @@ DriverLaunch LaunchDriver(const fs::path& data) {
   return launch;
 }
 
-// The time of the first line of the game's log that holds `text`, after skipping `skip` of them.
+// The time on the machine's clock of the first line of the game's log that holds `text`, after skipping `skip` of them.
+// The log is written on the launches' clock.
 std::optional<SystemClock::time_point> Logged(const fs::path& data, std::string_view text, std::size_t skip = 0) {
   std::ifstream log(data / "velmora.log");
   for (std::string line; std::getline(log, line);) {
@@ -188,7 +223,7 @@ std::optional<SystemClock::time_point> Logged(const fs::path& data, std::string_
     int milliseconds = 0;
     if (!strptime(line.c_str(), "%Y-%m-%d %H:%M:%S", &time)) continue;
     std::sscanf(line.c_str() + 20, "%3d", &milliseconds);
-    return SystemClock::from_time_t(timegm(&time)) + std::chrono::milliseconds(milliseconds);
+    return SystemClock::from_time_t(timegm(&time)) + std::chrono::milliseconds(milliseconds) - ClockShift();
   }
   return std::nullopt;
 }
@@ -200,29 +235,67 @@ std::string OneLine(const std::vector<std::string>& arguments, const std::vector
   return line;
 }
 
-// An X server of its own, without a window manager.
+// The process that holds the X display with this lock file, if it still runs.
+std::optional<pid_t> LockHolder(const fs::path& lock) {
+  std::ifstream file(lock);
+  pid_t holder = 0;
+  if (!(file >> holder) || holder <= 0) return std::nullopt;
+  if (kill(holder, 0) != 0 && errno != EPERM) return std::nullopt;
+  return holder;
+}
+
+// An X server of its own, without a window manager, on a display that no other server holds. It ends with a SIGTERM,
+// so that it removes its lock file and socket itself; where it must be killed, what it left is removed for it.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    for (int number = 90; number < 200 && !m_Server; ++number) {
-      if (fs::exists(fmt::format("/tmp/.X{}-lock", number))) continue;
-      m_Name = fmt::format(":{}", number);
+    for (int number = kFirstDisplay; number <= kLastDisplay && !m_Server; ++number) {
+      // A lock that names no running process is stale, and the server replaces it; a socket without a lock may be a
+      // server's that takes no lock.
+      const bool locked = fs::exists(Lock(number));
+      if (locked ? LockHolder(Lock(number)).has_value() : fs::exists(Socket(number))) continue;
+      m_Number = number;
       m_Server = std::make_unique<Process>(
-          std::vector<std::string>{"Xvfb", m_Name, "-screen", "0", kScreen, "-nolisten", "tcp"},
+          std::vector<std::string>{"Xvfb", Name(), "-screen", "0", kScreen, "-nolisten", "tcp"},
           std::vector<std::string>{});
-      for (int wait = 0; wait < 100 && !fs::exists(fmt::format("/tmp/.X11-unix/X{}", number)); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // The server locks the display with its process id and then makes its socket; it ends at once when another
+      // holds the display.
+      const auto ready = [&] { return LockHolder(Lock(number)) == m_Server->Id() && fs::exists(Socket(number)); };
+      for (const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
+           m_Server->Running() && !ready() && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
-      if (!m_Server->Running()) m_Server.reset();
+      if (m_Server->Running() && ready()) break;
+      End();
     }
     if (!m_Server) throw std::runtime_error("Xvfb cannot start here");
   }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  ~VirtualDisplay() { End(); }
 
-  const std::string& Name() const { return m_Name; }
-  std::string Variable() const { return "DISPLAY=" + m_Name; }
+  std::string Name() const { return fmt::format(":{}", m_Number); }
+  std::string Variable() const { return "DISPLAY=" + Name(); }
 
  private:
-  std::string m_Name;
+  static fs::path Lock(int number) { return fmt::format("/tmp/.X{}-lock", number); }
+  static fs::path Socket(int number) { return fmt::format("/tmp/.X11-unix/X{}", number); }
+
+  void End() {
+    if (!m_Server) return;
+    const pid_t server = m_Server->Id();
+    m_Server->End(kServerPatience);
+    m_Server.reset();
+    // Only what this server left: a lock that names it, and the socket that it made under that lock.
+    std::ifstream lock(Lock(m_Number));
+    pid_t holder = 0;
+    if (lock >> holder && holder == server) {
+      fs::remove(Socket(m_Number));
+      fs::remove(Lock(m_Number));
+    }
+  }
+
+  int m_Number = 0;
   std::unique_ptr<Process> m_Server;
 };
 
@@ -232,6 +305,8 @@ struct Present {
   SystemClock::time_point time;
   bool picture = false;
   bool black = false;
+  // For a turn: the processor time that the loop's thread had spent so far.
+  std::chrono::microseconds processor{0};
 };
 
 std::vector<Present> ReadPresents(const fs::path& file) {
@@ -241,16 +316,19 @@ std::vector<Present> ReadPresents(const fs::path& file) {
   for (std::string kind; log >> microseconds >> kind;) {
     Present present{.time = SystemClock::time_point(std::chrono::microseconds(microseconds)), .picture = kind == "P"};
     int black = 0;
+    long long processor = 0;
     if (present.picture && log >> black) present.black = black != 0;
+    if (!present.picture && log >> processor) present.processor = std::chrono::microseconds(processor);
     presents.push_back(present);
   }
   return presents;
 }
 
 // The frames of a stretch of time: each turn's length from the turn before, how many pictures were shown and how many
-// of them were all black.
+// of them were all black. The longest in processor time is the loop thread's own, which others on a busy machine
+// hardly change; the software GL's drawing threads are not in it.
 struct Stretch {
-  double longestMs = 0, p99Ms = 0;
+  double longestMs = 0, p99Ms = 0, longestProcessorMs = 0;
   int frames = 0, pictures = 0, black = 0, over33Ms = 0;
 };
 
@@ -259,6 +337,7 @@ Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_po
   std::vector<double> lengths;
   // The first frame counts from the one before the stretch: the click waits for it too.
   std::optional<SystemClock::time_point> last;
+  std::chrono::microseconds lastProcessor{0};
   for (const Present& present : presents) {
     if (present.time > to) break;
     if (present.picture) {
@@ -268,8 +347,12 @@ Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_po
     }
     if (present.time >= from && last) {
       lengths.push_back(std::chrono::duration<double, std::milli>(present.time - *last).count());
+      stretch.longestProcessorMs =
+          std::max(stretch.longestProcessorMs,
+                   std::chrono::duration<double, std::milli>(present.processor - lastProcessor).count());
     }
     last = present.time;
+    lastProcessor = present.processor;
   }
   stretch.frames = int(lengths.size());
   stretch.over33Ms = int(std::ranges::count_if(lengths, [](double length) { return length > kLongFrameMs; }));
@@ -278,11 +361,21 @@ Stretch FramesBetween(const std::vector<Present>& presents, SystemClock::time_po
   return stretch;
 }
 
+// The end of the frame that was under way at `time`: the loop's next turn.
+SystemClock::time_point TurnAfter(const std::vector<Present>& presents, SystemClock::time_point time) {
+  const auto turn =
+      std::ranges::find_if(presents, [&](const Present& each) { return !each.picture && each.time > time; });
+  return turn == presents.end() ? time : turn->time;
+}
+
 struct WindowLaunch {
   double firstFrame = 0, home = 0;
   double restPercent = 0, restFramesPerSecond = 0, homeMegabytes = 0, levelMegabytes = 0, minimisedPercent = 0,
          playingPercent = 0;
-  Stretch level;
+  // From Play until the level takes taps, and on to its third second.
+  Stretch levelStart, level;
+  // From Play in the second level until it takes taps, where the launch came back home from the first.
+  std::optional<Stretch> laterLevelStart;
   // Empty, with the reason, when the clicks did not lead home.
   std::optional<Stretch> backHome;
   std::string notBackHome;
@@ -296,7 +389,8 @@ class WindowGame {
         m_Game({Programs() / "velmora", "--data", data},
                {display.Variable(), "TZ=UTC", "LIBGL_ALWAYS_SOFTWARE=1", "MESA_SHADER_CACHE_DIR=" + shaders.string(),
                 "LD_PRELOAD=" + (Programs() / "velmora-present-probe.so").string(),
-                "VELMORA_PRESENT_LOG=" + m_Presents.string()}),
+                "VELMORA_PRESENT_LOG=" + m_Presents.string(),
+                "VELMORA_CLOCK_SHIFT=" + std::to_string(ClockShift().count())}),
         m_Input(display.Name()) {}
 
   Process& Game() { return m_Game; }
@@ -313,9 +407,15 @@ class WindowGame {
     return seconds;
   }
 
+  // When the level that has just begun takes taps, after `before` earlier levels.
+  SystemClock::time_point AwaitLevelReady(std::size_t before = 0) {
+    return AwaitLogged("The level takes taps", before);
+  }
+
   // Clicks a point again and again until the game logs that it goes to that scene; answers the log's time.
   SystemClock::time_point ClickUntilScene(Vec2 point, std::string_view scene) {
-    return AwaitLogged(fmt::format("Going to the scene {}", scene), [&] { m_Input.Click(int(point.x), int(point.y)); });
+    const std::string text = fmt::format("Going to the scene {}", scene);
+    return AwaitLogged(text, Count(text), [&] { m_Input.Click(int(point.x), int(point.y)); });
   }
 
   // Clicks each point in turn, each as long after the one before as the driver waited for its button, and a little
@@ -352,9 +452,10 @@ class WindowGame {
   }
 
  private:
-  SystemClock::time_point AwaitLogged(std::string_view text, const std::function<void()>& meanwhile = {}) {
-    while (SystemClock::now() - m_Game.Started() < kPatience) {
-      if (const auto time = Logged(m_Data, text)) return *time;
+  SystemClock::time_point AwaitLogged(std::string_view text, std::size_t skip = 0,
+                                      const std::function<void()>& meanwhile = {}) {
+    for (const auto deadline = SystemClock::now() + kPatience; SystemClock::now() < deadline;) {
+      if (const auto time = Logged(m_Data, text, skip)) return *time;
       if (!m_Game.Running()) throw std::runtime_error("the game ended before it logged: " + std::string(text));
       if (meanwhile) meanwhile();
       std::this_thread::sleep_for(kClickEvery);
@@ -401,8 +502,12 @@ WindowLaunch PlayInWindow(const VirtualDisplay& display, const fs::path& data, c
   launch.homeMegabytes = game.Game().PeakMegabytes();
 
   const SystemClock::time_point play = game.ClickUntilScene(route.play, "Game");
-  std::this_thread::sleep_for(kInLevel + std::chrono::milliseconds(500));
-  launch.level = FramesBetween(game.Presents(), play, play + kInLevel);
+  // The log's times are cut to the millisecond.
+  const SystemClock::time_point ready = game.AwaitLevelReady() + std::chrono::milliseconds(1);
+  std::this_thread::sleep_until(play + kInLevel + std::chrono::milliseconds(500));
+  const std::vector<Present> presents = game.Presents();
+  launch.levelStart = FramesBetween(presents, play, TurnAfter(presents, ready));
+  launch.level = FramesBetween(presents, play, play + kInLevel);
   launch.levelMegabytes = game.Game().PeakMegabytes();
   launch.playingPercent = game.ProcessorPercent(kMeasuredFor);
 
@@ -422,6 +527,16 @@ WindowLaunch PlayInWindow(const VirtualDisplay& display, const fs::path& data, c
   std::this_thread::sleep_for(std::chrono::seconds(1));
   launch.minimisedPercent = game.ProcessorPercent(kMeasuredFor);
   Run({"xdotool", "windowmap", "--sync", window}, environment);
+
+  // The same start again, for a level that is not the session's first.
+  if (launch.backHome) {
+    std::this_thread::sleep_for(kSettling);
+    const SystemClock::time_point again = game.ClickUntilScene(route.play, "Game");
+    const SystemClock::time_point ready = game.AwaitLevelReady(1) + std::chrono::milliseconds(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::vector<Present> presents = game.Presents();
+    launch.laterLevelStart = FramesBetween(presents, again, TurnAfter(presents, ready));
+  }
   if (game.Game().Stop() != 0) throw std::runtime_error("the game did not quit cleanly");
   return launch;
 }
@@ -438,14 +553,19 @@ double Median(const std::vector<Launch>& launches, double Launch::* figure) {
 /// later ones find it filled by the last of those.
 void Launch(benchmark::State& state) {
   const std::vector<const Target*> launches{&kWindowFirstFrame, &kWindowHome, &kColdFirstFrame, &kColdHome};
-  const std::vector<const Target*> played{&kLevelLongest, &kLevelP99,   &kHomeLongest, &kHomeP99,  &kBlackFrames,
-                                          &kAtRest,       &kHomeMemory, &kLevelMemory, &kMinimised};
+  const std::vector<const Target*> played{&kFirstLevelStart, &kLevelLongest, &kLevelP99,   &kHomeLongest, &kHomeP99,
+                                          &kBlackFrames,     &kAtRest,       &kHomeMemory, &kLevelMemory, &kMinimised};
+  // Set here, before the processes that prepare the home are forked, so that they and the launches share one clock.
+  ClockShift();
   for ([[maybe_unused]] auto _ : state) {
     const ScratchFolder folder;
     const fs::path prepared = folder / "prepared";
     Route route;
-    Guarded(state, {&kDriverFirstFrame, &kDriverHome}, [&] {
-      state.counters["event_buttons_at_home"] = PrepareHome(prepared);
+    Guarded(state, {&kButtonsShown, &kDriverFirstFrame, &kDriverHome}, [&] {
+      const Figures home = PrepareHome(prepared);
+      Target buttonsShown = kButtonsShown;
+      buttonsShown.limit = home.at("slots");
+      Report(buttonsShown, home.at("buttons"));
       route = FindRoute(FreshCopy(prepared, folder / "route"));
     });
     if (state.error_occurred()) return;
@@ -481,6 +601,7 @@ void Launch(benchmark::State& state) {
 
     Guarded(state, played, [&] {
       const WindowLaunch played = PlayInWindow(*display, FreshCopy(prepared, folder / "window"), shaders, route);
+      Report(kFirstLevelStart, played.levelStart.longestMs);
       Report(kLevelLongest, played.level.longestMs);
       Report(kLevelP99, played.level.p99Ms);
       if (played.backHome) {
@@ -500,6 +621,12 @@ void Launch(benchmark::State& state) {
       Report(kMinimised, played.minimisedPercent);
       state.counters["playing_cpu_percent"] = played.playingPercent;
       state.counters["frames_drawn_a_second_at_rest"] = played.restFramesPerSecond;
+      state.counters["level_start_frames"] = played.levelStart.frames;
+      state.counters["level_start_longest_processor_ms"] = played.levelStart.longestProcessorMs;
+      if (played.laterLevelStart) {
+        state.counters["later_level_start_longest_ms"] = played.laterLevelStart->longestMs;
+        state.counters["later_level_start_longest_processor_ms"] = played.laterLevelStart->longestProcessorMs;
+      }
       state.counters["level_frames"] = played.level.frames;
       state.counters["level_frames_over_33_ms"] = played.level.over33Ms;
     });

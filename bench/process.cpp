@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "measure.h"
 
@@ -77,6 +78,16 @@ std::string Process::ReadLine() {
 
 int Process::Stop() {
   if (Running()) kill(m_Id, SIGTERM);
+  return Wait();
+}
+
+int Process::End(std::chrono::milliseconds patience) {
+  if (Running()) kill(m_Id, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (Running() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (Running()) kill(m_Id, SIGKILL);
   return Wait();
 }
 

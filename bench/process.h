@@ -25,6 +25,8 @@ class Process {
   std::string ReadLine();
   // SIGTERM, then the exit status.
   int Stop();
+  // SIGTERM, and SIGKILL only if it has not ended within `patience`; then the exit status.
+  int End(std::chrono::milliseconds patience);
   // Waits for it to end, and answers its exit status.
   int Wait();
   bool Running();

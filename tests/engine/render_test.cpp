@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/host/window.h"
 #include "engine/motion/ambient.h"
+#include "engine/render/gl/atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 
@@ -43,6 +44,30 @@ TEST(Window, LetterboxesOutsideThePhonesShapes) {
   EXPECT_EQ(Letterboxed({800, 1600}), (Rect{{0, 0}, {800, 1600}}));
   EXPECT_EQ(Letterboxed({2900, 1600}), (Rect{{1000, 0}, {1900, 1600}}));
   EXPECT_EQ(Letterboxed({720, 2000}), (Rect{{0, 200}, {720, 1800}}));
+}
+
+// A grey of this value in every channel, alpha included: premultiplied, as a bitmap holds it.
+constexpr uint32_t Grey(uint32_t value) { return value * 0x01010101; }
+
+TEST(Bitmap, AHalvedBitmapTakesTheMeanOfWhatEachPixelCovers) {
+  const std::tuple<const char*, Bitmap, Bitmap> cases[] = {
+      {"four to one, by channel", {2, 2, {0xff000000, 0xff0000ff, 0xff00ff00, 0xffff0000}}, {1, 1, {0xff404040}}},
+      {"rows and columns",
+       {4, 2, {Grey(0), Grey(40), Grey(100), Grey(100), Grey(80), Grey(0), Grey(0), Grey(20)}},
+       {2, 1, {Grey(30), Grey(55)}}},
+      {"an odd width loses no column", {3, 1, {Grey(0), Grey(30), Grey(90)}}, {1, 1, {Grey(40)}}},
+      {"an odd width shares its middle",
+       {5, 1, {Grey(0), Grey(50), Grey(100), Grey(150), Grey(200)}},
+       {2, 1, {Grey(40), Grey(160)}}},
+      {"one pixel wide stays so", {1, 3, {Grey(0), Grey(30), Grey(90)}}, {1, 1, {Grey(40)}}},
+      {"one pixel", {1, 1, {Grey(7)}}, {1, 1, {Grey(7)}}},
+  };
+  for (const auto& [name, bitmap, halved] : cases) {
+    const Bitmap made = bitmap.Halved();
+    EXPECT_EQ(made.width, halved.width) << name;
+    EXPECT_EQ(made.height, halved.height) << name;
+    EXPECT_EQ(made.pixels, halved.pixels) << name;
+  }
 }
 
 // A camera that looks down on the origin, and a canvas at a quarter of its size.
@@ -200,6 +225,27 @@ TEST_F(RenderTest, AFullAtlasForgetsWhatIsNoLongerShown) {
   }
   Shoot();
   EXPECT_TRUE(ShowsInUi({0, -700}, kRed));
+}
+
+TEST_F(RenderTest, ARepeatingPictureHasEverySmallerLevelMadeFromItsOwnPixels) {
+  DrawOffscreen();
+  // Odd sides, which a filter that averages pairs of pixels would not give the same levels.
+  Bitmap picture{5, 3, {}};
+  for (uint32_t i = 0; i < 15; ++i) picture.pixels.push_back(0xff000000 | (i * 17) << 16 | (255 - i * 9) << 8 | i * i);
+  Atlas atlas;
+  const GLuint texture = atlas.AddRepeating(picture).region.texture;
+  const gl::Framebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  // Five by three, two by one, one by one.
+  Bitmap level = picture;
+  for (int number = 1; number <= 2; ++number) {
+    level = level.Halved();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, number);
+    std::vector<uint32_t> stored(level.pixels.size());
+    glReadPixels(0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, stored.data());
+    EXPECT_EQ(stored, level.pixels) << "level " << number;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldLookDifferentFromTheLast) {

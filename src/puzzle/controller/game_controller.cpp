@@ -120,6 +120,8 @@ Routine GameController::CoRevealBoard() {
   co_await Board().ScaleOnStart();
   Board().CheckPackBlockSpawnMachine();
   IsGameReady = true;
+  Log::Info("The level takes taps");
+  Log::Flush();
 }
 
 void GameController::OfferTimedDoubleReward() {

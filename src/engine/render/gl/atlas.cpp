@@ -50,10 +50,18 @@ Atlas::Place Atlas::AddAlone(const Bitmap& bitmap, int levels) {
 
 Atlas::Place Atlas::AddRepeating(const Bitmap& bitmap) {
   const auto longest = static_cast<unsigned>(std::max(bitmap.width, bitmap.height));
-  const Place place = AddAlone(bitmap, static_cast<int>(std::bit_width(longest)));
+  const int levels = static_cast<int>(std::bit_width(longest));
+  const Place place = AddAlone(bitmap, levels);
+  // The smaller levels are made here, not by the GL: a software GL compiles a program for its first generated one,
+  // which took a frame of over 70 ms at the start of a session's first level.
+  const gl::Texture& texture = m_Pages.back().texture;
+  Bitmap level = bitmap;
+  for (int each = 1; each < levels; ++each) {
+    level = level.Halved();
+    texture.Write({0, 0}, level, each);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glGenerateMipmap(GL_TEXTURE_2D);
   return place;
 }
 

@@ -38,12 +38,12 @@ Texture::Texture(Pixels size, GLenum format, int levels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Texture::Write(Pixels corner, const Bitmap& bitmap) const {
+void Texture::Write(Pixels corner, const Bitmap& bitmap, int level) const {
   glBindTexture(GL_TEXTURE_2D, *this);
   // A bitmap's bytes are blue first.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());
 }
 

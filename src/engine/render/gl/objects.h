@@ -40,7 +40,7 @@ class Texture : public Name<glGenTextures, glDeleteTextures> {
   Texture(Pixels size, GLenum format, int levels = 1);
 
   /// A texture that is written to this way holds bitmaps only.
-  void Write(Pixels corner, const Bitmap& bitmap) const;
+  void Write(Pixels corner, const Bitmap& bitmap, int level = 0) const;
 };
 
 /// A pair of shaders. `defines` stands before both. Throws when they do not compile.

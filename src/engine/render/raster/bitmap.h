@@ -21,6 +21,9 @@ struct Bitmap {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
   /// With its edge pixels repeated once all round, so that filtering in an atlas never reads a neighbour.
   Bitmap Padded() const;
+  /// The next smaller level of a picture that is drawn smaller than it is: half as wide and high, rounded down and at
+  /// least 1, each pixel the mean of the pixels that it covers.
+  Bitmap Halved() const;
   /// The bytes of a PNG file, without the alpha.
   std::string ToPng() const;
 };
