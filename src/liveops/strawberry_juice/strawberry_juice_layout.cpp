@@ -14,8 +14,10 @@ constexpr float kTopHeight = 250;
 constexpr float kPathX = -230;
 constexpr float kPathWidth = 18;
 constexpr float kNumberSize = 84;
-constexpr float kJuiceIconSize = 70;
-constexpr float kJuiceIconDrop = 40;
+constexpr float kJuiceIconSize = 64;
+constexpr float kJuiceIconDrop = 34;
+constexpr Vec2 kButtonBarSize{104, 30};
+constexpr float kButtonBarLift = 26;
 
 }  // namespace
 
@@ -90,9 +92,11 @@ void StrawberryJuiceButton::Build(Node& root) {
   BuildButton(root, "events/strawberry", {}, &StrawberryJuiceButton::OnButtonTap);
   // A smaller strawberry, higher up, so that the bar across the disc's foot leaves it whole.
   m_Button->Icon().node.Sized(kJuiceIconSize, kJuiceIconSize).At(0, -kJuiceIconDrop);
-  m_ProgressBar = kit::Box(m_Button->Face())
-                      .At(Anchor::Bottom, 0, 52)
-                      .Child("Bar", {104, 30})
+  // The bar stands on the countdown's tag, which grows with its type when the column is drawn smaller, so that the
+  // two texts never cover each other.
+  m_ProgressBar = kit::Box(*m_Button->Caption().node.Parent())
+                      .At(Anchor::Top, 0, kButtonBarLift)
+                      .Child("Bar", kButtonBarSize)
                       .Build<StrawberryJuiceProgressBar>(true);
   m_ClaimItemParticle = kit::Box(m_Button->Face()).Child("Sparkle");
 }

@@ -83,6 +83,28 @@ TEST_F(StrawberryJuiceTest, RedCupsOfWonLevelsFlyHomeAndPayTheirMilestones) {
   Wait(1);
 }
 
+// The home button's bar stands on its countdown's tag, so that both read whole, on a narrow screen and on a wide one.
+class StrawberryJuiceButtonTest : public StrawberryJuiceTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(StrawberryJuiceButtonTest, ItsBarLeavesItsCountdownWhole) {
+  options.size = GetParam();
+  StartInJuice();
+  UntilScreen("PopupIntro");
+  Back();
+  UntilNoScreen();
+  WinRedCups();
+  BackHome();
+  WaitUntil("the gain", [] { return Scenes::Find<MainPanel>()->IsDoneButtonProgressAnim(); });
+  const Node& button = *Scenes::FindNode("StrawberryJuice");
+  const Rect bar = button.FindDescendant("Meter")->WorldRect();
+  const Rect tag = button.FindDescendant("Tag")->WorldRect();
+  EXPECT_GE(bar.min.y, tag.max.y);
+  EXPECT_TRUE(Shows("4/10"));
+  EXPECT_TRUE(Shows("3d13h"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StrawberryJuiceButtonTest, testing::Values(Vec2(720, 1600), Vec2(720, 1280)));
+
 TEST_F(StrawberryJuiceTest, TheScreenOpensWithTheNextMilestoneInView) {
   StartInJuice();
   UntilScreen("PopupIntro");
