@@ -33,9 +33,10 @@ float HeightOf(const std::vector<Vec2>& sizes, size_t first, size_t count, float
 float ScaleToFit(float length, float room) { return length > room ? room / length : 1; }
 
 // A column drawn smaller sets its buttons' tags in larger type, so that they read at the kit's floor whatever the
-// scale, each tag as wide as the column's longest needs; unless `mayNarrow` is false, when a tag only widens. Answers
-// whether a tag changed, and sets `widened` when one grew.
-bool KeepTagsLegible(const Node& column, float scale, bool mayNarrow, bool& widened) {
+// scale, each tag as wide as the column's longest needs, but no wider than `mostWidth`: a caption that is wider still
+// at the floor goes on in a second line, and its tag grows upwards to hold it. Unless `mayNarrow` is false, a tag only
+// widens. Answers whether a tag changed, and sets `widened` when one grew.
+bool KeepTagsLegible(const Node& column, float scale, float mostWidth, bool mayNarrow, bool& widened) {
   const float size = std::max(kTypeFloor, kTypeFloor / std::max(scale, 0.01f));
   std::vector<std::pair<Handle<Node>, Handle<Label>>> captions;
   float width = kTag.x;
@@ -45,17 +46,22 @@ bool KeepTagsLegible(const Node& column, float scale, bool mayNarrow, bool& wide
     const Handle<Node> tag = button ? button->Caption().node.Parent() : Handle<Node>();
     if (!tag || tag->Name() != "Tag") continue;
     Label& caption = button->Caption();
-    caption.SetFontSize(size).SetShrinkToFit(size);
+    caption.SetFontSize(size).SetShrinkToFit(size).SetWrap(false);
     width = std::max(width, caption.PreferredSize().x + 2 * kTagPadding);
     widest = std::max(widest, tag->Size().x);
     captions.emplace_back(*child, caption);
   }
   if (!mayNarrow) width = std::max(width, widest);
+  width = std::min(width, std::max(mostWidth, kTag.x));
   // The button as wide as its tag, so that the column keeps its margin.
   bool changed = false;
   for (const auto& [button, caption] : captions) {
     Node& tag = *caption->node.Parent();
-    const Vec2 wanted(width, std::max(kTag.y, size + 16));
+    const float room = width - 2 * kTagPadding;
+    const bool wraps = caption->PreferredSize().x > room;
+    caption->SetWrap(wraps);
+    const float lines = wraps ? MeasureText(caption->Text(), caption->Style(), room).y : size;
+    const Vec2 wanted(width, std::max(kTag.y, lines + 16));
     if (tag.Size() == wanted) continue;
     widened |= wanted.x > tag.Size().x;
     tag.Sized(wanted);
@@ -82,10 +88,11 @@ ButtonColumn::Plan ButtonColumn::BestPlan() const {
                     .isCrowded = isCrowded};
   if (single.scale >= 1 || sizes.size() < 2) return single;
 
-  // Two columns, as wide as the side leaves, the outer one as full as that scale lets it be.
+  // Two columns, as wide as the side leaves, the outer one as full as that scale lets it be. They are planned from the
+  // buttons as the kit makes them, whatever the language: the tags then keep to the room that the plan leaves.
   float width = 0;
-  for (const Vec2 size : sizes) width = std::max(width, size.x);
-  const float side = (parent.x - m_Middle) / 2 - m_Edge;
+  for (const Vec2 size : sizes) width = std::max(width, std::min(size.x, kTag.x));
+  const float side = Side();
   float scale = ScaleToFit(2 * width + ButtonColumnLayout::kColumnGap, side);
   size_t length = (sizes.size() + 1) / 2;
   while (length < sizes.size() && HeightOf(sizes, 0, length + 1, kSpacing) * scale <= room) ++length;
@@ -93,6 +100,8 @@ ButtonColumn::Plan ButtonColumn::BestPlan() const {
   if (scale <= single.scale || sizes.size() - length > kMostInTheInnerColumn) return single;
   return {.scale = scale, .length = int(length)};
 }
+
+float ButtonColumn::Side() const { return (node.Parent()->Size().x - m_Middle) / 2 - m_Edge; }
 
 ButtonColumn::Inputs ButtonColumn::CurrentInputs() const {
   Inputs inputs{.room = node.Parent()->Size()};
@@ -136,8 +145,11 @@ bool ButtonColumn::Place() {
     }
   }
   node.SetLocalScale(plan.scale);
+  // Two columns share the side; one has it all.
+  const float room = Side() / std::max(plan.scale, 0.01f);
+  const float mostWidth = plan.length > 0 ? (room - ButtonColumnLayout::kColumnGap) / 2 : room;
   bool widened = false;
-  const bool tagsChanged = KeepTagsLegible(node, plan.scale, !m_HasWidened, widened);
+  const bool tagsChanged = KeepTagsLegible(node, plan.scale, mostWidth, !m_HasWidened, widened);
   m_HasWidened |= widened;
   if (std::exchange(m_Plan, plan) == plan) return tagsChanged;
   m_Layout->SetSpacing(plan.isCrowded ? kCrowdedSpacing : kSpacing);
