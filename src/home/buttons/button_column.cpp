@@ -35,7 +35,9 @@ std::vector<CaptionWidth> CaptionWidths(const Node& parent) {
     TextStyle style = button->Caption().Style();
     style.size = kTypeFloor;
     style.wrap = false;
-    const std::string& text = button->Caption().Text();
+    // A countdown's digits as its widest, so that the plan stays put while it counts.
+    std::string text = button->Caption().Text();
+    std::ranges::replace_if(text, [](char c) { return c >= '0' && c <= '9'; }, '8');
     width.whole = MeasureText(text, style).x;
     for (const std::string& word : Split(ReplaceAll(text, "\u00ad", " "), ' ')) {
       width.unbroken = std::max(width.unbroken, MeasureText(word, style).x);
