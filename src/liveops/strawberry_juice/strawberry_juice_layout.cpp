@@ -18,6 +18,7 @@ constexpr float kJuiceIconSize = 64;
 constexpr float kJuiceIconDrop = 34;
 constexpr Vec2 kButtonBarSize{104, 30};
 constexpr float kButtonBarLift = 26;
+constexpr float kTypeFloor = 24;
 
 }  // namespace
 
@@ -99,6 +100,19 @@ void StrawberryJuiceButton::Build(Node& root) {
                       .Child("Bar", kButtonBarSize)
                       .Build<StrawberryJuiceProgressBar>(true);
   m_ClaimItemParticle = kit::Box(m_Button->Face()).Child("Sparkle");
+  Enlist(*this);
+}
+
+// A crowded column is drawn smaller and sets its tags in larger type; the bar on the tag grows as much as its count
+// needs to read at the type floor too, and no more, so that it leaves the strawberry what it can.
+bool StrawberryJuiceButton::Arrange() {
+  const float column = node.Parent() ? std::clamp(node.Parent()->LocalScale().x, 0.01f, 1.f) : 1;
+  const float scale = std::max(1.f, kTypeFloor / (m_ProgressBar->Meter().Caption().Style().size * column));
+  if (scale == m_BarScale) return false;
+  m_BarScale = scale;
+  m_ProgressBar->node.SetLocalScale(scale);
+  m_ProgressBar->node.SetAnchoredPosition({0, kButtonBarLift * scale});
+  return true;
 }
 
 }  // namespace velmora
