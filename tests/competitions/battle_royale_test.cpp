@@ -1,8 +1,10 @@
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/battle_royale/live_ops_battle_royale_user.h"
 #include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
+#include "engine/host/files.h"
 #include "schedule/event_manager.h"
 #include "soak/soak.h"
 
@@ -309,6 +311,57 @@ TEST_F(BattleRoyaleTest, PlayersLeftBelowNoneInTheSavedRecordAreSetRightAndTheSt
   UntilScene("Home");
   EXPECT_EQ(BattleLevelsWon(), 1) << "the battle runs on";
 }
+
+// A battle of one level, with `winners` winners: its texts speak of one level, and the win panel counts every winner
+// it names, each by an avatar until its places run out, and then the rest on the last place.
+struct WonPot {
+  int winners;
+  int avatars;
+  std::string more;
+};
+
+class BattleRoyalePotTest : public BattleRoyaleTest, public testing::WithParamInterface<WonPot> {};
+
+TEST_P(BattleRoyalePotTest, SpeaksOfItsOneLevelAndCountsEveryWinnerOnItsPanel) {
+  const WonPot pot = GetParam();
+  Prepare();
+  Files::Write(Files::DataFolder() / "remote" / "battle_royale_data",
+               fmt::format(R"([{{"battleRoyale_id": 1, "timeWaiting": 600, "levelRequired": 1, "minWinners": {0},
+                               "maxWinners": {0}, "coins": 10000}}])",
+                           pot.winners));
+  SetRemote("fileConfig_economy", R"({"battle_royale_data":"battle_royale_data"})");
+  StartAtHome();
+  UntilScreen("PopupIntro");
+  EXPECT_TRUE(Shows("Win 1 level and race the others for the gold!"));
+  Tap("Start");
+  UntilScreen("LiveopsGoldRushFinding");
+  WaitUntil("the count", [&] { return Shows("100/100"); }, 10);
+  Tap("Continue");
+  UntilScreen("LiveOpsGoldRush");
+  EXPECT_TRUE(Shows("Beat 1 level to win!"));
+  Tap("Info");
+  UntilScreen("Information");
+  EXPECT_TRUE(Shows("There is 1 level to win: lose it and you are out."));
+  Back();
+  UntilScreen("LiveOpsGoldRush");
+  Back();
+  UntilScene("Home");
+  WinALevel();
+  UntilScene("Home");
+  UntilScreen("LiveOpsGoldRush");
+  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
+  EXPECT_TRUE(Shows(fmt::format("You share the prize with {} other winners!", pot.winners - 1)));
+  const Node& panel = *Scenes::FindNode("Won");
+  int avatars = 0;
+  for (const auto& avatar : panel.FindAllInChildren<LiveOpsBattleRoyaleUser>()) avatars += avatar->node.IsActive();
+  EXPECT_EQ(avatars, pot.avatars);
+  EXPECT_EQ(pot.more.empty(), !panel.FindDescendant("MoreWinners")->IsActive());
+  if (!pot.more.empty()) EXPECT_TRUE(Shows(pot.more));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pots, BattleRoyalePotTest,
+                         testing::Values(WonPot{10, 10, ""}, WonPot{12, 12, ""}, WonPot{30, 11, "+19"}),
+                         [](const auto& pot) { return fmt::format("{}Winners", pot.param.winners); });
 
 TEST_F(BattleRoyaleTest, ABattleTableOutsideItsLimitsIsRefused) {
   StartAtHome();

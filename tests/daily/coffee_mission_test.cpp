@@ -82,6 +82,27 @@ TEST_F(CoffeeMissionTest, AFirstWindowOpensTheScreenWithItsHelp) {
   EXPECT_TRUE(Shows("0/15"));
 }
 
+// The booster's mission calls it by the name that its button, its popups and the weekly quests give it, in the row and
+// in the bubble of its locked task.
+TEST_F(CoffeeMissionTest, TheSortBoostersMissionCallsItSort) {
+  // These numbers draw the Sort booster's mission, the last of the four.
+  options.seed = 1;
+  StartInWindow();
+  UntilMissions();
+  ASSERT_THAT(Drawn(), testing::Contains("MISSION_USE_SORT"));
+  EXPECT_TRUE(Shows("Use Sort 1 time"));
+  Tap("Mission 4");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("Only the Sort booster counts. Use it 1 time."));
+
+  Localizes::SetLanguage(SupportedLanguage::Arabic);
+  Back();
+  TapWhenShown("CoffeeMission");
+  UntilScreen("CoffeeMission");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("استخدم الترتيب \u200e1 مرة"));
+}
+
 TEST_F(CoffeeMissionTest, WonLevelsMoveTheRowsAndHomeTellsOfEachReachedTask) {
   StartInWindow();
   UntilMissions();

@@ -1,3 +1,4 @@
+#include "core/supported_language.h"
 #include "home/buttons/button_column.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/home_slots.h"
@@ -200,15 +201,16 @@ TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
 }
 
 // Every event and offer at once: each button's tag reads at the kit's floor of type, drawn however small its column
-// is, and no two buttons look alike: each has its own picture, and only the countdowns may read the same.
+// is, clear of every other tag, and no two buttons look alike: each has its own picture, and only the countdowns may
+// read the same. A wide screen has room for a second column on the left in every language.
 class EveryButtonTest : public EventButtonTest {
  protected:
-  void CheckEveryButton(float width) {
+  void CheckEveryButton(float width, const char* language = SupportedLanguage::English) {
     options.size = {width, 1600};
     options.now = DateTime::ParseIso("2025-03-18T10:00:00");
     m_ReachesOffers = m_ReachesCinema = true;
     ReachEveryEvent();
-    StartAtHome(80);
+    StartAtHome(80, [&](UserData& record) { record.user_language = language; });
     Wait(3);
     // Some greetings leave only by their main button.
     for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
@@ -225,12 +227,18 @@ class EveryButtonTest : public EventButtonTest {
     Wait(2);
     const float canvasScale = Display::Size().y / 1600;
     std::set<std::string> pictures, captions;
+    std::vector<std::pair<std::string, Rect>> tags;
+    std::set<float> leftColumns;
     int buttons = 0;
     for (const char* column : {"LeftColumn", "RightColumn"}) {
       for (const auto& root : Column(column).ChildList()) {
         const auto button = root->IsActive() ? root->FindInChildren<kit::PushButton>() : nullptr;
         if (!button || !button->node.FindDescendant("Tag")) continue;
         ++buttons;
+        const Rect tag = button->node.FindDescendant("Tag")->WorldRect();
+        for (const auto& [other, rect] : tags) EXPECT_FALSE(tag.Overlaps(rect)) << root->Name() << " and " << other;
+        tags.emplace_back(root->Name(), tag);
+        if (column == std::string_view("LeftColumn")) leftColumns.insert(std::round(root->WorldRect().Center().x));
         const Label& caption = button->Caption();
         const float scale = caption.node.WorldRect().Width() / caption.node.Size().x / canvasScale;
         EXPECT_GE(caption.Style().minSize * scale, 23.9f) << root->Name() << " reads " << caption.Text();
@@ -240,12 +248,21 @@ class EveryButtonTest : public EventButtonTest {
       }
     }
     EXPECT_GE(buttons, 16);
+    if (width >= 900) EXPECT_EQ(leftColumns.size(), 2u) << language;
   }
 };
 
 TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt720) { CheckEveryButton(720); }
 
 TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt900) { CheckEveryButton(900); }
+
+TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt900InGerman) {
+  CheckEveryButton(900, SupportedLanguage::German);
+}
+
+TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt900InArabic) {
+  CheckEveryButton(900, SupportedLanguage::Arabic);
+}
 
 TEST_F(EventButtonTest, ARefreshThatShowsItsButtonRunsOnce) {
   StartAtHome(2);

@@ -197,6 +197,15 @@ void AddStrawberryJuice(std::vector<Sight>& sights) {
                                      visit.UntilScene("Home");
                                      visit.Wait(3);
                                    }},
+                                  // Among every other event, in a column drawn smaller.
+                                  {"HomeStrawberryJuiceCrowded",
+                                   [](Visit& visit) {
+                                     visit.ReachEveryEvent();
+                                     visit.Start(80);
+                                     visit.UntilScene("Home");
+                                     visit.Wait(3);
+                                     visit.CloseGreetings();
+                                   }},
                               });
 }
 

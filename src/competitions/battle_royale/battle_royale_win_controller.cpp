@@ -27,13 +27,24 @@ void BattleRoyaleWinController::OnEnable() {
 }
 
 void BattleRoyaleWinController::Init(const std::vector<std::optional<LiveOpsBattleRoyaleUserData>>& winners) {
-  for (size_t i = 0; i < m_WinnerPositions.size(); ++i) {
+  // Every winner is counted on the panel: past its places, the last one says how many more there are.
+  const size_t places = m_WinnerPositions.size();
+  const size_t shown = winners.size() > places ? places - 1 : winners.size();
+  const size_t used = std::min(winners.size(), places);
+  for (size_t i = 0; i < places; ++i) {
     Node& spot = *m_WinnerPositions[i];
     spot.SetActive(i < winners.size());
-    if (i >= winners.size() || spot.FindInChildren<LiveOpsBattleRoyaleUser>()) continue;
+    // A short last row stands in the middle.
+    const size_t row = i / kPerRow,
+                 inRow = std::min<size_t>(kPerRow, std::max(used, row * kPerRow + 1) - row * kPerRow);
+    const float x = (float(i % kPerRow) - float(inRow - 1) / 2) * kSpacing;
+    spot.SetAnchoredPosition({x, spot.AnchoredPosition().y});
+    if (i >= shown || spot.FindInChildren<LiveOpsBattleRoyaleUser>()) continue;
     auto& avatar = spot.Child("Avatar").Build<LiveOpsBattleRoyaleUser>();
     winners[i] ? avatar.SetUp(*winners[i]) : avatar.ShowPlayer();
   }
+  m_MoreWinners->SetActive(shown < winners.size());
+  m_MoreWinnersText->SetText(fmt::format("+{}", winners.size() - shown));
   const int remain = User::data->battleRoyale_remainOp;
   m_SharedWith->SetText(remain < 2 ? Localizes::Get(LocalizedKey::BARISTA_ONLY_WIN)
                                    : Localizes::Get(LocalizedKey::BATTLE_SHARED, remain - 1));

@@ -10,7 +10,10 @@ class LiveOpsBattleRoyaleUser;
 /// The end of a won Gold Rush: the winners, and the player's share of the pot counting up.
 class BattleRoyaleWinController : public Component {
  public:
-  static constexpr int kPositions = 8;
+  // As many as the shipped table draws at most, in two rows; the last stands for the rest of a larger draw.
+  static constexpr int kPositions = 12;
+  static constexpr int kPerRow = 6;
+  static constexpr float kSpacing = 100;
 
   void Build(Node& root);
   /// The player first, then the rivals who won too.
@@ -29,6 +32,8 @@ class BattleRoyaleWinController : public Component {
   Handles<Node> m_PopObjects;
   Handle<Node> m_ContinueButton;
   Handles<Node> m_WinnerPositions;
+  Handle<Node> m_MoreWinners;
+  Handle<Label> m_MoreWinnersText;
   int m_CoinAmount = 0;
 };
 

@@ -143,7 +143,7 @@ void LiveOpsBattleRoyaleButton::OpenIntro(int remain, bool isJoin, bool isWaitin
                                              IntroOptions form{.waitingNextEvent = isWaiting};
                                              if (isJoin) {
                                                form.onClick = Bind(&LiveOpsBattleRoyaleButton::OnClickJoinButton);
-                                               form.contentArg = std::to_string(levels);
+                                               form.contentCount = levels;
                                              }
                                              if (!isWaiting)
                                                form.onFinish = Bind(&LiveOpsBattleRoyaleButton::OnFinishBattle);

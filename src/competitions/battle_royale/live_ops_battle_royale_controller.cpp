@@ -92,7 +92,7 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
     m_Score = std::clamp(record.battle_lastProgress + 1, 0, stones - 1);
     ShowLosePanel();
   }
-  m_SubTitle->SetText(Localizes::Get(LocalizedKey::BATTLE_SUBTITLE, std::to_string(m_TotalMileStone)));
+  m_SubTitle->SetText(Localizes::Get(LocalizedKey::BATTLE_SUBTITLE, m_TotalMileStone));
   m_ProgressText->SetText(Format("{0}/{1}", m_Score, stones - 1));
   m_RemainText->SetText(Format(BARISTA_TREASURE_FORMAT, record.battleRoyale_remainOp));
   const int start =
@@ -250,7 +250,7 @@ void LiveOpsBattleRoyaleController::OnKeyBack() {
 }
 
 void LiveOpsBattleRoyaleController::OnClickTutorial() {
-  const std::string rule = Localizes::Get(LocalizedKey::GOLD_RUSH_SUBTUTORIAL, std::to_string(m_TotalMileStone));
+  const std::string rule = Localizes::Get(LocalizedKey::GOLD_RUSH_SUBTUTORIAL, m_TotalMileStone);
   ScreenManager::Add<InformationController>(
       {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .hideTopScreen = false},
       [rule](InformationController& info) {

@@ -92,9 +92,13 @@ void BattleRoyaleWinController::Build(Node& root) {
   const kit::Box winners = overlay.At(0, 300).Child("Winners", {600, 240});
   m_PopObjects.push_back(winners.node);
   for (int i = 0; i < kPositions; ++i) {
-    const float x = float(i % 4 - 1.5f) * 140, y = i < 4 ? 60 : -70;
+    const float x = (float(i % kPerRow) - float(kPerRow - 1) / 2) * kSpacing, y = i < kPerRow ? 55 : -65;
     m_WinnerPositions.push_back(winners.At(x, y).Child("Winner", Vec2(LiveOpsBattleRoyaleUser::kSize)));
   }
+  const kit::Box more = kit::Box(*m_WinnerPositions.back()).Hidden().Stretched().Child("MoreWinners");
+  m_MoreWinners = more.node;
+  more.Sprite("shape:disc", kit::kPaper);
+  m_MoreWinnersText = more.Stretched(6, 16, 6, 16).Label({}, kit::Inked(34));
   m_SharedWith = overlay.At(0, 120).Sized(620, 60).Label({}, kit::Outlined(34));
 
   const kit::Box pot = overlay.At(0, -60).Child("Pot", {420, 220});

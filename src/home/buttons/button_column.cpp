@@ -14,6 +14,37 @@ constexpr size_t kMostInTheInnerColumn = 3;
 constexpr float kTypeFloor = 24;
 constexpr Vec2 kTag{128, 40};
 constexpr float kTagPadding = 10;
+// How much smaller a plan of two columns is tried each time, for captions to fit.
+constexpr float kNarrowingStep = 0.98f;
+
+// How wide a shown button's caption is at the floor, as drawn: whole, and its widest part that a line cannot break, a
+// word or a part of one between soft hyphens. Nothing for a button without a tag.
+struct CaptionWidth {
+  float whole = 0;
+  float unbroken = 0;
+};
+
+std::vector<CaptionWidth> CaptionWidths(const Node& parent) {
+  std::vector<CaptionWidth> widths;
+  for (const auto& child : parent.ChildList()) {
+    if (!child->IsActiveSelf()) continue;
+    const auto button = child->FindInChildren<kit::PushButton>();
+    const Handle<Node> tag = button ? button->Caption().node.Parent() : Handle<Node>();
+    CaptionWidth& width = widths.emplace_back();
+    if (!tag || tag->Name() != "Tag") continue;
+    TextStyle style = button->Caption().Style();
+    style.size = kTypeFloor;
+    style.wrap = false;
+    // A countdown's digits as its widest, so that the plan stays put while it counts.
+    std::string text = button->Caption().Text();
+    std::ranges::replace_if(text, [](char c) { return c >= '0' && c <= '9'; }, '8');
+    width.whole = MeasureText(text, style).x;
+    for (const std::string& word : Split(ReplaceAll(text, "\u00ad", " "), ' ')) {
+      width.unbroken = std::max(width.unbroken, MeasureText(word, style).x);
+    }
+  }
+  return widths;
+}
 
 std::vector<Vec2> ActiveSizes(const Node& parent) {
   std::vector<Vec2> sizes;
@@ -33,33 +64,52 @@ float HeightOf(const std::vector<Vec2>& sizes, size_t first, size_t count, float
 float ScaleToFit(float length, float room) { return length > room ? room / length : 1; }
 
 // A column drawn smaller sets its buttons' tags in larger type, so that they read at the kit's floor whatever the
-// scale, each tag as wide as the column's longest needs; unless `mayNarrow` is false, when a tag only widens. Answers
-// whether a tag changed, and sets `widened` when one grew.
-bool KeepTagsLegible(const Node& column, float scale, bool mayNarrow, bool& widened) {
+// scale, each tag as wide as the longest of its column needs, within `room`: the first `length` buttons (all, for 0)
+// and the others beside them share it, each of the two as wide as its own tags need where both fit, and the outer one
+// takes what the inner one leaves. A caption that is wider still at the floor goes on in a second line, and its tag
+// grows upwards to hold it. Unless `mayNarrow` is false, a tag only widens. Answers whether a tag changed, and sets
+// `widened` when one grew.
+bool KeepTagsLegible(const Node& column, float scale, float room, int length, bool mayNarrow, bool& widened) {
   const float size = std::max(kTypeFloor, kTypeFloor / std::max(scale, 0.01f));
-  std::vector<std::pair<Handle<Node>, Handle<Label>>> captions;
-  float width = kTag.x;
-  float widest = 0;
+  struct Tagged {
+    Handle<Node> button;
+    Handle<Label> caption;
+    size_t part;
+  };
+  std::vector<Tagged> tagged;
+  std::array<float, 2> need{kTag.x, kTag.x};
+  size_t index = 0;
   for (const auto& child : column.ChildList()) {
-    const auto button = child->IsActiveSelf() ? child->FindInChildren<kit::PushButton>() : nullptr;
+    if (!child->IsActiveSelf()) continue;
+    const size_t part = length > 0 && index++ >= size_t(length) ? 1 : 0;
+    const auto button = child->FindInChildren<kit::PushButton>();
     const Handle<Node> tag = button ? button->Caption().node.Parent() : Handle<Node>();
     if (!tag || tag->Name() != "Tag") continue;
     Label& caption = button->Caption();
-    caption.SetFontSize(size).SetShrinkToFit(size);
-    width = std::max(width, caption.PreferredSize().x + 2 * kTagPadding);
-    widest = std::max(widest, tag->Size().x);
-    captions.emplace_back(*child, caption);
+    caption.SetFontSize(size).SetShrinkToFit(size).SetWrap(false);
+    need[part] = std::max(need[part], caption.PreferredSize().x + 2 * kTagPadding);
+    if (!mayNarrow) need[part] = std::max(need[part], tag->Size().x);
+    tagged.push_back({*child, caption, part});
   }
-  if (!mayNarrow) width = std::max(width, widest);
+  std::array<float, 2> width{std::min(need[0], std::max(room, kTag.x)), 0};
+  if (length > 0) {
+    const float shared = room - ButtonColumnLayout::kColumnGap;
+    width[1] = std::min(need[1], std::max(kTag.x, shared - need[0]));
+    width[0] = std::min(need[0], std::max(kTag.x, shared - width[1]));
+  }
   // The button as wide as its tag, so that the column keeps its margin.
   bool changed = false;
-  for (const auto& [button, caption] : captions) {
+  for (const auto& [button, caption, part] : tagged) {
     Node& tag = *caption->node.Parent();
-    const Vec2 wanted(width, std::max(kTag.y, size + 16));
+    const float text = width[part] - 2 * kTagPadding;
+    const bool wraps = caption->PreferredSize().x > text;
+    caption->SetWrap(wraps);
+    const float lines = wraps ? MeasureText(caption->Text(), caption->Style(), text).y : size;
+    const Vec2 wanted(width[part], std::max(kTag.y, lines + 16));
     if (tag.Size() == wanted) continue;
     widened |= wanted.x > tag.Size().x;
     tag.Sized(wanted);
-    button->Sized(width, button->Size().y);
+    button->Sized(width[part], button->Size().y);
     changed = true;
   }
   return changed;
@@ -82,17 +132,39 @@ ButtonColumn::Plan ButtonColumn::BestPlan() const {
                     .isCrowded = isCrowded};
   if (single.scale >= 1 || sizes.size() < 2) return single;
 
-  // Two columns, as wide as the side leaves, the outer one as full as that scale lets it be.
+  // Two columns, as wide as the side leaves, the outer one as full as that scale lets it be. They are planned from the
+  // buttons as the kit makes them, whatever the language: the tags then keep to the room that the plan leaves.
   float width = 0;
-  for (const Vec2 size : sizes) width = std::max(width, size.x);
-  const float side = (parent.x - m_Middle) / 2 - m_Edge;
+  for (const Vec2 size : sizes) width = std::max(width, std::min(size.x, kTag.x));
+  const float side = Side();
   float scale = ScaleToFit(2 * width + ButtonColumnLayout::kColumnGap, side);
   size_t length = (sizes.size() + 1) / 2;
   while (length < sizes.size() && HeightOf(sizes, 0, length + 1, kSpacing) * scale <= room) ++length;
   scale = std::min(scale, ScaleToFit(HeightOf(sizes, 0, length, kSpacing), room));
   if (scale <= single.scale || sizes.size() - length > kMostInTheInnerColumn) return single;
+  // Captions that the two columns' tags cannot hold at the floor may fit a little smaller, where the tags' padding and
+  // the gap between them take less of the side; that is taken while it still leaves the buttons larger than one column
+  // would. Else a caption wraps between its words, and where a word alone is too wide the buttons stay in one column.
+  const std::vector<CaptionWidth> captions = CaptionWidths(node);
+  const auto widest = [&](size_t first, size_t last, float CaptionWidth::* part) {
+    float width = 0;
+    for (size_t i = first; i < last; ++i) width = std::max(width, captions[i].*part);
+    return width;
+  };
+  const auto fits = [&](float at, float CaptionWidth::* part) {
+    const auto tag = [&](float text) { return std::max(kTag.x * at, text + 2 * kTagPadding * at); };
+    return tag(widest(0, length, part)) + tag(widest(length, sizes.size(), part)) +
+               ButtonColumnLayout::kColumnGap * at <=
+           side;
+  };
+  for (float at = scale; at > single.scale; at *= kNarrowingStep) {
+    if (fits(at, &CaptionWidth::whole)) return {.scale = at, .length = int(length)};
+  }
+  if (!fits(scale, &CaptionWidth::unbroken)) return single;
   return {.scale = scale, .length = int(length)};
 }
+
+float ButtonColumn::Side() const { return (node.Parent()->Size().x - m_Middle) / 2 - m_Edge; }
 
 ButtonColumn::Inputs ButtonColumn::CurrentInputs() const {
   Inputs inputs{.room = node.Parent()->Size()};
@@ -136,8 +208,9 @@ bool ButtonColumn::Place() {
     }
   }
   node.SetLocalScale(plan.scale);
+  const float room = Side() / std::max(plan.scale, 0.01f);
   bool widened = false;
-  const bool tagsChanged = KeepTagsLegible(node, plan.scale, !m_HasWidened, widened);
+  const bool tagsChanged = KeepTagsLegible(node, plan.scale, room, plan.length, !m_HasWidened, widened);
   m_HasWidened |= widened;
   if (std::exchange(m_Plan, plan) == plan) return tagsChanged;
   m_Layout->SetSpacing(plan.isCrowded ? kCrowdedSpacing : kSpacing);
@@ -157,22 +230,32 @@ void ButtonColumnLayout::PlaceItems(std::vector<Item> items) {
   const size_t count = items.size();
   const size_t length = m_Length > 0 ? size_t(m_Length) : std::max<size_t>(count, 1);
   const size_t columns = (count + length - 1) / length;
-  float width = 0, height = 0;
-  for (const Item& item : items) width = std::max(width, item.size.x);
+  // Each column as wide as its widest button, the first at the outer side.
+  std::vector<float> widths(columns, 0);
+  float height = 0;
   for (size_t first = 0; first < count; first += length) {
     float column = 0;
-    for (size_t i = first; i < std::min(count, first + length); ++i) column += items[i].size.y;
+    for (size_t i = first; i < std::min(count, first + length); ++i) {
+      column += items[i].size.y;
+      widths[i / length] = std::max(widths[i / length], items[i].size.x);
+    }
     height = std::max(height, column + m_Spacing.y * float(std::min(length, count - first) - 1));
   }
-  const Vec2 corner = FitAround(count > 0 ? Vec2(float(columns) * (width + kColumnGap) - kColumnGap, height) : Vec2(0));
+  std::vector<float> lefts(columns, 0);
+  float total = 0;
+  for (size_t slot = 0; slot < columns; ++slot) {
+    const size_t column = m_Inward > 0 ? slot : columns - 1 - slot;
+    lefts[column] = total;
+    total += widths[column] + kColumnGap;
+  }
+  const Vec2 corner = FitAround(count > 0 ? Vec2(total - kColumnGap, height) : Vec2(0));
 
   float top = corner.y;
   for (size_t i = 0; i < count; ++i) {
     if (i % length == 0) top = corner.y;
     const size_t column = i / length;
-    const size_t slot = m_Inward > 0 ? column : columns - 1 - column;
     const Item& item = items[i];
-    Place(*item.node, 0, corner.x + float(slot) * (width + kColumnGap) + (width - item.size.x) / 2, item.size.x);
+    Place(*item.node, 0, corner.x + lefts[column] + (widths[column] - item.size.x) / 2, item.size.x);
     Place(*item.node, 1, top, item.size.y);
     top += item.size.y + m_Spacing.y;
   }

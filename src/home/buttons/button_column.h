@@ -45,6 +45,8 @@ class ButtonColumn : public Component, public Arranger {
   // The arrangement that leaves the buttons largest, at the scale at which this column alone would fit.
   Plan BestPlan() const;
   Inputs CurrentInputs() const;
+  // The width that this side of the parent leaves the column.
+  float Side() const;
   // Scales the column, sizes its tags and sets its layout. Answers whether anything changed.
   bool Place();
 

@@ -39,6 +39,18 @@ void SeasonPassTutorialController::Init(SeasonPassTutorialType seasonPassTutoria
     User::data->season_pass_first_ever_unlocked = true;
     User::data->season_pass_first_appear = true;
   }
+  Enlist(*this);
+  Place();
+}
+
+bool SeasonPassTutorialController::Arrange() {
+  if (!m_Target || m_PlacedAround == m_Target->WorldRect()) return false;
+  Place();
+  return true;
+}
+
+void SeasonPassTutorialController::Place() {
+  m_PlacedAround = m_Target->WorldRect();
   Highlight(*m_Target);
   const Vec2 at = m_TargetTransformHolder->AnchoredPosition();
   switch (m_Type) {
@@ -82,7 +94,9 @@ void SeasonPassTutorialController::SetupArrow(bool isOnTheLeft, Vec2 position) {
   m_ArrowHolder->SetActive(true);
   m_ArrowHolder->At(position);
   m_ArrowImage->node.Turned(0, 0, isOnTheLeft ? 90 : -90);
-  m_ArrowAnimation->Play(isOnTheLeft ? "PingPongRight" : "PingPongLeft");
+  // Placed again as its target moves, it swings on.
+  const std::string_view swing = isOnTheLeft ? "PingPongRight" : "PingPongLeft";
+  if (!m_ArrowAnimation->IsPlaying(swing)) m_ArrowAnimation->Play(swing);
 }
 
 void SeasonPassTutorialController::SetupDescription(const TextId& key, Vec2 position) {

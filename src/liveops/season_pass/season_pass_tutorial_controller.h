@@ -8,7 +8,7 @@ namespace velmora {
 
 /// The walk through the very first season: the overlay darkens all but one control, an arrow swings beside it, and a
 /// tap there takes the next step: the home button, the first free reward, then the gold reward and its offer.
-class SeasonPassTutorialController : public Component, public IKeyBack {
+class SeasonPassTutorialController : public Component, public IKeyBack, public Arranger {
  public:
   static constexpr std::string_view NAME = "SeasonPassTutorial";
 
@@ -19,9 +19,12 @@ class SeasonPassTutorialController : public Component, public IKeyBack {
 
   void Init(SeasonPassTutorialType seasonPassTutorialType, Handle<Node> targetRect);
   void OnKeyBack() override;
+  /// Keeps the hole, the arrow and the words on the target wherever its layout or a scroll moves it.
+  bool Arrange() override;
 
  private:
   void Highlight(const Node& target);
+  void Place();
   void SetupArrow(bool isOnTheLeft, Vec2 position);
   void SetupDescription(const TextId& key, Vec2 position);
   void OnTargetTap();
@@ -37,6 +40,8 @@ class SeasonPassTutorialController : public Component, public IKeyBack {
 
   SeasonPassTutorialType m_Type = SeasonPassTutorialType::None;
   Handle<Node> m_Target;
+  // Where the target was when the overlay was last placed around it.
+  std::optional<Rect> m_PlacedAround;
   bool m_IsTapped = false;
 };
 

@@ -10,9 +10,11 @@ class StrawberryJuiceProgressBar;
 
 /// The strawberry juice on the home screen: the bar towards the next milestone with its reward, and the window's
 /// countdown. What was collected since the last visit flies in, and the milestones it completes pay by themselves.
-class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
+class StrawberryJuiceButton : public HomeButton, public EventLifeCycle, public Arranger {
  public:
   void Build(Node& root);
+  /// Keeps the bar's size on screen when its column is drawn smaller.
+  bool Arrange() override;
 
   void RefreshEvent() override;
   /// Shows what the home screen has shown so far, and holds the home screen back when there is a gain to play.
@@ -46,6 +48,7 @@ class StrawberryJuiceButton : public HomeButton, public EventLifeCycle {
   Sequence m_Replay;
   bool m_IsDoneAnim = true;
   bool m_IsGainStarted = false;
+  float m_BarScale = 1;
 };
 
 }  // namespace velmora

@@ -14,8 +14,11 @@ constexpr float kTopHeight = 250;
 constexpr float kPathX = -230;
 constexpr float kPathWidth = 18;
 constexpr float kNumberSize = 84;
-constexpr float kJuiceIconSize = 70;
-constexpr float kJuiceIconDrop = 40;
+constexpr float kJuiceIconSize = 64;
+constexpr float kJuiceIconDrop = 34;
+constexpr Vec2 kButtonBarSize{104, 30};
+constexpr float kButtonBarLift = 26;
+constexpr float kTypeFloor = 24;
 
 }  // namespace
 
@@ -90,11 +93,26 @@ void StrawberryJuiceButton::Build(Node& root) {
   BuildButton(root, "events/strawberry", {}, &StrawberryJuiceButton::OnButtonTap);
   // A smaller strawberry, higher up, so that the bar across the disc's foot leaves it whole.
   m_Button->Icon().node.Sized(kJuiceIconSize, kJuiceIconSize).At(0, -kJuiceIconDrop);
-  m_ProgressBar = kit::Box(m_Button->Face())
-                      .At(Anchor::Bottom, 0, 52)
-                      .Child("Bar", {104, 30})
+  // The bar stands on the countdown's tag, which grows with its type when the column is drawn smaller, so that the
+  // two texts never cover each other.
+  m_ProgressBar = kit::Box(*m_Button->Caption().node.Parent())
+                      .At(Anchor::Top, 0, kButtonBarLift)
+                      .Child("Bar", kButtonBarSize)
                       .Build<StrawberryJuiceProgressBar>(true);
   m_ClaimItemParticle = kit::Box(m_Button->Face()).Child("Sparkle");
+  Enlist(*this);
+}
+
+// A crowded column is drawn smaller and sets its tags in larger type; the bar on the tag grows as much as its count
+// needs to read at the type floor too, and no more, so that it leaves the strawberry what it can.
+bool StrawberryJuiceButton::Arrange() {
+  const float column = node.Parent() ? std::clamp(node.Parent()->LocalScale().x, 0.01f, 1.f) : 1;
+  const float scale = std::max(1.f, kTypeFloor / (m_ProgressBar->Meter().Caption().Style().size * column));
+  if (scale == m_BarScale) return false;
+  m_BarScale = scale;
+  m_ProgressBar->node.SetLocalScale(scale);
+  m_ProgressBar->node.SetAnchoredPosition({0, kButtonBarLift * scale});
+  return true;
 }
 
 }  // namespace velmora

@@ -25,7 +25,12 @@ void PopupIntroController::Init(IntroType introType, int remainTime, IntroOption
   m_CloseButton->SetActive(!m_HideQuitButton);
   m_Timer->node.SetActive(!m_WaitingNextEvent);
   m_StartButton->SetAvailable(!m_WaitingNextEvent).SetText(Localizes::ToCapitals(Localizes::Get(entry->buttonKey)));
-  SetCustomContentKey(m_WaitingNextEvent ? entry->waitingContentKey : entry->contentKey, options.contentArg);
+  const std::string& content = m_WaitingNextEvent ? entry->waitingContentKey : entry->contentKey;
+  if (options.contentCount) {
+    m_ContentText->SetText(Localizes::Get(content, *options.contentCount));
+  } else {
+    SetCustomContentKey(content, options.contentArg);
+  }
   m_ContentText->SetFontSize(options.customFontSize);
   if (options.onClick) m_OnClickPlay.Add(this, std::move(options.onClick));
   if (options.onFinish) m_OnFinishEvent.Add(this, std::move(options.onFinish));

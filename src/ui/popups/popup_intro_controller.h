@@ -16,6 +16,8 @@ struct IntroOptions {
   Callback onFinish;
   // Fills the text's {0}.
   std::string contentArg;
+  // Fills it with a number of things instead, in the form of the text that agrees with it.
+  std::optional<int> contentCount;
   float customFontSize = 33;
   bool hideQuitButton = false;
   // The button counts down to the next round instead, and the popup closes when that begins.

@@ -5,7 +5,10 @@
 #include "engine/host/files.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
+#include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/season_pass/season_pass_tutorial_controller.h"
+#include "ui/kit/widgets.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +91,47 @@ TEST_F(SeasonPassTest, TheFirstSeasonLeadsFromTheButtonToTheFreeRewardAndTheGold
   TapWhenShown("Continue");
   UntilScreen("SeasonPass");
   EXPECT_EQ(Coins(), coins + 50 + 300 + 500);
+}
+
+// Each step leaves a hole in the dark over its control, where the control stands: also when it moves while the step is
+// up, as the home button does when the lucky wheel's button comes back above it at midnight for a player who bought the
+// super wheel that day.
+TEST_F(SeasonPassTest, EachStepOfTheFirstSeasonLightsItsControlWhereItStands) {
+  options.now = DateTime::ParseIso("2025-03-03T23:59:30");
+  const auto expectLit = [&](const Node& control) {
+    Step();
+    const auto tutorial = Scenes::Find<SeasonPassTutorialController>();
+    ASSERT_TRUE(tutorial);
+    const Rect hole = tutorial->node.FindDescendant(control.Name())->WorldRect();
+    const Rect target = control.WorldRect();
+    EXPECT_NEAR(hole.Center().x, target.Center().x, 1) << control.Name();
+    EXPECT_NEAR(hole.Center().y, target.Center().y, 1) << control.Name();
+    EXPECT_GE(hole.Width(), target.Width()) << control.Name();
+    EXPECT_GE(hole.Height(), target.Height()) << control.Name();
+  };
+  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
+    record.superwheel_purchase = true;
+    record.last_spin_time = Clock::Now();
+  });
+  UntilScreen("SeasonPassTutorial");
+  const Node& button =
+      Scenes::FindNode("MainPanel")->FindDescendant("SeasonPass")->FindInChildren<kit::PushButton>()->node;
+  expectLit(button);
+  const float before = button.WorldRect().Center().y;
+  WaitUntil("midnight's spin button", [] { return Scenes::FindNode("MainPanel")->FindDescendant("Spin")->IsActive(); });
+  Wait(0.5f);
+  ASSERT_NE(button.WorldRect().Center().y, before) << "the column made room for the wheel";
+  expectLit(button);
+
+  Tap("SeasonPass");
+  UntilScreen("SeasonPass");
+  UntilScreen("SeasonPassTutorial");
+  const auto pass = Scenes::Find<SeasonPassController>();
+  expectLit(*pass->node.FindDescendant("FreeCell"));
+  Tap("FreeCell");
+  Wait(1);
+  UntilScreen("SeasonPassTutorial");
+  expectLit(*pass->node.FindDescendant("GoldCell"));
 }
 
 TEST_F(SeasonPassTest, AFreeRewardThatHoldsACardPackOpensItInTheCardSeason) {

@@ -83,6 +83,57 @@ TEST_F(StrawberryJuiceTest, RedCupsOfWonLevelsFlyHomeAndPayTheirMilestones) {
   Wait(1);
 }
 
+// The home button's bar stands on its countdown's tag, so that both read whole, on a narrow screen and on a wide one.
+class StrawberryJuiceButtonTest : public StrawberryJuiceTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(StrawberryJuiceButtonTest, ItsBarLeavesItsCountdownWhole) {
+  options.size = GetParam();
+  StartInJuice();
+  UntilScreen("PopupIntro");
+  Back();
+  UntilNoScreen();
+  WinRedCups();
+  BackHome();
+  WaitUntil("the gain", [] { return Scenes::Find<MainPanel>()->IsDoneButtonProgressAnim(); });
+  const Node& button = *Scenes::FindNode("StrawberryJuice");
+  const Rect bar = button.FindDescendant("Meter")->WorldRect();
+  const Rect tag = button.FindDescendant("Tag")->WorldRect();
+  EXPECT_GE(bar.min.y, tag.max.y);
+  EXPECT_TRUE(Shows("4/10"));
+  EXPECT_TRUE(Shows("3d13h"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StrawberryJuiceButtonTest, testing::Values(Vec2(720, 1600), Vec2(720, 1280)));
+
+// Among every other event's button, in a column drawn smaller, the bar's count still reads at the type floor, and the
+// bar still stands clear of the countdown.
+TEST_F(StrawberryJuiceTest, InACrowdedColumnItsBarReadsAtTheTypeFloor) {
+  ReachEveryEvent();
+  StartPastTheFirstVisit(80, [](UserData& record) {
+    for (const GameElementData& element : kGameElements) UnlockGameElement(record, element.gameElementType);
+  });
+  Wait(3);
+  // Some greetings leave only by their main button.
+  for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
+    UntilScreen(TopScreen());
+    const std::string shown = TopScreen();
+    Back();
+    Wait(1.5f);
+    if (TopScreen() == shown && CanTap("Start")) Tap("Start");
+    Wait(1.5f);
+  }
+  if (CanTap("HomeTab")) Tap("HomeTab");
+  Wait(2);
+  const Node& button = *Scenes::FindNode("StrawberryJuice");
+  ASSERT_TRUE(button.IsActive());
+  ASSERT_LT(button.Parent()->LocalScale().x, 0.9f) << "a crowded column";
+  const Node& meter = *button.FindDescendant("Meter");
+  const Label& count = *meter.FindInChildren<Label>();
+  const float scale = count.node.WorldRect().Width() / count.node.Size().x / (Display::Size().y / 1600);
+  EXPECT_GE(count.Style().size * scale, 23.9f) << count.Text();
+  EXPECT_GE(meter.WorldRect().min.y, button.FindDescendant("Tag")->WorldRect().max.y);
+}
+
 TEST_F(StrawberryJuiceTest, TheScreenOpensWithTheNextMilestoneInView) {
   StartInJuice();
   UntilScreen("PopupIntro");
