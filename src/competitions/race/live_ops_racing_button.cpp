@@ -94,12 +94,12 @@ void LiveOpsRacingButton::HideUntilNextRun() {
   node.SetActive(false);
 }
 
-void LiveOpsRacingButton::ShowRun(HomeButton&, const EventData& run) {
+void LiveOpsRacingButton::ShowRun(HomeButton&, const EventData&) {
   InRace(false, true);
-  RefreshRacing(run);
+  RefreshRacing();
 }
 
-void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
+void LiveOpsRacingButton::RefreshRacing() {
   UserData& record = *User::data;
   m_IsReady = true;
   m_CdTime = EventManager::instance->GetRemainTime(Racing);
@@ -114,18 +114,15 @@ void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
     }
   } else {
     SetNotify(!record.racing_hideNotify);
-    if (!record.racing_first_show) {
-      record.racing_first_show = true;
-      if (!IsDateSet(record.race_ended_event_time)) {
-        SetNotify(false);
-        record.racing_hideNotify = true;
-        Introduce();
-      }
-      record.race_ended_event_time = run.EndedTime();
-      record.race_started_event_time = run.StartedTime();
-    }
+    Greet(*this);
   }
   User::Save();
+}
+
+void LiveOpsRacingButton::Introduce() {
+  SetNotify(false);
+  User::data->racing_hideNotify = true;
+  QueueIntro(true);
 }
 
 void LiveOpsRacingButton::OnTick() {

@@ -1,11 +1,23 @@
 #include "home/buttons/event_life_cycle.h"
 
+#include <set>
+
 #include "core/user.h"
 #include "home/buttons/home_button.h"
 #include "home/main_panel.h"
 #include "schedule/event_manager.h"
 
 namespace velmora {
+namespace {
+
+/// The kinds whose first run ever has been joined and not yet introduced. The introduction may have to wait for ended
+/// events, and a scene may come between the two.
+std::set<InGameEventType>& FirstEverWaiting() {
+  static std::set<InGameEventType> kinds;
+  return kinds;
+}
+
+}  // namespace
 
 void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unlockLevel) {
   const EventManager& events = *EventManager::instance;
@@ -20,8 +32,13 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
   }
   const auto run = CurrentRun(kind);
   if (!run) return WithoutRun(button);
+  m_Kind = kind;
   if (fields.joinedEnd != run->EndedTime()) {
-    m_IsFirstEver = !IsDateSet(fields.joinedEnd);
+    if (IsDateSet(fields.joinedEnd)) {
+      FirstEverWaiting().erase(kind);
+    } else {
+      FirstEverWaiting().insert(kind);
+    }
     JoinRun(*run);
   }
   if (WaitsForNewWindow()) return;
@@ -32,14 +49,19 @@ void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unloc
   ShowRun(button, *run);
 }
 
-void EventLifeCycle::ShowRun(HomeButton& button, const EventData&) {
+void EventLifeCycle::ShowRun(HomeButton& button, const EventData&) { Greet(button); }
+
+void EventLifeCycle::Greet(HomeButton& button) {
   const RunFields fields = Fields();
   if (fields.firstAppear) return;
-  m_IsFirstEver || IsIntroducedEveryRun() ? Introduce() : button.SetNotify(true);
+  const bool isFirstEver = FirstEverWaiting().erase(m_Kind) > 0;
+  isFirstEver || IsIntroducedEveryRun() ? Introduce() : Remind(button);
   ReportStart();
   fields.firstAppear = true;
   if (fields.inEvent) *fields.inEvent = true;
 }
+
+void EventLifeCycle::Remind(HomeButton& button) { button.SetNotify(true); }
 
 bool EventLifeCycle::IsOpen(InGameEventType kind, int unlockLevel) const {
   const bool isClockMovedBack = User::data->last_play_time > Clock::Now();
