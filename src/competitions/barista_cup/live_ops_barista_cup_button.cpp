@@ -96,8 +96,7 @@ void LiveOpsBaristaCupButton::HoldBack(HomeButton&) {
   node.SetActive(false);
 }
 
-void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
-  UserData& record = *User::data;
+void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData&) {
   const EventManager& events = *EventManager::instance;
   ShowPlace();
   m_IsReady = true;
@@ -109,20 +108,14 @@ void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
     return;
   }
   if (IsJoined()) InBaristaCup(true, false);
-  if (!record.baristaCup_first_show) {
-    record.baristaCup_first_show = true;
-    // A new cup starts from a new board.
-    SQLiteService<BaristaCupUserData>::ClearFileData(BaristaCupFilePath());
-    if (!IsDateSet(record.baristaCup_ended_event_time)) {
-      record.baristaCup_hideNotify = true;
-      SetNotify(false);
-      Introduce();
-    }
-    record.baristaCup_ended_event_time = run.EndedTime();
-    record.baristaCup_started_event_time = run.StartedTime();
-    record.baristaCup_join_time = Clock::Now();
-  }
+  Greet(*this);
   User::Save();
+}
+
+void LiveOpsBaristaCupButton::Introduce() {
+  User::data->baristaCup_hideNotify = true;
+  SetNotify(false);
+  QueueIntro(true);
 }
 
 void LiveOpsBaristaCupButton::SetFinishState() {

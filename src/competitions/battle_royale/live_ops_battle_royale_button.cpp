@@ -83,7 +83,7 @@ void LiveOpsBattleRoyaleButton::HideUntilNextRun() {
   node.SetActive(false);
 }
 
-void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData& run) {
+void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData&) {
   UserData& record = *User::data;
   remainTime = EventManager::instance->GetRemainTime(BattleRoyale);
   InBattle(false, true);
@@ -107,17 +107,14 @@ void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData& run) {
       ShowTime(waitingTime);
     }
   }
-  if (remainTime > 0 && !record.battle_done && !record.battle_first_show) {
-    record.battle_first_show = true;
-    if (!IsDateSet(record.battle_ended_event_time)) {
-      record.battle_hideNotify = true;
-      SetNotify(false);
-      Introduce();
-    }
-    record.battle_ended_event_time = run.EndedTime();
-    record.battle_started_event_time = run.StartedTime();
-  }
+  if (remainTime > 0 && !record.battle_done) Greet(*this);
   User::Save();
+}
+
+void LiveOpsBattleRoyaleButton::Introduce() {
+  User::data->battle_hideNotify = true;
+  SetNotify(false);
+  OpenIntro(remainTime, true, false, true);
 }
 
 void LiveOpsBattleRoyaleButton::OnHomeEntered() {

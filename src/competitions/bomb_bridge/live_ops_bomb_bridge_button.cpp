@@ -83,11 +83,12 @@ void LiveOpsBombBridgeButton::WithoutRun(HomeButton&) {
 }
 
 void LiveOpsBombBridgeButton::Introduce() {
+  SetNotify(false);
   ScreenManager::Add<LiveOpsBombBridgeEventIntroController>(
       {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
 }
 
-void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
+void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData&) {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   InBombEvent(false, true);
@@ -117,15 +118,7 @@ void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
         ShowTime(waitingTime);
       }
     }
-    if (!record.bomb_first_show) {
-      record.bomb_first_show = true;
-      if (!IsDateSet(record.bomb_ended_event_time)) {
-        SetNotify(false);
-        Introduce();
-      }
-      record.bomb_ended_event_time = run.EndedTime();
-      record.bomb_started_event_time = run.StartedTime();
-    }
+    Greet(*this);
     User::Save();
   }
 }
