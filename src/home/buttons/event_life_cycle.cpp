@@ -77,21 +77,30 @@ std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const 
 }
 
 void RetireEndedEvent(InGameEventType kind, RetiredButton button) {
-  if (button == RetiredButton::Hide) HideEventButton(kind);
   EventManager& events = *EventManager::instance;
   const auto ended = events.GetPreEvent(kind);
   const auto current = events.GetCurrentEvent(kind);
   // A run that has begun since the one that ended, as after days away, goes on: home shows it once the ended ones are
   // retired, instead of only after the next scene finds it again.
-  if (ended && current && current->EndedTime() != ended->EndedTime()) return events.RemoveEventFromFinishedList(kind);
-  events.RemoveEventFromLists(kind);
+  if (ended && current && current->EndedTime() != ended->EndedTime()) {
+    events.RemoveEventFromFinishedList(kind);
+  } else {
+    events.RemoveEventFromLists(kind);
+  }
+  if (button == RetiredButton::Hide) HideEventButton(kind);
 }
 
 void HideEventButton(InGameEventType kind) {
   const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
   const std::string name = HomeSlots::Name(kind);
   if (!panel || name.empty()) return;
-  if (const auto button = panel->node.FindDescendant(name)) button->SetActive(false);
+  const auto button = panel->node.FindDescendant(name);
+  if (!button) return;
+  // Once the ended run is retired, a run of the kind that is still current is one that has begun since: the button
+  // goes on to show it.
+  const auto life = button->Get<HomeButton>();
+  if (life && EventManager::instance->GetCurrentEvent(kind)) return life->Refresh();
+  button->SetActive(false);
 }
 
 }  // namespace velmora
