@@ -1,3 +1,4 @@
+#include "collection/collect_token/collect_token_rules.h"
 #include "collection/collection_event/collection_event_data.h"
 #include "config/const.h"
 #include "home/home_controller.h"
@@ -20,7 +21,7 @@ class CollectionEventTest : public LevelTest {
 
   void StartAtHome() {
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-    Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
+    LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
     Start([](UserData& record) {
       record.level = kLevel;
       record.SetLevelToShow(kLevel);

@@ -1,3 +1,6 @@
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/competition_test.h"
 #include "competitions/race/race_data.h"
 #include "competitions/race/race_rules.h"
@@ -152,7 +155,7 @@ TEST_F(RaceTest, ARaceOverByTimePlacesNobodyAndEndsWhenLeft) {
 TEST_F(RaceTest, TheRaceThatBeganWhileThePlayerWasAwayStaysAtHomeOnceTheEndedOneIsClosed) {
   constexpr int kLevel = 20;
   // Only the race is on.
-  Const::LEVEL_UNLOCK_BARISTA_CUP = Const::LEVEL_UNLOCK_BATTLEROYALE = Const::LEVEL_UNLOCK_BOMBBRIDGE = kLevel + 1000;
+  LEVEL_UNLOCK_BARISTA_CUP = LEVEL_UNLOCK_BATTLEROYALE = LEVEL_UNLOCK_BOMBBRIDGE = kLevel + 1000;
   options.now = DateTime::ParseIso("2025-03-10T10:00:00");
   InEarlierRun([&] {
     CompetitionTest::StartAtHome(kLevel, [](UserData& record) { record.racing_first_show_tutorial = true; });

@@ -5,6 +5,7 @@
 #include "home/home_test.h"
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "schedule/event_manager.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
@@ -79,7 +80,7 @@ class EventButtonTest : public HomeTest {
       own->SetParent(ScreenManager::Top());
       own->Destroy();
     }
-    Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = kUnlockLevel;
+    LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = kUnlockLevel;
     EventManager::instance->SetCurrentEventList();
   }
 

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+/// The level from which the barista cup is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_BARISTA_CUP = 10;
+
 struct EventData;
 
 /// A simulated barista, and a row of its table.

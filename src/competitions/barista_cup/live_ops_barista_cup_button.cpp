@@ -35,7 +35,7 @@ void LiveOpsBaristaCupButton::Build(Node& root) {
 }
 
 void LiveOpsBaristaCupButton::OnStart() {
-  if (User::data->level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP) return node.SetActive(false);
+  if (User::data->level_to_show < LEVEL_UNLOCK_BARISTA_CUP) return node.SetActive(false);
   Setup(0, 0, 0, User::data->barista_score - User::data->barista_lastscoreInHome);
 }
 
@@ -64,7 +64,7 @@ void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
   m_RankText->node.SetActive(inEvent && m_Rank > 0);
 }
 
-void LiveOpsBaristaCupButton::RefreshEvent() { Advance(*this, BaristaCup, Const::LEVEL_UNLOCK_BARISTA_CUP); }
+void LiveOpsBaristaCupButton::RefreshEvent() { Advance(*this, BaristaCup, LEVEL_UNLOCK_BARISTA_CUP); }
 
 void LiveOpsBaristaCupButton::Close(HomeButton&) {
   node.SetActive(false);

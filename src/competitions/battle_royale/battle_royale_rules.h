@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+/// The level from which the Gold Rush is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_BATTLEROYALE = 17;
+
 struct EventData;
 
 /// A rival in the battle, who has only looks.

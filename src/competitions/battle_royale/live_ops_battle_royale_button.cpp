@@ -31,7 +31,7 @@ void LiveOpsBattleRoyaleButton::Build(Node& root) {
 
 void LiveOpsBattleRoyaleButton::OnStart() {
   const UserData& record = *User::data;
-  if (record.level_to_show < Const::LEVEL_UNLOCK_BATTLEROYALE) return node.SetActive(false);
+  if (record.level_to_show < LEVEL_UNLOCK_BATTLEROYALE) return node.SetActive(false);
   const float stones = float(std::max(Data().levelRequired, 1));
   Setup(float(record.battle_lastProgress) / stones, float(BattleLevelsWon()) / stones, 0, 0);
   m_IsResetData = EventManager::instance->GetPreEvent(BattleRoyale).has_value();
@@ -60,11 +60,11 @@ void LiveOpsBattleRoyaleButton::SetFinishState() {
   SetNotify(true);
 }
 
-void LiveOpsBattleRoyaleButton::RefreshEvent() { Advance(*this, BattleRoyale, Const::LEVEL_UNLOCK_BATTLEROYALE); }
+void LiveOpsBattleRoyaleButton::RefreshEvent() { Advance(*this, BattleRoyale, LEVEL_UNLOCK_BATTLEROYALE); }
 
 void LiveOpsBattleRoyaleButton::Close(HomeButton&) {
   node.SetActive(false);
-  if (User::data->level_to_show >= Const::LEVEL_UNLOCK_BATTLEROYALE) ResetBattleRoyale();
+  if (User::data->level_to_show >= LEVEL_UNLOCK_BATTLEROYALE) ResetBattleRoyale();
 }
 
 EventLifeCycle::RunFields LiveOpsBattleRoyaleButton::Fields() const {

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The level from which the bomb bridge is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_BOMBBRIDGE = 20;
+
 struct EventData;
 
 /// How far the bomb travels from the middle to either end, in points.

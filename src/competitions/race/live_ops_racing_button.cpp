@@ -73,7 +73,7 @@ void LiveOpsRacingButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsRacingButton::RefreshEvent() { Advance(*this, Racing, Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT); }
+void LiveOpsRacingButton::RefreshEvent() { Advance(*this, Racing, LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT); }
 
 bool LiveOpsRacingButton::IsOpen(InGameEventType kind, int unlockLevel) const {
   return User::data->level_to_show >= unlockLevel && (EventManager::instance->CheckActiveEvent(kind) || IsRacing());

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The level from which the race is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT = 8;
+
 struct EventData;
 struct LiveOpsRacingEvent;
 

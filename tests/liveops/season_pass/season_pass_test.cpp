@@ -1,11 +1,15 @@
 #include <regex>
 
+#include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
 #include "economy/level_end_fixture.h"
 #include "engine/host/files.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/season_pass/season_pass_rules.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
+#include "liveops/win_streak/win_streak_rules.h"
 
 namespace velmora {
 namespace {
@@ -47,9 +51,9 @@ class SeasonPassTest : public LevelEndFixture {
   }
 
   // At home, with nothing else to greet the player.
-  void StartInSeason(int level = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
-        Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
+  void StartInSeason(int level = LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+        LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
     StartPastTheFirstVisit(level, edit);
   }
 
@@ -96,8 +100,8 @@ TEST_F(SeasonPassTest, AFreeRewardThatHoldsACardPackOpensItInTheCardSeason) {
     {"passId": 1, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 50, "bluePack": 1},
     {"passId": 1, "checkPointId": 0, "requirementType": "GOLD_PASS", "requirement": 0, "coins": 300}
   ])");
-  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
+  LEVEL_UNLOCK_COLLECTION_CARD = LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
     // In the season's run, joined already.
     record.in_collection_card_time = true;
     record.collection_card_first_appear = true;
@@ -132,7 +136,7 @@ void PastTheTutorial(UserData& record) { record.season_pass_first_ever_unlocked 
 
 TEST_F(SeasonPassTest, WinsReachCheckpointsThatTheHomeButtonReportsAndThePassReplaysAndClaimsAtOnce) {
   UsePass(kShortPass);
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -163,7 +167,7 @@ TEST_F(SeasonPassTest, WinsReachCheckpointsThatTheHomeButtonReportsAndThePassRep
 }
 
 TEST_F(SeasonPassTest, TheListOpensAtThePlayersRowAndTheReplayUnlocksTheNewRowsInView) {
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -191,7 +195,7 @@ TEST_F(SeasonPassTest, TheListOpensAtThePlayersRowAndTheReplayUnlocksTheNewRowsI
 }
 
 TEST_F(SeasonPassTest, ASeasonsThemeLaysItsInfoPanelAndItsRewardCardsWhenItHasThem) {
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -221,7 +225,7 @@ TEST_F(SeasonPassTest, ASeasonsThemeLaysItsInfoPanelAndItsRewardCardsWhenItHasTh
 
 TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsOnce) {
   UsePass(kShortPass);
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   TapWhenShown("Play");
   UntilScreen("SeasonPass");
@@ -254,7 +258,7 @@ TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsO
 }
 
 TEST_F(SeasonPassTest, TheStoreOffersTheGoldPassUntilItIsBought) {
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -293,7 +297,7 @@ TEST_F(SeasonPassTest, ATableThatBreaksItsLimitsIsLoggedAndTheShippedPassStays) 
 
 TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesIt) {
   options.now = DateTime::ParseIso("2025-03-24T23:59:00");
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
