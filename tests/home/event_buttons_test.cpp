@@ -136,6 +136,20 @@ TEST_F(EventButtonTest, ANewEventWaitsUntilTheEndedOnesHaveBeenShown) {
   EXPECT_EQ(button.steps, "join popup start ");
 }
 
+// The first run that a player meets, held back behind an ended one, is still introduced when a later scene's button
+// shows it.
+TEST_F(EventButtonTest, AFirstRunHeldBackIsIntroducedByTheButtonOfALaterScene) {
+  StreakButton& first = StartDuringTheEvent();
+  User::data->finished_event_list = {{.inGameEventType = InGameEventType::Racing}};
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(first.steps, "join ");
+  first.node.Destroy();
+  Wait(0.1f);
+  StreakButton& later = AddButton();
+  EventManager::instance->RemoveEventFromFinishedList(InGameEventType::Racing);
+  EXPECT_EQ(later.steps, "popup start ");
+}
+
 // An end seen after days away is retired, and the run that has begun since shows at once, not after a level.
 TEST_F(EventButtonTest, RetiringAnEndedRunKeepsTheRunThatHasBegunSince) {
   StreakButton& button = StartDuringTheEvent(
