@@ -33,7 +33,7 @@ void RegisterCollectionTemplates() {
   LiveEvents::Register({
       .kind = InGameEventType::CollectXToken,
       .analyticsName = COLLECT_TOKEN_NAME,
-      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT,
+      .unlockLevel = &LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT,
       .outlastsSwitchOff =
           [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::CollectXToken, user); },
       .hasUnseenProgress =
@@ -67,10 +67,10 @@ void RegisterCollectionTemplates() {
   LiveEvents::Register({
       .kind = InGameEventType::CollectionEvent,
       .analyticsName = COLLECTION_EVENT_NAME,
-      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT,
+      .unlockLevel = &LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT,
       .moveUnlock =
           [](int level, const UserData& user) {
-            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT,
+            EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT,
                                           user.last_joined_collection_event_endedtime);
           },
       .outlastsSwitchOff =

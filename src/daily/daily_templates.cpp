@@ -17,6 +17,7 @@
 #include "daily/login/daily_login_reward_data.h"
 #include "daily/reward/daily_reward_button.h"
 #include "daily/reward/daily_reward_controller.h"
+#include "daily/reward/daily_reward_rules.h"
 #include "daily/reward/daily_rv_reward_data.h"
 #include "devtools/debug/debug_entries.h"
 #include "engine/host/clock.h"
@@ -34,7 +35,7 @@ namespace {
 void OfferDailyLogin() {
   SetupDailyLogin();
   const UserData& record = *User::data;
-  if (record.level_to_show < Const::LEVEL_UNLOCK_DAILY_LOGIN ||
+  if (record.level_to_show < LEVEL_UNLOCK_DAILY_LOGIN ||
       !DailyLoginRewardData::Get().GetDailyLoginWeekData(record.currentLoginWeek).HasUnclaimedReward() ||
       !EventManager::instance || !EventManager::instance->CheckActiveEvent(InGameEventType::DailyLogin)) {
     return;
@@ -94,7 +95,7 @@ void RegisterDailyTemplates() {
       .kind = InGameEventType::DailyReward,
       .moveUnlock =
           [](int level, const UserData& user) {
-            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_DAILY_REWARD, user.last_time_open_daily_reward);
+            EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_DAILY_REWARD, user.last_time_open_daily_reward);
           },
       .outlastsSwitchOff = [](const UserData& user) { return IsDateSet(user.last_time_open_daily_reward); },
       .tables = {CheckedTable(TableRank::kProfile + 50, "daily_rv_rewards", &SOManager::m_DailyRVRewardData)},
@@ -105,7 +106,7 @@ void RegisterDailyTemplates() {
       .kind = InGameEventType::DailyLogin,
       .moveUnlock =
           [](int level, const UserData& user) {
-            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_DAILY_LOGIN, user.lastReceiveDay);
+            EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_DAILY_LOGIN, user.lastReceiveDay);
           },
       .tables = {CheckedTable(TableRank::kProfile + 40, "daily_login_rewards", &SOManager::m_DailyLoginRewardData)},
       .homeSlot = HomeSlot{HomeColumn::Left, 20, "DailyLogin"},
@@ -116,11 +117,10 @@ void RegisterDailyTemplates() {
       .kind = InGameEventType::DailyChallenge,
       .analyticsName = DAILY_CHALLENGE_NAME,
       .analyticsId = DAILY_CHALLENGE_ID,
-      .unlockLevel = &Const::LEVEL_UNLOCK_DAILY_CHALLENGE,
+      .unlockLevel = &LEVEL_UNLOCK_DAILY_CHALLENGE,
       .moveUnlock =
           [](int level, const UserData& user) {
-            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_DAILY_CHALLENGE,
-                                          user.daily_challenge_started_time);
+            EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_DAILY_CHALLENGE, user.daily_challenge_started_time);
           },
       .outlastsSwitchOff =
           [](const UserData& user) { return user.daily_challenge_monthly_number == Clock::Today().Month(); },

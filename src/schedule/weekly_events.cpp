@@ -13,37 +13,36 @@ std::span<const WeeklyEvent> WeeklyEvents() {
   using enum WeeklyEvent::ClockSetBack;
   using U = UserData;
   static const WeeklyEvent kEvents[] = {
-      {WinStreak, nullptr, &U::last_win_streak_started_event_time, &U::last_win_streak_ended_event_time,
+      {WinStreak, &U::last_win_streak_started_event_time, &U::last_win_streak_ended_event_time,
        &U::win_streak_first_unlocked_by_level, &U::win_streak_time_remain, Waits},
-      {CollectXToken, nullptr, &U::last_joined_collect_token_startedtime, &U::last_joined_collect_token_endedtime,
+      {CollectXToken, &U::last_joined_collect_token_startedtime, &U::last_joined_collect_token_endedtime,
        &U::live_ops_token_first_unlocked_by_level, &U::live_ops_token_time_remain, Waits},
-      {JoyBundle, nullptr, &U::last_joined_joy_bundle_event_startedtime, &U::last_joined_joy_bundle_event_endedtime,
+      {JoyBundle, &U::last_joined_joy_bundle_event_startedtime, &U::last_joined_joy_bundle_event_endedtime,
        &U::joy_bundle_first_unlocked_by_level, nullptr, Runs},
-      {BombBridge, nullptr, &U::bomb_started_event_time, &U::bomb_ended_event_time,
-       &U::bomb_bridge_first_unlocked_by_level, nullptr, Runs},
-      {ThematicOffer, nullptr, &U::last_joined_thematic_startedtime, &U::last_joined_thematic_endedtime,
-       &U::thematic_first_unlocked_by_level, &U::thematic_remain_time, Runs},
-      {BattleRoyale, nullptr, &U::battle_started_event_time, &U::battle_ended_event_time,
-       &U::battle_royale_first_unlocked_by_level, nullptr, Runs},
-      {Racing, nullptr, &U::race_started_event_time, &U::race_ended_event_time, &U::racing_first_unlocked_by_level,
+      {BombBridge, &U::bomb_started_event_time, &U::bomb_ended_event_time, &U::bomb_bridge_first_unlocked_by_level,
        nullptr, Runs},
-      {CoffeeMission, &Const::LEVEL_UNLOCK_COFFEE_MISSION, &U::last_coffee_mission_started_event_time,
-       &U::last_coffee_mission_ended_event_time, &U::coffee_mission_first_unlock_by_level,
-       &U::coffee_mission_remain_time, Waits},
-      {BaristaCup, &Const::LEVEL_UNLOCK_BARISTA_CUP, &U::baristaCup_started_event_time, &U::baristaCup_ended_event_time,
+      {ThematicOffer, &U::last_joined_thematic_startedtime, &U::last_joined_thematic_endedtime,
+       &U::thematic_first_unlocked_by_level, &U::thematic_remain_time, Runs},
+      {BattleRoyale, &U::battle_started_event_time, &U::battle_ended_event_time,
+       &U::battle_royale_first_unlocked_by_level, nullptr, Runs},
+      {Racing, &U::race_started_event_time, &U::race_ended_event_time, &U::racing_first_unlocked_by_level, nullptr,
+       Runs},
+      {CoffeeMission, &U::last_coffee_mission_started_event_time, &U::last_coffee_mission_ended_event_time,
+       &U::coffee_mission_first_unlock_by_level, &U::coffee_mission_remain_time, Waits},
+      {BaristaCup, &U::baristaCup_started_event_time, &U::baristaCup_ended_event_time,
        &U::baristaCup_first_unlocked_by_level, nullptr, Runs},
-      {StrawberryJuice, nullptr, &U::last_joined_strawberry_juice_event_startedtime,
+      {StrawberryJuice, &U::last_joined_strawberry_juice_event_startedtime,
        &U::last_joined_strawberry_juice_event_endedtime, &U::strawberry_juice_first_unlocked_by_level, nullptr, Waits},
-      {DiggingEvent, nullptr, &U::last_digging_event_started_event_time, &U::last_digging_event_ended_event_time,
+      {DiggingEvent, &U::last_digging_event_started_event_time, &U::last_digging_event_ended_event_time,
        &U::digging_event_first_unlock_by_level, &U::digging_event_remain_time, Waits},
   };
   return kEvents;
 }
 
 int& WeeklyEvent::UnlockLevel() const {
-  if (level) return *level;
   const LiveEvent* event = LiveEvents::Find(kind);
   if (event && event->unlockLevel) return *event->unlockLevel;
+  if (event && event->weeklyRowLevel) return *event->weeklyRowLevel;
   // A row without a level of its own for an event that registered none never runs.
   static int never = std::numeric_limits<int>::max();
   Log::Error("the weekly event {} has no unlock level", EnumName(kind));

@@ -13,8 +13,6 @@ struct WeeklyEvent {
   enum class ClockSetBack { Runs, Waits };
 
   InGameEventType kind;
-  /// Where its unlock level is kept; null for the level that its descriptor's `unlockLevel` points at.
-  int* level;
   DateTime UserData::* joinedStart;
   DateTime UserData::* joinedEnd;
   bool UserData::* firstUnlock;
@@ -22,7 +20,8 @@ struct WeeklyEvent {
   int UserData::* remainingSeconds;
   ClockSetBack clockSetBack;
 
-  /// The level from which it runs, which the remote schedule may move.
+  /// The level from which it runs, which the remote schedule may move: its descriptor's `unlockLevel`, or its
+  /// `weeklyRowLevel`.
   int& UnlockLevel() const;
   /// The window that the player joined last.
   EventWindow Joined(const UserData& user) const { return {user.*joinedStart, user.*joinedEnd}; }

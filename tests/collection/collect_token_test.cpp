@@ -1,6 +1,7 @@
 #include "collection/collect_token/collect_token_data.h"
 #include "collection/collect_token/collect_token_rules.h"
 #include "collection/collect_token/live_ops_collect_token_offer.h"
+#include "collection/collection_event/collection_event_rules.h"
 #include "config/const.h"
 #include "engine/host/files.h"
 #include "home/home_controller.h"
@@ -30,7 +31,7 @@ class CollectTokenTest : public LevelTest {
 
   void StartAtHome(const Edit& edit = {}) {
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-    Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
+    LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
     Start([&](UserData& record) {
       record.level = kLevel;
       record.SetLevelToShow(kLevel);
@@ -247,7 +248,7 @@ TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScr
   });
   options.now = DateTime::ParseIso("2025-03-14T12:00:00");
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
+  LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
   Start();
   UntilScene("Home");
   WaitUntil("the button", [this] { return CanTap("CollectToken"); });
@@ -266,7 +267,7 @@ TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScr
 // tells of the end, instead of the run being dropped unshown.
 TEST_F(CollectTokenTest, ARunThatEndedWhileInTheBackgroundShowsItsFinishedButtonOnResume) {
   Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-  Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
+  LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
   StartAtHome([](UserData& record) {
     record.level = kLevel + 2;
     record.SetLevelToShow(kLevel + 2);

@@ -1,3 +1,4 @@
+#include "collection/collect_token/collect_token_rules.h"
 #include "collection/collection_event/collection_event_data.h"
 #include "config/const.h"
 #include "home/home_controller.h"
@@ -19,7 +20,7 @@ class CollectionEventTest : public LevelTest {
   CollectionEventTest() {
     Reach({InGameEventType::CollectionEvent});
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-    Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
+    LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 1000;
     // No week of the league ends to greet a player who comes back.
     Const::LEVEL_UNLOCK_LEAGUE = 1000;
   }

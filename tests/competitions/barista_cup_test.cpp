@@ -237,6 +237,36 @@ TEST_F(BaristaCupTest, ACupEndedOutOfThePrizesShowsTheTrophyAndLeadsOn) {
   UntilNoScreen();
 }
 
+// A cup joined in one week and left: when the player comes back in the next one, the ended cup's board shows its end,
+// and the cup that has begun meanwhile stays at home after it.
+TEST_F(BaristaCupTest, TheCupThatBeganWhileThePlayerWasAwayStaysAtHomeOnceTheEndedOneIsClosed) {
+  InEarlierRun([&] { JoinTheCup(); });
+  options.now = options.now->AddDays(7);
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  // The league's week has ended too: its results come first, and the board of the ended cup opens by itself after.
+  for (int greeting = 0; greeting < 12 && TopScreen() != "LiveOpsBaristaCup"; ++greeting) {
+    if (!TopScreen().empty()) Back();
+    Wait(1.5f);
+  }
+  if (TopScreen() != "LiveOpsBaristaCup") {
+    if (!CanTap("BaristaCup")) Tap("HomeTab");
+    UntilScreen("LiveOpsBaristaCup");
+  }
+  WaitUntil("the ended cup", [&] { return CanTap("Continue") || CanTap("Claim"); }, 10);
+  if (CanTap("Claim")) {
+    Tap("Claim");
+    LeaveTheRewards();
+  } else {
+    Tap("Continue");
+  }
+  WaitUntil("home", [&] { return TopScreen().empty(); });
+  Wait(1);
+  EXPECT_TRUE(CanTap("BaristaCup")) << "The cup that began meanwhile runs on.";
+  EXPECT_FALSE(Shows("Finished"));
+}
+
 TEST_F(BaristaCupTest, ABadTableIsRefusedWhole) {
   StartAtHome();
   LiveOpsBaristaCupData& cup = *SOManager::instance->m_BaristaCupData;

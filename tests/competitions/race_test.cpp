@@ -1,3 +1,6 @@
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/competition_test.h"
 #include "competitions/race/race_data.h"
 #include "competitions/race/race_rules.h"
@@ -145,6 +148,46 @@ TEST_F(RaceTest, ARaceOverByTimePlacesNobodyAndEndsWhenLeft) {
   Wait(1);
   EXPECT_FALSE(User::data->inRacingTime);
   EXPECT_THAT(Sent("LiveOps_Finish"), testing::ElementsAre(testing::HasSubstr("\"leaderboardPosition\":-1")));
+}
+
+// A race joined in one week and left: when the player comes back in a later week, the race that has begun meanwhile
+// is announced once the ended one has been shown, and its button stays at home.
+TEST_F(RaceTest, TheRaceThatBeganWhileThePlayerWasAwayStaysAtHomeOnceTheEndedOneIsClosed) {
+  constexpr int kLevel = 20;
+  // Only the race is on.
+  LEVEL_UNLOCK_BARISTA_CUP = LEVEL_UNLOCK_BATTLEROYALE = LEVEL_UNLOCK_BOMBBRIDGE = kLevel + 1000;
+  options.now = DateTime::ParseIso("2025-03-10T10:00:00");
+  InEarlierRun([&] {
+    CompetitionTest::StartAtHome(kLevel, [](UserData& record) { record.racing_first_show_tutorial = true; });
+    WaitUntil("the race", [&] { return TopScreen() == "PopupIntro" || CanTap("Racing"); });
+    if (TopScreen() != "PopupIntro") Tap("Racing");
+    UntilScreen("PopupIntro");
+    Tap("Start");
+    UntilScreen("LiveOpsRoastRush");
+  });
+  options.now = DateTime::ParseIso("2025-03-18T10:00:00");
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  Wait(3);
+  for (int greeting = 0; greeting < 12 && !TopScreen().empty(); ++greeting) {
+    Back();
+    Wait(1.5f);
+  }
+  ASSERT_EQ(TopScreen(), "");
+  // The league's week has ended too, and its results leave its tab open.
+  if (!CanTap("Racing")) Tap("HomeTab");
+  WaitUntil("the race button", [&] { return CanTap("Racing"); });
+  EXPECT_TRUE(Shows("Finished"));
+  Tap("Racing");
+  UntilScreen("LiveOpsRoastRush");
+  Back();
+  UntilScreen("PopupIntro");
+  Tap("Close");
+  WaitUntil("the intro's close", [&] { return TopScreen().empty(); });
+  Wait(1);
+  EXPECT_TRUE(CanTap("Racing")) << "The race that the intro announced runs on.";
+  EXPECT_FALSE(Shows("Finished"));
 }
 
 // The riders' rule, on a record of its own: each case is a rider, the time away and what it may reach.

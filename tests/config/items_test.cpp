@@ -1,3 +1,4 @@
+#include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
 #include "config/items/iap_item_list_data.h"
 #include "core/localizes.h"
@@ -40,7 +41,7 @@ TEST_F(ItemsTest, EveryKindIsGrantedAndSaved) {
 
 TEST_F(ItemsTest, PacksAreCoinsOutsideTheCardSeason) {
   Reach({InGameEventType::CollectionCard});
-  StartAtLevel(Const::LEVEL_UNLOCK_COLLECTION_CARD);
+  StartAtLevel(LEVEL_UNLOCK_COLLECTION_CARD);
   const InGameItemData bundle("", {{brownPack, 1}, {boosterSort, 1}, {redPack, 2}});
   EXPECT_EQ(bundle.InGameItemListFillterPackCard(), (Items{{boosterSort, 1}, {coins, 2100}}));
   User::data->in_collection_card_time = true;

@@ -1,3 +1,4 @@
+#include "collection/cards/collection_card_rules.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
 #include "core/localizes.h"
@@ -29,7 +30,7 @@ class CoffeeMissionTest : public PlayThroughTest {
     Reach({InGameEventType::CoffeeMission});
     Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
     Set("advertOutcome", R"("reward")");
-    StartAtHome(Const::LEVEL_UNLOCK_COFFEE_MISSION, [&](UserData& record) {
+    StartAtHome(LEVEL_UNLOCK_COFFEE_MISSION, [&](UserData& record) {
       record.heart = 5;
       record.offline_time = Clock::Now();
       record.rateus_remain_time = 9999;
@@ -171,7 +172,7 @@ TEST_F(CoffeeMissionTest, AStageChestThatHoldsAPackOpensItInTheCardSeason) {
   Files::Write(Files::DataFolder() / "remote" / "coffee_mission_rewards",
                R"([{"eventId": 2, "checkPoint": 1, "bluePack": 1}])");
   SetRemote("fileConfig_economy", R"({"coffee_mission_rewards":"coffee_mission_rewards"})");
-  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_COFFEE_MISSION;
+  LEVEL_UNLOCK_COLLECTION_CARD = LEVEL_UNLOCK_COFFEE_MISSION;
   StartInWindow([](UserData& record) {
     record.UnlockBooster(BoosterType::AddSlots);
     record.booster_add_slot = 2;

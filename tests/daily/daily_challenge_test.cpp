@@ -25,7 +25,7 @@ class DailyChallengeTest : public HomeTest {
 
   // A player who has seen the tutorial and had today's free ticket.
   void StartWithTickets(int tickets, const Edit& edit = {}) {
-    StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
+    StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
       record.is_DC_tutorial_completed = true;
       record.last_time_receive_free_ticket = DateTime(2025, 3, 12, 8);
       record.challenge_ticket = tickets;
@@ -70,7 +70,7 @@ class DailyChallengeTest : public HomeTest {
 };
 
 TEST_F(DailyChallengeTest, ADayWonInTheMinigamePaysItsRewardAndMedalOnTheCalendar) {
-  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
+  StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE);
   Settle();
   Tap("ChallengeTab");
   UntilScreen("DCTutorial");
@@ -87,7 +87,7 @@ TEST_F(DailyChallengeTest, ADayWonInTheMinigamePaysItsRewardAndMedalOnTheCalenda
   ASSERT_TRUE(PlayLevel(*this).won);
   Wait(2.5f);
   EXPECT_THAT(Screens(), testing::Not(testing::Contains("GameWin")));
-  EXPECT_EQ(User::data->level_to_show, Const::LEVEL_UNLOCK_DAILY_CHALLENGE) << "a day is not a level of the game";
+  EXPECT_EQ(User::data->level_to_show, LEVEL_UNLOCK_DAILY_CHALLENGE) << "a day is not a level of the game";
   EXPECT_TRUE(Day(*Saved(), kToday).isComplete);
   EXPECT_FALSE(Day(*Saved(), kToday).hasClaimedReward) << "the calendar pays it";
 
@@ -214,7 +214,7 @@ TEST_F(DailyChallengeTest, ADayWonWhenTheGameWasKilledIsPaidOnceAtTheNextStart) 
 }
 
 TEST_F(DailyChallengeTest, TicketsStillInFlightArePaidWhenThePageCloses) {
-  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
+  StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE);
   Settle();
   Tap("ChallengeTab");
   UntilScreen("DCTutorial");
@@ -230,7 +230,7 @@ TEST_F(DailyChallengeTest, TicketsStillInFlightArePaidWhenThePageCloses) {
 }
 
 TEST_F(DailyChallengeTest, ANewDateBringsAFreeTicketAndANewMonthPaysWhatTheOldRunLeftUnpaid) {
-  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
+  StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
     record.is_DC_tutorial_completed = true;
     record.is_first_time_DC_v2 = false;
     record.last_time_receive_free_ticket = DateTime(2025, 2, 27);
@@ -263,7 +263,7 @@ TEST_F(DailyChallengeTest, AClockSetBackAMonthLocksTheCalendarOfItsLastMonth) {
 }
 
 TEST_F(DailyChallengeTest, TheHomeButtonCountsDownTheMonthAndOpensTheCalendar) {
-  StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
+  StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE, [](UserData& record) {
     record.is_DC_tutorial_completed = true;
     record.last_time_receive_free_ticket = DateTime(2025, 3, 12, 8);
   });

@@ -1,3 +1,4 @@
+#include "collection/cards/collection_card_rules.h"
 #include "config/registry/checked_table.h"
 #include "daily/login/daily_login_reward_data.h"
 #include "engine/host/files.h"
@@ -14,8 +15,8 @@ class DailyLoginTest : public HomeTest {
   // A player of the login's unlock level whose login is as the edit leaves it.
   void StartAtLogin(const Edit& edit) {
     Start([&](UserData& record) {
-      record.level = Const::LEVEL_UNLOCK_DAILY_LOGIN;
-      record.SetLevelToShow(Const::LEVEL_UNLOCK_DAILY_LOGIN);
+      record.level = LEVEL_UNLOCK_DAILY_LOGIN;
+      record.SetLevelToShow(LEVEL_UNLOCK_DAILY_LOGIN);
       record.tutorial_completed = true;
       record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
       record.daily_reward_first_appear = true;
@@ -103,7 +104,7 @@ TEST_F(DailyLoginTest, EachNewDateOpensTheNextDayAndAWeekEndsAfterTheSeventh) {
 
 TEST_F(DailyLoginTest, ADayOfACardPackOpensItInTheCardSeason) {
   Reach({InGameEventType::CollectionCard});
-  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_DAILY_LOGIN;
+  LEVEL_UNLOCK_COLLECTION_CARD = LEVEL_UNLOCK_DAILY_LOGIN;
   StartAtLogin([](UserData& record) {
     for (int day = 1; day <= 4; ++day) record.daysReceived[day] = 1;
     record.currentLoginDay = 4;

@@ -1,6 +1,7 @@
 #include "config/registry/checked_table.h"
 #include "core/localizes.h"
 #include "daily/reward/daily_reward_controller.h"
+#include "daily/reward/daily_reward_rules.h"
 #include "daily/reward/daily_rv_reward_data.h"
 #include "home/home_test.h"
 #include "ui/kit/widgets.h"
@@ -30,8 +31,8 @@ class DailyRewardTest : public HomeTest {
 
 TEST_F(DailyRewardTest, OpensByItselfOnceAtItsLevel) {
   Start([](UserData& record) {
-    record.level = Const::LEVEL_UNLOCK_DAILY_REWARD;
-    record.SetLevelToShow(Const::LEVEL_UNLOCK_DAILY_REWARD);
+    record.level = LEVEL_UNLOCK_DAILY_REWARD;
+    record.SetLevelToShow(LEVEL_UNLOCK_DAILY_REWARD);
     record.tutorial_completed = true;
     record.starterpack_remain_time = HomeController::STARTERPACK_COOLDOWN_TIME;
     record.daysReceived[1] = 1;

@@ -20,7 +20,7 @@ class DiggingTest : public PlayThroughTest {
     Const::LEVEL_UNLOCK_JOY_BUNDLE = Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = 1000;
   }
   void StartInWindow(const Edit& edit = {}) {
-    StartAtHome(Const::LEVEL_UNLOCK_DIGGING_EVENT, [&](UserData& record) {
+    StartAtHome(LEVEL_UNLOCK_DIGGING_EVENT, [&](UserData& record) {
       record.heart = 5;
       record.rateus_remain_time = 9999;
       if (edit) edit(record);

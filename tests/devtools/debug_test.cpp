@@ -1,6 +1,14 @@
+#include "collection/cards/collection_card_rules.h"
+#include "collection/collect_token/collect_token_rules.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
+#include "competitions/race/race_rules.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
+#include "daily/challenge/daily_challenge_rules.h"
+#include "daily/missions/coffee_mission_rules.h"
 #include "devtools/debug/debug_remote_controller.h"
 #include "devtools/debug/fps.h"
 #include "devtools/debug/level_name_pointer_handle.h"
@@ -8,6 +16,9 @@
 #include "engine/base/enum_names.h"
 #include "engine/host/files.h"
 #include "engine/host/prefs.h"
+#include "liveops/season_pass/season_pass_rules.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/cup/queue_coffee_controller.h"
 #include "schedule/event_list_data.h"
@@ -226,17 +237,17 @@ TEST_F(DebugTest, TheEventsButtonBringsEveryLiveEventToThePlayer) {
     bool startsToday;
   };
   const Case cases[] = {
-      {CollectXToken, &Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT, true},
-      {WinStreak, &Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, true},
-      {Racing, &Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT, true},
-      {BombBridge, &Const::LEVEL_UNLOCK_BOMBBRIDGE, true},
-      {BattleRoyale, &Const::LEVEL_UNLOCK_BATTLEROYALE, true},
-      {DailyChallenge, &Const::LEVEL_UNLOCK_DAILY_CHALLENGE, false},
-      {SeasonPass, &Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, false},
-      {CoffeeMission, &Const::LEVEL_UNLOCK_COFFEE_MISSION, true},
-      {BaristaCup, &Const::LEVEL_UNLOCK_BARISTA_CUP, true},
-      {StrawberryJuice, &Const::LEVEL_UNLOCK_STRAWBERRY_JUICE, true},
-      {CollectionCard, &Const::LEVEL_UNLOCK_COLLECTION_CARD, false},
+      {CollectXToken, &LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT, true},
+      {WinStreak, &LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, true},
+      {Racing, &LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT, true},
+      {BombBridge, &LEVEL_UNLOCK_BOMBBRIDGE, true},
+      {BattleRoyale, &LEVEL_UNLOCK_BATTLEROYALE, true},
+      {DailyChallenge, &LEVEL_UNLOCK_DAILY_CHALLENGE, false},
+      {SeasonPass, &LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, false},
+      {CoffeeMission, &LEVEL_UNLOCK_COFFEE_MISSION, true},
+      {BaristaCup, &LEVEL_UNLOCK_BARISTA_CUP, true},
+      {StrawberryJuice, &LEVEL_UNLOCK_STRAWBERRY_JUICE, true},
+      {CollectionCard, &LEVEL_UNLOCK_COLLECTION_CARD, false},
   };
   StartInLevel();
   const auto& times = SOManager::instance->m_EventListData->eventTime;

@@ -6,6 +6,7 @@
 #include "home/home_test.h"
 #include "home/maps/map.h"
 #include "home/maps/map_holder_controller.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "schedule/event_manager.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
@@ -80,7 +81,7 @@ class EventButtonTest : public HomeTest {
       own->SetParent(ScreenManager::Top());
       own->Destroy();
     }
-    Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = kUnlockLevel;
+    LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = kUnlockLevel;
     EventManager::instance->SetCurrentEventList();
   }
 
@@ -134,6 +135,20 @@ TEST_F(EventButtonTest, ANewEventWaitsUntilTheEndedOnesHaveBeenShown) {
   EventManager::instance->RemoveEventFromFinishedList(InGameEventType::Racing);
   EXPECT_TRUE(button.node.IsActive());
   EXPECT_EQ(button.steps, "join popup start ");
+}
+
+// The first run that a player meets, held back behind an ended one, is still introduced when a later scene's button
+// shows it.
+TEST_F(EventButtonTest, AFirstRunHeldBackIsIntroducedByTheButtonOfALaterScene) {
+  StreakButton& first = StartDuringTheEvent();
+  User::data->finished_event_list = {{.inGameEventType = InGameEventType::Racing}};
+  Panel().ActiveLiveOpsEvent();
+  EXPECT_EQ(first.steps, "join ");
+  first.node.Destroy();
+  Wait(0.1f);
+  StreakButton& later = AddButton();
+  EventManager::instance->RemoveEventFromFinishedList(InGameEventType::Racing);
+  EXPECT_EQ(later.steps, "popup start ");
 }
 
 // An end seen after days away is retired, and the run that has begun since shows at once, not after a level.

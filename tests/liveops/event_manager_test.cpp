@@ -1,4 +1,5 @@
 #include "schedule/event_manager.h"
+#include "competitions/race/race_rules.h"
 
 #include "config/const.h"
 #include "config/registry/so_manager.h"

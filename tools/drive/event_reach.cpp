@@ -3,6 +3,8 @@
 #include "app/templates.h"
 #include "config/const.h"
 #include "config/registry/live_events.h"
+#include "daily/login/daily_login_reward_data.h"
+#include "daily/reward/daily_reward_rules.h"
 #include "engine/base/enum_names.h"
 #include "schedule/weekly_events.h"
 
@@ -21,8 +23,8 @@ constexpr InGameEventType kFeatures[] = {InGameEventType::ThematicOffer, InGameE
 int* UnlockLevelOf(InGameEventType kind) {
   if (const LiveEvent* event = LiveEvents::Find(kind); event && event->unlockLevel) return event->unlockLevel;
   if (const WeeklyEvent* weekly = FindWeeklyEvent(kind)) return &weekly->UnlockLevel();
-  if (kind == InGameEventType::DailyLogin) return &Const::LEVEL_UNLOCK_DAILY_LOGIN;
-  if (kind == InGameEventType::DailyReward) return &Const::LEVEL_UNLOCK_DAILY_REWARD;
+  if (kind == InGameEventType::DailyLogin) return &LEVEL_UNLOCK_DAILY_LOGIN;
+  if (kind == InGameEventType::DailyReward) return &LEVEL_UNLOCK_DAILY_REWARD;
   return nullptr;
 }
 

@@ -34,7 +34,7 @@ void ReachAlbumOnly(Visit& visit) {
 
 void ReachIntro(Visit& visit) {
   ReachAlbumOnly(visit);
-  visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD);
+  visit.Start(LEVEL_UNLOCK_COLLECTION_CARD);
   visit.UntilScene("Home");
   visit.UntilScreen("PopupIntro");
 }
@@ -69,7 +69,7 @@ void ReachSetView(Visit& visit) {
 // A started run with the album that `own` leaves, and a red pack, which leads with a card not owned, on screen.
 void OpenRedPackInRun(Visit& visit, const std::function<void(UserData&)>& own) {
   ReachAlbumOnly(visit);
-  visit.Start(Const::LEVEL_UNLOCK_COLLECTION_CARD, [own](UserData& record) {
+  visit.Start(LEVEL_UNLOCK_COLLECTION_CARD, [own](UserData& record) {
     // The first home visit of the season sets the run up; the record comes in as it would be saved after that.
     record.collection_card_first_appear = true;
     record.in_collection_card_time = true;

@@ -2,8 +2,10 @@
 // The card album's are in card_sights.cpp.
 
 #include "collection/collect_token/collect_token_data.h"
+#include "collection/collect_token/collect_token_rules.h"
 #include "collection/collect_token/live_ops_collect_token_offer.h"
 #include "collection/collect_token/live_ops_collect_token_ver2.h"
+#include "collection/collection_event/collection_event_rules.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "gallery/sights.h"
@@ -15,7 +17,7 @@ namespace {
 void MeetTokenRun(Visit& visit, std::string_view screen = "LiveOpsCollectToken") {
   Visit::HoldBackOffers();
   visit.Reach({InGameEventType::CollectXToken});
-  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+  visit.Start(LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
   visit.UntilScreen(screen);
 }
 
@@ -42,7 +44,7 @@ void OpenTokenOffer(Visit& visit) {
 void MeetCollectionEvent(Visit& visit) {
   Visit::HoldBackOffers();
   visit.Reach({InGameEventType::CollectionEvent});
-  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+  visit.Start(LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
   visit.UntilScreen("LiveOpsCollectionEventIntro");
 }
 
@@ -61,7 +63,7 @@ void AddCollectionSights(std::vector<Sight>& sights) {
        [](Visit& visit) {
          Visit::HoldBackOffers();
          visit.Reach({InGameEventType::CollectXToken});
-         visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+         visit.Start(LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
          visit.UntilScreen("LiveOpsCollectToken");
        }},
       // The December run, in the Christmas theme.

@@ -3,7 +3,10 @@
 
 #include "config/const.h"
 #include "core/user.h"
+#include "daily/challenge/daily_challenge_rules.h"
+#include "daily/digging/digging_rules.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "daily/missions/coffee_mission_rules.h"
 #include "drive/bot.h"
 #include "gallery/sights.h"
 #include "puzzle/controller/game_controller.h"
@@ -14,7 +17,7 @@ namespace {
 // The calendar of the daily challenge, for a player who has seen its tutorial and had the day's free ticket.
 void OpenCalendar(Visit& visit, const Visit::Edit& edit = {}) {
   visit.Reach({InGameEventType::DailyChallenge});
-  visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
+  visit.StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE, [&](UserData& record) {
     record.is_DC_tutorial_completed = true;
     record.last_time_receive_free_ticket = Clock::Now();
     record.challenge_ticket = 3;
@@ -41,7 +44,7 @@ void LoseChallenge(Visit& visit, int tickets) {
 void OpenCoffeeMissions(Visit& visit) {
   Visit::HoldBackOffers();
   visit.Reach({InGameEventType::CoffeeMission});
-  visit.Start(Const::LEVEL_UNLOCK_COFFEE_MISSION);
+  visit.Start(LEVEL_UNLOCK_COFFEE_MISSION);
   visit.UntilScreen("Information");
   visit.Wait(1);
   visit.Tap("Continue");
@@ -84,7 +87,7 @@ void AddCoffeeMissions(std::vector<Sight>& sights) {
 void OpenDigging(Visit& visit) {
   Visit::HoldBackOffers();
   visit.Reach({InGameEventType::DiggingEvent});
-  visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
+  visit.Start(LEVEL_UNLOCK_DIGGING_EVENT);
   visit.UntilScreen("PopupIntro");
 }
 
@@ -105,7 +108,7 @@ void AddDigging(std::vector<Sight>& sights) {
   sights.push_back({"DailyEventButtons", [](Visit& visit) {
                       Visit::HoldBackOffers();
                       visit.Reach({InGameEventType::CoffeeMission, InGameEventType::DiggingEvent});
-                      visit.Start(Const::LEVEL_UNLOCK_DIGGING_EVENT);
+                      visit.Start(LEVEL_UNLOCK_DIGGING_EVENT);
                       // Both greet: the missions with their help, the digging event with its intro.
                       for (int greeting = 0; greeting < 3; ++greeting) {
                         visit.WaitUntil("a greeting", [&] { return !visit.TopScreen().empty(); });
@@ -195,7 +198,7 @@ void AddDailySights(std::vector<Sight>& sights) {
       {"DCTutorial",
        [](Visit& visit) {
          visit.Reach({InGameEventType::DailyChallenge});
-         visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE);
+         visit.StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE);
          visit.Tap("ChallengeTab");
          visit.UntilScreen("DCTutorial");
        },

@@ -1,7 +1,9 @@
 // The home's pictures: the home screen with its offers and events, its settings, the profile, and the maps.
 
+#include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
 #include "core/user.h"
+#include "daily/challenge/daily_challenge_rules.h"
 #include "gallery/sights.h"
 
 namespace velmora {
@@ -35,7 +37,7 @@ void AddHomeSights(std::vector<Sight>& sights) {
        [](Visit& visit) {
          visit.Skip(2 * 86400);
          // The album's start popup waits for its button, and has pictures of its own.
-         Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_GLOBAL + 1;
+         LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_GLOBAL + 1;
          visit.Start(Const::LEVEL_UNLOCK_GLOBAL);
          visit.UntilScene("Home");
          visit.Wait(3);
@@ -65,7 +67,7 @@ void AddHomeSights(std::vector<Sight>& sights) {
       {"HomeLockedTab",
        [](Visit& visit) {
          visit.Reach({InGameEventType::DailyChallenge});
-         visit.StartAtHome(Const::LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
+         visit.StartAtHome(LEVEL_UNLOCK_DAILY_CHALLENGE - 1);
          visit.Tap("ChallengeTabLock");
        },
        0.8f},

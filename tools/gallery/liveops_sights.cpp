@@ -5,8 +5,11 @@
 #include "core/user.h"
 #include "gallery/sights.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/season_pass/season_pass_rules.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "liveops/weekly_quests/weekly_quest_controller.h"
 #include "liveops/weekly_quests/weekly_quest_manager.h"
+#include "liveops/win_streak/win_streak_rules.h"
 
 namespace velmora {
 namespace {
@@ -28,7 +31,7 @@ Visit::Edit InTheSeason(int points, int shown, bool hasGoldPass = false) {
 void StartInTheSeason(Visit& visit, const Visit::Edit& edit) {
   visit.Reach({InGameEventType::SeasonPass});
   visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
-  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
+  LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   visit.StartAtHome(kLevel, edit);
 }
 
@@ -49,11 +52,11 @@ void OpenThemedSeasonPass(Visit& visit, EventName theme) {
 
 // The first season's tutorial, at the step that it has reached.
 void SeasonPassTutorial(Visit& visit, int step) {
-  Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
+  LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
   Visit::HoldBackOffers();
   visit.Reach({InGameEventType::SeasonPass});
   visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
-  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
+  visit.Start(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
   visit.UntilScreen("SeasonPassTutorial");
   if (step < 2) return;
   visit.TapWhenShown("SeasonPass");
@@ -70,9 +73,9 @@ void SeasonPassTutorial(Visit& visit, int step) {
 // A player in a streak run on its unlock level, whom the season pass does not greet.
 void StartInTheStreak(Visit& visit, const Visit::Edit& edit = {}) {
   visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
-  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
+  LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = LEVEL_UNLOCK_STRAWBERRY_JUICE = Const::LEVEL_UNLOCK_THEMATIC_OFFER =
       Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-  visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, edit);
+  visit.Start(LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK, edit);
   visit.UntilScreen("LiveOpsWinStreak");
 }
 
@@ -116,9 +119,9 @@ void AddWinStreak(std::vector<Sight>& sights) {
 // A player in the juice's first window, on its unlock level, until its introduction; the pass and the streak wait.
 void MeetTheJuice(Visit& visit) {
   visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
-  Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
+  LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 1000;
   Visit::HoldBackOffers();
-  visit.Start(Const::LEVEL_UNLOCK_STRAWBERRY_JUICE);
+  visit.Start(LEVEL_UNLOCK_STRAWBERRY_JUICE);
   visit.UntilScreen("PopupIntro");
 }
 
@@ -220,8 +223,8 @@ void AddSeasonPass(std::vector<Sight>& sights) {
           {"SeasonPassIntro",
            [](Visit& visit) {
              visit.Reach({InGameEventType::SeasonPass, InGameEventType::WinStreak, InGameEventType::StrawberryJuice});
-             Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
-             visit.Start(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+             LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = LEVEL_UNLOCK_STRAWBERRY_JUICE = 1000;
+             visit.Start(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
                          [](UserData& record) { record.season_pass_first_ever_unlocked = true; });
              visit.UntilScreen("SeasonPassIntro");
            }},

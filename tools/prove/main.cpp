@@ -8,6 +8,7 @@
 #include "config/database/database_controller.h"
 #include "config/registry/data_files.h"
 #include "core/user.h"
+#include "daily/challenge/daily_challenge_rules.h"
 #include "daily/challenge/stack_minigame_controller.h"
 #include "drive/board_view.h"
 #include "drive/bot.h"
@@ -73,7 +74,7 @@ std::vector<Trial> ListTrials(const Options& options) {
   for (const auto& [day, name] : ReadDataFile<std::map<std::string, std::string>>("daily_challenge_levels.json")) {
     if (!challengeLevels.insert(name).second) continue;
     if (!options.names.empty() && std::ranges::count(options.names, name) == 0) continue;
-    trials.push_back({Const::LEVEL_UNLOCK_DAILY_CHALLENGE, name, std::nullopt, std::stoi(day)});
+    trials.push_back({LEVEL_UNLOCK_DAILY_CHALLENGE, name, std::nullopt, std::stoi(day)});
   }
   return trials;
 }

@@ -30,7 +30,7 @@ constexpr int kMostLevelsInADuel = 30;
 constexpr int kDaysOfEveryEvent = 14;
 // The token currency, as the grants name it.
 constexpr const char* kTokenCurrency = "meta_build_coffee_token";
-// A steady player's wins in a day's sitting, and the levels that it tries for them at most.
+// A steady player's wins of the main game in a day's sitting, and the levels that it tries for them at most.
 constexpr int kSteadyWins = 5;
 constexpr int kMostSteadyLevels = 15;
 // The hour at which a steady player sits down each day.
@@ -115,7 +115,7 @@ void PlaySession(const Start& start, const Reports& reports, Sitting sitting = {
   // A duel is won by the cups of the levels played while it runs: a player who has joined one plays on.
   const auto isInADuel = [] { return User::data->in_bomb_time && !CheckEndBomb(); };
   const auto wantsMore = [&, levels = wins > 0 ? 0 : Random::Range(3, 12)] {
-    return wins > 0 ? player.Wins() < wins && player.Levels() < kMostSteadyLevels : player.Levels() < levels;
+    return wins > 0 ? player.MainGameWins() < wins && player.Levels() < kMostSteadyLevels : player.Levels() < levels;
   };
   for (; wantsMore() || (isInADuel() && player.Levels() < kMostLevelsInADuel);) {
     player.PlayLevel();

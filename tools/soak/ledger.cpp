@@ -4,6 +4,7 @@
 
 #include "config/const.h"
 #include "core/prelude.h"
+#include "daily/login/daily_login_reward_data.h"
 #include "engine/base/strings.h"
 
 namespace velmora {
@@ -45,7 +46,7 @@ const std::vector<Feature>& Features() {
       {"Bomb bridge", "BombBridge", {"Bomb Bridge", "BombBridge", "LiveOpsBombBridge"}},
       {"Battle royale", "BattleRoyale", {"Gold Rush", "BattleRoyale", "LiveOpsGoldRush"}},
       {"Barista cup", "BaristaCup", {"Barista Cup", "BaristaCup", "LiveOpsBaristaCup"}},
-      {"Daily login", "", {"Daily Login", "DailyLogin"}, "", false, true, Const::LEVEL_UNLOCK_DAILY_LOGIN},
+      {"Daily login", "", {"Daily Login", "DailyLogin"}, "", false, true, LEVEL_UNLOCK_DAILY_LOGIN},
       {"Cards", "", {"Collection Card", "CollectionCard"}},
       {"Lucky wheel", "", {"Lucky Wheel", "LuckyWheel"}, "", false, true, Const::LEVEL_UNLOCK_LUCKY_WHEEL},
       {"Reward chain", "", {"Reward Chain", "JoyBundle"}},

@@ -247,6 +247,7 @@ const char* BoosterToUse() {
 
 bool Player::PlayLevel() {
   ReachLevel();
+  const bool isMainGame = Scenes::Current() == "Game";
   PlayResult result;
   if (!m_HasPlayedOn && IsPlayOnAskedFor()) {
     // After a play-on, as the missions ask, once a sitting: the bar filled on purpose, a video for the space, and on
@@ -280,6 +281,7 @@ bool Player::PlayLevel() {
   const bool won = result.won;
   ++m_Levels;
   m_Wins += won ? 1 : 0;
+  m_MainGameWins += won && isMainGame ? 1 : 0;
   return won;
 }
 

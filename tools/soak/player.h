@@ -20,6 +20,8 @@ class Player {
 
   int Levels() const { return m_Levels; }
   int Wins() const { return m_Wins; }
+  // The levels of the main game among the wins, without the daily challenge's days.
+  int MainGameWins() const { return m_MainGameWins; }
   int Moves() const { return m_Moves; }
   // Boosters used in the levels, as a player uses those that the rewards gave, and those that the missions ask for.
   int BoostersUsed() const { return m_BoostersUsed; }
@@ -71,6 +73,7 @@ class Player {
   Driver& m_Driver;
   int m_Levels = 0;
   int m_Wins = 0;
+  int m_MainGameWins = 0;
   int m_Moves = 0;
   int m_TokensBuilt = 0;
   int m_BoostersUsed = 0;

@@ -4,6 +4,7 @@
 #include "collection/cards/collection_card_home.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_reward_screen.h"
+#include "collection/cards/collection_card_rules.h"
 #include "collection/cards/collection_card_set_reward_screen.h"
 #include "collection/cards/live_ops_collection_card_controller.h"
 #include "collection/cards/live_ops_collection_set_view_controller.h"
@@ -31,11 +32,10 @@ void RegisterCardsTemplates() {
   };
   LiveEvents::Register({
       .kind = InGameEventType::CollectionCard,
-      .unlockLevel = &Const::LEVEL_UNLOCK_COLLECTION_CARD,
+      .unlockLevel = &LEVEL_UNLOCK_COLLECTION_CARD,
       .moveUnlock =
           [](int level, const UserData& user) {
-            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_COLLECTION_CARD,
-                                          user.collection_card_last_ended_time);
+            EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_COLLECTION_CARD, user.collection_card_last_ended_time);
           },
       .tables = {CheckedTable(TableRank::kRewardChain + 10, "collection_card_rewards",
                               &SOManager::m_CollectionCardData)},

@@ -26,8 +26,7 @@ bool IsSet(DateTime date) { return date.Year() > 1970; }
 }  // namespace
 
 bool CollectionCardHome::IsAlbumOpen() {
-  return User::data->level_to_show >= Const::LEVEL_UNLOCK_COLLECTION_CARD &&
-         User::data->collection_card_join_time > 0 &&
+  return User::data->level_to_show >= LEVEL_UNLOCK_COLLECTION_CARD && User::data->collection_card_join_time > 0 &&
          EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
 }
 

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The level from which the card album is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_COLLECTION_CARD = 15;
+
 /// The currency of its analytics, and the sources of its packs and star chests.
 inline constexpr char COLLECTION_CARD_CURRENCY[] = "Card_collection";
 inline constexpr char COLLECTION_CARD_STAR_CHEST_SOURCE_FORMAT[] = "CollectionCard Star Chest {0}";

@@ -68,7 +68,7 @@ const LiveOpsTokenEventRewardData& JoinedTokenTheme() {
 
 const LiveOpsTokenEventRewardData* TokenThemeForLevel() {
   const UserData& user = *User::data;
-  if (user.level_to_show < Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT || !user.inCollectTokenEventTime) {
+  if (user.level_to_show < LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT || !user.inCollectTokenEventTime) {
     return nullptr;
   }
   const LiveOpsTokenEventRewardData* theme = CurrentTokenTheme();

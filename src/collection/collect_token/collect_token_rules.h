@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// The level from which the collect token is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT = 6;
+
 class UserData;
 
 /// The theme of the running occurrence, if it has art.

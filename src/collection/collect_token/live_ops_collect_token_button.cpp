@@ -13,7 +13,7 @@
 namespace velmora {
 
 void LiveOpsCollectTokenButton::RefreshEvent() {
-  Advance(*this, InGameEventType::CollectXToken, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
+  Advance(*this, InGameEventType::CollectXToken, LEVEL_UNLOCK_LIVE_OPS_COLLECT_TOKEN_EVENT);
 }
 
 void LiveOpsCollectTokenButton::OnEnable() { Init(); }

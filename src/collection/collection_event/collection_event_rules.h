@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// The level from which the collection event is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 7;
+
 class UserData;
 
 /// The theme of the running occurrence, if it has art.

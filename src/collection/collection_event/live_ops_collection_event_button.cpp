@@ -12,7 +12,7 @@
 namespace velmora {
 
 void LiveOpsCollectionEventButton::RefreshEvent() {
-  Advance(*this, InGameEventType::CollectionEvent, Const::LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
+  Advance(*this, InGameEventType::CollectionEvent, LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT);
 }
 
 void LiveOpsCollectionEventButton::OnEnable() { Init(); }

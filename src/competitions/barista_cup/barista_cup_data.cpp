@@ -1,6 +1,7 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "config/registry/checked_table.h"
 
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
 #include "core/user.h"
@@ -112,7 +113,7 @@ void LiveOpsBaristaCupData::Check() const {
 }
 
 void LiveOpsBaristaCupData::UpdateUnlockedLevelFromJson(int level) const {
-  int& unlock = Const::LEVEL_UNLOCK_BARISTA_CUP;
+  int& unlock = LEVEL_UNLOCK_BARISTA_CUP;
   if (EventManager::CheckCanUpdateUnlockedLevel(level, unlock, User::data->baristaCup_ended_event_time)) {
     unlock = level;
   }

@@ -6,6 +6,7 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
+#include "core/event_data.h"
 #include "core/play_facts.h"
 #include "core/refreshable_currency.h"
 #include "core/sqlite_service.h"
@@ -170,6 +171,17 @@ std::vector<BaristaCupUserData> CreateBaristaBots() {
     bots.push_back(std::move(bot));
   }
   return bots;
+}
+
+void TakeBaristaCupRun(const EventData& run) {
+  UserData& record = *User::data;
+  // A new cup starts from a new board.
+  SQLiteService<BaristaCupUserData>::ClearFileData(BaristaCupFilePath());
+  record.baristaCup_ended_event_time = run.EndedTime();
+  record.baristaCup_started_event_time = run.StartedTime();
+  record.baristaCup_join_time = Clock::Now();
+  record.baristaCup_first_show = false;
+  User::Save();
 }
 
 std::optional<InGameItemData> JoinBaristaCup() {

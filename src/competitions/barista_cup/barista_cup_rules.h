@@ -11,6 +11,11 @@
 
 namespace velmora {
 
+/// The level from which the barista cup is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_BARISTA_CUP = 10;
+
+struct EventData;
+
 /// A simulated barista, and a row of its table.
 struct BaristaCupUserData : LeagueUserData {
   static constexpr char kTableName[] = "BaristaCupUserData";
@@ -64,6 +69,8 @@ BaristaBoard BaristaRanking();
 /// Orders baristas as they are, and places the player among them.
 BaristaBoard SortBaristaBoard(std::vector<BaristaCupUserData> bots);
 
+/// Takes the cup that home shows now: its window, the time it was first seen, and a new board, to be greeted anew.
+void TakeBaristaCupRun(const EventData& run);
 /// Joins the cup: a new run on the record, reported as begun, and saved. The cup's first join pays its lives in that
 /// save and answers them, for the reward screen; nothing when they were paid already. A player in the cup already is
 /// left as is, with nothing.

@@ -16,6 +16,7 @@ void RegisterBaristaCupTemplates() {
   LiveEvents::Register({
       .kind = InGameEventType::BaristaCup,
       .analyticsId = BARISTA_CUP_ID,
+      .weeklyRowLevel = &LEVEL_UNLOCK_BARISTA_CUP,
       .moveUnlock = [](int level,
                        const UserData&) { SOManager::instance->m_BaristaCupData->UpdateUnlockedLevelFromJson(level); },
       .outlastsSwitchOff = [](const UserData&) { return true; },

@@ -35,7 +35,7 @@ void LiveOpsBaristaCupButton::Build(Node& root) {
 }
 
 void LiveOpsBaristaCupButton::OnStart() {
-  if (User::data->level_to_show < Const::LEVEL_UNLOCK_BARISTA_CUP) return node.SetActive(false);
+  if (User::data->level_to_show < LEVEL_UNLOCK_BARISTA_CUP) return node.SetActive(false);
   Setup(0, 0, 0, User::data->barista_score - User::data->barista_lastscoreInHome);
 }
 
@@ -64,7 +64,7 @@ void LiveOpsBaristaCupButton::InBaristaCup(bool inEvent, bool isNotify) {
   m_RankText->node.SetActive(inEvent && m_Rank > 0);
 }
 
-void LiveOpsBaristaCupButton::RefreshEvent() { Advance(*this, BaristaCup, Const::LEVEL_UNLOCK_BARISTA_CUP); }
+void LiveOpsBaristaCupButton::RefreshEvent() { Advance(*this, BaristaCup, LEVEL_UNLOCK_BARISTA_CUP); }
 
 void LiveOpsBaristaCupButton::Close(HomeButton&) {
   node.SetActive(false);
@@ -96,8 +96,7 @@ void LiveOpsBaristaCupButton::HoldBack(HomeButton&) {
   node.SetActive(false);
 }
 
-void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
-  UserData& record = *User::data;
+void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData&) {
   const EventManager& events = *EventManager::instance;
   ShowPlace();
   m_IsReady = true;
@@ -109,19 +108,13 @@ void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData& run) {
     return;
   }
   if (IsJoined()) InBaristaCup(true, false);
-  if (!record.baristaCup_first_show) {
-    record.baristaCup_first_show = true;
-    // A new cup starts from a new board.
-    SQLiteService<BaristaCupUserData>::ClearFileData(BaristaCupFilePath());
-    if (!IsDateSet(record.baristaCup_ended_event_time)) {
-      record.baristaCup_hideNotify = true;
-      SetNotify(false);
-      Introduce();
-    }
-    record.baristaCup_ended_event_time = run.EndedTime();
-    record.baristaCup_started_event_time = run.StartedTime();
-    record.baristaCup_join_time = Clock::Now();
-  }
+  Greet(*this);
+}
+
+void LiveOpsBaristaCupButton::Introduce() {
+  User::data->baristaCup_hideNotify = true;
+  SetNotify(false);
+  QueueIntro(true);
 }
 
 void LiveOpsBaristaCupButton::SetFinishState() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
@@ -29,17 +30,19 @@ class LiveOpsBaristaCupButton : public ProgressHomeButton, public EventLifeCycle
   void OnEnable() override;
   void OnDisable() override;
 
-  // The cup is joined from its intro, and a cup is greeted, with a new board, as it is shown.
+  // A cup is joined from its intro, and taken, with a new board, as home first shows it.
   bool IsOpen(InGameEventType kind, int unlockLevel) const override { return IsUnlocked(kind, unlockLevel); }
   void Close(HomeButton&) override;
   RunFields Fields() const override;
   void ReportFinish() override {}
   void SetupFinishedState() override;
   void WithoutRun(HomeButton&) override;
-  void JoinRun(const EventData&) override {}
+  void JoinRun(const EventData& run) override { TakeBaristaCupRun(run); }
   void HoldBack(HomeButton&) override;
   void ShowRun(HomeButton&, const EventData& run) override;
-  void Introduce() override { QueueIntro(true); }
+  void Introduce() override;
+  // The cup's look shows the dot.
+  void Remind(HomeButton&) override {}
   void ReportStart() override {}
   void ShowPlace();
 

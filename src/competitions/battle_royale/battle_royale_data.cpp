@@ -1,6 +1,7 @@
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "config/registry/checked_table.h"
 
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
 #include "core/user.h"
@@ -58,7 +59,7 @@ void LiveOpsBattleRoyaleData::Check() const {
 }
 
 void LiveOpsBattleRoyaleData::UpdateUnlockedLevelFromJson(int level) const {
-  int& unlock = Const::LEVEL_UNLOCK_BATTLEROYALE;
+  int& unlock = LEVEL_UNLOCK_BATTLEROYALE;
   if (EventManager::CheckCanUpdateUnlockedLevel(level, unlock, User::data->last_battle_time)) unlock = level;
 }
 

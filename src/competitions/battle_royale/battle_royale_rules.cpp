@@ -4,6 +4,7 @@
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
+#include "core/event_data.h"
 #include "core/play_facts.h"
 #include "core/refreshable_currency.h"
 #include "core/sqlite_service.h"
@@ -35,6 +36,14 @@ int DrawWinners() { return Random::Range(Data().minWinners, Data().maxWinners + 
 Files::Path BattleRoyaleFilePath() { return Files::DataFolder() / BARISTA_TREASURE_FILE; }
 
 int BattleLevelsWon() { return User::data->level_to_show - User::data->battleRoyale_level_start; }
+
+void TakeBattleRoyaleRun(const EventData& run) {
+  UserData& record = *User::data;
+  record.battle_ended_event_time = run.EndedTime();
+  record.battle_started_event_time = run.StartedTime();
+  record.battle_first_show = false;
+  User::Save();
+}
 
 void RefreshBattleRoyale() {
   UserData& record = *User::data;

@@ -8,6 +8,11 @@
 
 namespace velmora {
 
+/// The level from which the Gold Rush is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_BATTLEROYALE = 17;
+
+struct EventData;
+
 /// A rival in the battle, who has only looks.
 struct LiveOpsBattleRoyaleUserData {
   static constexpr char kTableName[] = "LiveOpsBattleRoyaleUserData";
@@ -23,6 +28,8 @@ engine::Files::Path BattleRoyaleFilePath();
 /// The levels won in the running battle.
 int BattleLevelsWon();
 
+/// Takes the Gold Rush's run that home shows now: its window, to be greeted anew.
+void TakeBattleRoyaleRun(const EventData& run);
 /// For each won level, before the level number moves on.
 void RefreshBattleRoyale();
 /// For each lost level, and each level given up: fails the battle, unless all its levels were won.

@@ -20,7 +20,7 @@ void RegisterBattleRoyaleTemplates() {
       .kind = InGameEventType::BattleRoyale,
       .analyticsName = BATTLE_ROYALE_NAME,
       .analyticsId = BATTLE_ROYALE_ID,
-      .unlockLevel = &Const::LEVEL_UNLOCK_BATTLEROYALE,
+      .unlockLevel = &LEVEL_UNLOCK_BATTLEROYALE,
       .moveUnlock =
           [](int level, const UserData&) {
             SOManager::instance->m_BattleRoyaleData->UpdateUnlockedLevelFromJson(level);

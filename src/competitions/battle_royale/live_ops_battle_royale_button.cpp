@@ -31,7 +31,7 @@ void LiveOpsBattleRoyaleButton::Build(Node& root) {
 
 void LiveOpsBattleRoyaleButton::OnStart() {
   const UserData& record = *User::data;
-  if (record.level_to_show < Const::LEVEL_UNLOCK_BATTLEROYALE) return node.SetActive(false);
+  if (record.level_to_show < LEVEL_UNLOCK_BATTLEROYALE) return node.SetActive(false);
   const float stones = float(std::max(Data().levelRequired, 1));
   Setup(float(record.battle_lastProgress) / stones, float(BattleLevelsWon()) / stones, 0, 0);
   m_IsResetData = EventManager::instance->GetPreEvent(BattleRoyale).has_value();
@@ -60,11 +60,11 @@ void LiveOpsBattleRoyaleButton::SetFinishState() {
   SetNotify(true);
 }
 
-void LiveOpsBattleRoyaleButton::RefreshEvent() { Advance(*this, BattleRoyale, Const::LEVEL_UNLOCK_BATTLEROYALE); }
+void LiveOpsBattleRoyaleButton::RefreshEvent() { Advance(*this, BattleRoyale, LEVEL_UNLOCK_BATTLEROYALE); }
 
 void LiveOpsBattleRoyaleButton::Close(HomeButton&) {
   node.SetActive(false);
-  if (User::data->level_to_show >= Const::LEVEL_UNLOCK_BATTLEROYALE) ResetBattleRoyale();
+  if (User::data->level_to_show >= LEVEL_UNLOCK_BATTLEROYALE) ResetBattleRoyale();
 }
 
 EventLifeCycle::RunFields LiveOpsBattleRoyaleButton::Fields() const {
@@ -83,7 +83,7 @@ void LiveOpsBattleRoyaleButton::HideUntilNextRun() {
   node.SetActive(false);
 }
 
-void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData& run) {
+void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData&) {
   UserData& record = *User::data;
   remainTime = EventManager::instance->GetRemainTime(BattleRoyale);
   InBattle(false, true);
@@ -107,16 +107,13 @@ void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData& run) {
       ShowTime(waitingTime);
     }
   }
-  if (remainTime > 0 && !record.battle_done && !record.battle_first_show) {
-    record.battle_first_show = true;
-    if (!IsDateSet(record.battle_ended_event_time)) {
-      record.battle_hideNotify = true;
-      SetNotify(false);
-      Introduce();
-    }
-    record.battle_ended_event_time = run.EndedTime();
-    record.battle_started_event_time = run.StartedTime();
-  }
+  if (remainTime > 0 && !record.battle_done) Greet(*this);
+}
+
+void LiveOpsBattleRoyaleButton::Introduce() {
+  User::data->battle_hideNotify = true;
+  SetNotify(false);
+  OpenIntro(remainTime, true, false, true);
 }
 
 void LiveOpsBattleRoyaleButton::OnHomeEntered() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
@@ -33,17 +34,19 @@ class LiveOpsBattleRoyaleButton : public ProgressHomeButton, public EventLifeCyc
   void OnEnable() override;
   void OnDestroy() override;
 
-  // A battle is joined from its intro, and the event is greeted as it is shown.
+  // A battle is joined from its intro, and a run is greeted once it is shown, while the player may still battle.
   bool IsOpen(InGameEventType kind, int unlockLevel) const override { return IsUnlocked(kind, unlockLevel); }
   void Close(HomeButton&) override;
   RunFields Fields() const override;
   void ReportFinish() override {}
   void SetupFinishedState() override;
   void WithoutRun(HomeButton&) override { HideUntilNextRun(); }
-  void JoinRun(const EventData&) override {}
+  void JoinRun(const EventData& run) override { TakeBattleRoyaleRun(run); }
   void HoldBack(HomeButton&) override { HideUntilNextRun(); }
   void ShowRun(HomeButton&, const EventData& run) override;
-  void Introduce() override { OpenIntro(remainTime, true, false, true); }
+  void Introduce() override;
+  // The battle's look shows the dot.
+  void Remind(HomeButton&) override {}
   void ReportStart() override {}
   void HideUntilNextRun();
 

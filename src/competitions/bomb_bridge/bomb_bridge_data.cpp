@@ -1,6 +1,7 @@
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "config/registry/checked_table.h"
 
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
 #include "core/user.h"
@@ -48,7 +49,7 @@ void LiveOpsBombBridgeData::Check() const {
 }
 
 void LiveOpsBombBridgeData::UpdateUnlockedLevelFromJson(int level) const {
-  int& unlock = Const::LEVEL_UNLOCK_BOMBBRIDGE;
+  int& unlock = LEVEL_UNLOCK_BOMBBRIDGE;
   if (EventManager::CheckCanUpdateUnlockedLevel(level, unlock, User::data->bome_endTime)) unlock = level;
 }
 

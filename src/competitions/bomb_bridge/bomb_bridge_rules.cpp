@@ -5,6 +5,7 @@
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "config/const.h"
 #include "config/registry/so_manager.h"
+#include "core/event_data.h"
 #include "core/play_facts.h"
 #include "core/user.h"
 #include "schedule/claim.h"
@@ -48,6 +49,14 @@ void ClearDuel(UserData& record) {
 }
 
 }  // namespace
+
+void TakeBombBridgeRun(const EventData& run) {
+  UserData& record = *User::data;
+  record.bomb_ended_event_time = run.EndedTime();
+  record.bomb_started_event_time = run.StartedTime();
+  record.bomb_first_show = false;
+  User::Save();
+}
 
 void AddBombScore(int cupCount) {
   UserData& record = *User::data;

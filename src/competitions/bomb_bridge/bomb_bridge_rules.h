@@ -7,9 +7,16 @@
 
 namespace velmora {
 
+/// The level from which the bomb bridge is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_BOMBBRIDGE = 20;
+
+struct EventData;
+
 /// How far the bomb travels from the middle to either end, in points.
 inline constexpr int MAX_SCORE = 1000;
 
+/// Takes the bomb bridge's run that home shows now: its window, to be greeted anew.
+void TakeBombBridgeRun(const EventData& run);
 /// For each won level, with the cups of its queue.
 void AddBombScore(int cupCount);
 /// Lets the duel hear play: each won level's cups.

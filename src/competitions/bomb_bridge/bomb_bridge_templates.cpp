@@ -18,7 +18,7 @@ void RegisterBombBridgeTemplates() {
       .kind = InGameEventType::BombBridge,
       .analyticsName = BOMB_BRIDGE_NAME,
       .analyticsId = BOMB_BRIDGE_ID,
-      .unlockLevel = &Const::LEVEL_UNLOCK_BOMBBRIDGE,
+      .unlockLevel = &LEVEL_UNLOCK_BOMBBRIDGE,
       .moveUnlock = [](int level,
                        const UserData&) { SOManager::instance->m_BombBridgeData->UpdateUnlockedLevelFromJson(level); },
       .outlastsSwitchOff = [](const UserData& user) { return user.in_bomb_time; },

@@ -24,7 +24,7 @@ void LiveOpsBombBridgeButton::Build(Node& root) {
 }
 
 void LiveOpsBombBridgeButton::OnStart() {
-  if (User::data->level_to_show < Const::LEVEL_UNLOCK_BOMBBRIDGE) return node.SetActive(false);
+  if (User::data->level_to_show < LEVEL_UNLOCK_BOMBBRIDGE) return node.SetActive(false);
   Setup(0, 0, 0, 1);
   m_ProgressText->SetText(Format("+{0}", User::data->bomb_score - User::data->last_bombScore_inHome));
   m_IsResetData = EventManager::instance->GetPreEvent(kBombBridge).has_value();
@@ -59,11 +59,11 @@ void LiveOpsBombBridgeButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsBombBridgeButton::RefreshEvent() { Advance(*this, kBombBridge, Const::LEVEL_UNLOCK_BOMBBRIDGE); }
+void LiveOpsBombBridgeButton::RefreshEvent() { Advance(*this, kBombBridge, LEVEL_UNLOCK_BOMBBRIDGE); }
 
 void LiveOpsBombBridgeButton::Close(HomeButton&) {
   node.SetActive(false);
-  if (User::data->level_to_show >= Const::LEVEL_UNLOCK_BOMBBRIDGE) ResetBombData();
+  if (User::data->level_to_show >= LEVEL_UNLOCK_BOMBBRIDGE) ResetBombData();
 }
 
 EventLifeCycle::RunFields LiveOpsBombBridgeButton::Fields() const {
@@ -83,11 +83,12 @@ void LiveOpsBombBridgeButton::WithoutRun(HomeButton&) {
 }
 
 void LiveOpsBombBridgeButton::Introduce() {
+  SetNotify(false);
   ScreenManager::Add<LiveOpsBombBridgeEventIntroController>(
       {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
 }
 
-void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
+void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData&) {
   UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   InBombEvent(false, true);
@@ -117,15 +118,7 @@ void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData& run) {
         ShowTime(waitingTime);
       }
     }
-    if (!record.bomb_first_show) {
-      record.bomb_first_show = true;
-      if (!IsDateSet(record.bomb_ended_event_time)) {
-        SetNotify(false);
-        Introduce();
-      }
-      record.bomb_ended_event_time = run.EndedTime();
-      record.bomb_started_event_time = run.StartedTime();
-    }
+    Greet(*this);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
@@ -28,17 +29,19 @@ class LiveOpsBombBridgeButton : public ProgressHomeButton, public EventLifeCycle
   void OnDisable() override;
   void OnDestroy() override;
 
-  // A duel is joined from the intro, and the event is greeted as it is shown.
+  // A duel is joined from the intro, and a run is greeted once it is shown, while it lasts.
   bool IsOpen(InGameEventType kind, int unlockLevel) const override { return IsUnlocked(kind, unlockLevel); }
   void Close(HomeButton&) override;
   RunFields Fields() const override;
   void ReportFinish() override {}
   void SetupFinishedState() override;
   void WithoutRun(HomeButton&) override;
-  void JoinRun(const EventData&) override {}
+  void JoinRun(const EventData& run) override { TakeBombBridgeRun(run); }
   void HoldBack(HomeButton&) override { node.SetActive(false); }
   void ShowRun(HomeButton&, const EventData& run) override;
   void Introduce() override;
+  // The duel's look shows the dot.
+  void Remind(HomeButton&) override {}
   void ReportStart() override {}
 
   void InBombEvent(bool inEvent, bool isNotify);

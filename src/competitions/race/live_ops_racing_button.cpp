@@ -73,7 +73,7 @@ void LiveOpsRacingButton::SetFinishState() {
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
 
-void LiveOpsRacingButton::RefreshEvent() { Advance(*this, Racing, Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT); }
+void LiveOpsRacingButton::RefreshEvent() { Advance(*this, Racing, LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT); }
 
 bool LiveOpsRacingButton::IsOpen(InGameEventType kind, int unlockLevel) const {
   return User::data->level_to_show >= unlockLevel && (EventManager::instance->CheckActiveEvent(kind) || IsRacing());
@@ -94,12 +94,12 @@ void LiveOpsRacingButton::HideUntilNextRun() {
   node.SetActive(false);
 }
 
-void LiveOpsRacingButton::ShowRun(HomeButton&, const EventData& run) {
+void LiveOpsRacingButton::ShowRun(HomeButton&, const EventData&) {
   InRace(false, true);
-  RefreshRacing(run);
+  RefreshRacing();
 }
 
-void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
+void LiveOpsRacingButton::RefreshRacing() {
   UserData& record = *User::data;
   m_IsReady = true;
   m_CdTime = EventManager::instance->GetRemainTime(Racing);
@@ -114,17 +114,14 @@ void LiveOpsRacingButton::RefreshRacing(const EventData& run) {
     }
   } else {
     SetNotify(!record.racing_hideNotify);
-    if (!record.racing_first_show) {
-      record.racing_first_show = true;
-      if (!IsDateSet(record.race_ended_event_time)) {
-        SetNotify(false);
-        record.racing_hideNotify = true;
-        Introduce();
-      }
-      record.race_ended_event_time = run.EndedTime();
-      record.race_started_event_time = run.StartedTime();
-    }
+    Greet(*this);
   }
+}
+
+void LiveOpsRacingButton::Introduce() {
+  SetNotify(false);
+  User::data->racing_hideNotify = true;
+  QueueIntro(true);
 }
 
 void LiveOpsRacingButton::OnTick() {

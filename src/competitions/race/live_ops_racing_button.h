@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/race/race_rules.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/buttons/progress_home_button.h"
 
@@ -28,24 +29,26 @@ class LiveOpsRacingButton : public ProgressHomeButton, public EventLifeCycle {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // A player in a race keeps the button after the schedule has stopped the event. The race is joined from its intro,
-  // and a run is greeted as it is shown.
+  // A player in a race keeps the button after the schedule has stopped the event. A race is joined from its intro,
+  // and a run is greeted once it is shown, while no race of the player's goes on.
   bool IsOpen(InGameEventType kind, int unlockLevel) const override;
   void Close(HomeButton&) override { node.SetActive(false); }
   RunFields Fields() const override;
   void ReportFinish() override {}
   void SetupFinishedState() override;
   void WithoutRun(HomeButton&) override { HideUntilNextRun(); }
-  void JoinRun(const EventData&) override {}
+  void JoinRun(const EventData& run) override { TakeRaceEventRun(run); }
   void HoldBack(HomeButton&) override { HideUntilNextRun(); }
   void ShowRun(HomeButton&, const EventData& run) override;
-  void Introduce() override { QueueIntro(true); }
+  void Introduce() override;
+  // The race's look shows the dot.
+  void Remind(HomeButton&) override {}
   void ReportStart() override {}
   void HideUntilNextRun();
 
   void InRace(bool inRace, bool isNotify);
   void SetFinishState();
-  void RefreshRacing(const EventData& run);
+  void RefreshRacing();
   void OnTick();
   // Follows the race's time left each second.
   void CountDown();

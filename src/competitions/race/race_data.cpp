@@ -1,6 +1,7 @@
 #include "competitions/race/race_data.h"
 #include "config/registry/checked_table.h"
 
+#include "competitions/race/race_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
 #include "core/localizes.h"
@@ -86,7 +87,7 @@ void LiveOpsRacingData::Check() const {
 }
 
 void LiveOpsRacingData::UpdateUnlockedLevelFromJson(int level) const {
-  int& unlock = Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT;
+  int& unlock = LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT;
   if (EventManager::CheckCanUpdateUnlockedLevel(level, unlock, User::data->race_ended_event_time)) unlock = level;
 }
 

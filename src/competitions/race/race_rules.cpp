@@ -6,6 +6,7 @@
 #include "config/const.h"
 #include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
+#include "core/event_data.h"
 #include "core/play_facts.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
@@ -78,6 +79,14 @@ int RaceRemainTime() {
 int RaceLevelsWon() {
   const UserData& record = *User::data;
   return std::clamp(record.level_to_show, record.racelevel_start, record.racelevel_end) - record.racelevel_start;
+}
+
+void TakeRaceEventRun(const EventData& run) {
+  UserData& record = *User::data;
+  record.race_started_event_time = run.StartedTime();
+  record.race_ended_event_time = run.EndedTime();
+  record.racing_first_show = false;
+  User::Save();
 }
 
 void SetupRace(int eventRemainSeconds) {

@@ -7,6 +7,10 @@
 
 namespace velmora {
 
+/// The level from which the race is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT = 8;
+
+struct EventData;
 struct LiveOpsRacingEvent;
 
 engine::Files::Path RacingFilePath();
@@ -17,6 +21,8 @@ int RaceRemainTime();
 /// The player's levels in the race, on a bar of the race's length.
 int RaceLevelsWon();
 
+/// Takes the race event's run that home shows now: the window that the player's races fall in, to be greeted anew.
+void TakeRaceEventRun(const EventData& run);
 /// Joins the race `race_id`, with `eventRemainSeconds` left in the event; clears the riders of the last one.
 void SetupRace(int eventRemainSeconds);
 /// Clears the race, whatever its state, and saves.

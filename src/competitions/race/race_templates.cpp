@@ -17,7 +17,7 @@ void RegisterRaceTemplates() {
       .kind = InGameEventType::Racing,
       .analyticsName = RACING_NAME,
       .analyticsId = RACING_ID,
-      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT,
+      .unlockLevel = &LEVEL_UNLOCK_LIVE_OPS_RACE_EVENT,
       .moveUnlock = [](int level,
                        const UserData&) { SOManager::instance->m_RacingData->UpdateUnlockedLevelFromJson(level); },
       .outlastsSwitchOff = [](const UserData& user) { return user.inRacingTime; },

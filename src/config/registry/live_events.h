@@ -162,6 +162,9 @@ struct LiveEvent {
   /// The level from which its calendar entries run and its ended runs count; null for one whose weekly row or own
   /// rules hold its level.
   int* unlockLevel = nullptr;
+  /// For a weekly event whose calendar entries carry no level (the coffee missions, the barista cup), the level from
+  /// which its weekly row runs; null for the others.
+  int* weeklyRowLevel = nullptr;
   /// How the remote schedule moves its unlock level. Empty: its weekly row's level moves as
   /// EventManager::MoveUnlockLevel allows, with the window that the player joined last.
   std::function<void(int level, const UserData& user)> moveUnlock;

@@ -54,7 +54,7 @@ void BeginRun(DateTime now) {
 }  // namespace
 
 bool IsDailyChallengeOpen() {
-  return User::data->level_to_show >= Const::LEVEL_UNLOCK_DAILY_CHALLENGE && EventManager::instance &&
+  return User::data->level_to_show >= LEVEL_UNLOCK_DAILY_CHALLENGE && EventManager::instance &&
          EventManager::instance->CheckActiveEvent(InGameEventType::DailyChallenge);
 }
 

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The level from which the daily challenge is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_DAILY_CHALLENGE = 9;
+
 struct LiveOpsReward;
 
 enum class DailyChallengeStatus { Unready, Ready, Complete, Incomplete };

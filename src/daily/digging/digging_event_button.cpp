@@ -30,7 +30,7 @@ void DiggingEventButton::OnDestroy() {
 }
 
 void DiggingEventButton::RefreshEvent() {
-  Advance(*this, InGameEventType::DiggingEvent, Const::LEVEL_UNLOCK_DIGGING_EVENT);
+  Advance(*this, InGameEventType::DiggingEvent, LEVEL_UNLOCK_DIGGING_EVENT);
   const UserData& record = *User::data;
   if (record.in_digging_event_time) {
     Setup(0, 0, 0, record.PickaxeQuantity - record.PickaxeLastInHome);

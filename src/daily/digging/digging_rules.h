@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// The level from which the digging is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_DIGGING_EVENT = 16;
+
 class DiggingStageRewardData;
 
 /// The currency of its analytics.

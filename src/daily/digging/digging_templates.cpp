@@ -15,7 +15,7 @@ void RegisterDiggingTemplates() {
   LiveEvents::Register({
       .kind = InGameEventType::DiggingEvent,
       .analyticsName = DIGGING_EVENT_NAME,
-      .unlockLevel = &Const::LEVEL_UNLOCK_DIGGING_EVENT,
+      .unlockLevel = &LEVEL_UNLOCK_DIGGING_EVENT,
       .tables = {CheckedTable(TableRank::kProfile + 20, "digging_event_rewards", &SOManager::m_DiggingStageData)},
       .homeSlot = HomeSlot{HomeColumn::Left, 100, "DiggingEvent"},
       .homeButton = [](Node& button) { button.Build<DiggingEventButton>(); },

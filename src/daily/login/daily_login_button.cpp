@@ -16,7 +16,7 @@ void DailyLoginButton::Build(Node& root) {
 
 void DailyLoginButton::Redraw() {
   const UserData& record = *User::data;
-  node.SetActive(record.level_to_show >= Const::LEVEL_UNLOCK_DAILY_LOGIN && EventManager::instance &&
+  node.SetActive(record.level_to_show >= LEVEL_UNLOCK_DAILY_LOGIN && EventManager::instance &&
                  EventManager::instance->CheckActiveEvent(InGameEventType::DailyLogin));
   SetNotify(DailyLoginRewardData::Get().GetDailyLoginWeekData(record.currentLoginWeek).HasUnclaimedReward());
 }

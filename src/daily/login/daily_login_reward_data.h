@@ -11,6 +11,9 @@ namespace velmora {
 
 struct TableDeclaration;
 
+/// The level from which the daily login is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_DAILY_LOGIN = 3;
+
 /// The source of its rewards.
 inline constexpr char DAILY_LOGIN_REWARD_SOURCE[] = "DailyLogin Reward";
 

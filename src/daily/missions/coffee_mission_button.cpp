@@ -24,7 +24,7 @@ void CoffeeMissionButton::RefreshEvent() {
   // Keys that the master list has lost would leave rows without a mission.
   if (CoffeeMissionManager::instance) CoffeeMissionManager::instance->DropUnknownMissions();
   const bool wasShown = User::data->coffee_mission_first_appear;
-  Advance(*this, InGameEventType::CoffeeMission, Const::LEVEL_UNLOCK_COFFEE_MISSION);
+  Advance(*this, InGameEventType::CoffeeMission, LEVEL_UNLOCK_COFFEE_MISSION);
   if (User::data->in_coffee_mission_time) {
     // The window may have been joined just now, after the button was first drawn; a new one keeps its dot.
     SetupTimeRemain();

@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+/// The level from which the coffee missions is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_COFFEE_MISSION = 14;
+
 /// The event's name in analytics and as a reward source.
 inline constexpr char COFFEE_MISSION_NAME[] = "Coffee Mission";
 

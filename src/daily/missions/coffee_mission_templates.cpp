@@ -18,6 +18,7 @@ void RegisterCoffeeMissionTemplates() {
   LiveEvents::Register({
       .kind = InGameEventType::CoffeeMission,
       .analyticsName = COFFEE_MISSION_NAME,
+      .weeklyRowLevel = &LEVEL_UNLOCK_COFFEE_MISSION,
       .outlastsSwitchOff =
           [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::CoffeeMission, user); },
       .hasUnseenProgress =

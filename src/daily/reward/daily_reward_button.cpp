@@ -19,13 +19,13 @@ void DailyRewardButton::Build(Node& root) {
 }
 
 void DailyRewardButton::Redraw() {
-  node.SetActive(User::data->level_to_show >= Const::LEVEL_UNLOCK_DAILY_REWARD && EventManager::instance &&
+  node.SetActive(User::data->level_to_show >= LEVEL_UNLOCK_DAILY_REWARD && EventManager::instance &&
                  EventManager::instance->CheckActiveEvent(InGameEventType::DailyReward));
 }
 
 void DailyRewardButton::OnHomeEntered() {
   UserData& user = *User::data;
-  if (!node.IsActiveSelf() || user.level_to_show != Const::LEVEL_UNLOCK_DAILY_REWARD) return;
+  if (!node.IsActiveSelf() || user.level_to_show != LEVEL_UNLOCK_DAILY_REWARD) return;
   if (MarkDailyRewardGreeted()) Offer(true);
 }
 

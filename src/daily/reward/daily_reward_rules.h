@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The level from which the daily reward is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_DAILY_REWARD = 3;
+
 /// The event's name in analytics and as a reward source.
 inline constexpr char DAILY_REWARD_NAME[] = "Daily Reward";
 

@@ -1,11 +1,23 @@
 #include "home/buttons/event_life_cycle.h"
 
+#include <set>
+
 #include "core/user.h"
 #include "home/buttons/home_button.h"
 #include "home/main_panel.h"
 #include "schedule/event_manager.h"
 
 namespace velmora {
+namespace {
+
+/// The kinds whose first run ever has been joined and not yet introduced. The introduction may have to wait for ended
+/// events, and a scene may come between the two.
+std::set<InGameEventType>& FirstEverWaiting() {
+  static std::set<InGameEventType> kinds;
+  return kinds;
+}
+
+}  // namespace
 
 void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unlockLevel) {
   Step(button, kind, unlockLevel);
@@ -26,8 +38,13 @@ void EventLifeCycle::Step(HomeButton& button, InGameEventType kind, int unlockLe
   }
   const auto run = CurrentRun(kind);
   if (!run) return WithoutRun(button);
+  m_Kind = kind;
   if (fields.joinedEnd != run->EndedTime()) {
-    m_IsFirstEver = !IsDateSet(fields.joinedEnd);
+    if (IsDateSet(fields.joinedEnd)) {
+      FirstEverWaiting().erase(kind);
+    } else {
+      FirstEverWaiting().insert(kind);
+    }
     JoinRun(*run);
   }
   if (WaitsForNewWindow()) return;
@@ -38,14 +55,19 @@ void EventLifeCycle::Step(HomeButton& button, InGameEventType kind, int unlockLe
   ShowRun(button, *run);
 }
 
-void EventLifeCycle::ShowRun(HomeButton& button, const EventData&) {
+void EventLifeCycle::ShowRun(HomeButton& button, const EventData&) { Greet(button); }
+
+void EventLifeCycle::Greet(HomeButton& button) {
   const RunFields fields = Fields();
   if (fields.firstAppear) return;
-  m_IsFirstEver || IsIntroducedEveryRun() ? Introduce() : button.SetNotify(true);
+  const bool isFirstEver = FirstEverWaiting().erase(m_Kind) > 0;
+  isFirstEver || IsIntroducedEveryRun() ? Introduce() : Remind(button);
   ReportStart();
   fields.firstAppear = true;
   if (fields.inEvent) *fields.inEvent = true;
 }
+
+void EventLifeCycle::Remind(HomeButton& button) { button.SetNotify(true); }
 
 bool EventLifeCycle::IsOpen(InGameEventType kind, int unlockLevel) const {
   const bool isClockMovedBack = User::data->last_play_time > Clock::Now();
@@ -61,21 +83,30 @@ std::optional<EventData> EventLifeCycle::CurrentRun(InGameEventType kind) const 
 }
 
 void RetireEndedEvent(InGameEventType kind, RetiredButton button) {
-  if (button == RetiredButton::Hide) HideEventButton(kind);
   EventManager& events = *EventManager::instance;
   const auto ended = events.GetPreEvent(kind);
   const auto current = events.GetCurrentEvent(kind);
   // A run that has begun since the one that ended, as after days away, goes on: home shows it once the ended ones are
   // retired, instead of only after the next scene finds it again.
-  if (ended && current && current->EndedTime() != ended->EndedTime()) return events.RemoveEventFromFinishedList(kind);
-  events.RemoveEventFromLists(kind);
+  if (ended && current && current->EndedTime() != ended->EndedTime()) {
+    events.RemoveEventFromFinishedList(kind);
+  } else {
+    events.RemoveEventFromLists(kind);
+  }
+  if (button == RetiredButton::Hide) HideEventButton(kind);
 }
 
 void HideEventButton(InGameEventType kind) {
   const auto panel = Scenes::Find<MainPanel>(Inactive::Include);
   const std::string name = HomeSlots::Name(kind);
   if (!panel || name.empty()) return;
-  if (const auto button = panel->node.FindDescendant(name)) button->SetActive(false);
+  const auto button = panel->node.FindDescendant(name);
+  if (!button) return;
+  // Once the ended run is retired, a run of the kind that is still current is one that has begun since: the button
+  // goes on to show it.
+  const auto life = button->Get<HomeButton>();
+  if (life && EventManager::instance->GetCurrentEvent(kind)) return life->Refresh();
+  button->SetActive(false);
 }
 
 }  // namespace velmora

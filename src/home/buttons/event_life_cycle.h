@@ -49,12 +49,17 @@ class EventLifeCycle {
   /// A run that has not been introduced yet waits for the ended events to be shown. By default the button stays as it
   /// is.
   virtual void HoldBack(HomeButton&) {}
-  /// Shows the run on the shown button, and greets it the first time it is shown: by default it introduces the event
-  /// to a player who has never been in it (or each run, see IsIntroducedEveryRun) and otherwise puts a dot on the
-  /// button, and reports the start.
+  /// Shows the run on the shown button. By default it only greets it (see Greet); a button that shows more greets the
+  /// run itself once it has shown it.
   virtual void ShowRun(HomeButton& button, const EventData& run);
+  /// Greets the run the first time it is shown: introduces the event to a player who has never been in it (or each
+  /// run, see IsIntroducedEveryRun) and otherwise reminds of it, and reports the start.
+  void Greet(HomeButton& button);
   /// Queues the popup, behind MainPanel::Gate(), that explains the event to a player who has never been in it.
   virtual void Introduce() = 0;
+  /// A run that is not the player's first of the event is greeted with this. By default a dot on the button; a button
+  /// that shows its own dot for each state leaves it to that.
+  virtual void Remind(HomeButton& button);
   virtual void ReportStart() = 0;
   /// Whether an ended run still has something to claim, and so is shown as finished.
   virtual bool HasRewardLeft() const { return true; }
@@ -72,8 +77,7 @@ class EventLifeCycle {
  private:
   void Step(HomeButton& button, InGameEventType kind, int unlockLevel);
 
-  /// Kept from joining the run until its introduction, which may have to wait for ended events.
-  bool m_IsFirstEver = false;
+  InGameEventType m_Kind{};
 };
 
 /// What RetireEndedEvent does with the event's button at home.

@@ -5,6 +5,7 @@
 #include "core/user.h"
 #include "economy/purchase/store_items.h"
 #include "liveops/season_pass/season_pass_offer_controller.h"
+#include "liveops/season_pass/season_pass_rules.h"
 #include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 
@@ -19,7 +20,7 @@ bool GoldPassBanner::IsOnOffer() {
   const UserData& user = *User::data;
   return EventManager::instance && EventManager::instance->GetCurrentEvent(InGameEventType::SeasonPass) &&
          !user.season_pass_gold_pass_unlocked && user.inSeasonPassEventTime &&
-         user.level_to_show >= Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
+         user.level_to_show >= LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
 }
 
 void GoldPassBanner::Build(Node& root) {

@@ -23,7 +23,7 @@ int RemainTime() { return EventManager::instance->GetRemainTime(kSeasonPass); }
 
 void SeasonPassButton::RefreshEvent() {
   if (SeasonPassData::eventData()) SeasonPassListData::Get().UpdateSeasonPassDataOnCurrentEvent();
-  Advance(*this, kSeasonPass, Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
+  Advance(*this, kSeasonPass, LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS);
 }
 
 EventLifeCycle::RunFields SeasonPassButton::Fields() const {

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The level from which the season pass is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = 7;
+
 /// Clears a season's progress, marks, bank and gold pass. The first-ever tutorial stays done.
 void ResetSeasonPassData();
 /// Sizes both arrays of marks to the pass, keeping the marks that there are.

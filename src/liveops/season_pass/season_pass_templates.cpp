@@ -26,10 +26,10 @@ void RegisterSeasonPassTemplates() {
       .kind = InGameEventType::SeasonPass,
       .analyticsName = SEASON_PASS_NAME,
       .analyticsId = SEASON_PASS_ID,
-      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+      .unlockLevel = &LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
       .moveUnlock =
           [](int level, const UserData& user) {
-            EventManager::MoveUnlockLevel(level, Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
+            EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS,
                                           user.last_joined_season_pass_event_endedtime);
           },
       .outlastsSwitchOff = [](const UserData& user) { return user.season_pass_first_appear; },

@@ -48,7 +48,7 @@ std::string StrawberryJuiceIntroText() {
   return StrawberryJuiceItemsText(juice.Condition(next));
 }
 
-void StrawberryJuiceButton::RefreshEvent() { Advance(*this, kJuice, Const::LEVEL_UNLOCK_STRAWBERRY_JUICE); }
+void StrawberryJuiceButton::RefreshEvent() { Advance(*this, kJuice, LEVEL_UNLOCK_STRAWBERRY_JUICE); }
 
 EventLifeCycle::RunFields StrawberryJuiceButton::Fields() const {
   UserData& user = *User::data;

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The level from which the strawberry juice is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_STRAWBERRY_JUICE = 12;
+
 struct TrayLeft;
 
 /// What the juice collected since the home screen last showed it pays: the milestones that it completes, from the

@@ -20,7 +20,7 @@ void RegisterStrawberryJuiceTemplates() {
       .kind = InGameEventType::StrawberryJuice,
       .analyticsName = STRAWBERRY_JUICE_NAME,
       .analyticsId = STRAWBERRY_JUICE_ID,
-      .unlockLevel = &Const::LEVEL_UNLOCK_STRAWBERRY_JUICE,
+      .unlockLevel = &LEVEL_UNLOCK_STRAWBERRY_JUICE,
       .tables = {CheckedTable(TableRank::kRewardChain + 20, "strawberry_juice_rewards",
                               &SOManager::m_StrawberryJuiceEventData)},
       .homeSlot = HomeSlot{HomeColumn::Left, 90, "StrawberryJuice"},

@@ -35,7 +35,7 @@ void LiveOpsWinStreakButton::OnStart() {
 }
 
 void LiveOpsWinStreakButton::RefreshEvent() {
-  Advance(*this, kWinStreak, Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK);
+  Advance(*this, kWinStreak, LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK);
   UserData& user = *User::data;
   // A run that a loss took below the top counts again.
   if (node.IsActiveSelf() && !m_IsFinish && !user.in_win_streak_time && user.win_streak_intro_fisrt_appear &&

@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+/// The level from which the win streak is offered. The remote event schedule may move it; it is never saved.
+inline int LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = 11;
+
 class LiveOpsWinStreakEventData;
 
 /// Joins the running window: reports the run before, and starts at the bottom with three drones.

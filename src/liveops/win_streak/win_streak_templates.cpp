@@ -19,7 +19,7 @@ void RegisterWinStreakTemplates() {
   LiveEvents::Register({
       .kind = InGameEventType::WinStreak,
       .analyticsName = WIN_STREAK_NAME,
-      .unlockLevel = &Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK,
+      .unlockLevel = &LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK,
       .outlastsSwitchOff = [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::WinStreak, user); },
       .hasUnseenProgress = [](const UserData& user) { return user.last_open_home_win_streak_count != user.win_streak; },
       // The live tower, then the packaged one that fits the player's run.

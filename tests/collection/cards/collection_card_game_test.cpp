@@ -26,7 +26,7 @@ class CollectionCardGameTest : public HomeTest {
   }
 
   // A player who has just reached the album's level, in its season.
-  void StartAtAlbumLevel(const Edit& edit = {}) { StartAtHome(Const::LEVEL_UNLOCK_COLLECTION_CARD, edit); }
+  void StartAtAlbumLevel(const Edit& edit = {}) { StartAtHome(LEVEL_UNLOCK_COLLECTION_CARD, edit); }
 
   // Opens the pack on screen, then claims its cards, until the screen has gone.
   void OpenPackOnScreen() {
@@ -129,13 +129,13 @@ TEST_F(CollectionCardGameTest, TheSeasonsGreetingWaitsUntilNoOtherScreenIsOpen) 
 }
 
 TEST_F(CollectionCardGameTest, BelowItsLevelTheTabNamesTheLevel) {
-  StartAtHome(Const::LEVEL_UNLOCK_COLLECTION_CARD - 1);
+  StartAtHome(LEVEL_UNLOCK_COLLECTION_CARD - 1);
   Settle();
   CloseGreetings();
   WaitUntil("the tab", [this] { return CanTap("CollectionTabLock"); });
   Tap("CollectionTabLock");
   Wait(0.5f);
-  EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::MESSAGE_UNLOCKED_AT_LEVEL, Const::LEVEL_UNLOCK_COLLECTION_CARD)));
+  EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::MESSAGE_UNLOCKED_AT_LEVEL, LEVEL_UNLOCK_COLLECTION_CARD)));
   EXPECT_EQ(Home().HomeNavigationBarComponent().LastIndex(), int(TopView::HOME));
 }
 

@@ -24,7 +24,7 @@ class CollectionCardRulesTest : public BootedTest {
  protected:
   // A player in the first run of the March season, with nothing drawn yet.
   void StartInRun() {
-    StartAtLevel(Const::LEVEL_UNLOCK_COLLECTION_CARD);
+    StartAtLevel(LEVEL_UNLOCK_COLLECTION_CARD);
     CollectionCardReward::packOpenList.clear();
     RefreshCollectionCardEventData(true);
     User::data->in_collection_card_time = true;

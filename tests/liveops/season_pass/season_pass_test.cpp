@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
 #include "economy/level_end_fixture.h"
 #include "engine/host/files.h"
@@ -7,6 +8,9 @@
 #include "home/main_panel.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/season_pass/season_pass_rules.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "liveops/season_pass/season_pass_tutorial_controller.h"
 #include "ui/kit/widgets.h"
 
@@ -50,9 +54,9 @@ class SeasonPassTest : public LevelEndFixture {
   }
 
   // At home, with nothing else to greet the player.
-  void StartInSeason(int level = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
-        Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
+  void StartInSeason(int level = LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, const Edit& edit = {}) {
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+        LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
     StartPastTheFirstVisit(level, edit);
   }
 
@@ -109,7 +113,7 @@ TEST_F(SeasonPassTest, EachStepOfTheFirstSeasonLightsItsControlWhereItStands) {
     EXPECT_GE(hole.Width(), target.Width()) << control.Name();
     EXPECT_GE(hole.Height(), target.Height()) << control.Name();
   };
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
     record.superwheel_purchase = true;
     record.last_spin_time = Clock::Now();
   });
@@ -140,8 +144,8 @@ TEST_F(SeasonPassTest, AFreeRewardThatHoldsACardPackOpensItInTheCardSeason) {
     {"passId": 1, "checkPointId": 0, "requirementType": "NORMAL", "requirement": 0, "coins": 50, "bluePack": 1},
     {"passId": 1, "checkPointId": 0, "requirementType": "GOLD_PASS", "requirement": 0, "coins": 300}
   ])");
-  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
+  LEVEL_UNLOCK_COLLECTION_CARD = LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS;
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, [](UserData& record) {
     // In the season's run, joined already.
     record.in_collection_card_time = true;
     record.collection_card_first_appear = true;
@@ -176,7 +180,7 @@ void PastTheTutorial(UserData& record) { record.season_pass_first_ever_unlocked 
 
 TEST_F(SeasonPassTest, WinsReachCheckpointsThatTheHomeButtonReportsAndThePassReplaysAndClaimsAtOnce) {
   UsePass(kShortPass);
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -207,7 +211,7 @@ TEST_F(SeasonPassTest, WinsReachCheckpointsThatTheHomeButtonReportsAndThePassRep
 }
 
 TEST_F(SeasonPassTest, TheListOpensAtThePlayersRowAndTheReplayUnlocksTheNewRowsInView) {
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -235,7 +239,7 @@ TEST_F(SeasonPassTest, TheListOpensAtThePlayersRowAndTheReplayUnlocksTheNewRowsI
 }
 
 TEST_F(SeasonPassTest, ASeasonsThemeLaysItsInfoPanelAndItsRewardCardsWhenItHasThem) {
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -265,7 +269,7 @@ TEST_F(SeasonPassTest, ASeasonsThemeLaysItsInfoPanelAndItsRewardCardsWhenItHasTh
 
 TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsOnce) {
   UsePass(kShortPass);
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   TapWhenShown("Play");
   UntilScreen("SeasonPass");
@@ -298,7 +302,7 @@ TEST_F(SeasonPassTest, PastTheLastCheckpointTheGoldBankPaysForEveryTwentyPointsO
 }
 
 TEST_F(SeasonPassTest, TheStoreOffersTheGoldPassUntilItIsBought) {
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
@@ -337,7 +341,7 @@ TEST_F(SeasonPassTest, ATableThatBreaksItsLimitsIsLoggedAndTheShippedPassStays) 
 
 TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesIt) {
   options.now = DateTime::ParseIso("2025-03-24T23:59:00");
-  StartInSeason(Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+  StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
   UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();

@@ -4,7 +4,10 @@
 #include "home/home_controller.h"
 #include "home/main_panel.h"
 #include "levels/game_element_data.h"
+#include "liveops/season_pass/season_pass_rules.h"
 #include "liveops/strawberry_juice/strawberry_juice_data.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
+#include "liveops/win_streak/win_streak_rules.h"
 #include "obstacles/element_unlocks.h"
 #include "ui/screens/screen_manager.h"
 
@@ -33,9 +36,9 @@ class StrawberryJuiceTest : public LevelEndFixture {
   }
 
   void StartInJuice() {
-    const int level = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE;
+    const int level = LEVEL_UNLOCK_STRAWBERRY_JUICE;
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
-        Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
+        LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
     StartPastTheFirstVisit(level, [](UserData& record) {
       for (const GameElementData& element : kGameElements) UnlockGameElement(record, element.gameElementType);
     });

@@ -1,9 +1,13 @@
+#include "collection/cards/collection_card_rules.h"
 #include "config/const.h"
 #include "economy/level_end_fixture.h"
 #include "engine/host/files.h"
 #include "home/home_controller.h"
 #include "home/main_panel.h"
+#include "liveops/season_pass/season_pass_rules.h"
+#include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "liveops/win_streak/win_streak_data.h"
+#include "liveops/win_streak/win_streak_rules.h"
 
 namespace velmora {
 namespace {
@@ -18,9 +22,9 @@ class WinStreakTest : public LevelEndFixture {
 
   // At home on the streak's unlock level, with nothing else to greet the player.
   void StartInStreak(const Edit& edit = {}) {
-    const int level = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
+    const int level = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
     Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
-        Const::LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = Const::LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
+        LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = LEVEL_UNLOCK_STRAWBERRY_JUICE = level + 1000;
     StartPastTheFirstVisit(level, edit);
   }
 
@@ -135,7 +139,7 @@ TEST_F(WinStreakTest, AFloorThatHoldsACardPackOpensItInTheCardSeason) {
                R"([{"eventId": 1, "collectCondition": 0, "checkPoint": 1, "coins": 50, "bluePack": 1},
                    {"eventId": 1, "collectCondition": 1, "checkPoint": 2, "coins": 60}])");
   SetRemote("fileConfig_economy", R"({"win_streak_rewards":"win_streak_rewards"})");
-  Const::LEVEL_UNLOCK_COLLECTION_CARD = Const::LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
+  LEVEL_UNLOCK_COLLECTION_CARD = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK;
   StartInStreak([](UserData& record) {
     // In the season's run, joined already.
     record.in_collection_card_time = true;
