@@ -284,7 +284,7 @@ TEST_F(BattleRoyaleTest, ALossFailsTheBattleButNotOneAfterTheGoal) {
 
 TEST_F(BattleRoyaleTest, ABattleTableOutsideItsLimitsIsRefused) {
   StartAtHome();
-  LiveOpsBattleRoyaleData& battle = *SOManager::instance->m_BattleRoyaleData;
+  LiveOpsBattleRoyaleData& battle = LiveOpsBattleRoyaleData::Get();
   const std::string tables[] = {
       R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 0, "minWinners": 1, "maxWinners": 5, "coins": 9}])",
       R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 3, "minWinners": 0, "maxWinners": 5, "coins": 9}])",

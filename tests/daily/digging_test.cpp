@@ -29,8 +29,7 @@ class DiggingTest : public PlayThroughTest {
   // Breaks the standing blocks of the stage on screen, one tap each, until its last item is found.
   void DigTheStage() {
     const DiggingData& current = *User::data->CurrentDiggingData;
-    const DiggingStageMasterData& stage =
-        *SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(current.StageIndex);
+    const DiggingStageMasterData& stage = *DiggingStageData::Get().GetDiggingStageMasterData(current.StageIndex);
     for (int x = 0; x < stage.BlockCountX; ++x) {
       for (int y = 0; y < stage.BlockCountY; ++y) {
         if (current.ItemReceivedSet.size() == stage.ItemDataList.size()) return;
@@ -82,7 +81,7 @@ class DiggingTest : public PlayThroughTest {
 
 TEST_F(DiggingTest, EveryShippedStageTakesItsItemsWithoutOverlapOrFails) {
   StartInWindow();
-  const DiggingStageData& stages = *SOManager::instance->m_DiggingStageData;
+  const DiggingStageData& stages = DiggingStageData::Get();
   for (const DiggingStageMasterData& stage : stages.diggingStageDataList) {
     for (int attempt = 0; attempt < 20; ++attempt) {
       DiggingData data;
@@ -189,7 +188,7 @@ TEST_F(DiggingTest, RevealAllClearsEachStageAndTheLastEndsInTheFinaleWithEveryCh
   for (int stage = 1; stage <= 5; ++stage) {
     OpenDigging();
     const int pickaxes = User::data->PickaxeQuantity;
-    const int blocks = int(SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(stage)->BlockCount());
+    const int blocks = int(DiggingStageData::Get().GetDiggingStageMasterData(stage)->BlockCount());
     Events();
     Tap("RevealAll");
     EXPECT_EQ(User::data->PickaxeQuantity, pickaxes - blocks) << "stage " << stage;

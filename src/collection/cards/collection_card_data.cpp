@@ -195,7 +195,7 @@ CollectionCardData::CollectionCardData() {
   Check();
 }
 
-CollectionCardData& CollectionCardData::Get() { return *SOManager::instance->m_CollectionCardData; }
+CollectionCardData& CollectionCardData::Get() { return SOManager::instance->Data<CollectionCardData>(); }
 
 void CollectionCardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteCollectionCardReward>>(json);

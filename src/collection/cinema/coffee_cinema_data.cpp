@@ -49,7 +49,7 @@ CoffeeCinemaData::CoffeeCinemaData() {
   Check();
 }
 
-CoffeeCinemaData& CoffeeCinemaData::Get() { return *SOManager::instance->m_CoffeeCinemaData; }
+CoffeeCinemaData& CoffeeCinemaData::Get() { return SOManager::instance->Data<CoffeeCinemaData>(); }
 
 void CoffeeCinemaData::UpdateFromJson(std::string_view json) { Apply(json, false); }
 

@@ -67,7 +67,7 @@ LiveOpsTokenEventData::LiveOpsTokenEventData() {
   Check();
 }
 
-LiveOpsTokenEventData& LiveOpsTokenEventData::Get() { return *SOManager::instance->m_LiveOpsTokenEventData; }
+LiveOpsTokenEventData& LiveOpsTokenEventData::Get() { return SOManager::instance->Data<LiveOpsTokenEventData>(); }
 
 void LiveOpsTokenEventData::UpdateFromJson(std::string_view json) { Apply(json, false); }
 

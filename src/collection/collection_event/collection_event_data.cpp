@@ -38,7 +38,7 @@ LiveOpsCollectionEventData::LiveOpsCollectionEventData() {
 }
 
 LiveOpsCollectionEventData& LiveOpsCollectionEventData::Get() {
-  return *SOManager::instance->m_LiveOpsCollectionEventData;
+  return SOManager::instance->Data<LiveOpsCollectionEventData>();
 }
 
 void LiveOpsCollectionEventData::UpdateFromJson(std::string_view json) {

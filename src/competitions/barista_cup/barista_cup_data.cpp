@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
 
@@ -36,6 +37,8 @@ LiveOpsBaristaCupData::LiveOpsBaristaCupData() {
   static_cast<BaristaCupContent&>(*this) = ReadDataFile<BaristaCupContent>("barista_cup.json");
   UpdateFromJson(ReadDataText("economy/barista_cup_rewards.json"));
 }
+
+LiveOpsBaristaCupData& LiveOpsBaristaCupData::Get() { return SOManager::instance->Data<LiveOpsBaristaCupData>(); }
 
 void LiveOpsBaristaCupData::UpdateFromJson(std::string_view json) {
   auto rows = ParseJson<std::vector<RemoteBaristaCupReward>>(json);

@@ -48,6 +48,7 @@ struct BaristaCupContent {
 class LiveOpsBaristaCupData : public BaristaCupContent {
  public:
   LiveOpsBaristaCupData();
+  static LiveOpsBaristaCupData& Get();
 
   void UpdateFromJson(std::string_view json);
   void Check() const;

@@ -16,11 +16,10 @@ void RegisterBaristaCupTemplates() {
   LiveEvents::Register({
       .kind = InGameEventType::BaristaCup,
       .analyticsId = BARISTA_CUP_ID,
-      .moveUnlock = [](int level,
-                       const UserData&) { SOManager::instance->m_BaristaCupData->UpdateUnlockedLevelFromJson(level); },
+      .moveUnlock = [](int level, const UserData&) { LiveOpsBaristaCupData::Get().UpdateUnlockedLevelFromJson(level); },
       .outlastsSwitchOff = [](const UserData&) { return true; },
       .hasUnseenProgress = [](const UserData& user) { return user.in_barista_cup; },
-      .tables = {CheckedTable(TableRank::kRewardChain + 40, "barista_cup_rewards", &SOManager::m_BaristaCupData)},
+      .tables = {CheckedTable<LiveOpsBaristaCupData>(TableRank::kRewardChain + 40, "barista_cup_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Right, 50, "BaristaCup"},
       .homeButton = [](Node& button) { button.Build<LiveOpsBaristaCupButton>(); },
       .intro = IntroType::BaristaCup,

@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
 
@@ -24,6 +25,8 @@ LiveOpsBattleRoyaleData::LiveOpsBattleRoyaleData() {
   static_cast<BattleRoyaleContent&>(*this) = ReadDataFile<BattleRoyaleContent>("battle_royale.json");
   UpdateFromJson(ReadDataText("economy/battle_royale_data.json"));
 }
+
+LiveOpsBattleRoyaleData& LiveOpsBattleRoyaleData::Get() { return SOManager::instance->Data<LiveOpsBattleRoyaleData>(); }
 
 void LiveOpsBattleRoyaleData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsBattleRoyaleReward>>(json);

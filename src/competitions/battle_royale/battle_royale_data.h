@@ -34,6 +34,7 @@ class LiveOpsBattleRoyaleData : public BattleRoyaleContent {
   static constexpr int kPlayers = 100;
 
   LiveOpsBattleRoyaleData();
+  static LiveOpsBattleRoyaleData& Get();
 
   /// The first row of the table's first battle id is the one used.
   void UpdateFromJson(std::string_view json);

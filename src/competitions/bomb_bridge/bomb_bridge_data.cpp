@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
 
@@ -24,6 +25,8 @@ LiveOpsBombBridgeData::LiveOpsBombBridgeData() {
   static_cast<BombBridgeContent&>(*this) = ReadDataFile<BombBridgeContent>("bomb_bridge.json");
   UpdateFromJson(ReadDataText("economy/bomb_bridge_data.json"));
 }
+
+LiveOpsBombBridgeData& LiveOpsBombBridgeData::Get() { return SOManager::instance->Data<LiveOpsBombBridgeData>(); }
 
 void LiveOpsBombBridgeData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsBombBridgeReward>>(json);

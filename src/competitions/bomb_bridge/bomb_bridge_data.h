@@ -24,6 +24,7 @@ struct BombBridgeContent {
 class LiveOpsBombBridgeData : public BombBridgeContent {
  public:
   LiveOpsBombBridgeData();
+  static LiveOpsBombBridgeData& Get();
 
   /// The first row of the table "bomb_bridge_data" is the one used.
   void UpdateFromJson(std::string_view json);

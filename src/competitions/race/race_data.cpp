@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
@@ -26,6 +27,8 @@ LiveOpsRacingData::LiveOpsRacingData() {
   static_cast<RacingContent&>(*this) = ReadDataFile<RacingContent>("race.json");
   UpdateFromJson(ReadDataText("economy/race_data.json"));
 }
+
+LiveOpsRacingData& LiveOpsRacingData::Get() { return SOManager::instance->Data<LiveOpsRacingData>(); }
 
 void LiveOpsRacingData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsRacingReward>>(json);

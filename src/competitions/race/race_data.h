@@ -63,6 +63,7 @@ struct RacingContent {
 class LiveOpsRacingData : public RacingContent {
  public:
   LiveOpsRacingData();
+  static LiveOpsRacingData& Get();
 
   /// The table "race_data": its k-th race id writes race k.
   void UpdateFromJson(std::string_view json);

@@ -65,13 +65,6 @@ struct EventTable {
   std::function<std::string()> text;
 };
 
-/// A checked table that fills one of the registry's data objects.
-template <class T>
-EventTable CheckedTable(int rank, std::string name, DataObject<T> SOManager::* object) {
-  return {rank, name,
-          [name, object](const std::string& text) { FeedChecked(name, *((*SOManager::instance).*object), text); }};
-}
-
 /// A checked table that fills a feature's own data object, `SOManager::Data<T>()`.
 template <class T>
 EventTable CheckedTable(int rank, std::string name) {

@@ -28,7 +28,9 @@ DailyChallengeRewardData::DailyChallengeRewardData() {
   UpdateFromJson(ReadDataText("economy/daily_challenge_rewards.json"));
 }
 
-DailyChallengeRewardData& DailyChallengeRewardData::Get() { return *SOManager::instance->m_DailyChallengeRewarData; }
+DailyChallengeRewardData& DailyChallengeRewardData::Get() {
+  return SOManager::instance->Data<DailyChallengeRewardData>();
+}
 
 void DailyChallengeRewardData::UpdateFromJson(std::string_view json) {
   std::vector<LiveOpsReward> pass, days;

@@ -1,7 +1,6 @@
 #include "daily/digging/digging_reward_status.h"
 
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
@@ -54,7 +53,7 @@ void DiggingRewardStatus::OnChestTap() {
   if (m_Status == RewardStatus::Claimed || !m_RewardData) return;
   auto& balloon = node.Child("Rewards").At(0, kBalloonY).Build<RewardBalloon>();
   const auto items = m_RewardData->InGameItemListFillterPackCard();
-  const auto& stages = SOManager::instance->m_DiggingStageData->stageRewardList;
+  const auto& stages = DiggingStageData::Get().stageRewardList;
   if (!stages.empty() && m_StageIndex == stages.front().stageIndex) return balloon.Init(items, BalloonMode::Left);
   if (!stages.empty() && m_StageIndex == stages.back().stageIndex) return balloon.Init(items, BalloonMode::Right);
   balloon.Init(items);

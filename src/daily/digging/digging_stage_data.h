@@ -59,6 +59,7 @@ class DiggingStageData {
  public:
   /// The shipped stages and chests.
   DiggingStageData();
+  static DiggingStageData& Get();
 
   std::vector<DiggingStageMasterData> diggingStageDataList;
   std::vector<DiggingStageRewardData> stageRewardList;

@@ -2,6 +2,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "engine/base/json_binding.h"
 
 namespace velmora {
@@ -44,6 +45,8 @@ CoffeeMissionData::CoffeeMissionData() {
     rewardData.push_back(row.ToMissionStageRewardData());
   }
 }
+
+CoffeeMissionData& CoffeeMissionData::Get() { return SOManager::instance->Data<CoffeeMissionData>(); }
 
 void CoffeeMissionData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteMissionStageRewardData>>(json);

@@ -69,6 +69,7 @@ class CoffeeMissionData {
  public:
   /// The shipped table.
   CoffeeMissionData();
+  static CoffeeMissionData& Get();
 
   std::vector<MissionStageRewardData> rewardData;
 

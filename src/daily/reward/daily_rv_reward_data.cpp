@@ -31,7 +31,7 @@ DailyRVRewardData::DailyRVRewardData() {
   UpdateFromJson(ReadDataText("economy/daily_rv_rewards.json"));
 }
 
-DailyRVRewardData& DailyRVRewardData::Get() { return *SOManager::instance->m_DailyRVRewardData; }
+DailyRVRewardData& DailyRVRewardData::Get() { return SOManager::instance->Data<DailyRVRewardData>(); }
 
 void DailyRVRewardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteDailyRVRewardItem>>(json);

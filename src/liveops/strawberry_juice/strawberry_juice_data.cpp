@@ -39,7 +39,9 @@ StrawberryJuiceEventData::StrawberryJuiceEventData() {
   UpdateFromJson(ReadDataText("economy/strawberry_juice_rewards.json"));
 }
 
-StrawberryJuiceEventData& StrawberryJuiceEventData::Get() { return *SOManager::instance->m_StrawberryJuiceEventData; }
+StrawberryJuiceEventData& StrawberryJuiceEventData::Get() {
+  return SOManager::instance->Data<StrawberryJuiceEventData>();
+}
 
 void StrawberryJuiceEventData::UpdateFromJson(std::string_view json) {
   std::vector<int> order;

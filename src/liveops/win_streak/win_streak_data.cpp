@@ -27,6 +27,12 @@ bool Fits(const LiveOpsWinStreakEventData& tower) {
   }
 }
 
+/// The event's data object: both of its towers.
+struct WinStreakTowers {
+  LiveOpsWinStreakEventData live;
+  LiveOpsWinStreakEventData backup;
+};
+
 }  // namespace
 
 LiveOpsReward RemoteLiveOpsWinStreakReward::ToLiveOpsWinStreakReward() const {
@@ -41,10 +47,12 @@ LiveOpsWinStreakEventData::LiveOpsWinStreakEventData() {
   UpdateFromJson(ReadDataText("economy/win_streak_rewards.json"));
 }
 
-LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Live() { return *SOManager::instance->m_WinStreakEventData; }
+LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Live() {
+  return SOManager::instance->Data<WinStreakTowers>().live;
+}
 
 LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Backup() {
-  return *SOManager::instance->m_WinStreakEventDataBackup;
+  return SOManager::instance->Data<WinStreakTowers>().backup;
 }
 
 const LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Active() {
