@@ -160,26 +160,23 @@ void DiggingEventController::InitReward() {
   RefreshDiggingRewardStatus();
   m_ChestPanel->DestroyChildren();
   m_RewardStatusDict.clear();
+  // The chests by their stages: a chest that the run does not know of has no state to show.
   std::vector<int> chestStages;
-  std::vector<const DiggingStageRewardData*> rows;
   for (const auto& row : DiggingStageData::Get().stageRewardList) {
-    // A chest that the run does not know of has no state to show.
-    if (User::data->DiggingRewardStatus.contains(row.stageIndex)) rows.push_back(&row);
+    if (User::data->DiggingRewardStatus.contains(row.stageIndex)) chestStages.push_back(row.stageIndex);
   }
-  std::ranges::sort(rows, {}, &DiggingStageRewardData::stageIndex);
+  std::ranges::sort(chestStages);
   const float width = m_Progress->node.Size().x;
-  const int count = int(rows.size());
+  const int count = int(chestStages.size());
   for (int place = 0; place < count; ++place) {
-    const DiggingStageRewardData& row = *rows[place];
+    const int stage = chestStages[place];
     const char* picture = place == count - 1 ? "icons/gift_red"
                           : place % 2 == 0   ? "icons/chest_green"
                                              : "icons/chest_blue";
-    auto& chest = m_ChestPanel->Child(fmt::format("Chest {}", row.stageIndex))
-                      .Build<DiggingRewardStatus>(picture, row.stageIndex);
+    auto& chest = m_ChestPanel->Child(fmt::format("Chest {}", stage)).Build<DiggingRewardStatus>(picture, stage);
     chest.node.SetAnchoredPosition({count > 1 ? width * float(place) / float(count - 1) - width / 2 : 0, 0});
-    chest.InitChestStatus(row, row.stageIndex, User::data->DiggingRewardStatus.at(row.stageIndex));
-    m_RewardStatusDict[row.stageIndex] = chest;
-    chestStages.push_back(row.stageIndex);
+    chest.InitChestStatus(stage, User::data->DiggingRewardStatus.at(stage));
+    m_RewardStatusDict[stage] = chest;
   }
   // The bar runs from the first chest's stage to the last's.
   const int origin = chestStages.empty() ? 0 : chestStages.front();

@@ -107,11 +107,20 @@ void RefreshDiggingRewardStatus() {
   }
 }
 
-bool ClaimDiggingStageReward(int stage, const DiggingStageRewardData& reward) {
+const DiggingStageRewardData* DiggingStageReward(int stage) {
+  const auto& chests = DiggingStageData::Get().stageRewardList;
+  const auto found = std::ranges::find(chests, stage, &DiggingStageRewardData::stageIndex);
+  return found == chests.end() ? nullptr : &*found;
+}
+
+bool ClaimDiggingStageReward(int stage) {
   const auto saved = User::data->DiggingRewardStatus.find(stage);
-  if (saved == User::data->DiggingRewardStatus.end() || saved->second != RewardStatus::Unlocked) return false;
-  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, reward, DIGGING_EVENT_NAME,
-              [stage, name = reward.name] {
+  const DiggingStageRewardData* reward = DiggingStageReward(stage);
+  if (saved == User::data->DiggingRewardStatus.end() || saved->second != RewardStatus::Unlocked || !reward) {
+    return false;
+  }
+  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, *reward, DIGGING_EVENT_NAME,
+              [stage, name = reward->name] {
                 const UserData& user = *User::data;
                 VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, DIGGING_EVENT_NAME,
                                                       int(user.DiggingRewardStatus.size()), stage, name,

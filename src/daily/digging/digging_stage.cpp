@@ -80,10 +80,9 @@ void DiggingStage::InitStage(DiggingData& data, bool isNewStage, Handle<DiggingI
   m_StageIndex = data.StageIndex;
   m_RunStart = User::data->last_digging_event_started_event_time;
   m_Display = display;
-  m_Master = DiggingStageData::Get().GetDiggingStageMasterData(data.StageIndex);
-  if (!m_Master) {
-    return Log::Warning("log-qzv: Digging Stage Master Data with index {} not found.", data.StageIndex);
-  }
+  const DiggingStageMasterData* master = DiggingStageData::Get().GetDiggingStageMasterData(data.StageIndex);
+  if (!master) return Log::Warning("log-qzv: Digging Stage Master Data with index {} not found.", data.StageIndex);
+  m_Master = *master;
   if (isNewStage) GenerateData(data);
   GenerateStage(data);
   std::set<int> uncollected;
