@@ -48,12 +48,14 @@ sanitize: packages
 	$(call build,build-sanitize,Sanitize,velmora-tests velmora velmora-drive)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0 $(CTEST) --test-dir build-sanitize
 
-# Plays for long under the sanitizers, the five soaks side by side, and prints how far each went and what it found.
+# Plays for long under the sanitizers, the six soaks side by side, and prints how far each went and what it found.
 # The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30 BAD_INPUTS=40; the bad
 # inputs' trials are spread over that many runs, and all of them are tried by default. A career crosses three months,
 # two card seasons and every weekly event several times, and prints what each feature paid it: the first plays at
 # random, the second wins about five levels a day, the third stays away a week over a card season's end. Some monkeys
-# run for LONG_MONKEY_ACTIONS too, after the others: some faults take that long to meet.
+# run for LONG_MONKEY_ACTIONS too, after the others: some faults take that long to meet. The late remote values come
+# while an event's screen is open, LATE_REMOTES times over the screens in turn (each at both widths by default), and
+# every control of the screen is tapped once their refresh has replaced the tables.
 CAREERS ?= 3
 CAREER_DAYS ?= 70
 CAREER_LEVELS ?= 150
@@ -63,6 +65,7 @@ LONG_MONKEYS ?= 14
 LONG_MONKEY_ACTIONS ?= 3000
 KILLS ?= 150
 BAD_INPUTS ?= 100000
+LATE_REMOTES ?= 30
 SEED ?= 1
 soak: packages
 	$(call build,build-sanitize,Sanitize,velmora-soak)
@@ -75,6 +78,7 @@ soak: packages
 	soak kill --runs $(KILLS) & \
 	soak disk & \
 	soak bad-input --runs $(BAD_INPUTS) & \
+	soak late-remote --runs $(LATE_REMOTES) & \
 	status=0; for job in $$(jobs -p); do wait $$job || status=1; done; exit $$status
 
 bench: packages

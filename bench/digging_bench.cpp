@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "config/registry/so_manager.h"
 #include "daily/digging/digging_item_3d.h"
 #include "daily/digging/digging_stage.h"
 #include "daily/digging/digging_stage_data.h"
@@ -26,7 +25,7 @@ void LargestDiggingStage(benchmark::State& state) {
         const ScratchFolder folder;
         Driver driver;
         BootAtHome(driver, folder / "data");
-        const DiggingStageData& stages = *SOManager::instance->m_DiggingStageData;
+        const DiggingStageData& stages = DiggingStageData::Get();
         const DiggingStageMasterData* largest = nullptr;
         for (const auto& stage : stages.diggingStageDataList) {
           if (!largest || stage.BlockCount() > largest->BlockCount()) largest = &stage;

@@ -55,7 +55,7 @@ void FillEveryEvent(UserData& record) {
     record.season_pass_check_points_received.push_back(row);
     record.season_pass_gold_check_points_received.push_back(row);
   }
-  const DiggingStageData& stages = *SOManager::instance->m_DiggingStageData;
+  const DiggingStageData& stages = DiggingStageData::Get();
   const auto largest = std::ranges::max_element(stages.diggingStageDataList, {}, &DiggingStageMasterData::BlockCount);
   DiggingData digging;
   DiggingStage::PlaceItems(*largest, digging);

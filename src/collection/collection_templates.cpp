@@ -38,7 +38,7 @@ void RegisterCollectionTemplates() {
           [](const UserData& user) { return IsInsideJoinedWindow(InGameEventType::CollectXToken, user); },
       .hasUnseenProgress =
           [](const UserData& user) { return user.live_ops_token_last_open_home != user.live_ops_token; },
-      .tables = {CheckedTable(TableRank::kStore + 20, "collect_token_rewards", &SOManager::m_LiveOpsTokenEventData)},
+      .tables = {CheckedTable<LiveOpsTokenEventData>(TableRank::kStore + 20, "collect_token_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 50, "CollectToken"},
       .homeButton = [](Node& button) { button.Build<LiveOpsCollectTokenButton>(); },
       .greetsAtUnlock = true,
@@ -83,8 +83,7 @@ void RegisterCollectionTemplates() {
           [](const UserData& user) {
             return user.live_ops_collection_last_open_home != user.live_ops_collection_event_progress;
           },
-      .tables = {CheckedTable(TableRank::kStore + 30, "collection_event_rewards",
-                              &SOManager::m_LiveOpsCollectionEventData)},
+      .tables = {CheckedTable<LiveOpsCollectionEventData>(TableRank::kStore + 30, "collection_event_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 60, "CollectionEvent"},
       .homeButton = [](Node& button) { button.Build<LiveOpsCollectionEventButton>(); },
       .isNews = [](const UserData& user) -> std::optional<bool> {
@@ -93,7 +92,7 @@ void RegisterCollectionTemplates() {
       },
   });
   LiveEvents::Register({
-      .tables = {CheckedTable(TableRank::kSchedule + 10, "coffee_cinema_rewards", &SOManager::m_CoffeeCinemaData)},
+      .tables = {CheckedTable<CoffeeCinemaData>(TableRank::kSchedule + 10, "coffee_cinema_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Right, 10, "CoffeeCinema"},
       .homeButton = [](Node& button) { button.Build<CoffeeCinemaButton>(); },
   });

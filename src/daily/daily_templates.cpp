@@ -98,7 +98,7 @@ void RegisterDailyTemplates() {
             EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_DAILY_REWARD, user.last_time_open_daily_reward);
           },
       .outlastsSwitchOff = [](const UserData& user) { return IsDateSet(user.last_time_open_daily_reward); },
-      .tables = {CheckedTable(TableRank::kProfile + 50, "daily_rv_rewards", &SOManager::m_DailyRVRewardData)},
+      .tables = {CheckedTable<DailyRVRewardData>(TableRank::kProfile + 50, "daily_rv_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 10, "DailyReward"},
       .homeButton = [](Node& button) { button.Build<DailyRewardButton>(); },
   });
@@ -108,7 +108,7 @@ void RegisterDailyTemplates() {
           [](int level, const UserData& user) {
             EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_DAILY_LOGIN, user.lastReceiveDay);
           },
-      .tables = {CheckedTable(TableRank::kProfile + 40, "daily_login_rewards", &SOManager::m_DailyLoginRewardData)},
+      .tables = {CheckedTable<DailyLoginRewardData>(TableRank::kProfile + 40, "daily_login_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 20, "DailyLogin"},
       .homeButton = [](Node& button) { button.Build<DailyLoginButton>(); },
       .greeting = HomeGreeting{GreetingRank::kStarterPack + 50, OfferDailyLogin},
@@ -124,8 +124,7 @@ void RegisterDailyTemplates() {
           },
       .outlastsSwitchOff =
           [](const UserData& user) { return user.daily_challenge_monthly_number == Clock::Today().Month(); },
-      .tables = {CheckedTable(TableRank::kProfile + 30, "daily_challenge_rewards",
-                              &SOManager::m_DailyChallengeRewarData)},
+      .tables = {CheckedTable<DailyChallengeRewardData>(TableRank::kProfile + 30, "daily_challenge_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 30, "DailyChallenge"},
       .homeButton = [](Node& button) { button.Build<DailyChallengeButton>(); },
       .grants = {{InGameItemType::challengeTicket, [](const InGameItem& item, const std::string& source,

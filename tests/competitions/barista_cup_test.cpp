@@ -269,7 +269,7 @@ TEST_F(BaristaCupTest, TheCupThatBeganWhileThePlayerWasAwayStaysAtHomeOnceTheEnd
 
 TEST_F(BaristaCupTest, ABadTableIsRefusedWhole) {
   StartAtHome();
-  LiveOpsBaristaCupData& cup = *SOManager::instance->m_BaristaCupData;
+  LiveOpsBaristaCupData& cup = LiveOpsBaristaCupData::Get();
   const size_t profiles = cup.botDataList.size();
   const std::string tables[] = {
       R"([{"baristaCupId": 1, "botGroupId": 1, "botGroupCount": 49}, {"baristaCupId": 1, "botGroupId": 1, "botGroupCount": 1}])",

@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Pots, BattleRoyalePotTest,
 
 TEST_F(BattleRoyaleTest, ABattleTableOutsideItsLimitsIsRefused) {
   StartAtHome();
-  LiveOpsBattleRoyaleData& battle = *SOManager::instance->m_BattleRoyaleData;
+  LiveOpsBattleRoyaleData& battle = LiveOpsBattleRoyaleData::Get();
   const std::string tables[] = {
       R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 0, "minWinners": 1, "maxWinners": 5, "coins": 9}])",
       R"([{"battleRoyale_id": 1, "timeWaiting": 60, "levelRequired": 3, "minWinners": 0, "maxWinners": 5, "coins": 9}])",

@@ -21,7 +21,7 @@ class BombBridgeTest : public CompetitionTest {
     CompetitionTest::StartAtHome(kLevel, [](UserData& record) {
       record.race_ended_event_time = record.baristaCup_ended_event_time = DateTime(2025, 1, 1);
     });
-    ASSERT_TRUE(FeedChecked("bomb_bridge_data", *SOManager::instance->m_BombBridgeData, kShortDuels));
+    ASSERT_TRUE(FeedChecked("bomb_bridge_data", LiveOpsBombBridgeData::Get(), kShortDuels));
   }
 
   // Joins from the intro, wins a level of four cups, and lets the duel's time run out: the next win's "Next" opens the

@@ -82,7 +82,7 @@ class RaceOddsTest : public BootedTest {
     const int best = std::ranges::max(m_Riders, {}, &LiveOpsRacingUserData::score).score;
     figures.bestWay += double(best - record.racelevel_start) / (record.racelevel_end - record.racelevel_start);
     const bool isPrize = m_PlayerPlace && *m_PlayerPlace < kRacePrizes;
-    const int lastRace = int(SOManager::instance->m_RacingData->racingEvent.size()) - 1;
+    const int lastRace = int(LiveOpsRacingData::Get().racingEvent.size()) - 1;
     if (isPrize && User::data->race_id < lastRace) ++User::data->race_id;
     EndRacing();
     m_InRound = false;
@@ -150,7 +150,7 @@ double Share(int count, int of) { return of > 0 ? 100.0 * count / of : 0; }
 
 TEST_F(RaceOddsTest, SomeRiderMovesInTheFirstMinutesAndTheBestReachesTheFinishInTime) {
   StartAtLevel(20);
-  const auto& races = SOManager::instance->m_RacingData->racingEvent;
+  const auto& races = LiveOpsRacingData::Get().racingEvent;
   for (int race = 0; race < int(races.size()); ++race) {
     int moved = 0;
     int finished = 0;

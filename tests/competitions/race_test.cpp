@@ -223,7 +223,7 @@ TEST_F(RaceTest, ARiderSpendsEveryAttemptThatFitsInTheTimeAway) {
 
 TEST_F(RaceTest, ABadRaceTableIsRefusedWholeAndTheShippedRacesStay) {
   StartAtHome();
-  LiveOpsRacingData& races = *SOManager::instance->m_RacingData;
+  LiveOpsRacingData& races = LiveOpsRacingData::Get();
   const int levels = races.racingEvent[0].level_pass;
   const std::string tables[] = {
       R"([{"raceId": 1, "levelRequired": 0, "raceTime_hours": 24}])",

@@ -140,7 +140,7 @@ TEST_F(RegistryTest, EveryEventsTableIsReadInItsPlaceAndABrokenOneKeepsTheShippe
   });
   StartAtLevel(2);
   EXPECT_THAT(*refused, ElementsAreArray(tables));
-  EXPECT_EQ(SOManager::instance->m_RacingData->Race(0).level_pass, LiveOpsRacingData().Race(0).level_pass);
+  EXPECT_EQ(LiveOpsRacingData::Get().Race(0).level_pass, LiveOpsRacingData().Race(0).level_pass);
   EXPECT_GT(LiveOpsRacingData().Race(0).level_pass, 0);
 }
 

@@ -104,7 +104,7 @@ TEST_F(RemoteBoundsTest, ACountThatSizesAListBeyondItsCapIsRefusedAndTheShippedO
     for (const RacingBotGroup& group : cup.botDataGroups) counts.push_back(group.count);
     return counts;
   };
-  EXPECT_EQ(counts(*SOManager::instance->m_BaristaCupData), counts(shippedCup));
+  EXPECT_EQ(counts(LiveOpsBaristaCupData::Get()), counts(shippedCup));
   EXPECT_EQ(LiveOpsWinStreakEventData::Live().totalFloor(), LiveOpsWinStreakEventData().totalFloor());
 }
 

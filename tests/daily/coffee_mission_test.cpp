@@ -306,7 +306,7 @@ TEST_F(CoffeeMissionTest, ADaysPlayOpensAStageChestAndTheLastDayTheGrandChestWhi
 
 TEST_F(CoffeeMissionTest, ARemoteTableWithMoreRowsThanChestsIsRefusedWhole) {
   StartInWindow();
-  CoffeeMissionData& chests = *SOManager::instance->m_MissionStageData;
+  CoffeeMissionData& chests = CoffeeMissionData::Get();
   const auto shipped = chests.rewardData;
   EXPECT_FALSE(FeedChecked("coffee_mission_rewards", chests, R"([
     {"eventId": 2, "checkPoint": 1, "coins": 5}, {"eventId": 2, "checkPoint": 2, "coins": 6},

@@ -1,4 +1,5 @@
 #include "config/registry/so_manager.h"
+#include "config/remote/remote_config_helper.h"
 #include "daily/digging/digging_event_controller.h"
 #include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage.h"
@@ -29,8 +30,7 @@ class DiggingTest : public PlayThroughTest {
   // Breaks the standing blocks of the stage on screen, one tap each, until its last item is found.
   void DigTheStage() {
     const DiggingData& current = *User::data->CurrentDiggingData;
-    const DiggingStageMasterData& stage =
-        *SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(current.StageIndex);
+    const DiggingStageMasterData& stage = *DiggingStageData::Get().GetDiggingStageMasterData(current.StageIndex);
     for (int x = 0; x < stage.BlockCountX; ++x) {
       for (int y = 0; y < stage.BlockCountY; ++y) {
         if (current.ItemReceivedSet.size() == stage.ItemDataList.size()) return;
@@ -82,7 +82,7 @@ class DiggingTest : public PlayThroughTest {
 
 TEST_F(DiggingTest, EveryShippedStageTakesItsItemsWithoutOverlapOrFails) {
   StartInWindow();
-  const DiggingStageData& stages = *SOManager::instance->m_DiggingStageData;
+  const DiggingStageData& stages = DiggingStageData::Get();
   for (const DiggingStageMasterData& stage : stages.diggingStageDataList) {
     for (int attempt = 0; attempt < 20; ++attempt) {
       DiggingData data;
@@ -189,7 +189,7 @@ TEST_F(DiggingTest, RevealAllClearsEachStageAndTheLastEndsInTheFinaleWithEveryCh
   for (int stage = 1; stage <= 5; ++stage) {
     OpenDigging();
     const int pickaxes = User::data->PickaxeQuantity;
-    const int blocks = int(SOManager::instance->m_DiggingStageData->GetDiggingStageMasterData(stage)->BlockCount());
+    const int blocks = int(DiggingStageData::Get().GetDiggingStageMasterData(stage)->BlockCount());
     Events();
     Tap("RevealAll");
     EXPECT_EQ(User::data->PickaxeQuantity, pickaxes - blocks) << "stage " << stage;
@@ -212,6 +212,49 @@ TEST_F(DiggingTest, RevealAllClearsEachStageAndTheLastEndsInTheFinaleWithEveryCh
   }
   EXPECT_TRUE(IsAllRewardDiggingClaimed());
   EXPECT_TRUE(Saved()->DiggingRewardStatus.at(5) == RewardStatus::Claimed);
+}
+
+// The remote values come only after the start has stopped waiting for them, while the screen is open, and their
+// refresh replaces the chests' table under it: the first stage's chest shows and pays the table in force.
+TEST_F(DiggingTest, AChestShowsAndPaysTheTableThatLateRemoteValuesPutInForceUnderTheOpenScreen) {
+  const auto remoteTable = [](const std::string& rows) {
+    Files::Write(Files::DataFolder() / "remote" / "digging_event_rewards", rows);
+  };
+  InEarlierRun([&] {
+    // Sixteen pickaxes a win: one win and the run's first pickaxe dig out the first stage.
+    Prepare();
+    remoteTable(R"([{"rewardId": 1, "pickaxePerGame": 16}])");
+    SetRemote("fileConfig_economy", R"({"digging_event_rewards":"digging_event_rewards"})");
+    StartInWindow();
+    WinPickaxes(1);
+    OpenDigging();
+    DigTheStage();
+    WaitUntil("the next stage", [this] { return CanTap("Claim 1"); });
+  });
+  // Later that day: a clock behind the last play would shut the event.
+  options.now = DateTime::ParseIso("2025-03-09T14:00:00");
+  Prepare();
+  remoteTable(R"([
+    {"rewardId": 0, "stageIndex": 1, "coins": 777},
+    {"rewardId": 0, "stageIndex": 2, "coins": 150},
+    {"rewardId": 0, "stageIndex": 3, "coins": 250},
+    {"rewardId": 0, "stageIndex": 4, "coins": 400},
+    {"rewardId": 0, "stageIndex": 5, "coins": 1000}])");
+  SetRemote("fileConfig_economy", R"({"digging_event_rewards":"digging_event_rewards"})");
+  Set("remoteDelay", "20");
+  Start();
+  UntilScene("Home");
+  Settle();
+  OpenDigging();
+  ASSERT_FALSE(OV_RemoteConfigHelper::instance->isRemoteReady) << "the screen opens on the shipped table";
+  WaitUntil("the remote values", [] { return OV_RemoteConfigHelper::instance->isRemoteReady; });
+  Wait(0.5f);
+  Tap("Chest 1");
+  Wait(0.5f);
+  const int coins = User::data->money;
+  Tap("Claim 1");
+  EXPECT_EQ(User::data->money, coins + 777);
+  EXPECT_EQ(Saved()->DiggingRewardStatus.at(1), RewardStatus::Claimed);
 }
 
 // A week away with the screen open: the resume's refresh of home joins the next run under it. The battle that ends in

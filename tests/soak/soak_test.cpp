@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "soak/event_screens.h"
+
 namespace velmora {
 namespace {
 
@@ -84,6 +86,16 @@ TEST_F(SoakTest, MalformedTablesAndDamagedRecordsAreNamedAndKeepWhatWasShippedOr
   const Tally tally = RunBadInputs({.runs = 6, .seed = SoakSeed(), .jobs = 3});
   EXPECT_THAT(tally.faults, IsEmpty());
   EXPECT_EQ(tally.runs, 6);
+}
+
+// Each event's screen open as the remote values come late, and every control of it tapped once their refresh has
+// replaced the tables under it; under the sanitizers a read of a table that the refresh freed fails it.
+TEST_F(SoakTest, EveryEventScreenWorksOnFromTheTablesThatLateRemoteValuesPutInForce) {
+  const int screens = int(std::ranges::count(kEventScreens, false, &EventScreen::waitsForRemoteValues));
+  const Tally tally = RunLateRemotes({.runs = screens, .seed = SoakSeed(), .jobs = 3});
+  std::printf("%s", tally.report.c_str());
+  EXPECT_THAT(tally.faults, IsEmpty());
+  EXPECT_EQ(int(tally.screens.size()), screens);
 }
 
 TEST_F(SoakTest, AFullDiskOrAReadOnlyFolderIsNamedAndHarmsNothing) {

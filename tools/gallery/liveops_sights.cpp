@@ -1,7 +1,6 @@
 // The season pass's, the win streak's, the strawberry juice's and the weekly quests' pictures.
 
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "gallery/sights.h"
 #include "liveops/season_pass/season_pass_data.h"
@@ -45,7 +44,7 @@ void OpenThemedSeasonPass(Visit& visit, EventName theme) {
   StartInTheSeason(visit, InTheSeason(9, 9));
   SeasonPassData& pass = SeasonPassListData::Pass();
   pass.eventName = theme;
-  pass.UpdateEventSkin(*SOManager::instance->m_SeasonPassThemeListData);
+  pass.UpdateEventSkin(SeasonPassThemeListData::Get());
   visit.Tap("SeasonPass");
   visit.UntilScreen("SeasonPass");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "soak/child.h"
+#include "soak/event_screens.h"
 #include "soak/player.h"
 #include "soak/soak.h"
 
@@ -20,31 +21,22 @@ struct Stage {
   int day = 0;
 };
 
-// A new player meets the tutorial, later ones the boosters, obstacles, the league and the live events.
-constexpr std::array kStages{
-    Stage{"a new player", 0, 0, 3},
-    Stage{"level 10", 10, 0, 3},
-    Stage{"level 30", 30, 0, 3},
-    Stage{"level 80", 80, 0, 3},
-    Stage{"level 30 with coins", 30, 50000, 3},
-    Stage{"level 80 in the Halloween events", 80, 2000, 10},
-    Stage{"the last level, where the levels start to loop", 200, 0, 3},
-    // Inside each event's screen, and in the two scenes of their own (the daily challenge's and the bomb bridge's),
-    // on a day when the event runs.
-    Stage{"the daily reward", 80, 0, 3, "DailyReward"},
-    Stage{"the daily challenge", 80, 0, 3, "ChallengeTab"},
-    Stage{"the season pass", 80, 0, 3, "SeasonPass"},
-    Stage{"the collect-token event", 80, 0, 3, "CollectToken", 12},
-    Stage{"the collection event", 80, 0, 3, "CollectionEvent"},
-    Stage{"the win streak", 80, 0, 3, "WinStreak", 14},
-    Stage{"the coffee missions", 80, 0, 3, "CoffeeMission", 18},
-    Stage{"the strawberry juice", 80, 0, 3, "StrawberryJuice", 13},
-    Stage{"the digging", 80, 0, 3, "DiggingEvent", 15},
-    Stage{"the race", 80, 0, 3, "Racing", 17},
-    Stage{"the bomb bridge", 80, 0, 3, "BombBridge", 16},
-    Stage{"the battle royale", 80, 0, 3, "BattleRoyale", 13},
-    Stage{"the barista cup", 80, 0, 3, "BaristaCup", 15},
-};
+// A new player meets the tutorial, later ones the boosters, obstacles, the league and the live events; then the monkey
+// starts inside each event's screen, and in the two scenes of their own (the daily challenge's and the bomb bridge's),
+// on a day when the event runs.
+std::vector<Stage> Stages() {
+  std::vector<Stage> stages{
+      Stage{"a new player", 0, 0, 3},
+      Stage{"level 10", 10, 0, 3},
+      Stage{"level 30", 30, 0, 3},
+      Stage{"level 80", 80, 0, 3},
+      Stage{"level 30 with coins", 30, 50000, 3},
+      Stage{"level 80 in the Halloween events", 80, 2000, 10},
+      Stage{"the last level, where the levels start to loop", 200, 0, 3},
+  };
+  for (const EventScreen& event : kEventScreens) stages.push_back({event.name, 80, 0, 3, event.entry, event.day});
+  return stages;
+}
 
 void RunMonkey(const Start& start, const Stage& stage, int actions, const Reports& reports) {
   Driver driver;
@@ -71,9 +63,10 @@ void RunMonkey(const Start& start, const Stage& stage, int actions, const Report
 
 Tally RunMonkeys(const SoakOptions& options) {
   Tally tally;
+  const std::vector<Stage> stages = Stages();
   ChildPool pool(options.jobs, tally.faults);
   for (int run = 0; run < options.runs; ++run) {
-    const Stage& stage = kStages[std::size_t(run) % kStages.size()];
+    const Stage& stage = stages[std::size_t(run) % stages.size()];
     const std::uint64_t seed = options.seed + std::uint64_t(run);
     const DateTime now(2025, stage.month, stage.day > 0 ? stage.day : 12 + int(seed % 7), 10);
     auto folder = std::make_shared<const DataFolder>();
@@ -82,7 +75,7 @@ Tally RunMonkeys(const SoakOptions& options) {
                       .now = now,
                       .seed = seed,
                       .record = PlayerRecord(stage.level, stage.coins, now, seed),
-                      .size = {run / std::ssize(kStages) % 2 == 0 ? 720 : 900, 1600}};
+                      .size = {run / std::ssize(stages) % 2 == 0 ? 720 : 900, 1600}};
     pool.Add(
         fmt::format("{} with seed {}", stage.name, seed),
         [&](const Reports& reports) { RunMonkey(start, stage, options.actions, reports); },

@@ -37,8 +37,7 @@ void RegisterCardsTemplates() {
           [](int level, const UserData& user) {
             EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_COLLECTION_CARD, user.collection_card_last_ended_time);
           },
-      .tables = {CheckedTable(TableRank::kRewardChain + 10, "collection_card_rewards",
-                              &SOManager::m_CollectionCardData)},
+      .tables = {CheckedTable<CollectionCardData>(TableRank::kRewardChain + 10, "collection_card_rewards")},
       .intro = IntroType::CollectionCard,
       .grants = {{InGameItemType::brownPack, openPack},
                  {InGameItemType::greenPack, openPack},

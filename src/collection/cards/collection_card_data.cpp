@@ -200,7 +200,7 @@ CollectionCardData::CollectionCardData() {
   Check();
 }
 
-CollectionCardData& CollectionCardData::Get() { return *SOManager::instance->m_CollectionCardData; }
+CollectionCardData& CollectionCardData::Get() { return SOManager::instance->Data<CollectionCardData>(); }
 
 TableDeclaration CollectionCardData::Declaration() { return DeclareRows<RemoteCollectionCardReward>(); }
 

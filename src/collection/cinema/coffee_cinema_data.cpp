@@ -52,7 +52,7 @@ CoffeeCinemaData::CoffeeCinemaData() {
   Check();
 }
 
-CoffeeCinemaData& CoffeeCinemaData::Get() { return *SOManager::instance->m_CoffeeCinemaData; }
+CoffeeCinemaData& CoffeeCinemaData::Get() { return SOManager::instance->Data<CoffeeCinemaData>(); }
 
 TableDeclaration CoffeeCinemaData::Declaration() { return DeclareRows<CinemaRow>(); }
 

@@ -68,7 +68,7 @@ LiveOpsTokenEventData::LiveOpsTokenEventData() {
   Check();
 }
 
-LiveOpsTokenEventData& LiveOpsTokenEventData::Get() { return *SOManager::instance->m_LiveOpsTokenEventData; }
+LiveOpsTokenEventData& LiveOpsTokenEventData::Get() { return SOManager::instance->Data<LiveOpsTokenEventData>(); }
 
 TableDeclaration LiveOpsTokenEventData::Declaration() { return DeclareRows<RemoteLiveOpsTokenReward>(); }
 

@@ -39,7 +39,7 @@ LiveOpsCollectionEventData::LiveOpsCollectionEventData() {
 }
 
 LiveOpsCollectionEventData& LiveOpsCollectionEventData::Get() {
-  return *SOManager::instance->m_LiveOpsCollectionEventData;
+  return SOManager::instance->Data<LiveOpsCollectionEventData>();
 }
 
 TableDeclaration LiveOpsCollectionEventData::Declaration() { return DeclareRows<RemoteLiveOpsCollectionEventReward>(); }

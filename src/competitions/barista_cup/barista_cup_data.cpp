@@ -4,6 +4,7 @@
 #include "competitions/barista_cup/barista_cup_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
 
@@ -50,6 +51,7 @@ LiveOpsBaristaCupData::LiveOpsBaristaCupData() {
 }
 
 TableDeclaration LiveOpsBaristaCupData::Declaration() { return DeclareRows<RemoteBaristaCupReward>(); }
+LiveOpsBaristaCupData& LiveOpsBaristaCupData::Get() { return SOManager::instance->Data<LiveOpsBaristaCupData>(); }
 
 void LiveOpsBaristaCupData::UpdateFromJson(std::string_view json) {
   auto rows = ParseJson<std::vector<RemoteBaristaCupReward>>(json);

@@ -50,6 +50,7 @@ struct BaristaCupContent {
 class LiveOpsBaristaCupData : public BaristaCupContent {
  public:
   LiveOpsBaristaCupData();
+  static LiveOpsBaristaCupData& Get();
 
   /// What its table's rows must be.
   static TableDeclaration Declaration();

@@ -4,7 +4,6 @@
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "competitions/base/rival_looks.h"
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
 #include "core/event_data.h"
 #include "core/play_facts.h"
@@ -32,8 +31,6 @@ constexpr char kCategory[] = "LiveOpsBaristaCup";
 // The lives that a cup's first join gives.
 constexpr int kJoinLives = 1800;
 constexpr char kJoinSource[] = "Barista Cup Join";
-
-const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
 
 int64_t UnixSeconds(DateTime time) { return int64_t((time - DateTime::Epoch()).TotalSeconds()); }
 
@@ -143,9 +140,9 @@ int GetBaristaRank() { return BaristaRanking().playerIndex + 1; }
 
 std::vector<BaristaCupUserData> CreateBaristaBots() {
   std::vector<BaristaCupBotData> profiles;
-  for (const RacingBotGroup& group : Data().botDataGroups) {
+  for (const RacingBotGroup& group : LiveOpsBaristaCupData::Get().botDataGroups) {
     std::vector<BaristaCupBotData> ofGroup;
-    std::ranges::copy_if(Data().botDataList, std::back_inserter(ofGroup),
+    std::ranges::copy_if(LiveOpsBaristaCupData::Get().botDataList, std::back_inserter(ofGroup),
                          [&](const auto& bot) { return bot.groupId == group.groupId; });
     if (ofGroup.empty()) continue;
     for (int pick = 0; pick < group.count; ++pick) profiles.push_back(CollectionExtension::Randomvalue(ofGroup));
@@ -204,7 +201,7 @@ std::optional<int> FinishBaristaCup() {
   UserData& record = *User::data;
   if (!record.in_barista_cup) return {};
   const int place = GetBaristaRank();
-  const InGameItemData* prize = Data().PrizeOf(place);
+  const InGameItemData* prize = LiveOpsBaristaCupData::Get().PrizeOf(place);
   const int time = (record.baristaCup_ended_event_time - record.baristaCup_join_time).WholeSeconds();
   ClaimReward(
       [&] {

@@ -4,7 +4,6 @@
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 #include "competitions/barista_cup/live_ops_barista_cup_user.h"
 #include "competitions/base/player_row.h"
-#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/rect_transform_extensions.h"
 #include "core/user.h"
@@ -27,8 +26,6 @@ constexpr float kCountDelay = 0.3f, kCountTime = 0.5f, kClimbWait = 1.4f;
 constexpr float kRowLift = 1.05f, kRowLiftDelay = 0.3f, kRowLiftTime = 0.2f;
 constexpr float kVisibleMargin = 10;
 constexpr float kGiftSize = 300;
-
-const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
 
 }  // namespace
 
@@ -218,10 +215,11 @@ void LiveOpsBaristaCupController::SetFinishState() {
   m_GiftBoxHolder->SetActive(true);
   const int place = m_PaidPlace.value_or(0);
   m_FinalRank->SetText(place > 0 ? Format("#{0}", place) : "");
-  const InGameItemData* prize = Data().PrizeOf(place);
+  const InGameItemData* prize = LiveOpsBaristaCupData::Get().PrizeOf(place);
   if (prize) {
     m_FinalText->SetText(Localizes::Get(LocalizedKey::CONGRATULATIONS_TEXT));
-    const std::string& picture = Data().giftBoxes.at(std::min<size_t>(place - 1, kBaristaPrizes - 1));
+    const std::string& picture =
+        LiveOpsBaristaCupData::Get().giftBoxes.at(std::min<size_t>(place - 1, kBaristaPrizes - 1));
     m_GiftBox = kit::Box(*m_GiftBoxHolder).At(0, 40).Chest(picture, kGiftSize);
     m_GiftBox->SetReadyState();
     m_ClaimButton->SetActive(true);
@@ -233,7 +231,7 @@ void LiveOpsBaristaCupController::SetFinishState() {
 }
 
 void LiveOpsBaristaCupController::OnClickClaimButton() {
-  const InGameItemData* prize = Data().PrizeOf(m_PaidPlace.value_or(0));
+  const InGameItemData* prize = LiveOpsBaristaCupData::Get().PrizeOf(m_PaidPlace.value_or(0));
   if (!prize || !m_GiftBox) return;
   m_ClaimButton->SetActive(false);
   // The prize was paid as the end was shown: this only presents it.

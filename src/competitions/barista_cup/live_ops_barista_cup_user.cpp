@@ -1,15 +1,12 @@
 #include "competitions/barista_cup/live_ops_barista_cup_user.h"
 
 #include "competitions/barista_cup/barista_cup_data.h"
-#include "config/registry/so_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/reward_balloon.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
 namespace {
-
-const LiveOpsBaristaCupData& Data() { return *SOManager::instance->m_BaristaCupData; }
 
 // The first three rows show their own gift; the rest of the first ten share the last.
 int GiftOf(int index) { return std::min(index, kBaristaPrizes - 1); }
@@ -32,12 +29,13 @@ void LiveOpsBaristaCupUser::SetUp(const BaristaCupUserData& row, int index) {
   ShowPlace(std::to_string(row.id), index);
   m_Reward->SetActive(index < kLastPrizedPlace);
   if (index < kLastPrizedPlace)
-    m_Gift->SetPicture(Data().giftBoxes.at(std::min<size_t>(GiftOf(index), Data().giftBoxes.size() - 1)));
+    m_Gift->SetPicture(LiveOpsBaristaCupData::Get().giftBoxes.at(
+        std::min<size_t>(GiftOf(index), LiveOpsBaristaCupData::Get().giftBoxes.size() - 1)));
 }
 
 void LiveOpsBaristaCupUser::OnClickGiftBox() {
   if (m_Id >= kLastPrizedPlace) return;
-  const InGameItemData* prize = Data().PrizeOf(m_Id + 1);
+  const InGameItemData* prize = LiveOpsBaristaCupData::Get().PrizeOf(m_Id + 1);
   if (!prize) return;
   Node& top = ScreenManager::Top();
   for (const auto& old : top.FindAllInChildren<RewardBalloon>()) old->node.Destroy();

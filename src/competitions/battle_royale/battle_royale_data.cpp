@@ -4,6 +4,7 @@
 #include "competitions/battle_royale/battle_royale_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
 
@@ -34,6 +35,7 @@ LiveOpsBattleRoyaleData::LiveOpsBattleRoyaleData() {
 }
 
 TableDeclaration LiveOpsBattleRoyaleData::Declaration() { return DeclareRows<RemoteLiveOpsBattleRoyaleReward>(); }
+LiveOpsBattleRoyaleData& LiveOpsBattleRoyaleData::Get() { return SOManager::instance->Data<LiveOpsBattleRoyaleData>(); }
 
 void LiveOpsBattleRoyaleData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsBattleRoyaleReward>>(json);

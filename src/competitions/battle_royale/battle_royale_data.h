@@ -36,6 +36,7 @@ class LiveOpsBattleRoyaleData : public BattleRoyaleContent {
   static constexpr int kPlayers = 100;
 
   LiveOpsBattleRoyaleData();
+  static LiveOpsBattleRoyaleData& Get();
 
   /// What its table's rows must be.
   static TableDeclaration Declaration();

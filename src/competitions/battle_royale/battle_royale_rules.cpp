@@ -27,9 +27,9 @@ constexpr float kLowestDrop = 0.2f, kHighestDrop = 0.6f;
 constexpr char kShareSource[] = "Barista Treasure";
 constexpr char kCategory[] = "LiveOpsGoldRush";
 
-const LiveOpsBattleRoyaleData& Data() { return *SOManager::instance->m_BattleRoyaleData; }
-
-int DrawWinners() { return Random::Range(Data().minWinners, Data().maxWinners + 1); }
+int DrawWinners() {
+  return Random::Range(LiveOpsBattleRoyaleData::Get().minWinners, LiveOpsBattleRoyaleData::Get().maxWinners + 1);
+}
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void RefreshBattleRoyale() {
   UserData& record = *User::data;
   if (!record.in_battle_royale) return;
   const int won = BattleLevelsWon();
-  if (won < Data().levelRequired - 1) {
+  if (won < LiveOpsBattleRoyaleData::Get().levelRequired - 1) {
     const float drop =
         Random::Range(kLowestDrop, kHighestDrop) * float(record.battleRoyale_remainOp - record.winnerNumber);
     record.battleRoyale_remainOp -= int(drop);
@@ -60,14 +60,15 @@ void RefreshBattleRoyale() {
   const int id = record.goldRush_id;
   LiveOpsCurrencyTransaction(id, BATTLE_ROYALE_NAME, Const::LEVEL_CURRENCY, 1, Const::SOURCE_INGAME, won + 1,
                              ActionType::requiredClick);
-  LiveOpsMileStone(id, BATTLE_ROYALE_NAME, Data().levelRequired, won + 1, Const::LEVEL_CURRENCY,
-                   Data().battleReward.name, (Clock::Now() - record.last_battle_time).WholeSeconds(),
-                   ActionType::requiredClick);
+  LiveOpsMileStone(id, BATTLE_ROYALE_NAME, LiveOpsBattleRoyaleData::Get().levelRequired, won + 1, Const::LEVEL_CURRENCY,
+                   LiveOpsBattleRoyaleData::Get().battleReward.name,
+                   (Clock::Now() - record.last_battle_time).WholeSeconds(), ActionType::requiredClick);
 }
 
 void FinishBattleRoyale() {
   UserData& record = *User::data;
-  if (record.in_battle_royale && BattleLevelsWon() < Data().levelRequired) record.battle_failed = true;
+  if (record.in_battle_royale && BattleLevelsWon() < LiveOpsBattleRoyaleData::Get().levelRequired)
+    record.battle_failed = true;
 }
 
 void ListenBattleRoyaleToPlay() {
@@ -78,7 +79,8 @@ void ListenBattleRoyaleToPlay() {
 
 bool IsBattleComplete() {
   const UserData& record = *User::data;
-  return record.in_battle_royale && !record.battle_failed && BattleLevelsWon() >= Data().levelRequired;
+  return record.in_battle_royale && !record.battle_failed &&
+         BattleLevelsWon() >= LiveOpsBattleRoyaleData::Get().levelRequired;
 }
 
 void ResetBattleRoyale() {
@@ -129,7 +131,7 @@ void BeginBattle(const std::vector<LiveOpsBattleRoyaleUserData>& rivals) {
 
 int PotShare() {
   const int players = User::data->battleRoyale_remainOp;
-  const auto coins = Data().battleReward.coins();
+  const auto coins = LiveOpsBattleRoyaleData::Get().battleReward.coins();
   return players > 0 && coins ? coins->amount / players : 0;
 }
 
@@ -139,8 +141,8 @@ std::optional<BattleOutcome> EndBattle() {
   const DateTime now = Clock::Now();
   const DateTime end = now > record.battle_timeFinished ? record.battle_timeFinished : now;
   const int time = (end - record.last_battle_time).WholeSeconds();
-  const int reached = std::min(BattleLevelsWon(), Data().levelRequired);
-  const bool isWin = reached >= Data().levelRequired && !record.battle_failed;
+  const int reached = std::min(BattleLevelsWon(), LiveOpsBattleRoyaleData::Get().levelRequired);
+  const bool isWin = reached >= LiveOpsBattleRoyaleData::Get().levelRequired && !record.battle_failed;
   const InGameItemData share =
       isWin ? InGameItemData(kShareSource, {{InGameItemType::coins, PotShare()}}) : InGameItemData();
   const bool waitsForNext = EventManager::instance->GetRemainTime(InGameEventType::BattleRoyale) > 0;
@@ -159,8 +161,9 @@ std::optional<BattleOutcome> EndBattle() {
       share, kCategory,
       [&] {
         RefreshableCurrency::RefreshAll();
-        VL_Analytics::LiveOpsFinish(record.goldRush_id, BATTLE_ROYALE_NAME, Data().levelRequired, reached,
-                                    Const::LEVEL_CURRENCY, time, -1, ActionType::requiredClick, ActionType::auto_);
+        VL_Analytics::LiveOpsFinish(record.goldRush_id, BATTLE_ROYALE_NAME,
+                                    LiveOpsBattleRoyaleData::Get().levelRequired, reached, Const::LEVEL_CURRENCY, time,
+                                    -1, ActionType::requiredClick, ActionType::auto_);
       });
   return isWin ? BattleOutcome::Won : BattleOutcome::Lost;
 }
@@ -168,7 +171,8 @@ std::optional<BattleOutcome> EndBattle() {
 int BattleRemainTime() { return EventManager::instance->GetRemainTime(InGameEventType::BattleRoyale); }
 
 int BattleWaitingTime() {
-  return (User::data->last_battle_time.AddSeconds(Data().timeToNextBattle) - Clock::Now()).WholeSeconds();
+  return (User::data->last_battle_time.AddSeconds(LiveOpsBattleRoyaleData::Get().timeToNextBattle) - Clock::Now())
+      .WholeSeconds();
 }
 
 void MarkBattleProgressShown(int score) {

@@ -21,13 +21,11 @@ void RegisterBattleRoyaleTemplates() {
       .analyticsName = BATTLE_ROYALE_NAME,
       .analyticsId = BATTLE_ROYALE_ID,
       .unlockLevel = &LEVEL_UNLOCK_BATTLEROYALE,
-      .moveUnlock =
-          [](int level, const UserData&) {
-            SOManager::instance->m_BattleRoyaleData->UpdateUnlockedLevelFromJson(level);
-          },
+      .moveUnlock = [](int level,
+                       const UserData&) { LiveOpsBattleRoyaleData::Get().UpdateUnlockedLevelFromJson(level); },
       .outlastsSwitchOff = [](const UserData& user) { return user.in_battle_royale; },
       .hasUnseenProgress = [](const UserData& user) { return user.in_battle_royale && !user.battle_failed; },
-      .tables = {CheckedTable(TableRank::kRewardChain + 70, "battle_royale_data", &SOManager::m_BattleRoyaleData)},
+      .tables = {CheckedTable<LiveOpsBattleRoyaleData>(TableRank::kRewardChain + 70, "battle_royale_data")},
       .homeSlot = HomeSlot{HomeColumn::Right, 40, "BattleRoyale"},
       .homeButton = [](Node& button) { button.Build<LiveOpsBattleRoyaleButton>(); },
       .intro = IntroType::GoldRush,
@@ -38,7 +36,7 @@ void RegisterBattleRoyaleTemplates() {
       .stake = EventStake{30,
                           [](const LevelStakes&) -> std::optional<LoseStake> {
                             const UserData& record = *User::data;
-                            const int required = SOManager::instance->m_BattleRoyaleData->levelRequired;
+                            const int required = LiveOpsBattleRoyaleData::Get().levelRequired;
                             if (!record.in_battle_royale || record.battle_failed || BattleLevelsWon() >= required)
                               return {};
                             return LoseStake{Format(Const::PROGRESS_FORMAT, BattleLevelsWon(), required),

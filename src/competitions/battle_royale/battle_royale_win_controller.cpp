@@ -2,7 +2,6 @@
 
 #include "competitions/battle_royale/battle_royale_data.h"
 #include "competitions/battle_royale/live_ops_battle_royale_user.h"
-#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/string_extensions.h"
 #include "core/user.h"
@@ -19,7 +18,7 @@ std::string Coins(int amount) { return Format("x{0}", StringExtensions::FormatCo
 }  // namespace
 
 void BattleRoyaleWinController::OnEnable() {
-  const auto pot = SOManager::instance->m_BattleRoyaleData->battleReward.coins();
+  const auto pot = LiveOpsBattleRoyaleData::Get().battleReward.coins();
   m_CoinAmount = PotShare();
   m_PotText->SetText(Coins(pot ? pot->amount : 0));
   m_ShareText->SetText(Coins(0));

@@ -5,7 +5,6 @@
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 #include "competitions/battle_royale/liveops_battle_royale_finding_controller.h"
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
@@ -19,9 +18,8 @@ namespace {
 
 using enum InGameEventType;
 
-const LiveOpsBattleRoyaleData& Data() { return *SOManager::instance->m_BattleRoyaleData; }
 bool InABattle() { return User::data->in_battle_royale; }
-bool IsComplete() { return BattleLevelsWon() >= Data().levelRequired; }
+bool IsComplete() { return BattleLevelsWon() >= LiveOpsBattleRoyaleData::Get().levelRequired; }
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void LiveOpsBattleRoyaleButton::Build(Node& root) {
 void LiveOpsBattleRoyaleButton::OnStart() {
   const UserData& record = *User::data;
   if (record.level_to_show < LEVEL_UNLOCK_BATTLEROYALE) return node.SetActive(false);
-  const float stones = float(std::max(Data().levelRequired, 1));
+  const float stones = float(std::max(LiveOpsBattleRoyaleData::Get().levelRequired, 1));
   Setup(float(record.battle_lastProgress) / stones, float(BattleLevelsWon()) / stones, 0, 0);
   m_IsResetData = EventManager::instance->GetPreEvent(BattleRoyale).has_value();
 }
@@ -134,7 +132,7 @@ void LiveOpsBattleRoyaleButton::OpenIntro(int remain, bool isJoin, bool isWaitin
     options.addCondition = MainPanel::Gate();
     options.waitUntilNoScreen = true;
   }
-  const int levels = Data().levelRequired;
+  const int levels = LiveOpsBattleRoyaleData::Get().levelRequired;
   ScreenManager::Add<PopupIntroController>(options,
                                            Bind([this, remain, isJoin, isWaiting, levels](PopupIntroController& intro) {
                                              IntroOptions form{.waitingNextEvent = isWaiting};

@@ -6,7 +6,6 @@
 #include "competitions/battle_royale/live_ops_battle_royale_button.h"
 #include "competitions/battle_royale/live_ops_battle_royale_user.h"
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
@@ -36,8 +35,6 @@ constexpr int kFallers = 3;
 // The stone left behind sits low, so that the falls into the water are in view.
 constexpr float kScrollOffset = -320;
 
-const LiveOpsBattleRoyaleData& Data() { return *SOManager::instance->m_BattleRoyaleData; }
-
 }  // namespace
 
 void LiveOpsBattleRoyaleController::OnWake() {
@@ -52,7 +49,7 @@ void LiveOpsBattleRoyaleController::OnWake() {
     Log::Error("VL: the players of the battle could not be read: {}", EscapedForLog(error.what()));
     m_Data = DrawBattleRivals();
   }
-  m_TotalMileStone = Data().levelRequired;
+  m_TotalMileStone = LiveOpsBattleRoyaleData::Get().levelRequired;
 
   const int shown = User::data->battleRoyale_remainOp + kFallers;
   Handles<LiveOpsBattleRoyaleUser> kept;
@@ -73,8 +70,9 @@ void LiveOpsBattleRoyaleController::OnWake() {
     Node& place = kit::Box(*m_StonesParent).At(Anchor::Bottom, 0, kFirstStoneY + float(i) * kStoneGap).Child("Stone");
     m_StonePos.emplace_back(place.Build<BattleRoyaleStone>(i == m_TotalMileStone));
   }
-  m_PotText->SetText(
-      Format("x{0}", StringExtensions::FormatCoin(Data().battleReward.coins().value_or(InGameItem()).amount)));
+  m_PotText->SetText(Format(
+      "x{0}",
+      StringExtensions::FormatCoin(LiveOpsBattleRoyaleData::Get().battleReward.coins().value_or(InGameItem()).amount)));
 }
 
 void LiveOpsBattleRoyaleController::OnStart() {
@@ -125,9 +123,10 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
       m_TutorialButton->SetActive(false);
     }
     if (!isFailed) {
-      VL_Analytics::LiveOpsMilestoneClaimed(
-          record.goldRush_id, BATTLE_ROYALE_NAME, m_TotalMileStone, m_Score, Const::LEVEL_CURRENCY,
-          Data().battleReward.name, (Clock::Now() - record.last_battle_time).WholeSeconds(), ActionType::requiredClick);
+      VL_Analytics::LiveOpsMilestoneClaimed(record.goldRush_id, BATTLE_ROYALE_NAME, m_TotalMileStone, m_Score,
+                                            Const::LEVEL_CURRENCY, LiveOpsBattleRoyaleData::Get().battleReward.name,
+                                            (Clock::Now() - record.last_battle_time).WholeSeconds(),
+                                            ActionType::requiredClick);
     }
     Tweens().Fade(m_PlayerGroup, 1, kFadeIn).Delayed(kFadeDelay);
     StartRoutine(CoMoveToNextStone(m_Score));

@@ -1,7 +1,6 @@
 #include "competitions/battle_royale/liveops_battle_royale_event_intro_controller.h"
 
 #include "competitions/battle_royale/battle_royale_data.h"
-#include "config/registry/so_manager.h"
 #include "core/string_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
@@ -28,7 +27,7 @@ void LiveopsBattleRoyaleEventIntroController::Build(Node& root) {
 }
 
 void LiveopsBattleRoyaleEventIntroController::OnWake() {
-  const auto pot = SOManager::instance->m_BattleRoyaleData->battleReward.coins();
+  const auto pot = LiveOpsBattleRoyaleData::Get().battleReward.coins();
   m_PotText->SetText(Format("x{0}", StringExtensions::FormatCoin(pot ? pot->amount : 0)));
 }
 

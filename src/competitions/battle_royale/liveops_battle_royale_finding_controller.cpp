@@ -6,7 +6,6 @@
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 #include "competitions/battle_royale/live_ops_battle_royale_user.h"
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/string_extensions.h"
@@ -26,7 +25,7 @@ constexpr float kAvatarGrow = 0.075f, kAvatarSettle = 0.03f, kAvatarInterval = 0
 void LiveopsBattleRoyaleFindingController::OnWake() {
   saveFilePath = BattleRoyaleFilePath();
   m_Data = DrawBattle();
-  const auto pot = SOManager::instance->m_BattleRoyaleData->battleReward.coins();
+  const auto pot = LiveOpsBattleRoyaleData::Get().battleReward.coins();
   m_PotText->SetText(Format("x{0}", StringExtensions::FormatCoin(pot ? pot->amount : 0)));
 }
 

@@ -4,6 +4,7 @@
 #include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
 
@@ -31,6 +32,7 @@ LiveOpsBombBridgeData::LiveOpsBombBridgeData() {
 }
 
 TableDeclaration LiveOpsBombBridgeData::Declaration() { return DeclareRows<RemoteLiveOpsBombBridgeReward>(); }
+LiveOpsBombBridgeData& LiveOpsBombBridgeData::Get() { return SOManager::instance->Data<LiveOpsBombBridgeData>(); }
 
 void LiveOpsBombBridgeData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsBombBridgeReward>>(json);

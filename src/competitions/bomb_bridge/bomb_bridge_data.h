@@ -26,6 +26,7 @@ struct BombBridgeContent {
 class LiveOpsBombBridgeData : public BombBridgeContent {
  public:
   LiveOpsBombBridgeData();
+  static LiveOpsBombBridgeData& Get();
 
   /// What its table's rows must be.
   static TableDeclaration Declaration();

@@ -26,8 +26,6 @@ constexpr int kMinutesPerStep = 3;
 constexpr int kStepLow = 20, kStepHigh = 34;
 constexpr char kCategory[] = "LiveOpsBombBridge";
 
-const LiveOpsBombBridgeData& Data() { return *SOManager::instance->m_BombBridgeData; }
-
 int SecondsLeft() { return (User::data->bome_endTime - Clock::Now()).WholeSeconds(); }
 
 LiveOpsBombBridgeUserData& Rival() {
@@ -118,7 +116,9 @@ void BeginDuel() {
                              ActionType::requiredClick);
   const int remain = EventManager::instance->GetRemainTime(BombBridge);
   // Events end at midnight, so a duel that would outlast the event ends with it.
-  record.bome_endTime = remain < Data().battleTime ? now.Date().AddDays(1) : now.AddSeconds(Data().battleTime);
+  record.bome_endTime = remain < LiveOpsBombBridgeData::Get().battleTime
+                            ? now.Date().AddDays(1)
+                            : now.AddSeconds(LiveOpsBombBridgeData::Get().battleTime);
   User::Save();
 }
 
@@ -151,10 +151,10 @@ bool SettleDuel() {
   // Ties lose.
   const bool isWin = Rival().score < record.bomb_score;
   const DateTime now = Clock::Now();
-  const DateTime start = record.bome_endTime.AddSeconds(-Data().battleTime);
+  const DateTime start = record.bome_endTime.AddSeconds(-LiveOpsBombBridgeData::Get().battleTime);
   const int time = (std::min(now, record.bome_endTime) - start).WholeSeconds();
   const bool isRunning = !EventManager::instance->GetPreEvent(BombBridge);
-  const InGameItemData reward = isWin ? Data().bombReward : InGameItemData();
+  const InGameItemData reward = isWin ? LiveOpsBombBridgeData::Get().bombReward : InGameItemData();
   ClaimReward(
       [&] {
         ClearDuel(record);
@@ -173,7 +173,8 @@ bool SettleDuel() {
 
 int BombCooldown() {
   const int untilNext =
-      (User::data->last_bombTime.AddSeconds(Data().timeToNextBombBridge) - Clock::Now()).WholeSeconds();
+      (User::data->last_bombTime.AddSeconds(LiveOpsBombBridgeData::Get().timeToNextBombBridge) - Clock::Now())
+          .WholeSeconds();
   return std::min(EventManager::instance->GetRemainTime(BombBridge), untilNext);
 }
 

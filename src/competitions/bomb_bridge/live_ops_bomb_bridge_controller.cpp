@@ -5,7 +5,6 @@
 #include "competitions/bomb_bridge/camera_shake.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_user.h"
-#include "config/registry/so_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
@@ -34,8 +33,6 @@ constexpr float kShieldAlpha = 0.82f, kShieldTime = 0.25f, kChestTime = 0.5f;
 constexpr Vec2 kChestPlace{10, -60};
 constexpr float kOpenWait = 2.1f;
 constexpr Color kPlayerBack = Color::Hex(0x9fd2f7), kRivalBack = Color::Hex(0xffb3a8);
-
-const LiveOpsBombBridgeData& Data() { return *SOManager::instance->m_BombBridgeData; }
 
 LiveOpsBombBridgeUserData PlayerSide() {
   const UserData& record = *User::data;
@@ -227,7 +224,7 @@ Routine LiveOpsBombBridgeController::CoClaim() {
   m_Chest->node.SetActive(false);
   if (!m_WinText.empty()) m_WinText.front()->Parent()->SetActive(false);
   // The win was paid as the result began: this only shows it.
-  const InGameItemData& reward = Data().bombReward;
+  const InGameItemData& reward = LiveOpsBombBridgeData::Get().bombReward;
   RewardManagerV2::instance->ClaimMultiReward({reward.name, reward.InGameItemListFillterPackCard()},
                                               {.onClaimComplete = [] { ScreenManager::Load("Home"); },
                                                .destroyTopScreen = false,
@@ -240,7 +237,7 @@ void LiveOpsBombBridgeController::OnChestTap() {
   m_Balloons->DestroyChildren();
   auto& balloon = m_Balloons->Child("Preview").Build<RewardBalloon>();
   balloon.PointUp();
-  balloon.Init(Data().bombReward.InGameItemListFillterPackCard());
+  balloon.Init(LiveOpsBombBridgeData::Get().bombReward.InGameItemListFillterPackCard());
 }
 
 void LiveOpsBombBridgeController::OnClickPlayButton() { Static::GoToGame(); }

@@ -3,7 +3,6 @@
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_button.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
-#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
@@ -114,7 +113,7 @@ void LiveOpsBombBridgeEventIntroController::OnClickJoinButton() {
 void LiveOpsBombBridgeEventIntroController::OnChestTap() {
   m_Balloons->DestroyChildren();
   auto& balloon = m_Balloons->Child("Preview").Build<RewardBalloon>();
-  balloon.Init(SOManager::instance->m_BombBridgeData->bombReward.InGameItemListFillterPackCard());
+  balloon.Init(LiveOpsBombBridgeData::Get().bombReward.InGameItemListFillterPackCard());
 }
 
 void LiveOpsBombBridgeEventIntroController::OnClickTutorial() {

@@ -31,8 +31,6 @@ constexpr float kChestDelay = 1.1f;
 constexpr float kAvatarFade = 0.3f;
 constexpr Color kPlayerTab = Color::Hex(0xc9f2b5);
 
-const LiveOpsRacingData& Data() { return *SOManager::instance->m_RacingData; }
-
 bool IsEventOver() {
   return EventManager::instance->GetRemainTime(Racing) <= 0 || Clock::Now() > User::data->race_ended_event_time;
 }
@@ -43,7 +41,7 @@ void LiveOpsRacingController::OnWake() {
   m_RaceId = User::data->race_id;
   saveFilePath = RacingFilePath();
   myData = RacePlayerRow();
-  const LiveOpsRacingEvent& race = Data().Race(m_RaceId);
+  const LiveOpsRacingEvent& race = LiveOpsRacingData::Get().Race(m_RaceId);
   m_Tittle->SetText(Localizes::Get("RACE_CONTENT", std::to_string(race.level_pass)));
   m_RoundText->SetText(Localizes::Get(LocalizedKey::TEXT_ROUND, std::to_string(m_RaceId + 1)));
   for (const auto& chest : m_Chests) chest->onChestTap = Bind(&LiveOpsRacingController::OnChestTapDelegate);
@@ -111,7 +109,7 @@ void LiveOpsRacingController::FinishRace() {
     RetireEndedEvent(Racing, RetiredButton::Keep);
   }
   VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY,
-                              Data().Race(m_RaceId).hours_time * 3600, -1, ActionType::requiredClick,
+                              LiveOpsRacingData::Get().Race(m_RaceId).hours_time * 3600, -1, ActionType::requiredClick,
                               ActionType::auto_);
   m_Tittle->SetText(Localizes::Get("MESSAGE_FINISHED_RACING"));
   m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
@@ -123,7 +121,7 @@ void LiveOpsRacingController::OnChestTapDelegate(Chest& chest) {
   if (m_ChestsLocked) return;
   const auto found = std::ranges::find(m_Chests, Handle<Chest>(chest));
   const size_t place = found - m_Chests.begin();
-  const auto& prizes = Data().Race(m_RaceId).racingReward;
+  const auto& prizes = LiveOpsRacingData::Get().Race(m_RaceId).racingReward;
   if (place >= prizes.size()) return;
   m_Balloons->DestroyChildren();
   Node& spot = m_Balloons->Child("Preview");
@@ -178,7 +176,7 @@ void LiveOpsRacingController::OnClickClaimReward() {
   if (m_Avatar) m_Avatar->node.SetActive(false);
   record.racing_claimReward = true;
   // The prize was paid as the player was placed: this only shows it.
-  const InGameItemData& prize = Data().Race(m_RaceId).racingReward[place];
+  const InGameItemData& prize = LiveOpsRacingData::Get().Race(m_RaceId).racingReward[place];
   RewardManagerV2::instance->ClaimMultiReward({prize.name, prize.InGameItemListFillterPackCard()},
                                               {.chest = m_Chests[place],
                                                .isAutoOpen = true,
@@ -204,7 +202,7 @@ void LiveOpsRacingController::OnKeyBack() {
 }
 
 void LiveOpsRacingController::OnClickTutorial() {
-  const LiveOpsRacingEvent& race = Data().Race(m_RaceId);
+  const LiveOpsRacingEvent& race = LiveOpsRacingData::Get().Race(m_RaceId);
   const std::string round = Localizes::Get(LocalizedKey::TEXT_ROUND, std::to_string(m_RaceId + 1));
   const std::string levels = Localizes::Get("COFFEE_RACE_TUTORIAL1", std::to_string(race.level_pass));
   ScreenManager::Add<InformationController>(

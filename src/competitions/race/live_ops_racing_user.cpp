@@ -1,7 +1,6 @@
 #include "competitions/race/live_ops_racing_user.h"
 
 #include "competitions/race/race_data.h"
-#include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/user.h"
@@ -25,8 +24,6 @@ constexpr Color kRiderTab = Color::Hex(0xf6dcb2);
 constexpr float kStartInset = 12;
 // How far a scooter at the finish runs over the flag's pole.
 constexpr float kOverFlag = 24;
-
-const LiveOpsRacingData& Data() { return *SOManager::instance->m_RacingData; }
 
 }  // namespace
 
@@ -72,7 +69,7 @@ void LiveOpsRacingUser::SetUp(const LiveOpsRacingUserData& row, bool isMove) {
   const UserData& record = *User::data;
   m_RacingUserName->SetText(ShownName(row.userName));
   m_Avatar->Show(row.avatarId, row.frameId, row.badgeId);
-  m_MotorImg->SetPicture(Data().Motor(row.motorId));
+  m_MotorImg->SetPicture(LiveOpsRacingData::Get().Motor(row.motorId));
   m_RacingScore->SetText(Format("{0}/{1}", std::max(row.score - record.racelevel_start, 0),
                                 record.racelevel_end - record.racelevel_start));
   if (isMove) m_Speed = row.rankId < 0 ? kDriveSpeed : 0;
@@ -116,7 +113,7 @@ Routine LiveOpsRacingUser::CoMove(LiveOpsRacingUserData row) {
 }
 
 void LiveOpsRacingUser::SetFinalState(int place, bool immediately) {
-  m_RankImg->SetPicture(Data().RankPicture(place));
+  m_RankImg->SetPicture(LiveOpsRacingData::Get().RankPicture(place));
   m_RankImg->node.SetActive(true);
   m_Target->SetActive(false);
   if (m_FinishText) m_FinishText->SetText(RacePlaceText(place + 1));

@@ -4,6 +4,7 @@
 #include "competitions/race/race_rules.h"
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"
@@ -37,6 +38,7 @@ LiveOpsRacingData::LiveOpsRacingData() {
 }
 
 TableDeclaration LiveOpsRacingData::Declaration() { return DeclareRows<RemoteLiveOpsRacingReward>(); }
+LiveOpsRacingData& LiveOpsRacingData::Get() { return SOManager::instance->Data<LiveOpsRacingData>(); }
 
 void LiveOpsRacingData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsRacingReward>>(json);

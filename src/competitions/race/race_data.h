@@ -65,6 +65,7 @@ struct RacingContent {
 class LiveOpsRacingData : public RacingContent {
  public:
   LiveOpsRacingData();
+  static LiveOpsRacingData& Get();
 
   /// What its table's rows must be.
   static TableDeclaration Declaration();

@@ -4,7 +4,6 @@
 #include "competitions/base/rival_looks.h"
 #include "competitions/race/race_data.h"
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/collection_extension.h"
 #include "core/event_data.h"
 #include "core/play_facts.h"
@@ -26,8 +25,6 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kPercent = 100;
 constexpr char kCategory[] = "LiveOpsRoastRush";
 
-const LiveOpsRacingData& Data() { return *SOManager::instance->m_RacingData; }
-
 int RaceSeconds() { return CurrentRace().hours_time * kSecondsPerHour; }
 
 /// Profiles drawn with replacement from each group, in the groups' order, then shuffled.
@@ -35,7 +32,7 @@ std::vector<RacingBotData> DrawProfiles(const LiveOpsRacingEvent& race) {
   std::vector<RacingBotData> drawn;
   for (const RacingBotGroup& group : race.botDataGroups) {
     std::vector<RacingBotData> profiles;
-    std::ranges::copy_if(Data().botDataList, std::back_inserter(profiles),
+    std::ranges::copy_if(LiveOpsRacingData::Get().botDataList, std::back_inserter(profiles),
                          [&](const RacingBotData& bot) { return bot.groupId == group.groupId; });
     if (profiles.empty()) continue;
     for (int pick = 0; pick < group.count; ++pick) drawn.push_back(CollectionExtension::Randomvalue(profiles));
@@ -49,7 +46,7 @@ void PayPlace(int place) {
   const int time = RaceSeconds() - RaceRemainTime();
   const bool isPrize = place < int(race.racingReward.size());
   const InGameItemData prize = isPrize ? race.racingReward[place] : InGameItemData();
-  const int lastRace = int(Data().racingEvent.size()) - 1;
+  const int lastRace = int(LiveOpsRacingData::Get().racingEvent.size()) - 1;
   ClaimReward(
       [&] {
         record.racing_finalRank = place;
@@ -69,7 +66,7 @@ void PayPlace(int place) {
 
 Files::Path RacingFilePath() { return Files::DataFolder() / Const::RACE_FILE; }
 
-const LiveOpsRacingEvent& CurrentRace() { return Data().Race(User::data->race_id); }
+const LiveOpsRacingEvent& CurrentRace() { return LiveOpsRacingData::Get().Race(User::data->race_id); }
 
 int RaceRemainTime() {
   if (!User::data->inRacingTime) return 0;
@@ -133,7 +130,7 @@ void ListenRaceToPlay() {
 std::vector<LiveOpsRacingUserData> CreateRiders() {
   const LiveOpsRacingEvent& race = CurrentRace();
   const RivalLooks looks;
-  const int motors = int(Data().raceMotors.size());
+  const int motors = int(LiveOpsRacingData::Get().raceMotors.size());
   std::vector<LiveOpsRacingUserData> riders;
   for (const RacingBotData& profile : DrawProfiles(race)) {
     if (riders.size() == kRaceRiders) break;

@@ -67,16 +67,6 @@ struct EventTable {
   TableDeclaration declaration;
 };
 
-/// A checked table that fills one of the registry's data objects.
-template <DeclaredTable T>
-EventTable CheckedTable(int rank, std::string name, DataObject<T> SOManager::* object) {
-  return {rank,
-          name,
-          [name, object](const std::string& text) { FeedChecked(name, *((*SOManager::instance).*object), text); },
-          {},
-          T::Declaration()};
-}
-
 /// A checked table that fills a feature's own data object, `SOManager::Data<T>()`.
 template <DeclaredTable T>
 EventTable CheckedTable(int rank, std::string name) {

@@ -68,9 +68,11 @@ struct DeclaredTableOf {
 /// The data registry: every feature's data object, and the tables derived from remote values and data files.
 ///
 /// A new feature's data needs no line here:
-///  1. Its data object is `SOManager::instance->Data<TipJarData>()`, made on first use and gone with the registry. Its
-///     constructor loads the shipped contents, for instance with
-///     `UpdateFromJson(ReadDataText("economy/tip_jar_rewards.json"))`, so that it is whole even if a refresh fails.
+///  1. Its data object is `SOManager::instance->Data<TipJarData>()`, made on first use and gone with the registry,
+///     which its rules and screens reach through the one accessor `TipJarData::Get()`. Its constructor loads the
+///     shipped contents, for instance with `UpdateFromJson(ReadDataText("economy/tip_jar_rewards.json"))`, so that it
+///     is whole even if a refresh fails. Every refresh replaces its rows: what outlives a frame keeps a row's key or a
+///     copy of it, never its address.
 ///  2. If it has a table, put that in assets/data/economy/tip_jar_rewards.json. An event lists it in the `tables` of
 ///     its LiveEvent, as `CheckedTable<TipJarData>(rank, "tip_jar_rewards")`, and a `Check()` then keeps a remote
 ///     table that breaks a limit out; a feature that is no event registers its table with
@@ -92,28 +94,9 @@ class SOManager : public Singleton<SOManager> {
   DataObject<class LeaderboardData> m_leaderboardData;
   DataObject<class PopupIntroData> m_PopupIntroData;
   DataObject<class InformationDataList> m_InformationDataList;
-  DataObject<class CoffeeMissionData> m_MissionStageData;
-  DataObject<class DiggingStageData> m_DiggingStageData;
-  DataObject<class SeasonPassListData> m_SeasonPassListData;
-  DataObject<struct SeasonPassThemeListData> m_SeasonPassThemeListData;
-  DataObject<class DailyChallengeRewardData> m_DailyChallengeRewarData;
-  DataObject<class LiveOpsRacingData> m_RacingData;
-  DataObject<class LiveOpsBombBridgeData> m_BombBridgeData;
-  DataObject<class LiveOpsBattleRoyaleData> m_BattleRoyaleData;
-  DataObject<class LiveOpsBaristaCupData> m_BaristaCupData;
-  DataObject<class LiveOpsTokenEventData> m_LiveOpsTokenEventData;
-  DataObject<class LiveOpsCollectionEventData> m_LiveOpsCollectionEventData;
-  DataObject<class CoffeeCinemaData> m_CoffeeCinemaData;
-  DataObject<class CollectionCardData> m_CollectionCardData;
-  DataObject<class DailyLoginRewardData> m_DailyLoginRewardData;
-  DataObject<class DailyRVRewardData> m_DailyRVRewardData;
-  /// The live tower of the win streak, and the packaged one that fits the player's run.
-  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventData;
-  DataObject<class LiveOpsWinStreakEventData> m_WinStreakEventDataBackup;
-  DataObject<class StrawberryJuiceEventData> m_StrawberryJuiceEventData;
-  DataObject<class WeeklyQuestListData> m_WeeklyQuestListData;
 
-  /// A feature's data object that has no member above, made on first use.
+  /// A feature's data object, made on first use: every live event's, each reached through its own `Get()`. A refresh
+  /// replaces what the object holds, never the object.
   template <class T>
   T& Data() {
     std::shared_ptr<void>& object = m_Data[std::type_index(typeid(T))];

@@ -29,7 +29,9 @@ DailyChallengeRewardData::DailyChallengeRewardData() {
   UpdateFromJson(ReadDataText("economy/daily_challenge_rewards.json"));
 }
 
-DailyChallengeRewardData& DailyChallengeRewardData::Get() { return *SOManager::instance->m_DailyChallengeRewarData; }
+DailyChallengeRewardData& DailyChallengeRewardData::Get() {
+  return SOManager::instance->Data<DailyChallengeRewardData>();
+}
 
 TableDeclaration DailyChallengeRewardData::Declaration() { return DeclareRows<RemoteDailyChallengeReward>(); }
 

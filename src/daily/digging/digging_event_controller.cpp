@@ -1,7 +1,6 @@
 #include "daily/digging/digging_event_controller.h"
 
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
@@ -33,8 +32,6 @@ constexpr Vec3 kWorldOrigin{0, -1000, 0};
 constexpr Vec3 kCameraOffset{0, 5.5f, -11};
 constexpr float kCameraPitch = 24;
 constexpr Vec2 kPicturePixels{512, 512};
-
-const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
 
 TweenManager& Owner() { return *TweenManager::instance; }
 
@@ -100,7 +97,7 @@ Node& DiggingEventController::Anchor(int index) {
 }
 
 Handle<DiggingItem3DController> DiggingEventController::CreateDisplay(int stageIndex) {
-  const DiggingStageMasterData* stage = Stages().GetDiggingStageMasterData(stageIndex);
+  const DiggingStageMasterData* stage = DiggingStageData::Get().GetDiggingStageMasterData(stageIndex);
   if (!stage) return {};
   Node& anchor = Anchor(stageIndex);
   // Laid out as the camera will see it once it stands before this display.
@@ -118,7 +115,7 @@ Handle<DiggingStage> DiggingEventController::CreateStage(bool isNewStage, float 
 
 void DiggingEventController::InitEvent() {
   UserData& record = *User::data;
-  const DiggingStageData& stages = Stages();
+  const DiggingStageData& stages = DiggingStageData::Get();
   if (record.CanNotiByEnoughPickaxe && IsEnoughPickaxe()) {
     record.CanNotiByEnoughPickaxe = false;
     EventDispatcher::instance->PostEvent(EventID::DiggingNotiStatusChanged);
@@ -163,26 +160,23 @@ void DiggingEventController::InitReward() {
   RefreshDiggingRewardStatus();
   m_ChestPanel->DestroyChildren();
   m_RewardStatusDict.clear();
+  // The chests by their stages: a chest that the run does not know of has no state to show.
   std::vector<int> chestStages;
-  std::vector<const DiggingStageRewardData*> rows;
-  for (const auto& row : Stages().stageRewardList) {
-    // A chest that the run does not know of has no state to show.
-    if (User::data->DiggingRewardStatus.contains(row.stageIndex)) rows.push_back(&row);
+  for (const auto& row : DiggingStageData::Get().stageRewardList) {
+    if (User::data->DiggingRewardStatus.contains(row.stageIndex)) chestStages.push_back(row.stageIndex);
   }
-  std::ranges::sort(rows, {}, &DiggingStageRewardData::stageIndex);
+  std::ranges::sort(chestStages);
   const float width = m_Progress->node.Size().x;
-  const int count = int(rows.size());
+  const int count = int(chestStages.size());
   for (int place = 0; place < count; ++place) {
-    const DiggingStageRewardData& row = *rows[place];
+    const int stage = chestStages[place];
     const char* picture = place == count - 1 ? "icons/gift_red"
                           : place % 2 == 0   ? "icons/chest_green"
                                              : "icons/chest_blue";
-    auto& chest = m_ChestPanel->Child(fmt::format("Chest {}", row.stageIndex))
-                      .Build<DiggingRewardStatus>(picture, row.stageIndex);
+    auto& chest = m_ChestPanel->Child(fmt::format("Chest {}", stage)).Build<DiggingRewardStatus>(picture, stage);
     chest.node.SetAnchoredPosition({count > 1 ? width * float(place) / float(count - 1) - width / 2 : 0, 0});
-    chest.InitChestStatus(row, row.stageIndex, User::data->DiggingRewardStatus.at(row.stageIndex));
-    m_RewardStatusDict[row.stageIndex] = chest;
-    chestStages.push_back(row.stageIndex);
+    chest.InitChestStatus(stage, User::data->DiggingRewardStatus.at(stage));
+    m_RewardStatusDict[stage] = chest;
   }
   // The bar runs from the first chest's stage to the last's.
   const int origin = chestStages.empty() ? 0 : chestStages.front();
@@ -202,8 +196,9 @@ void DiggingEventController::PushMilestoneAnalytic() {
   if (record.IsDiggingEventFinished || !record.CurrentDiggingData) return;
   const int stage = record.CurrentDiggingData->StageIndex;
   VL_Analytics::LiveOpsMileStone(record.digging_participation_count, DIGGING_EVENT_NAME,
-                                 int(record.DiggingRewardStatus.size()), stage, Stages().GetStageRewardName(stage),
-                                 DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), ActionType::auto_);
+                                 int(record.DiggingRewardStatus.size()), stage,
+                                 DiggingStageData::Get().GetStageRewardName(stage), DIGGING_EVENT_CURRENCY,
+                                 DiggingEventSeconds(), ActionType::auto_);
 }
 
 void DiggingEventController::UpdatePickaxeQuantityText() {
@@ -225,7 +220,7 @@ void DiggingEventController::SetupTimeRemain() {
 void DiggingEventController::OnStageFinished() {
   // The last flight of a run that has given way to the next ends as the screen closes.
   if (!ShowsCurrentRun()) return;
-  const int last = Stages().GetLastStageIndex();
+  const int last = DiggingStageData::Get().GetLastStageIndex();
   const int stage = User::data->CurrentDiggingData ? User::data->CurrentDiggingData->StageIndex : last + 1;
   if (stage == last) return void(StartTask(CoFinishEvent()));
   if (stage < last) return void(StartTask(CoNextStage()));

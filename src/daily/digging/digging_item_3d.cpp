@@ -116,7 +116,6 @@ float ObjectScale(const DiggingItemData& item) {
 
 void DiggingItem3DController::Build(Node& root, const DiggingStageMasterData& stage, Camera& camera, Vec3 cameraShift,
                                     Node& image) {
-  m_Stage = &stage;
   m_Image = image;
   Node& table = root.Child("Table");
   table.Add<Model>(Mesh("digging/table", TableShape), Material{.gloss = 0.2f});
@@ -124,6 +123,7 @@ void DiggingItem3DController::Build(Node& root, const DiggingStageMasterData& st
   const Vec2 imageSize = image.Size();
   for (int item = 0; item < count; ++item) {
     const DiggingItemData& data = stage.ItemDataList[item];
+    m_Sprites.push_back(data.Sprite);
     Node& object = root.Child(fmt::format("Item {}", item)).At(SpotOf(item, count)).Scaled(ObjectScale(data));
     object.Add<Model>(Mesh("digging/" + data.Sprite, [sprite = data.Sprite] { return ItemShape(sprite); }),
                       Material{.gloss = 0.6f});
@@ -154,9 +154,8 @@ void DiggingItem3DController::Build(Node& root, const DiggingStageMasterData& st
 void DiggingItem3DController::InitItem3D(const std::set<int>& uncollected, Node& silhouettes) {
   m_Animator->Stop();
   for (int item = 0; item < std::ssize(m_Item3DList); ++item) {
-    const DiggingItemData& data = m_Stage->ItemDataList[item];
     Node& shadow = kit::Box(silhouettes).Child(fmt::format("Silhouette {}", item));
-    shadow.Add<Image>(data.Sprite, kSilhouette).SetKeepAspect();
+    shadow.Add<Image>(m_Sprites[item], kSilhouette).SetKeepAspect();
     shadow.Sized(Vec2(m_TargetSizes[item]));
     shadow.SetAnchoredPosition(ItemTargetList[item]);
     const bool isCovered = uncollected.contains(item);

@@ -45,7 +45,8 @@ class DiggingItem3DController : public Component {
   Handle<ClipPlayer> m_Animator;
   Handle<Node> m_Image;
   RoutineHandle m_SkipTiming;
-  const DiggingStageMasterData* m_Stage = nullptr;
+  /// The picture of each item, as the stage had it when the display was built.
+  std::vector<std::string> m_Sprites;
   std::vector<float> m_TargetSizes;
 };
 

@@ -1,7 +1,6 @@
 #include "daily/digging/digging_reward_status.h"
 
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
@@ -33,8 +32,7 @@ std::string DiggingRewardStatus::ChestLabel(int stageIndex) {
   return ToRoman(stageIndex) + " " + Localizes::Get(LocalizedKey::DIGGING_EVENT_TABLE);
 }
 
-void DiggingRewardStatus::InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status) {
-  m_RewardData = &reward;
+void DiggingRewardStatus::InitChestStatus(int stageIndex, RewardStatus status) {
   m_StageIndex = stageIndex;
   m_NameText->SetText(ChestLabel(stageIndex));
   ChangeStatus(status);
@@ -51,22 +49,21 @@ void DiggingRewardStatus::ChangeStatus(RewardStatus status) {
 }
 
 void DiggingRewardStatus::OnChestTap() {
-  if (m_Status == RewardStatus::Claimed || !m_RewardData) return;
+  const DiggingStageRewardData* reward = DiggingStageReward(m_StageIndex);
+  if (m_Status == RewardStatus::Claimed || !reward) return;
   auto& balloon = node.Child("Rewards").At(0, kBalloonY).Build<RewardBalloon>();
-  const auto items = m_RewardData->InGameItemListFillterPackCard();
-  const auto& stages = SOManager::instance->m_DiggingStageData->stageRewardList;
+  const auto items = reward->InGameItemListFillterPackCard();
+  const auto& stages = DiggingStageData::Get().stageRewardList;
   if (!stages.empty() && m_StageIndex == stages.front().stageIndex) return balloon.Init(items, BalloonMode::Left);
   if (!stages.empty() && m_StageIndex == stages.back().stageIndex) return balloon.Init(items, BalloonMode::Right);
   balloon.Init(items);
 }
 
 void DiggingRewardStatus::OnButtonClaimTap() {
-  if (m_Status != RewardStatus::Unlocked || !m_RewardData || !ClaimDiggingStageReward(m_StageIndex, *m_RewardData)) {
-    return;
-  }
+  if (m_Status != RewardStatus::Unlocked || !ClaimDiggingStageReward(m_StageIndex)) return;
   RefreshableCurrency::RefreshAll();
-  RewardManagerV2::instance->ClaimFlyAndFade(TweenOwner::DiggingEvent, *m_RewardData, node.Position(),
-                                             {.useShield = false});
+  RewardManagerV2::instance->ClaimFlyAndFade(TweenOwner::DiggingEvent, *DiggingStageReward(m_StageIndex),
+                                             node.Position(), {.useShield = false});
   ChangeStatus(RewardStatus::Claimed);
 }
 

@@ -6,7 +6,6 @@
 namespace velmora {
 
 class Chest;
-class DiggingStageRewardData;
 namespace kit {
 class PushButton;
 }  // namespace kit
@@ -15,7 +14,7 @@ class PushButton;
 class DiggingRewardStatus : public Component {
  public:
   void Build(Node& root, const std::string& picture, int stageIndex);
-  void InitChestStatus(const DiggingStageRewardData& reward, int stageIndex, RewardStatus status);
+  void InitChestStatus(int stageIndex, RewardStatus status);
   void ChangeStatus(RewardStatus status);
   static std::string ToRoman(int number);
   /// The chest's label in the player's language: "1st Table" to "VIP Table".
@@ -29,7 +28,7 @@ class DiggingRewardStatus : public Component {
   Handle<Label> m_NameText;
   Handle<kit::PushButton> m_ButtonClaim;
   Handle<Node> m_DoneImage;
-  const DiggingStageRewardData* m_RewardData = nullptr;
+  /// The chest's key: its reward is asked of the table each time, as a refresh replaces the table.
   int m_StageIndex = 0;
   RewardStatus m_Status = RewardStatus::Locked;
 };

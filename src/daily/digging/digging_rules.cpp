@@ -1,7 +1,6 @@
 #include "daily/digging/digging_rules.h"
 
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/play_facts.h"
 #include "core/user.h"
@@ -17,11 +16,9 @@ constexpr Hearer kHearer{HearerRank::kProgress + 30, "digging"};
 
 namespace {
 
-const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
-
 /// A stage that is not there has no blocks.
 int BlocksOf(int stageIndex) {
-  const DiggingStageMasterData* stage = Stages().GetDiggingStageMasterData(stageIndex);
+  const DiggingStageMasterData* stage = DiggingStageData::Get().GetDiggingStageMasterData(stageIndex);
   return stage ? stage->BlockCount() : 0;
 }
 
@@ -31,7 +28,7 @@ int BlocksLeftInCurrent(const DiggingData& current) {
 
 int BlocksFrom(int firstStage) {
   int blocks = 0;
-  for (int stage = firstStage; stage <= Stages().GetLastStageIndex(); ++stage) blocks += BlocksOf(stage);
+  for (int stage = firstStage; stage <= DiggingStageData::Get().GetLastStageIndex(); ++stage) blocks += BlocksOf(stage);
   return blocks;
 }
 
@@ -71,7 +68,7 @@ void PickaxeTransaction(int amount, const std::string& source) {
 
 void CreditWinPickaxes() {
   if (User::data->IsDiggingEventFinished || IsPickaxeMax()) return;
-  const int amount = Stages().pickaxePerGame;
+  const int amount = DiggingStageData::Get().pickaxePerGame;
   AddPickaxes(amount);
   // The win's report saves them, once every event has heard it.
   PlayFacts::SaveAfterReport();
@@ -90,7 +87,7 @@ void RefreshDiggingEventData() {
   record.IsDiggingEventFinished = false;
   record.CanNotiByEnoughPickaxe = true;
   record.DiggingRewardStatus.clear();
-  for (const auto& chest : Stages().stageRewardList)
+  for (const auto& chest : DiggingStageData::Get().stageRewardList)
     record.DiggingRewardStatus[chest.stageIndex] = RewardStatus::Locked;
   if (const auto window = EventManager::instance->GetCurrentEvent(InGameEventType::DiggingEvent)) {
     record.last_digging_event_started_event_time = window->StartedTime();
@@ -110,11 +107,20 @@ void RefreshDiggingRewardStatus() {
   }
 }
 
-bool ClaimDiggingStageReward(int stage, const DiggingStageRewardData& reward) {
+const DiggingStageRewardData* DiggingStageReward(int stage) {
+  const auto& chests = DiggingStageData::Get().stageRewardList;
+  const auto found = std::ranges::find(chests, stage, &DiggingStageRewardData::stageIndex);
+  return found == chests.end() ? nullptr : &*found;
+}
+
+bool ClaimDiggingStageReward(int stage) {
   const auto saved = User::data->DiggingRewardStatus.find(stage);
-  if (saved == User::data->DiggingRewardStatus.end() || saved->second != RewardStatus::Unlocked) return false;
-  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, reward, DIGGING_EVENT_NAME,
-              [stage, name = reward.name] {
+  const DiggingStageRewardData* reward = DiggingStageReward(stage);
+  if (saved == User::data->DiggingRewardStatus.end() || saved->second != RewardStatus::Unlocked || !reward) {
+    return false;
+  }
+  ClaimReward([stage] { User::data->DiggingRewardStatus[stage] = RewardStatus::Claimed; }, *reward, DIGGING_EVENT_NAME,
+              [stage, name = reward->name] {
                 const UserData& user = *User::data;
                 VL_Analytics::LiveOpsMilestoneClaimed(user.digging_participation_count, DIGGING_EVENT_NAME,
                                                       int(user.DiggingRewardStatus.size()), stage, name,
@@ -143,7 +149,7 @@ bool IsPickaxeMax() {
     if (!current->ItemBlockDict.empty()) blocks += BlocksLeftInCurrent(*current);
     blocks += BlocksFrom(current->StageIndex + 1);
   } else {
-    blocks = BlocksFrom(Stages().GetFirstStageIndex());
+    blocks = BlocksFrom(DiggingStageData::Get().GetFirstStageIndex());
   }
   return record.PickaxeQuantity >= blocks;
 }
@@ -151,10 +157,10 @@ bool IsPickaxeMax() {
 bool IsEnoughPickaxe() {
   const UserData& record = *User::data;
   const auto& current = record.CurrentDiggingData;
-  if (!current) return record.PickaxeQuantity >= BlocksOf(Stages().GetFirstStageIndex());
+  if (!current) return record.PickaxeQuantity >= BlocksOf(DiggingStageData::Get().GetFirstStageIndex());
   if (!current->ItemBlockDict.empty()) return record.PickaxeQuantity >= BlocksLeftInCurrent(*current);
   const int next = current->StageIndex + 1;
-  return next > Stages().GetLastStageIndex() || record.PickaxeQuantity >= BlocksOf(next);
+  return next > DiggingStageData::Get().GetLastStageIndex() || record.PickaxeQuantity >= BlocksOf(next);
 }
 
 int DiggingEventSeconds() {

@@ -31,9 +31,11 @@ void ListenDiggingToPlay();
 void RefreshDiggingEventData();
 /// Unlocks the chests of the stages that are done, and the current one's once the run is over.
 void RefreshDiggingRewardStatus();
-/// Pays the chest of stage `stage` with its reward: marked, paid and saved in one step, then reported. False, with
-/// nothing paid, unless the record has the chest unlocked.
-bool ClaimDiggingStageReward(int stage, const DiggingStageRewardData& reward);
+/// The chest of stage `stage` in the table in force, or null. Asked each time: a refresh replaces the table.
+const DiggingStageRewardData* DiggingStageReward(int stage);
+/// Pays the chest of stage `stage` with its reward in the table in force: marked, paid and saved in one step, then
+/// reported. False, with nothing paid, unless the record has the chest unlocked and the table has it.
+bool ClaimDiggingStageReward(int stage);
 bool IsAnyRewardDiggingCanClaim();
 bool IsAllRewardDiggingClaimed();
 bool IsClearAllStage();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/event_dispatcher.h"
 #include "core/localizes.h"
@@ -35,8 +34,6 @@ constexpr float kNoticeGrowTime = 0.2f;
 constexpr float kNoticeStay = 1;
 constexpr float kNoticeLeaveTime = 0.5f;
 constexpr float kNoticeRise = 100;
-
-const DiggingStageData& Stages() { return *SOManager::instance->m_DiggingStageData; }
 
 TweenManager& Owner() { return *TweenManager::instance; }
 
@@ -83,10 +80,9 @@ void DiggingStage::InitStage(DiggingData& data, bool isNewStage, Handle<DiggingI
   m_StageIndex = data.StageIndex;
   m_RunStart = User::data->last_digging_event_started_event_time;
   m_Display = display;
-  m_Master = Stages().GetDiggingStageMasterData(data.StageIndex);
-  if (!m_Master) {
-    return Log::Warning("log-qzv: Digging Stage Master Data with index {} not found.", data.StageIndex);
-  }
+  const DiggingStageMasterData* master = DiggingStageData::Get().GetDiggingStageMasterData(data.StageIndex);
+  if (!master) return Log::Warning("log-qzv: Digging Stage Master Data with index {} not found.", data.StageIndex);
+  m_Master = *master;
   if (isNewStage) GenerateData(data);
   GenerateStage(data);
   std::set<int> uncollected;

@@ -2,13 +2,12 @@
 
 #include "core/prelude.h"
 #include "core/user_data_types.h"
+#include "daily/digging/digging_stage_data.h"
 
 namespace velmora {
 
 class DiggingBlock;
 class DiggingItem3DController;
-struct DiggingItemData;
-struct DiggingStageMasterData;
 
 /// One stage of the digging event on screen: a grid of blocks over hidden items. A new stage places its items at
 /// random, largest first; the layout lives in the record, so that a stage left half dug comes back as it was. Each
@@ -26,7 +25,7 @@ class DiggingStage : public Component {
   DiggingData* Data() const;
   DiggingItem3DController* Display() const { return m_Display ? &*m_Display : nullptr; }
   int BusyObjectCount() const { return m_BusyObjectCount; }
-  bool IsGenerated() const { return m_Master != nullptr; }
+  bool IsGenerated() const { return m_Master.has_value(); }
 
   /// A new layout: false, with a warning, when the items do not fit.
   bool GenerateData(DiggingData& data);
@@ -57,7 +56,8 @@ class DiggingStage : public Component {
   Handle<DiggingItem3DController> m_Display;
   int m_StageIndex = 0;
   DateTime m_RunStart;
-  const DiggingStageMasterData* m_Master = nullptr;
+  /// A copy of the stage's grid and items, which a refresh of the tables cannot pull away.
+  std::optional<DiggingStageMasterData> m_Master;
   std::map<DiggingCell, Handle<DiggingBlock>> m_BlockArray;
   std::map<int, Handle<Node>> m_CurrentItemDict;
   std::map<std::string, int> m_SFXCountDict;

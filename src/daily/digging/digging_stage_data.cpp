@@ -6,6 +6,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 
 namespace velmora {
 namespace {
@@ -28,6 +29,8 @@ DiggingStageData::DiggingStageData() {
   diggingStageDataList = ReadDataFile<std::vector<DiggingStageMasterData>>("digging_stages.json");
   UpdateFromJson(ReadDataText("economy/digging_event_rewards.json"));
 }
+
+DiggingStageData& DiggingStageData::Get() { return SOManager::instance->Data<DiggingStageData>(); }
 
 int DiggingStageData::GetFirstStageIndex() const {
   int first = INT_MAX;

@@ -66,6 +66,7 @@ class DiggingStageData {
  public:
   /// The shipped stages and chests.
   DiggingStageData();
+  static DiggingStageData& Get();
 
   std::vector<DiggingStageMasterData> diggingStageDataList;
   std::vector<DiggingStageRewardData> stageRewardList;

@@ -16,7 +16,7 @@ void RegisterDiggingTemplates() {
       .kind = InGameEventType::DiggingEvent,
       .analyticsName = DIGGING_EVENT_NAME,
       .unlockLevel = &LEVEL_UNLOCK_DIGGING_EVENT,
-      .tables = {CheckedTable(TableRank::kProfile + 20, "digging_event_rewards", &SOManager::m_DiggingStageData)},
+      .tables = {CheckedTable<DiggingStageData>(TableRank::kProfile + 20, "digging_event_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 100, "DiggingEvent"},
       .homeButton = [](Node& button) { button.Build<DiggingEventButton>(); },
       .intro = IntroType::DiggingEvent,

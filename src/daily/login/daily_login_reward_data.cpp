@@ -54,7 +54,7 @@ DailyLoginItemData RemoteDailyLoginItemData::ToDailyLoginItemData() const {
 
 DailyLoginRewardData::DailyLoginRewardData() { UpdateFromJson(ReadDataText("economy/daily_login_rewards.json")); }
 
-DailyLoginRewardData& DailyLoginRewardData::Get() { return *SOManager::instance->m_DailyLoginRewardData; }
+DailyLoginRewardData& DailyLoginRewardData::Get() { return SOManager::instance->Data<DailyLoginRewardData>(); }
 
 const DailyLoginWeekData& DailyLoginRewardData::GetDailyLoginWeekData(int week) const {
   const auto found = weekRewardDictionary.find(week);

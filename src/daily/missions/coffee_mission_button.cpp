@@ -1,7 +1,6 @@
 #include "daily/missions/coffee_mission_button.h"
 
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/localizes.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_controller.h"
@@ -54,7 +53,7 @@ void CoffeeMissionButton::SetupTimeRemain() {
 void CoffeeMissionButton::CheckAvailableQuest() {
   SetupIconButton();
   if (IsOpenAllChest()) return SetupFinishedState();
-  const int stages = SOManager::instance->m_MissionStageData->StageCount();
+  const int stages = CoffeeMissionData::Get().StageCount();
   bool canClaim = false;
   for (int stage = 0; stage < stages && !canClaim; ++stage) canClaim = IsHasMissionNotClaim(stage);
   SetNotify(canClaim || IsOpenAllStageChest());
@@ -73,7 +72,7 @@ void CoffeeMissionButton::SetupFinishedState() {
 }
 
 int CoffeeMissionButton::StageToOpen() const {
-  return std::min(m_Index, std::max(0, SOManager::instance->m_MissionStageData->StageCount() - 1));
+  return std::min(m_Index, std::max(0, CoffeeMissionData::Get().StageCount() - 1));
 }
 
 void CoffeeMissionButton::OnMissionStageButtonTap() {

@@ -3,6 +3,7 @@
 
 #include "config/const.h"
 #include "config/registry/data_files.h"
+#include "config/registry/so_manager.h"
 #include "engine/base/json_binding.h"
 
 namespace velmora {
@@ -47,6 +48,7 @@ CoffeeMissionData::CoffeeMissionData() {
 }
 
 TableDeclaration CoffeeMissionData::Declaration() { return DeclareRows<RemoteMissionStageRewardData>(); }
+CoffeeMissionData& CoffeeMissionData::Get() { return SOManager::instance->Data<CoffeeMissionData>(); }
 
 void CoffeeMissionData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteMissionStageRewardData>>(json);

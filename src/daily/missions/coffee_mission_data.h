@@ -72,6 +72,7 @@ class CoffeeMissionData {
  public:
   /// The shipped table.
   CoffeeMissionData();
+  static CoffeeMissionData& Get();
 
   std::vector<MissionStageRewardData> rewardData;
 

@@ -62,13 +62,13 @@ void CoffeeMissionItem::Build(Node& root, int position) {
 
 void CoffeeMissionItem::Setup(const std::string& key, int stage, CoffeeMissionNormalReward& reward, int position) {
   m_Key = key;
-  m_MasterData = CoffeeMissionManager::instance->Find(key);
   m_Reward = &reward;
   m_Stage = stage;
   m_Position = position;
+  const CoffeeSingleMissionData* mission = CoffeeMissionManager::instance->Find(key);
   const MissionProgress* progress = User::data->coffee_mission_progress.Find(key);
-  const int amount = m_MasterData ? m_MasterData->AmountOf(stage).value_or(m_MasterData->Total()) : 0;
-  if (m_MasterData) m_Icon->SetPicture(m_MasterData->icon);
+  const int amount = mission ? mission->AmountOf(stage).value_or(mission->Total()) : 0;
+  if (mission) m_Icon->SetPicture(mission->icon);
   m_Description->SetText(Localizes::Get(key, amount));
   m_Progress->SetProgress(progress ? std::min(progress->progress, amount) : 0, amount);
   m_Progress->Caption().SetText(fmt::format("{}/{}", progress ? progress->progress : 0, amount));
@@ -153,11 +153,12 @@ void CoffeeMissionItem::OnDisable() {
 }
 
 void CoffeeMissionItem::OnMissionItemTap() {
-  if (questState() != RewardState::Unopenable || !m_MasterData) return;
-  const int amount = m_MasterData->AmountOf(m_Stage).value_or(m_MasterData->Total());
+  const CoffeeSingleMissionData* mission = CoffeeMissionManager::instance->Find(m_Key);
+  if (questState() != RewardState::Unopenable || !mission) return;
+  const int amount = mission->AmountOf(m_Stage).value_or(mission->Total());
   auto& balloon = Screen().BalloonParent().Child("Detail").Build<MessageBallon>();
   balloon.node.SetPosition(m_BalloonPoint->Position());
-  balloon.Init(Localizes::Get(m_MasterData->detail_description_key, amount));
+  balloon.Init(Localizes::Get(mission->detail_description_key, amount));
   balloon.LimitBalloonWidth(kBalloonWidth);
 }
 

@@ -7,7 +7,6 @@ namespace velmora {
 
 class CoffeeMissionController;
 class CoffeeMissionNormalReward;
-struct CoffeeSingleMissionData;
 namespace kit {
 class MeterBar;
 class PushButton;
@@ -41,8 +40,8 @@ class CoffeeMissionItem : public Component {
   Handle<kit::PushButton> m_ClaimButton;
   Handle<Node> m_BalloonPoint;
 
+  /// The mission's key, by which its master data is asked for each time.
   std::string m_Key;
-  const CoffeeSingleMissionData* m_MasterData = nullptr;
   Handle<CoffeeMissionNormalReward> m_Reward;
   int m_Stage = 0;
   int m_Position = 0;

@@ -3,7 +3,6 @@
 #include "config/const.h"
 #include "config/items/booster_type.h"
 #include "config/registry/data_files.h"
-#include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "core/element_color.h"
 #include "core/play_facts.h"
@@ -29,7 +28,7 @@ constexpr int kMissionTypes[] = {1, 2, 3, 4};
 void CoffeeMissionManager::OnAwake() {
   try {
     m_Data = ReadDataFile<CoffeeMissionMaster>("coffee_missions.json");
-    CheckMissionMaster(m_Data, SOManager::instance->m_MissionStageData->StageCount());
+    CheckMissionMaster(m_Data, CoffeeMissionData::Get().StageCount());
   } catch (const std::exception& error) {
     // Without a master list no window draws missions; the rest of the game is untouched.
     Log::Error("VL: the coffee missions cannot be read: {}", error.what());
@@ -89,7 +88,7 @@ void CoffeeMissionManager::Count(std::string_view action, std::optional<std::str
   if (!EventManager::instance || !EventManager::instance->GetCurrentEvent(InGameEventType::CoffeeMission)) return;
   UserData& record = *User::data;
   if (!record.in_coffee_mission_time) return;
-  const auto& chests = SOManager::instance->m_MissionStageData->rewardData;
+  const auto& chests = CoffeeMissionData::Get().rewardData;
   for (auto& [key, progress] : record.coffee_mission_progress) {
     const CoffeeSingleMissionData* mission = m_Data.Find(key);
     if (!mission || mission->action != action || mission->condition != condition) continue;

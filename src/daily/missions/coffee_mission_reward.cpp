@@ -1,7 +1,6 @@
 #include "daily/missions/coffee_mission_reward.h"
 
 #include "collection/cards/collection_card_reward.h"
-#include "config/registry/so_manager.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
@@ -49,7 +48,7 @@ void CoffeeMissionReward::Setup(int index, CoffeeMissionController& controller) 
 }
 
 const MissionStageRewardData& CoffeeMissionReward::RewardData() const {
-  const auto& chests = SOManager::instance->m_MissionStageData->rewardData;
+  const auto& chests = CoffeeMissionData::Get().rewardData;
   return chests.at(std::clamp(m_Index, 0, int(chests.size()) - 1));
 }
 
@@ -67,7 +66,7 @@ void CoffeeMissionReward::OnChestTap() {
   if (stageRewardState() != RewardState::Unopenable) return;
   const auto items = RewardData().InGameItemListFillterPackCard();
   const int count = int(items.size());
-  const int chests = SOManager::instance->m_MissionStageData->StageCount() + 1;
+  const int chests = CoffeeMissionData::Get().StageCount() + 1;
   auto& balloon = m_Controller->BalloonParent().Child("Rewards").Build<RewardBalloon>();
   balloon.node.SetPosition(node.Position() + Vec3(0, kBalloonY, 0));
   // The chests at the row's ends keep their bubbles on the screen.
@@ -156,7 +155,7 @@ Routine CoffeeMissionNormalReward::CoClaimReward() {
     cell.Setup(items[item]);
     // Side by side, a pair 40 to either side of the chest, so that no cell hides another's count. The last stage's
     // chest stands beside the grand one, so a longer row leans away from it.
-    const bool isBesideGrand = m_Index == SOManager::instance->m_MissionStageData->StageCount() - 1 && items.size() > 2;
+    const bool isBesideGrand = m_Index == CoffeeMissionData::Get().StageCount() - 1 && items.size() > 2;
     const float shift = (float(item) - float(items.size() - 1) / 2) * 2 * kCellShift - (isBesideGrand ? kCellShift : 0);
     cell.node.SetLocalScale(0);
     co_await Seconds(kCellStep);

@@ -1,7 +1,6 @@
 #include "daily/missions/coffee_mission_rules.h"
 
 #include "config/const.h"
-#include "config/registry/so_manager.h"
 #include "core/time_utils.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_manager.h"
@@ -11,8 +10,6 @@
 
 namespace velmora {
 namespace {
-
-const CoffeeMissionData& Chests() { return *SOManager::instance->m_MissionStageData; }
 
 int ChestCount() { return int(User::data->coffee_mission_rewards.size()); }
 
@@ -48,7 +45,7 @@ void RefreshDataCoffeeMission() {
     }
   }
   record.coffee_mission_rewards.clear();
-  for (size_t chest = 0; chest < Chests().rewardData.size(); ++chest) {
+  for (size_t chest = 0; chest < CoffeeMissionData::Get().rewardData.size(); ++chest) {
     record.coffee_mission_rewards[std::to_string(chest)] = false;
   }
   if (const auto window = EventManager::instance->GetCurrentEvent(InGameEventType::CoffeeMission)) {
@@ -119,7 +116,7 @@ bool IsHasMissionNotClaim(int stage) {
 }
 
 int CurrentMissionStage() {
-  const int stages = Chests().StageCount();
+  const int stages = CoffeeMissionData::Get().StageCount();
   for (int stage = 0; stage < stages; ++stage) {
     const bool isOpen = std::ranges::any_of(User::data->coffee_mission_progress,
                                             [stage](const auto& entry) { return !IsClaimed(entry.second, stage); });
@@ -139,9 +136,10 @@ bool ClaimCoffeeMissionTask(const std::string& key, int stage, const std::string
 }
 
 bool ClaimCoffeeMissionChest(int index) {
-  if (StageRewardState(index) != RewardState::Openable || index >= std::ssize(Chests().rewardData)) return false;
+  if (StageRewardState(index) != RewardState::Openable || index >= std::ssize(CoffeeMissionData::Get().rewardData))
+    return false;
   const bool isGrand = index == ChestCount() - 1;
-  const MissionStageRewardData& reward = Chests().rewardData[index];
+  const MissionStageRewardData& reward = CoffeeMissionData::Get().rewardData[index];
   ClaimReward([index] { User::data->coffee_mission_rewards[std::to_string(index)] = true; }, reward,
               COFFEE_MISSION_NAME,
               [index, isGrand, name = reward.name] {

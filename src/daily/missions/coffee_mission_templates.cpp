@@ -25,7 +25,7 @@ void RegisterCoffeeMissionTemplates() {
           [](const UserData&) {
             return CoffeeMissionManager::instance && CoffeeMissionManager::instance->CheckHasNotifyMission();
           },
-      .tables = {CheckedTable(TableRank::kProfile + 10, "coffee_mission_rewards", &SOManager::m_MissionStageData)},
+      .tables = {CheckedTable<CoffeeMissionData>(TableRank::kProfile + 10, "coffee_mission_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 80, "CoffeeMission"},
       .homeButton = [](Node& button) { button.Build<CoffeeMissionButton>(); },
       .greetsAtUnlock = true,

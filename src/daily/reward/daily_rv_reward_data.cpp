@@ -32,7 +32,7 @@ DailyRVRewardData::DailyRVRewardData() {
   UpdateFromJson(ReadDataText("economy/daily_rv_rewards.json"));
 }
 
-DailyRVRewardData& DailyRVRewardData::Get() { return *SOManager::instance->m_DailyRVRewardData; }
+DailyRVRewardData& DailyRVRewardData::Get() { return SOManager::instance->Data<DailyRVRewardData>(); }
 
 TableDeclaration DailyRVRewardData::Declaration() { return DeclareRows<RemoteDailyRVRewardItem>(); }
 

@@ -44,12 +44,12 @@ void ThematicOfferButton::OnEnable() {
 }
 
 bool ThematicOfferButton::Shows() {
-  m_ThematicOfferData = ThematicOfferData::Current();
-  if (!m_ThematicOfferData || User::data->thematic_completed) {
+  const ThematicOfferData* theme = ThematicOfferData::Current();
+  if (!theme || User::data->thematic_completed) {
     node.SetActive(false);
     return false;
   }
-  m_Button->Icon().SetPicture(m_ThematicOfferData->buttonImage);
+  m_Button->Icon().SetPicture(theme->buttonImage);
   return true;
 }
 
@@ -58,6 +58,9 @@ void ThematicOfferButton::EndEvent() {
   node.SetActive(false);
 }
 
-void ThematicOfferButton::ThematicOfferButtonTap() { ThematicOfferController::Open(*m_ThematicOfferData); }
+// The theme of the offer that runs now: the calendar may have moved on since the button was shown.
+void ThematicOfferButton::ThematicOfferButtonTap() {
+  if (const ThematicOfferData* theme = ThematicOfferData::Current()) ThematicOfferController::Open(*theme);
+}
 
 }  // namespace velmora

@@ -17,10 +17,8 @@ class ThematicOfferButton : public HomeButton {
 
  private:
   void OnEnable() override;
-  // Takes the current theme; hides the button when there is none to sell.
+  // Shows the current theme; hides the button when there is none to sell.
   bool Shows();
-
-  const ThematicOfferData* m_ThematicOfferData = nullptr;
 };
 
 }  // namespace velmora

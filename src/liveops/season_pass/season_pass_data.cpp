@@ -131,6 +131,8 @@ SeasonPassThemeListData::SeasonPassThemeListData() {
   seasonPassSkinList = ReadDataFile<std::vector<SeasonPassEventSkin>>("season_pass_themes.json");
 }
 
+SeasonPassThemeListData& SeasonPassThemeListData::Get() { return SOManager::instance->Data<SeasonPassThemeListData>(); }
+
 std::optional<EventData> SeasonPassData::eventData() { return EventManager::CurrentRun(InGameEventType::SeasonPass); }
 
 kit::MilestoneTrack SeasonPassData::Track() const {
@@ -198,7 +200,7 @@ SeasonPassListData::SeasonPassListData() {
   UpdateFromJson(ReadDataText("economy/season_pass_rewards.json"));
 }
 
-SeasonPassListData& SeasonPassListData::Get() { return *SOManager::instance->m_SeasonPassListData; }
+SeasonPassListData& SeasonPassListData::Get() { return SOManager::instance->Data<SeasonPassListData>(); }
 
 TableDeclaration SeasonPassListData::Declaration() { return DeclareRows<RemoteSeasonPassItemData>(); }
 
@@ -211,7 +213,7 @@ void SeasonPassListData::UpdateSeasonPassDataOnCurrentEvent() {
   SeasonPassData& pass = Pass();
   if (const auto season = SeasonPassData::eventData(); season && season->eventName != pass.eventName) {
     pass.eventName = season->eventName;
-    pass.UpdateEventSkin(*SOManager::instance->m_SeasonPassThemeListData);
+    pass.UpdateEventSkin(SeasonPassThemeListData::Get());
   }
   UpdateNumberOfSeasonPassCheckPoints(pass.CheckPointCount());
 }

@@ -78,6 +78,7 @@ struct SeasonPassEventSkin {
 
 struct SeasonPassThemeListData {
   SeasonPassThemeListData();
+  static SeasonPassThemeListData& Get();
 
   std::vector<SeasonPassEventSkin> seasonPassSkinList;
 };

@@ -35,7 +35,7 @@ void RegisterSeasonPassTemplates() {
       .outlastsSwitchOff = [](const UserData& user) { return user.season_pass_first_appear; },
       .hasUnseenProgress =
           [](const UserData& user) { return user.season_pass_points_to_show != user.season_pass_points; },
-      .tables = {CheckedTable(TableRank::kStore + 10, "season_pass_rewards", &SOManager::m_SeasonPassListData)},
+      .tables = {CheckedTable<SeasonPassListData>(TableRank::kStore + 10, "season_pass_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 40, "SeasonPass"},
       .homeButton = [](Node& button) { button.Build<SeasonPassButton>(); },
       // Home introduces the pass until it has first appeared, whatever the events after it hold.

@@ -123,8 +123,10 @@ void StrawberryJuiceButton::GainProgressAnim() {
 }
 
 Routine StrawberryJuiceButton::CoGain(StrawberryJuiceGain gain) {
-  const StrawberryJuiceData& juice = Juice();
-  const kit::MilestoneTrack track = juice.Track();
+  // What the replay needs of the table, taken before it waits: a refresh may replace the table meanwhile.
+  const kit::MilestoneTrack track = Juice().Track();
+  const int start = Juice().OnTrack(gain.fromMilestone, gain.fromCount);
+  const int end = Juice().OnTrack(gain.fromMilestone, gain.fromCount + gain.collected);
   const Handle<kit::MeterBar> meter(m_ProgressBar->Meter());
   const kit::MilestoneTrack::Replay replay{
       .lapTime = kLapTime,
@@ -147,11 +149,9 @@ Routine StrawberryJuiceButton::CoGain(StrawberryJuiceGain gain) {
                   meter->SetFill(0);
                 });
           }};
-  const int to = juice.OnTrack(gain.fromMilestone, gain.fromCount + gain.collected);
-  m_Replay =
-      kit::MilestoneTrack::Play(Tweens(), track.Laps(juice.OnTrack(gain.fromMilestone, gain.fromCount), to), replay);
+  m_Replay = kit::MilestoneTrack::Play(Tweens(), track.Laps(start, end), replay);
   co_await m_Replay;
-  if (track.At(to).isPastEnd) m_ProgressBar->SetupFinishedState();
+  if (track.At(end).isPastEnd) m_ProgressBar->SetupFinishedState();
   if (!gain.paid.inGameItemList.empty()) {
     RewardManagerV2::instance->ClaimMultiReward(
         gain.paid, {.useAnim = true, .sourceTitle = Localizes::GetString("STRAWBERRY_JUICE_TITLE")});

@@ -40,7 +40,9 @@ StrawberryJuiceEventData::StrawberryJuiceEventData() {
   UpdateFromJson(ReadDataText("economy/strawberry_juice_rewards.json"));
 }
 
-StrawberryJuiceEventData& StrawberryJuiceEventData::Get() { return *SOManager::instance->m_StrawberryJuiceEventData; }
+StrawberryJuiceEventData& StrawberryJuiceEventData::Get() {
+  return SOManager::instance->Data<StrawberryJuiceEventData>();
+}
 
 TableDeclaration StrawberryJuiceEventData::Declaration() { return DeclareRows<RemoteStrawberryJuiceItemData>(); }
 

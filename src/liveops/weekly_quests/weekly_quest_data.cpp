@@ -9,7 +9,7 @@ WeeklyQuestListData::WeeklyQuestListData() {
   weeklyQuestRewardDatas = ReadDataFile<std::vector<WeeklyQuestRewardData>>("weekly_quest_chests.json");
 }
 
-WeeklyQuestListData& WeeklyQuestListData::Get() { return *SOManager::instance->m_WeeklyQuestListData; }
+WeeklyQuestListData& WeeklyQuestListData::Get() { return SOManager::instance->Data<WeeklyQuestListData>(); }
 
 void WeeklyQuestListData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteWeeklyQuestRewardData>>(json);

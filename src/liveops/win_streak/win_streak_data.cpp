@@ -28,6 +28,12 @@ bool Fits(const LiveOpsWinStreakEventData& tower) {
   }
 }
 
+/// The event's data object: both of its towers.
+struct WinStreakTowers {
+  LiveOpsWinStreakEventData live;
+  LiveOpsWinStreakEventData backup;
+};
+
 }  // namespace
 
 LiveOpsReward RemoteLiveOpsWinStreakReward::ToLiveOpsWinStreakReward() const {
@@ -42,10 +48,12 @@ LiveOpsWinStreakEventData::LiveOpsWinStreakEventData() {
   UpdateFromJson(ReadDataText("economy/win_streak_rewards.json"));
 }
 
-LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Live() { return *SOManager::instance->m_WinStreakEventData; }
+LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Live() {
+  return SOManager::instance->Data<WinStreakTowers>().live;
+}
 
 LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Backup() {
-  return *SOManager::instance->m_WinStreakEventDataBackup;
+  return SOManager::instance->Data<WinStreakTowers>().backup;
 }
 
 const LiveOpsWinStreakEventData& LiveOpsWinStreakEventData::Active() {

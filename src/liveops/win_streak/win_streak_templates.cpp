@@ -26,9 +26,9 @@ void RegisterWinStreakTemplates() {
       .tables = {{TableRank::kRewardChain + 30,
                   "win_streak_rewards",
                   [](const std::string& text) {
-                    SOManager& data = *SOManager::instance;
-                    FeedChecked("win_streak_rewards", *data.m_WinStreakEventData, text);
-                    data.m_WinStreakEventDataBackup->UpdateBackupDataFromJson(ReadDataText("win_streak_backup.json"));
+                    FeedChecked("win_streak_rewards", LiveOpsWinStreakEventData::Live(), text);
+                    LiveOpsWinStreakEventData::Backup().UpdateBackupDataFromJson(
+                        ReadDataText("win_streak_backup.json"));
                   },
                   {},
                   LiveOpsWinStreakEventData::Declaration()}},
