@@ -9,9 +9,9 @@
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
 #include "liveops/season_pass/season_pass_rules.h"
+#include "liveops/season_pass/season_pass_tutorial_controller.h"
 #include "liveops/strawberry_juice/strawberry_juice_rules.h"
 #include "liveops/win_streak/win_streak_rules.h"
-#include "liveops/season_pass/season_pass_tutorial_controller.h"
 #include "ui/kit/widgets.h"
 
 namespace velmora {
