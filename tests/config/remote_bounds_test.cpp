@@ -147,5 +147,29 @@ TEST_F(RemoteBoundsTest, ARemoteNumberOutOfItsRangeKeepsItsDefault) {
   EXPECT_EQ(RemoteManager::GetBoosterFreeAmount(BoosterType::MagicWand), 1);
 }
 
+// Every shipped table reads through its declaration, and each number that a cap holds stays within half of it: the
+// caps are set with room to spare, where a share's is the whole.
+TEST_F(RemoteBoundsTest, EveryShippedTableFitsItsDeclarationWithRoomToSpare) {
+  StartAt(2);
+  int tables = 0;
+  for (const DeclaredTableOf& table : SOManager::DeclaredTables()) {
+    const auto text = Files::Read(Files::AssetFolder() / "data" / "economy" / (table.name + ".json"));
+    if (!text) continue;
+    ++tables;
+    EXPECT_NO_THROW(table.declaration.read(*text)) << table.name;
+    const Json rows = Json::Parse(*text);
+    for (const FieldRule& rule : table.declaration.fields) {
+      const bool isCapped = rule.limits.most < std::numeric_limits<int32_t>::max() && rule.limits != Limits::Percent();
+      if (rule.exists || !isCapped) continue;
+      for (const Json& row : rows.Items()) {
+        if (const Json* value = row.Find(rule.field))
+          EXPECT_LE(value->AsInt64(), rule.limits.most / 2) << table.name << " " << rule.field;
+      }
+    }
+  }
+  EXPECT_GE(tables, 25);
+  for (const RemoteInt& value : RemoteInts::All()) EXPECT_TRUE(value.limits.Holds(value.defaultValue)) << value.key;
+}
+
 }  // namespace
 }  // namespace velmora

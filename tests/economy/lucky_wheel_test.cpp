@@ -281,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SuperWheelTest, testing::Values("completed", 
 
 TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
   StartToday(0, 0);
-  ExpectError("a row without a prize");
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
   ExpectError("cannot spin");
   LuckyWheelData& wheels = LuckyWheels();
   // Outside the card season the shipped wheel's card pack is worth its coins.
@@ -295,6 +298,7 @@ TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
                             {"wheelId":9,"requirementType":"SUPER_LUCKY_WHEEL","chance":1,"coins":99}])");
   ASSERT_EQ(wheels.LuckyWheelCount(), 1);
   EXPECT_EQ(wheels.LuckyWheel(0).pieces.size(), 1u);
+  EXPECT_THAT(*warnings, testing::Contains(HasSubstr("\"lucky_wheel\": wheel 4 has a row without a prize")));
   EXPECT_EQ(wheels.superWheelData()->pieces.front().amount, 99);
 
   // Refused whole: the wheels stay as they were.

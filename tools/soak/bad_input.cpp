@@ -1,11 +1,15 @@
-// Bad input: each remote table of each feature replaced in turn by malformed ones, and the record with each of its
-// members damaged in turn. Each must be named in the log, keep the shipped table or the rest of the record, and let
-// the game play on.
+// Bad input: each remote table of each feature replaced in turn by malformed ones, each declared number of each table
+// and each remote number set in turn to the edges of its range and past them, and the record with each of its members
+// damaged in turn. Each must be named in the log, keep the shipped table, value or the rest of the record, and let the
+// game play on.
 
 #include <regex>
 #include <set>
 
+#include "app/templates.h"
 #include "config/const.h"
+#include "config/registry/so_manager.h"
+#include "config/remote/remote_manager.h"
 #include "core/user_data.h"
 #include "engine/base/strings.h"
 #include "engine/host/files.h"
@@ -33,7 +37,6 @@ constexpr std::array kMalformations{
     Malformation{"JSON of another shape",
                  [](const std::string&) -> std::string { return R"([1, "two", {"3": null}])"; }},
     Malformation{"cut short", [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); }},
-    Malformation{"a count below 0", WithACountBelowZero},
 };
 
 struct Table {
@@ -196,6 +199,106 @@ std::vector<Trial> RecordNumberTrials(const Start& base) {
   return trials;
 }
 
+// A data folder whose remote folder holds one table, which the start's remote configuration names.
+Trial TableTrial(std::string title, const Start& base, const Table& table, const std::string& text,
+                 std::function<void(const Json& report)> check) {
+  auto folder = std::make_shared<const DataFolder>();
+  std::filesystem::create_directories(folder->Path() / "remote");
+  Files::Write(folder->Path() / "remote" / table.name, text);
+  Start start = base;
+  start.remote["fileConfig_" + table.feature] = Json::Object({{table.name, Json(table.name)}}).Dump();
+  return {std::move(title), std::move(start), std::move(folder), std::move(check)};
+}
+
+void CheckShippedKept(const Json& report, const Json& expected) {
+  if (const auto differ = Differences(report["record"], expected); !differ.empty())
+    throw SoakFailure("the shipped table or value was not kept: the record differs in " + Join(differ, ", "));
+}
+
+// ---- The declared cases. Each table's declaration says what every number of its rows must be, and each remote
+// number's declaration its range: each is tried at -1, 0, its cap and the largest int. One outside its range must be
+// refused in a line that names the table and the field, or the key, and leave play as the shipped one does; one inside
+// may be taken, and must let the game play on with no error that does not name it.
+
+std::vector<int64_t> EdgesOf(const Limits& limits) {
+  std::vector<int64_t> edges = {-1, 0, limits.most, std::numeric_limits<int32_t>::max()};
+  std::ranges::sort(edges);
+  edges.erase(std::ranges::unique(edges).begin(), edges.end());
+  return edges;
+}
+
+// Errors may name only the input on trial.
+void CheckOnlyNamed(const Json& report, std::string_view name) {
+  for (const Json& line : report["errors"].Items()) {
+    if (line.AsString().find(name) == std::string::npos) throw SoakFailure("an error was logged: " + line.AsString());
+  }
+}
+
+// The shipped rows with `field` of the first row that has it, or of the first row, set to `value`.
+std::string WithField(const std::string& shipped, std::string_view field, int64_t value) {
+  Json rows = Json::Parse(shipped);
+  if (!rows.IsArray() || rows.Items().empty()) return "";
+  Json changed = Json::Array();
+  const auto& items = rows.Items();
+  const auto holder = std::ranges::find_if(items, [&](const Json& row) { return row.IsObject() && row.Find(field); });
+  const size_t target = holder == items.end() ? 0 : size_t(holder - items.begin());
+  for (size_t index = 0; index < items.size(); ++index) {
+    Json row = items[index];
+    if (index == target) row.Set(std::string(field), Json(value));
+    changed.Push(std::move(row));
+  }
+  return changed.Dump();
+}
+
+std::vector<Trial> DeclaredTableTrials(const Start& base, const Json& expected) {
+  static const bool registered = (RegisterTemplates(), true);
+  (void)registered;
+  std::vector<Trial> trials;
+  for (const DeclaredTableOf& declared : SOManager::DeclaredTables()) {
+    const auto file = Files::AssetFolder() / "data" / Const::ECONOMY_FEATURE / (declared.name + ".json");
+    const std::optional<std::string> shipped = Files::Read(file);
+    if (!shipped) continue;  // A table that no file ships comes from a remote value alone.
+    const Table table{Const::ECONOMY_FEATURE, declared.name, *shipped};
+    for (const FieldRule& rule : declared.declaration.fields) {
+      if (rule.exists) continue;
+      for (const int64_t value : EdgesOf(rule.limits)) {
+        const std::string text = WithField(*shipped, rule.field, value);
+        if (text.empty()) continue;
+        const bool refused = !rule.limits.Holds(value);
+        trials.push_back(
+            TableTrial(fmt::format("the table {} with {} {}", table.name, rule.field, value), base, table, text,
+                       [&expected, name = table.name, field = std::string(rule.field), refused](const Json& report) {
+                         CheckOnlyNamed(report, name);
+                         if (!refused) return;
+                         CheckHeard(report, name, field);
+                         CheckShippedKept(report, expected);
+                       }));
+      }
+    }
+  }
+  return trials;
+}
+
+std::vector<Trial> RemoteNumberTrials(const Start& base, const Json& expected) {
+  std::vector<Trial> trials;
+  for (const RemoteInt& number : RemoteInts::All()) {
+    for (const int64_t value : EdgesOf(number.limits)) {
+      Start start = base;
+      start.remote[std::string(number.key)] = std::to_string(value);
+      const bool refused = !number.limits.Holds(value);
+      trials.push_back({fmt::format("the remote value {} at {}", number.key, value), start,
+                        std::make_shared<const DataFolder>(),
+                        [&expected, key = std::string(number.key), refused](const Json& report) {
+                          CheckOnlyNamed(report, key);
+                          if (!refused) return;
+                          CheckHeard(report, key, "was not used");
+                          CheckShippedKept(report, expected);
+                        }});
+    }
+  }
+  return trials;
+}
+
 }  // namespace
 
 Json WithNumberAt(const Json& record, std::span<const std::string> path, int64_t value) {
@@ -244,21 +347,15 @@ Tally RunBadInputs(const SoakOptions& options) {
     for (const Malformation& malformation : kMalformations) {
       const std::string text = malformation.make(table.shipped);
       if (text.empty()) continue;
-      auto folder = std::make_shared<const DataFolder>();
-      std::filesystem::create_directories(folder->Path() / "remote");
-      Files::Write(folder->Path() / "remote" / table.name, text);
-      Start start = base;
-      start.remote["fileConfig_" + table.feature] = Json::Object({{table.name, Json(table.name)}}).Dump();
-      trials.push_back({fmt::format("the table {} with {}", table.name, malformation.name), start, folder,
-                        [&expected, name = table.name](const Json& report) {
-                          CheckHeard(report, name, "");
-                          if (const auto differ = Differences(report["record"], expected); !differ.empty()) {
-                            throw SoakFailure("the shipped table was not kept: the record differs in " +
-                                              Join(differ, ", "));
-                          }
-                        }});
+      trials.push_back(TableTrial(fmt::format("the table {} with {}", table.name, malformation.name), base, table, text,
+                                  [&expected, name = table.name](const Json& report) {
+                                    CheckHeard(report, name, "");
+                                    CheckShippedKept(report, expected);
+                                  }));
     }
   }
+  std::ranges::move(DeclaredTableTrials(base, expected), std::back_inserter(trials));
+  std::ranges::move(RemoteNumberTrials(base, expected), std::back_inserter(trials));
   const Json record = Json::Parse(base.record);
   for (const JsonMember& member : record.Members()) {
     const std::optional<Json> damaged = Damaged(member);

@@ -29,7 +29,7 @@ struct RemoteBaristaCupReward : RemoteEconomyData {
   FIELD_LIMITS_AFTER(RemoteEconomyData, {"baristaCupId", Limits::Count()}, {"botGroupId", Limits::Count()},
                      {"botGroupCount", Limits::UpTo(kMostBaristasInAGroup)}, {"botId", Limits::Count()},
                      {"groupId", Limits::Count()}, {"cdTimeMin", Limits::Between(1, kSecondsPerDay)},
-                     {"cdTimeMax", Limits::Between(1, kSecondsPerDay)}, {"winRate", Limits::UpTo(100)},
+                     {"cdTimeMax", Limits::Between(1, kSecondsPerDay)}, {"winRate", Limits::Percent()},
                      {"startCupMin", Limits::UpTo(kMostStartCups)}, {"startCupMax", Limits::UpTo(kMostStartCups)},
                      {"TimeActivePerDay", Limits::UpTo(kLongestDay)})
 };
@@ -104,12 +104,7 @@ void LiveOpsBaristaCupData::Check() const {
   }
   if (bots < kBaristaBots) Fail(fmt::format("the groups give fewer than {} baristas", kBaristaBots));
   for (const BaristaCupBotData& bot : botDataList) {
-    // A pause of 0 would never end the attempts.
-    if (bot.cdTimeMin < 1 || bot.cdTimeMax < bot.cdTimeMin)
-      Fail(fmt::format("group {} pauses for no time", bot.groupId));
-    if (bot.TimeActivePerDay < 0 || bot.TimeActivePerDay > kLongestDay) {
-      Fail(fmt::format("group {} plays more than {} hours a day", bot.groupId, kLongestDay));
-    }
+    if (bot.cdTimeMax < bot.cdTimeMin) Fail(fmt::format("group {} pauses for no time", bot.groupId));
     if (bot.startCupMax < bot.startCupMin) Fail(fmt::format("group {} has no first cups", bot.groupId));
   }
 }

@@ -52,11 +52,7 @@ void LiveOpsBattleRoyaleData::UpdateFromJson(std::string_view json) {
 }
 
 void LiveOpsBattleRoyaleData::Check() const {
-  if (levelRequired < 1) throw std::runtime_error("a battle needs a level to win");
-  if (minWinners < 1 || minWinners > maxWinners || maxWinners > kPlayers) {
-    throw std::runtime_error(fmt::format("the winners must lie within 1 to {}", kPlayers));
-  }
-  if (timeToNextBattle < 0) throw std::runtime_error("the wait between battles is negative");
+  if (minWinners > maxWinners) throw std::runtime_error("there are fewer winners at most than at least");
   if (!battleReward.coins()) throw std::runtime_error("the pot has no coins");
 }
 

@@ -45,8 +45,6 @@ void LiveOpsBombBridgeData::UpdateFromJson(std::string_view json) {
 }
 
 void LiveOpsBombBridgeData::Check() const {
-  if (battleTime < 1 || battleTime >= kSecondsPerDay) throw std::runtime_error("a duel must last under a day");
-  if (timeToNextBombBridge < 0) throw std::runtime_error("the wait between duels is negative");
   if (bombReward.inGameItemList.empty()) throw std::runtime_error("the winner would take nothing");
 }
 

@@ -70,7 +70,6 @@ void LiveOpsRacingData::Check() const {
   if (top3RankImg.size() != kRaceTracks) Fail(fmt::format("there are not {} place pictures", kRaceTracks));
   for (size_t index = 0; index < racingEvent.size(); ++index) {
     const LiveOpsRacingEvent& race = racingEvent[index];
-    if (race.level_pass < 1 || race.hours_time < 1) Fail(fmt::format("race {} is empty or has no time", index));
     if (race.racingReward.size() != kRacePrizes) Fail(fmt::format("race {} has not {} prizes", index, kRacePrizes));
     int riders = 0;
     for (const RacingBotGroup& group : race.botDataGroups) {

@@ -73,9 +73,10 @@ struct DeclaredTableOf {
 ///     shipped contents, for instance with `UpdateFromJson(ReadDataText("economy/tip_jar_rewards.json"))`, so that it
 ///     is whole even if a refresh fails. Every refresh replaces its rows: what outlives a frame keeps a row's key or a
 ///     copy of it, never its address.
-///  2. If it has a table, put that in assets/data/economy/tip_jar_rewards.json. An event lists it in the `tables` of
-///     its LiveEvent, as `CheckedTable<TipJarData>(rank, "tip_jar_rewards")`, and a `Check()` then keeps a remote
-///     table that breaks a limit out; a feature that is no event registers its table with
+///  2. If it has a table, put that in assets/data/economy/tip_jar_rewards.json, and declare its rows (FIELD_LIMITS) and
+///     `static TableDeclaration Declaration()`. An event lists it in the `tables` of its LiveEvent, as
+///     `CheckedTable<TipJarData>(rank, "tip_jar_rewards")`, which keeps a remote table that breaks the declaration, or
+///     the object's `Check()`, out; a feature that is no event registers its table with
 ///     `LiveEvents::RegisterTable` from its templates file. A refresh runs more than once, so
 ///     `UpdateFromJson(std::string_view)` replaces what an earlier one left.
 class SOManager : public Singleton<SOManager> {

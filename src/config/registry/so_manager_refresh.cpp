@@ -158,6 +158,8 @@ void SOManager::Refresh() {
 
 void SOManager::RefreshTables() {
   if (JsonFileManager::instance) JsonFileManager::instance->InitData();
+  // A remote number out of its range is told as the values arrive, whether or not this run comes to read it.
+  for (const RemoteInt& value : RemoteInts::All()) RemoteManager::GetInt(value);
 
   const std::string profilesText = RemoteManager::GetMonetizationSetup();
   if (ReadDeclared("monetization_profile_value", kProfilesDeclaration, profilesText)) {

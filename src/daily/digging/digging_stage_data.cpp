@@ -85,7 +85,6 @@ void DiggingStageData::Check() const {
   if (std::ssize(stageRewardList) < kFewestChests) {
     throw std::runtime_error(fmt::format("{} chests, and the chest row needs two", stageRewardList.size()));
   }
-  if (pickaxePerGame < 0) throw std::runtime_error(fmt::format("{} pickaxes for a win", pickaxePerGame));
 }
 
 }  // namespace velmora

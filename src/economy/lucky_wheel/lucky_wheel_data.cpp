@@ -48,7 +48,7 @@ void LuckyWheelData::UpdateFromJson(std::string_view json) {
     if (const auto piece = row.ToWheelPiece()) {
       wheels[place->second].pieces.push_back(*piece);
     } else {
-      Log::Error("Wheel {} has a row without a prize, which is left out", row.wheelId);
+      Log::Warning("VL: the table \"lucky_wheel\": wheel {} has a row without a prize, which is left out", row.wheelId);
     }
   }
   const auto super = std::ranges::find_if(wheels, &WheelData::IsSuperWheel);

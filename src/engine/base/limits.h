@@ -22,6 +22,8 @@ struct Limits {
   /// A count from 0 to `cap`.
   static constexpr Limits UpTo(int64_t cap) { return {0, cap}; }
   static constexpr Limits Between(int64_t least, int64_t most) { return {least, most}; }
+  /// A share from 0 to 100, whose cap is the whole and no guess.
+  static constexpr Limits Percent() { return {0, 100}; }
   /// Any value of a 32-bit integer: for a number whose every value the game can take.
   static constexpr Limits AnyInt() {
     return {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
