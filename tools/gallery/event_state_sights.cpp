@@ -114,6 +114,17 @@ void AddEventStateSights(std::vector<Sight>& sights) {
                       visit.TapWhenShown("CollectToken");
                       visit.UntilScreen("RewardScreen");
                     }});
+  // The same after its reward screen: the screen of the end, with the milestones that it paid ticked.
+  sights.push_back({"CollectTokenEndedPaidTicked", [](Visit& visit) {
+                      PastTheEnd(visit, InGameEventType::CollectXToken, 0);
+                      User::data->live_ops_token = 95;
+                      visit.TapWhenShown("CollectToken");
+                      visit.UntilScreen("RewardScreen");
+                      visit.Wait(2);
+                      visit.TapWhenShown("Continue");
+                      visit.UntilScreen("LiveOpsCollectToken");
+                      visit.Wait(1);
+                    }});
   // Halloween's run, on the second screen, over with three milestones reached: the popup of its end pays them.
   sights.push_back({"CollectTokenVer2EndedPaid", [](Visit& visit) {
                       visit.Skip((DateTime(2025, 10, 22, 10, 0, 0) - Clock::Now()).TotalSeconds());
