@@ -155,11 +155,7 @@ void LiveOpsCollectTokenController::InitEnded(const LiveOpsTokenEventRewardData&
   Init(entry);
   SetupFinishedUI();
   if (!paid) return;
-  RewardManagerV2::instance->ClaimMultiReward(*paid, {.onClaimComplete = [] { RefreshableCurrency::RefreshAll(); },
-                                                      .useAnim = true,
-                                                      .destroyTopScreen = false,
-                                                      .hideTopScreen = false,
-                                                      .sourceTitle = std::string(m_Title->Text())});
+  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, std::string(m_Title->Text()));
 }
 
 void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entry) {

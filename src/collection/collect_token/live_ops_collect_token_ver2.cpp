@@ -128,11 +128,7 @@ void LiveOpsCollectTokenVer2FinishedController::Init(const LiveOpsTokenAsset& as
 void LiveOpsCollectTokenVer2FinishedController::PayWhatWasReached(const LiveOpsTokenEventRewardData& theme) {
   const auto paid = ClaimTokenMilestones(theme, LastReachedTokenMilestone(theme));
   if (!paid) return;
-  RewardManagerV2::instance->ClaimMultiReward(*paid, {.onClaimComplete = [] { RefreshableCurrency::RefreshAll(); },
-                                                      .useAnim = true,
-                                                      .destroyTopScreen = false,
-                                                      .hideTopScreen = false,
-                                                      .sourceTitle = std::string(m_TitleText->Text())});
+  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, std::string(m_TitleText->Text()));
 }
 
 void LiveOpsCollectTokenVer2FinishedController::OnKeyBack() {

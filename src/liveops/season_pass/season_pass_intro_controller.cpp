@@ -1,7 +1,6 @@
 #include "liveops/season_pass/season_pass_intro_controller.h"
 
 #include "core/localizes.h"
-#include "core/refreshable_currency.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "liveops/season_pass/season_pass_controller.h"
@@ -54,11 +53,7 @@ void SeasonPassIntroController::SetupFinishedState() {
 void SeasonPassIntroController::PayWhatWasReached() {
   const auto paid = ClaimSeasonPassRewardsReached();
   if (!paid) return;
-  RewardManagerV2::instance->ClaimMultiReward(*paid, {.onClaimComplete = [] { RefreshableCurrency::RefreshAll(); },
-                                                      .useAnim = true,
-                                                      .destroyTopScreen = false,
-                                                      .hideTopScreen = false,
-                                                      .sourceTitle = Localizes::GetString("TITLE_SEASON_PASS")});
+  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, Localizes::GetString("TITLE_SEASON_PASS"));
 }
 
 void SeasonPassIntroController::OpenSeasonPass() {

@@ -1,7 +1,6 @@
 #include "liveops/strawberry_juice/strawberry_juice_controller.h"
 
 #include "core/localizes.h"
-#include "core/refreshable_currency.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
@@ -89,12 +88,7 @@ void StrawberryJuiceController::PayWhatWasReached() {
   if (gain.toMilestone == gain.fromMilestone) return;
   ClaimStrawberryJuiceGain(gain);
   if (gain.paid.inGameItemList.empty()) return;
-  RewardManagerV2::instance->ClaimMultiReward(gain.paid,
-                                              {.onClaimComplete = [] { RefreshableCurrency::RefreshAll(); },
-                                               .useAnim = true,
-                                               .destroyTopScreen = false,
-                                               .hideTopScreen = false,
-                                               .sourceTitle = Localizes::GetString("STRAWBERRY_JUICE_TITLE")});
+  RewardManagerV2::instance->ClaimAtRunsEnd(gain.paid, Localizes::GetString("STRAWBERRY_JUICE_TITLE"));
 }
 
 void StrawberryJuiceController::OpenTutorial() {
