@@ -61,6 +61,14 @@ class CollectTokenTest : public LevelTest {
     });
   }
 
+  // Past the unlock level, so that the run keeps the week's window.
+  static Edit PastTheUnlock() {
+    return [](UserData& record) {
+      record.level = kLevel + 2;
+      record.SetLevelToShow(kLevel + 2);
+    };
+  }
+
   static int Tokens(const BoardView& board) { return int(std::ranges::count(board.queue, "Token")); }
 
   // Wins a small level, and waits until every token on its belt has landed. Answers how many rode it.
@@ -83,6 +91,26 @@ class CollectTokenTest : public LevelTest {
     Wait(2);
     Tap("Continue");
     UntilNoScreen();
+  }
+
+  // Takes each reward screen that comes, the next one after the screen has moved on to its milestone.
+  void TakeRewards() {
+    Wait(3);
+    while (TopScreen() == "RewardScreen") {
+      Wait(2);
+      Tap("Continue");
+      Wait(6);
+    }
+  }
+
+  // Comes back on `day`, after the run has ended, with only the event's own popups held back.
+  void ComeBackOn(std::string_view day) {
+    options.now = DateTime::ParseIso(day);
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
+    LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
+    Start();
+    UntilScene("Home");
+    WaitUntil("the ended run", [this] { return CanTap("CollectToken") && Shows("Finished"); });
   }
 
   void OpenTheScreen() {
@@ -136,7 +164,8 @@ TEST_F(CollectTokenTest, ALostLevelBanksNothing) {
   EXPECT_EQ(User::data->live_ops_token, 0);
 }
 
-TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
+// One opening claims every milestone that the tokens have reached, each on its own reward screen over the grinder.
+TEST_F(CollectTokenTest, TheGrinderPaysEveryMilestoneReachedInOneVisit) {
   StartAtHome();
   UntilScreen("LiveOpsCollectToken");
   Back();
@@ -147,16 +176,14 @@ TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
   WaitUntil("the gain", [&] { return Shows(gain); }, 3);
   OpenTheScreen();
   UntilScreen("RewardScreen");
-  EXPECT_EQ(User::data->last_index_collect_live_ops_reward, 0) << "one milestone a visit";
-  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 0);
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 0) << "the first milestone first";
   EXPECT_EQ(Saved()->money, coins + 100) << "the claim and its coins are saved together";
-  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), ElementsAre(HasSubstr(R"("reachedMilestones":1)")));
-  CloseTheRewards();
-
-  OpenTheScreen();
-  UntilScreen("RewardScreen");
-  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1);
+  TakeRewards();
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1) << "and the next from the same opening";
   EXPECT_EQ(Saved()->money, coins + 300);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"),
+              ElementsAre(HasSubstr(R"("reachedMilestones":1)"), HasSubstr(R"("reachedMilestones":2)")));
+  EXPECT_EQ(TopScreen(), "LiveOpsCollectToken");
 }
 
 TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeThePurchaseEnds) {
@@ -235,24 +262,13 @@ TEST_F(CollectTokenTest, ARemoteTableThatDoesNotFitKeepsTheShippedMilestones) {
 
 // The run ended while the player was away: the button says so on every visit until its screen has been closed.
 TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScreenIsClosed) {
-  // Past the unlock level, so that the run keeps the week's window.
-  const Edit pastUnlock = [](UserData& record) {
-    record.level = kLevel + 2;
-    record.SetLevelToShow(kLevel + 2);
-  };
   InEarlierRun([&] {
-    StartAtHome(pastUnlock);
+    StartAtHome(PastTheUnlock());
     UntilScreen("LiveOpsCollectToken");
     Back();
     UntilNoScreen();
   });
-  options.now = DateTime::ParseIso("2025-03-14T12:00:00");
-  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE = 1000;
-  LEVEL_UNLOCK_LIVE_OPS_COLLECTION_EVENT = 1000;
-  Start();
-  UntilScene("Home");
-  WaitUntil("the button", [this] { return CanTap("CollectToken"); });
-  EXPECT_TRUE(Shows("Finished"));
+  ComeBackOn("2025-03-14T12:00:00");
   EXPECT_FALSE(User::data->inCollectTokenEventTime);
   Tap("CollectToken");
   UntilScreen("LiveOpsCollectToken");
@@ -261,6 +277,59 @@ TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScr
   UntilNoScreen();
   EXPECT_FALSE(CanTap("CollectToken"));
   EXPECT_FALSE(EventManager::instance->GetPreEvent(InGameEventType::CollectXToken));
+}
+
+// Tokens banked in levels and never taken to the grinder before the run ended are paid on the screen of its end, at
+// once and together.
+TEST_F(CollectTokenTest, ARunThatEndedWhileAwayPaysItsReachedMilestonesAtItsEnd) {
+  InEarlierRun([this] {
+    StartAtHome(PastTheUnlock());
+    UntilScreen("LiveOpsCollectToken");
+    Back();
+    UntilNoScreen();
+    while (User::data->live_ops_token < CoffeeSmash().liveOpsReward[1].collectCondition) WinALevel();
+  });
+  ComeBackOn("2025-03-14T12:00:00");
+  const int coins = Saved()->money;
+  Tap("CollectToken");
+  UntilScreen("RewardScreen");
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  EXPECT_EQ(Saved()->money, coins + 100 + 200);
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"),
+              ElementsAre(HasSubstr(R"("reachedMilestones":1)"), HasSubstr(R"("reachedMilestones":2)")));
+  TakeRewards();
+  EXPECT_EQ(Saved()->money, coins + 100 + 200) << "paid once";
+  UntilScreen("LiveOpsCollectToken");
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("CollectToken"));
+}
+
+// The same on the second screen: Halloween's run, over on 2 November, pays on the popup that tells of its end.
+TEST_F(CollectTokenTest, ASecondScreenRunThatEndedWhileAwayPaysItsReachedMilestonesAtItsEnd) {
+  options.now = DateTime::ParseIso("2025-10-29T10:00:00");
+  InEarlierRun([this] {
+    StartAtHome(PastTheUnlock());
+    UntilScreen("LiveOpsCollectTokenVer2");
+    Back();
+    UntilNoScreen();
+    while (User::data->live_ops_token < 90) WinALevel();
+  });
+  ComeBackOn("2025-11-02T12:00:00");
+  const int coins = Saved()->money;
+  Tap("CollectToken");
+  UntilScreen("RewardScreen");
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  EXPECT_EQ(Saved()->money, coins + 100 + 250) << "the first three milestones of the spooky sweets";
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 2);
+  TakeRewards();
+  EXPECT_EQ(Saved()->money, coins + 100 + 250) << "paid once";
+  UntilScreen("LiveOpsCollectTokenVer2Finished");
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("CollectToken"));
+  EXPECT_THAT(Saved()->finished_event_list, testing::IsEmpty());
 }
 
 // The same run, ended while the game waited in the background: on its return the button says so, and its screen

@@ -126,25 +126,41 @@ const LiveOpsReward* NextClaimableToken(const LiveOpsTokenEventRewardData& theme
   return User::data->live_ops_token >= milestone.collectCondition ? &milestone : nullptr;
 }
 
-void ClaimTokenMilestone(const LiveOpsTokenEventRewardData& theme, int index) {
+int LastReachedTokenMilestone(const LiveOpsTokenEventRewardData& theme) {
+  const int tokens = User::data->live_ops_token;
+  const auto reached = std::ranges::count_if(
+      theme.liveOpsReward, [tokens](const LiveOpsReward& milestone) { return tokens >= milestone.collectCondition; });
+  return int(reached) - 1;
+}
+
+std::optional<LiveOpsReward> ClaimTokenMilestones(const LiveOpsTokenEventRewardData& theme, int index) {
   UserData& user = *User::data;
-  const LiveOpsReward milestone = theme.liveOpsReward.at(index);
+  const int first = user.last_index_collect_live_ops_reward + 1;
+  index = std::min(index, theme.Count() - 1);
+  if (first < 0 || first > index) return std::nullopt;
+  LiveOpsReward reward = theme.liveOpsReward[first];
+  for (int i = first + 1; i <= index; ++i) reward.AddItem(theme.liveOpsReward[i].inGameItemList);
   const bool completes = index == theme.Count() - 1;
+  // A run whose end has been reported already is not reported as finished again by its last claim.
+  const bool reportsFinish = completes && user.inCollectTokenEventTime;
   const auto mark = [&user, index, completes] {
     user.last_index_collect_live_ops_reward = index;
-    if (completes) {
-      user.inCollectTokenEventTime = false;
-      ++user.coffee_smash_won;
-    }
+    if (!completes) return;
+    user.inCollectTokenEventTime = false;
+    ++user.coffee_smash_won;
   };
-  const auto report = [&user, index, completes, name = milestone.name] {
+  const auto report = [&user, &theme, first, index, reportsFinish] {
     const int seconds = SecondsSince(user.live_ops_token_join_time);
-    VL_Analytics::LiveOpsMilestoneClaimed(user.live_ops_token_id, user.last_joined_collect_token_event_name,
-                                          user.last_joined_collect_token_event_total_milestones, index + 1, name,
-                                          user.last_joined_collect_token_event_currency, seconds, ActionType::auto_);
-    if (completes) SendFinish(user, seconds);
+    for (int i = first; i <= index; ++i) {
+      VL_Analytics::LiveOpsMilestoneClaimed(user.live_ops_token_id, user.last_joined_collect_token_event_name,
+                                            user.last_joined_collect_token_event_total_milestones, i + 1,
+                                            theme.liveOpsReward[i].name, user.last_joined_collect_token_event_currency,
+                                            seconds, ActionType::auto_);
+    }
+    if (reportsFinish) SendFinish(user, seconds);
   };
-  ClaimReward(mark, milestone, user.last_joined_collect_token_event_name, report);
+  ClaimReward(mark, reward, user.last_joined_collect_token_event_name, report);
+  return reward;
 }
 
 bool IsTokenRunOver() {

@@ -34,8 +34,11 @@ void PushCollectTokenFinishedAnalytic(UserData& user);
 
 /// The milestone that the player can claim next, or null.
 const LiveOpsReward* NextClaimableToken(const LiveOpsTokenEventRewardData& theme);
-/// Claims milestone `index` of the theme: marks it, grants it and saves, then reports; the last one completes the run.
-void ClaimTokenMilestone(const LiveOpsTokenEventRewardData& theme, int index);
+/// The last milestone that the banked tokens have reached; -1 for none.
+int LastReachedTokenMilestone(const LiveOpsTokenEventRewardData& theme);
+/// Claims the milestones after the last one claimed up to `index`, as one reward: marks them, grants them and saves,
+/// then reports each; the last milestone completes the run. The reward, empty when there was nothing to claim.
+std::optional<LiveOpsReward> ClaimTokenMilestones(const LiveOpsTokenEventRewardData& theme, int index);
 
 /// The run's window is over.
 bool IsTokenRunOver();

@@ -80,7 +80,7 @@ void LiveOpsCollectTokenButton::OpenScreen(const LiveOpsTokenEventRewardData& th
   if (theme.eventAsset.typeUI == TypeCollectTokenUI::ver1) {
     return LiveOpsCollectTokenController::Open(theme, isFinished, std::move(options));
   }
-  if (isFinished) return LiveOpsCollectTokenVer2FinishedController::Open(theme.eventAsset);
+  if (isFinished) return LiveOpsCollectTokenVer2FinishedController::Open(theme);
   LiveOpsCollectTokenVer2Controller::Open(theme, std::move(options));
 }
 

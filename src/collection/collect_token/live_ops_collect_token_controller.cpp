@@ -6,6 +6,7 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
+#include "core/refreshable_currency.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
@@ -110,16 +111,26 @@ Routine ThumbObject::CoSpawn() {
 
 void ThumbObject::ClaimReward() {
   const auto controller = m_LiveOpsCollectTokenController;
-  ClaimTokenMilestone(controller->Theme(), m_LiveOpsCollectTokenItem->RewardIndex());
+  ClaimTokenMilestones(controller->Theme(), m_LiveOpsCollectTokenItem->RewardIndex());
 }
 
+// The reward screen lies over the event's screen, which goes on to the next milestone that the tokens have reached
+// once it has closed: one opening claims them all, one after another.
 void ThumbObject::OpenClaimPopup() {
   if (!m_LiveOpsCollectTokenItem) return;
   const std::string source = m_LiveOpsCollectTokenController
                                  ? Localizes::Get(TextId(m_LiveOpsCollectTokenController->Theme().eventAsset.title))
                                  : std::string();
   RewardManagerV2::instance->ClaimMultiReward(m_LiveOpsCollectTokenItem->Reward(),
-                                              {.useAnim = true, .destroyTopScreen = true, .sourceTitle = source});
+                                              {.onClaimComplete =
+                                                   [screen = m_LiveOpsCollectTokenController] {
+                                                     RefreshableCurrency::RefreshAll();
+                                                     if (screen) screen->ClaimNextReached();
+                                                   },
+                                               .useAnim = true,
+                                               .destroyTopScreen = false,
+                                               .hideTopScreen = false,
+                                               .sourceTitle = source});
 }
 
 void ThumbObject::OnDisable() { m_Spawn.Stop(); }
@@ -132,9 +143,19 @@ void LiveOpsCollectTokenController::Open(const LiveOpsTokenEventRewardData& them
   options.hideAnimation = "ScaleHide";
   ScreenManager::Add<LiveOpsCollectTokenController>(std::move(options),
                                                     [theme, isFinished](LiveOpsCollectTokenController& screen) {
+                                                      if (isFinished) return screen.InitEnded(theme);
                                                       screen.Init(theme);
-                                                      if (isFinished) screen.SetupFinishedUI();
                                                     });
+}
+
+// What the tokens reached before the run ended and was never claimed is paid first, as one reward over the screen
+// that tells of the end, which then shows every milestone that it paid as claimed.
+void LiveOpsCollectTokenController::InitEnded(const LiveOpsTokenEventRewardData& entry) {
+  const auto paid = ClaimTokenMilestones(entry, LastReachedTokenMilestone(entry));
+  Init(entry);
+  SetupFinishedUI();
+  if (!paid) return;
+  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, std::string(m_Title->Text()));
 }
 
 void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entry) {
@@ -146,27 +167,48 @@ void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entr
   rewardCount = int(asset.rewardSprite.size());
   SetupPackOfferButton(entry);
 
-  bool hasInstruction = false;
-  Handle<LiveOpsCollectTokenItem> reachable;
   for (int i = 0; i < rewardCount && i < entry.Count(); ++i) {
-    const LiveOpsReward& milestone = entry.liveOpsReward[i];
     const Handle<LiveOpsCollectTokenItem> row = m_RewardList.at(i);
     row->node.SetActive(true);
-    row->Setup(milestone, i, asset.rewardSprite[i]);
+    row->Setup(entry.liveOpsReward[i], i, asset.rewardSprite[i]);
     row->node.Anchored(Vec2(m_Track.PlaceOf(i), 0.5f));
-    if (!hasInstruction && milestone.collectCondition > user.live_ops_token) {
-      SetupTextProgressing(milestone.collectCondition - user.live_ops_token, asset);
-      hasInstruction = true;
-    }
-    if (i == user.last_index_collect_live_ops_reward + 1 && user.live_ops_token >= milestone.collectCondition) {
-      reachable = row;
-    }
   }
   for (int i = rewardCount; i < int(m_RewardList.size()); ++i) m_RewardList[i]->node.SetActive(false);
-  if (!hasInstruction) SetupTextProgressing(0, asset);
+  SetupInstruction();
+  const Handle<LiveOpsCollectTokenItem> reachable = NextReachedRow();
   SetupProgressingBar(reachable ? reachable->Reward().collectCondition : user.live_ops_token, reachable);
   SetupTheme(asset);
   SetupTimeRemain();
+}
+
+Handle<LiveOpsCollectTokenItem> LiveOpsCollectTokenController::NextReachedRow() const {
+  const UserData& user = *User::data;
+  const auto next = std::ranges::find_if(m_RewardList, [&user](const Handle<LiveOpsCollectTokenItem>& row) {
+    return row->node.IsActiveSelf() && row->RewardIndex() == user.last_index_collect_live_ops_reward + 1 &&
+           user.live_ops_token >= row->Reward().collectCondition;
+  });
+  return next == m_RewardList.end() ? Handle<LiveOpsCollectTokenItem>() : *next;
+}
+
+// The tokens still missing for the first milestone that they have not reached.
+void LiveOpsCollectTokenController::SetupInstruction() {
+  const int tokens = User::data->live_ops_token;
+  const auto& milestones = m_LiveOpsTokenEventRewardData.liveOpsReward;
+  const int rows = std::min(rewardCount, int(milestones.size()));
+  const auto ahead =
+      std::find_if(milestones.begin(), milestones.begin() + rows,
+                   [tokens](const LiveOpsReward& milestone) { return milestone.collectCondition > tokens; });
+  const int missing = ahead == milestones.begin() + rows ? 0 : ahead->collectCondition - tokens;
+  SetupTextProgressing(missing, m_LiveOpsTokenEventRewardData.eventAsset);
+}
+
+void LiveOpsCollectTokenController::ClaimNextReached() {
+  SetupInstruction();
+  const Handle<LiveOpsCollectTokenItem> next = NextReachedRow();
+  if (!next) HandleButtonWhenAnim(true);
+  SetupProgressingBar(next ? next->Reward().collectCondition : User::data->live_ops_token, next);
+  // The part just paid stands whole, and the next one rises.
+  m_ThumbObject->Init();
 }
 
 void LiveOpsCollectTokenController::SetupTextProgressing(int missing, const LiveOpsTokenAsset& asset) {

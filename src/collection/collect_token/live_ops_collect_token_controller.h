@@ -46,7 +46,7 @@ class ThumbObject : public Component {
   /// One picture for each part, from the bottom up.
   void SetupParts(const std::vector<std::string>& parts);
   void Init();
-  /// Shows the milestone of the tracked row on the reward screen, in place of the event screen.
+  /// Shows the milestone of the tracked row on the reward screen, over the event's screen.
   void OpenClaimPopup();
 
  private:
@@ -69,12 +69,17 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "LiveOpsCollectToken";
 
-  /// Queues the screen for the theme; a finished one only says that the event has ended.
+  /// Queues the screen for the theme; a finished one says that the event has ended, and pays what was reached.
   static void Open(const LiveOpsTokenEventRewardData& theme, bool isFinished, ScreenOptions options = {});
 
   void Build(Node& root);
   void Init(const LiveOpsTokenEventRewardData& entry);
+  /// Says that the run is over, and pays what its tokens reached and the player never claimed.
+  void InitEnded(const LiveOpsTokenEventRewardData& entry);
   void SetupFinishedUI();
+  /// Moves the bar on to the next milestone that the tokens have reached, for the themed object to claim, or to the
+  /// tokens.
+  void ClaimNextReached();
   void OnKeyBack() override;
   void OnTutorialTap();
   void GoToGame();
@@ -85,6 +90,8 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
 
  private:
   void OnDisable() override;
+  Handle<LiveOpsCollectTokenItem> NextReachedRow() const;
+  void SetupInstruction();
   void SetupTextProgressing(int missing, const LiveOpsTokenAsset& asset);
   void SetupProgressingBar(int value, Handle<LiveOpsCollectTokenItem> row);
   void SetupTheme(const LiveOpsTokenAsset& asset);

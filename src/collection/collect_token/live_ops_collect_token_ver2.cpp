@@ -8,6 +8,7 @@
 #include "home/buttons/event_life_cycle.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/information_controller.h"
+#include "ui/rewards/reward_manager_v2.h"
 
 namespace velmora {
 namespace {
@@ -64,7 +65,7 @@ int& LiveOpsCollectTokenVer2Controller::LastOpenScreen() const { return User::da
 int LiveOpsCollectTokenVer2Controller::LastClaimed() const { return User::data->last_index_collect_live_ops_reward; }
 
 void LiveOpsCollectTokenVer2Controller::ClaimMilestone(int index) {
-  if (index < m_Theme.Count()) ClaimTokenMilestone(m_Theme, index);
+  if (index < m_Theme.Count()) ClaimTokenMilestones(m_Theme, index);
 }
 
 Callback LiveOpsCollectTokenVer2Controller::ClaimComplete() const {
@@ -105,9 +106,12 @@ void LiveOpsCollectTokenVer2Controller::OnKeyBack() {
 
 void LiveOpsCollectTokenVer2Controller::OnTutorialTap() { m_Theme.eventAsset.OpenTutorial(); }
 
-void LiveOpsCollectTokenVer2FinishedController::Open(const LiveOpsTokenAsset& asset) {
+void LiveOpsCollectTokenVer2FinishedController::Open(const LiveOpsTokenEventRewardData& theme) {
   ScreenManager::Add<LiveOpsCollectTokenVer2FinishedController>(
-      {}, [asset](LiveOpsCollectTokenVer2FinishedController& screen) { screen.Init(asset); });
+      {}, [theme](LiveOpsCollectTokenVer2FinishedController& screen) {
+        screen.Init(theme.eventAsset);
+        screen.PayWhatWasReached(theme);
+      });
 }
 
 void LiveOpsCollectTokenVer2FinishedController::Init(const LiveOpsTokenAsset& asset) {
@@ -117,6 +121,14 @@ void LiveOpsCollectTokenVer2FinishedController::Init(const LiveOpsTokenAsset& as
     m_Background->SetGradient(kit::ParseColor(asset.backgroundTheme[0], kWhite),
                               kit::ParseColor(asset.backgroundTheme[1], kWhite));
   }
+}
+
+// What the tokens reached before the run ended and was never claimed on the event's screen, paid as one reward over
+// the popup that tells of the end.
+void LiveOpsCollectTokenVer2FinishedController::PayWhatWasReached(const LiveOpsTokenEventRewardData& theme) {
+  const auto paid = ClaimTokenMilestones(theme, LastReachedTokenMilestone(theme));
+  if (!paid) return;
+  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, std::string(m_TitleText->Text()));
 }
 
 void LiveOpsCollectTokenVer2FinishedController::OnKeyBack() {

@@ -37,15 +37,17 @@ class LiveOpsCollectTokenVer2Controller : public LiveOpsCollectionEventControlle
   bool m_IsFinished = false;
 };
 
-/// Says that a version-2 run has ended; closing it takes the run off the home screen.
+/// Says that a version-2 run has ended, and pays what its tokens reached and the player never claimed; closing it
+/// takes the run off the home screen.
 class LiveOpsCollectTokenVer2FinishedController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "LiveOpsCollectTokenVer2Finished";
 
-  static void Open(const LiveOpsTokenAsset& asset);
+  static void Open(const LiveOpsTokenEventRewardData& theme);
 
   void Build(Node& root);
   void Init(const LiveOpsTokenAsset& asset);
+  void PayWhatWasReached(const LiveOpsTokenEventRewardData& theme);
   void OnKeyBack() override;
 
  private:

@@ -242,11 +242,7 @@ void LiveOpsCollectionEventIntroController::SetupFinishedUI(const LiveOpsCollect
 void LiveOpsCollectionEventIntroController::PayWhatWasReached(const LiveOpsCollectionEventRewardData& theme) {
   const auto paid = ClaimCollectionMilestones(theme, LastReachedCollectionMilestone(theme));
   if (!paid) return;
-  RewardManagerV2::instance->ClaimMultiReward(*paid, {.onClaimComplete = [] { RefreshableCurrency::RefreshAll(); },
-                                                      .useAnim = true,
-                                                      .destroyTopScreen = false,
-                                                      .hideTopScreen = false,
-                                                      .sourceTitle = std::string(m_TitleText->Text())});
+  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, std::string(m_TitleText->Text()));
 }
 
 void LiveOpsCollectionEventIntroController::OpenLiveOpsCollectionEvent() {

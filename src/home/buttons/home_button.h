@@ -9,7 +9,7 @@ namespace velmora {
 /// panel calls the three hooks whether it is shown or not.
 ///
 ///   void TipJarButton::Build(Node& root) { BuildButton(root, "tip_jar/jar", "TIP_JAR", &TipJarButton::Open); }
-///   void TipJarButton::Redraw() { node.SetActive(User::data->level_to_show >= Const::LEVEL_UNLOCK_TIP_JAR); }
+///   void TipJarButton::Redraw() { node.SetActive(User::data->level_to_show >= LEVEL_UNLOCK_TIP_JAR); }
 class HomeButton : public Component {
  public:
   /// Each time the home tab is shown.

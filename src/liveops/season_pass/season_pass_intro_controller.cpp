@@ -5,8 +5,10 @@
 #include "home/buttons/event_life_cycle.h"
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_data.h"
+#include "liveops/season_pass/season_pass_rules.h"
 #include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/rewards/reward_manager_v2.h"
 
 namespace velmora {
 
@@ -40,10 +42,18 @@ void SeasonPassIntroController::OnASecondPassedOnForeground() {
 }
 
 void SeasonPassIntroController::SetupFinishedState() {
-  m_IsFinish = true;
   m_TimerText->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
   m_DescriptionText->SetText(Localizes::Get(LocalizedKey::MESSAGE_EVENT_ENDED));
   m_PlayButton->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
+  if (!std::exchange(m_IsFinish, true)) PayWhatWasReached();
+}
+
+// What the points reached before the season ended and was never claimed on the pass, paid as one reward over the
+// popup that tells of the end.
+void SeasonPassIntroController::PayWhatWasReached() {
+  const auto paid = ClaimSeasonPassRewardsReached();
+  if (!paid) return;
+  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, Localizes::GetString("TITLE_SEASON_PASS"));
 }
 
 void SeasonPassIntroController::OpenSeasonPass() {

@@ -42,6 +42,14 @@ void RewardManagerV2::ClaimMultiReward(const InGameItemData& data, RewardScreenO
       [data, options, tidyUp](RewardScreenController& screen) { screen.InitRewardScreen(data, options); });
 }
 
+void RewardManagerV2::ClaimAtRunsEnd(const InGameItemData& data, std::string sourceTitle) {
+  ClaimMultiReward(data, {.onClaimComplete = [] { RefreshableCurrency::RefreshAll(); },
+                          .useAnim = true,
+                          .destroyTopScreen = false,
+                          .hideTopScreen = false,
+                          .sourceTitle = std::move(sourceTitle)});
+}
+
 void RewardManagerV2::ClaimMultiCoin(TweenOwner owner, Vec3 originPosition, int numCoinUI, int numCoinReceive,
                                      Callback onClaimComplete, Callback onKill) {
   const auto counter = Scenes::Find<CoinStatus>();

@@ -57,6 +57,9 @@ class RewardManagerV2 : public Singleton<RewardManagerV2> {
  public:
   // Queues the reward screen.
   void ClaimMultiReward(const InGameItemData& data, RewardScreenOptions options = {});
+  // Queues the reward screen over the screen that tells of a run's end, which stays under it: what the run had
+  // reached and the player never claimed, paid there.
+  void ClaimAtRunsEnd(const InGameItemData& data, std::string sourceTitle);
   // Sprays coins into the counter, which shows above the screens meanwhile. Exactly one of the callbacks runs.
   void ClaimMultiCoin(TweenOwner owner, Vec3 originPosition, int numCoinUI, int numCoinReceive,
                       Callback onClaimComplete = {}, Callback onKill = {});

@@ -339,6 +339,42 @@ TEST_F(SeasonPassTest, ATableThatBreaksItsLimitsIsLoggedAndTheShippedPassStays) 
   EXPECT_EQ(checkpoints.front().freeReward.name, "Season Pass NORMAL 0");
 }
 
+// Checkpoints that the season's wins reached and the player never claimed are paid on the popup of its end, together.
+TEST_F(SeasonPassTest, ASeasonThatEndedWhileAwayPaysTheCheckpointsItsWinsReachedAtItsEnd) {
+  options.now = DateTime::ParseIso("2025-03-24T10:00:00");
+  InEarlierRun([this] {
+    UsePass(kShortPass);
+    StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
+    UntilScreen("SeasonPassIntro");
+    Back();
+    UntilNoScreen();
+    WinALevel();
+    WinALevel();
+    EXPECT_EQ(Saved()->season_pass_points, 2);
+  });
+  options.now = DateTime::ParseIso("2025-03-27T10:00:00");
+  UsePass(kShortPass);
+  Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK =
+      LEVEL_UNLOCK_STRAWBERRY_JUICE = Const::LEVEL_UNLOCK_LEAGUE = 1000;
+  Start();
+  UntilScene("Home");
+  WaitUntil("the ended season", [this] { return CanTap("SeasonPass") && Shows("Finished"); });
+  const int coins = Saved()->money;
+  Tap("SeasonPass");
+  UntilScreen("RewardScreen");
+  Wait(1.5f);
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  EXPECT_EQ(Saved()->money, coins + 10 + 20 + 30) << "the three checkpoints that two wins reached";
+  EXPECT_EQ(Saved()->season_pass_check_points_received, std::vector<int>({1, 1, 1, 0}));
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), SizeIs(3));
+  ContinueFromRewards();
+  UntilScreen("SeasonPassIntro");
+  EXPECT_EQ(Saved()->money, coins + 60) << "paid once";
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("SeasonPass"));
+}
+
 TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesIt) {
   options.now = DateTime::ParseIso("2025-03-24T23:59:00");
   StartInSeason(LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS, PastTheTutorial);
@@ -352,6 +388,9 @@ TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesI
   UntilScreen("SeasonPassIntro");
   Wait(1.5f);
   EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  // The first checkpoint stands at no points, and its reward, never claimed, is paid at the end.
+  ContinueFromRewards();
+  UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
   EXPECT_FALSE(CanTap("SeasonPass"));

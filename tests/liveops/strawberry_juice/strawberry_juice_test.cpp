@@ -35,10 +35,15 @@ class StrawberryJuiceTest : public LevelEndFixture {
     SetRemote("fileConfig_economy", R"({"strawberry_juice_rewards":"strawberry_juice_rewards"})");
   }
 
+  // No offer, no other event and no end of the league's week greets the player.
+  static void HoldBackTheOthers() {
+    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
+        LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = LEVEL_UNLOCK_STRAWBERRY_JUICE + 1000;
+  }
+
   void StartInJuice() {
     const int level = LEVEL_UNLOCK_STRAWBERRY_JUICE;
-    Const::LEVEL_UNLOCK_THEMATIC_OFFER = Const::LEVEL_UNLOCK_DEAL_EVENT = Const::LEVEL_UNLOCK_JOY_BUNDLE =
-        LEVEL_UNLOCK_LIVE_OPS_SEASON_PASS = LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK = level + 1000;
+    HoldBackTheOthers();
     StartPastTheFirstVisit(level, [](UserData& record) {
       for (const GameElementData& element : kGameElements) UnlockGameElement(record, element.gameElementType);
     });
@@ -135,6 +140,43 @@ TEST_F(StrawberryJuiceTest, InACrowdedColumnItsBarReadsAtTheTypeFloor) {
   const float scale = count.node.WorldRect().Width() / count.node.Size().x / (Display::Size().y / 1600);
   EXPECT_GE(count.Style().size * scale, 23.9f) << count.Text();
   EXPECT_GE(meter.WorldRect().min.y, button.FindDescendant("Tag")->WorldRect().max.y);
+}
+
+// Cups won in the window's last level, which the player never took home before it ended, pay on the screen of its end.
+TEST_F(StrawberryJuiceTest, AWindowThatEndedWhileAwayPaysTheMilestonesItsLevelsReachedAtItsEnd) {
+  InEarlierRun([this] {
+    UseJuice(kShortJuice);
+    StartInJuice();
+    UntilScreen("PopupIntro");
+    Back();
+    UntilNoScreen();
+    WinRedCups();
+    EXPECT_EQ(Saved()->current_strawberry_juice_collected_item, 4);
+  });
+  // The window ran from Wednesday to the end of Saturday.
+  options.now = DateTime::ParseIso("2025-03-17T10:00:00");
+  UseJuice(kShortJuice);
+  HoldBackTheOthers();
+  Const::LEVEL_UNLOCK_LEAGUE = 1000;
+  Start();
+  UntilScene("Home");
+  WaitUntil("the ended window", [this] { return CanTap("StrawberryJuice") && Shows("Finished"); });
+  const int coins = Saved()->money;
+  const int undos = Saved()->GetUsageCountBooster(BoosterType::Undo);
+  Tap("StrawberryJuice");
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Saved()->current_strawberry_juice_milestone, 1) << "four cups reached the two first milestones";
+  EXPECT_EQ(Saved()->money, coins + 30);
+  EXPECT_EQ(Saved()->GetUsageCountBooster(BoosterType::Undo), undos + 1);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), SizeIs(2));
+  Wait(2);
+  TapWhenShown("Continue");
+  UntilScreen("StrawberryJuice");
+  EXPECT_EQ(Saved()->money, coins + 30) << "paid once";
+  Back();
+  UntilNoScreen();
+  EXPECT_FALSE(CanTap("StrawberryJuice"));
+  EXPECT_THAT(Saved()->finished_event_list, testing::IsEmpty());
 }
 
 TEST_F(StrawberryJuiceTest, TheScreenOpensWithTheNextMilestoneInView) {
