@@ -2,7 +2,7 @@
 
 #include "core/event_types.h"
 #include "core/prelude.h"
-#include "core/user_data_ranges.h"
+#include "engine/base/field_limits.h"
 #include "engine/base/json.h"
 
 namespace velmora {
@@ -36,13 +36,8 @@ struct EventData {
 
   STORED_FIELDS(eventName, startedDay, endedDay, startedMonth, endedMonth, inGameEventType, startedYear)
   // 0 only in a run that no calendar has set.
-  void VisitRanges(auto& visit) {
-    visit("startedDay", startedDay, record_ranges::UpTo(31));
-    visit("endedDay", endedDay, record_ranges::UpTo(31));
-    visit("startedMonth", startedMonth, record_ranges::UpTo(12));
-    visit("endedMonth", endedMonth, record_ranges::UpTo(12));
-    visit("startedYear", startedYear, record_ranges::UpTo(DateTime::Max().Year() - 1));
-  }
+  FIELD_LIMITS({"startedDay", Limits::UpTo(31)}, {"endedDay", Limits::UpTo(31)}, {"startedMonth", Limits::UpTo(12)},
+               {"endedMonth", Limits::UpTo(12)}, {"startedYear", Limits::UpTo(DateTime::Max().Year() - 1)})
 };
 
 /// Adds the three computed values. Only the start is read back, by ReadJson, for a record that lacks `startedYear`.

@@ -130,6 +130,8 @@ const std::string& RecordText::Of(const UserData& record) {
 
 std::vector<std::string> UserData::Read(const Json& json) {
   if (!json.IsObject()) throw JsonShapeError("expected an object, found " + json.Dump());
+  // A number outside its declared limits is kept here, and MendRanges sets it right by the same declarations.
+  const engine::FieldChecksDeferred deferred;
   FieldsOf<UserData> fields{*this};
   std::vector<std::string> unread = ReadMembers(json, fields);
   daysReceived.resize(std::max(daysReceived.size(), kLoginDayMarks));

@@ -21,10 +21,6 @@ concept Sequence = engine::detail::Sequence<T> && !std::same_as<T, std::string>;
 /// A set, whose items cannot be changed in place.
 template <class T>
 concept Set = Sequence<T> && requires { typename T::key_type; } && !Map<T>;
-template <class T>
-concept Ranged = requires(T value, const std::function<void(std::string_view, int&, RecordRange)>& visit) {
-  value.VisitRanges(visit);
-};
 
 /// Whether a value holds a number anywhere outside a struct: such a value needs a range of its own.
 template <class T>
@@ -81,8 +77,8 @@ std::string PlaceName(const std::vector<std::string>& path) {
 
 /// Goes through every number of a record, enumerations included, and hands each to `act(path, value, range, default)`,
 /// which may change it.
-/// A number with no range does not build where its type is known here; inside a struct that declares the ranges of
-/// some of its numbers, one left out throws std::logic_error.
+/// A number with no range does not build where its type is known here, nor inside a struct that declares no
+/// FIELD_LIMITS; inside one that declares them, a number left out throws std::logic_error.
 template <class Act>
 struct RangeWalk {
   Act& act;
@@ -187,46 +183,36 @@ struct RangeWalk {
     }
   }
 
-  /// A struct's numbers, with the ranges that it declares, and then whatever it holds that holds numbers of its own.
+  /// A struct's numbers, with the limits that its FIELD_LIMITS declares, and then whatever it holds that holds numbers
+  /// of its own.
   template <class T>
   void Struct(T& value) {
-    std::vector<const void*> ranged;
-    if constexpr (Ranged<T>) {
-      std::vector<int64_t> initials;
-      T initial{};
-      auto takeInitial = [&](std::string_view, auto& member, const RecordRange&) {
-        if constexpr (Integer<std::remove_cvref_t<decltype(member)>>) {
-          initials.push_back(member);
-        } else {
-          initials.push_back(0);
-        }
-      };
-      initial.VisitRanges(takeInitial);
-      size_t index = 0;
-      auto walkRanged = [&](std::string_view name, auto& member, const RecordRange& range) {
-        ranged.push_back(&member);
+    std::vector<int64_t> initials;  // The default of each whole number, in the order of the fields.
+    T initial{};
+    auto takeInitial = [&](std::string_view, auto& member) {
+      if constexpr (Integer<std::remove_cvref_t<decltype(member)>>) initials.push_back(member);
+    };
+    initial.VisitFields(takeInitial);
+    size_t next = 0;
+    auto walkNumbers = [&](std::string_view name, auto& member) {
+      using Member = std::remove_cvref_t<decltype(member)>;
+      if constexpr (HoldsNumbers<Member>()) {
+        static_assert(engine::DeclaresFields<T>, "declare this type's numbers in FIELD_LIMITS");
+        const engine::FieldRule* rule = engine::detail::FindRule(T::DeclaredFields(), name);
+        if (!rule || rule->exists) throw std::logic_error(fmt::format("{}.{} has no range", PlaceName(path), name));
+        const RecordRange range{rule->limits, rule->toDefault};
         path.emplace_back(name);
-        using Member = std::remove_cvref_t<decltype(member)>;
         if constexpr (Integer<Member>) {
-          Number(member, range, initials.at(index));
+          Number(member, range, initials.at(next++));
         } else {
           Numbers(member, range);
         }
         path.pop_back();
-        ++index;
-      };
-      value.VisitRanges(walkRanged);
-    }
-    auto walkOthers = [&](std::string_view name, auto& member) {
-      using Member = std::remove_cvref_t<decltype(member)>;
-      if constexpr (HoldsNumbers<Member>()) {
-        static_assert(Ranged<T>, "give this type's numbers their ranges in VisitRanges");
-        if (std::ranges::find(ranged, static_cast<const void*>(&member)) == ranged.end()) {
-          throw std::logic_error(fmt::format("{}.{} has no range", PlaceName(path), name));
-        }
-      } else {
-        Field(name, member);
       }
+    };
+    value.VisitFields(walkNumbers);
+    auto walkOthers = [&](std::string_view name, auto& member) {
+      if constexpr (!HoldsNumbers<std::remove_cvref_t<decltype(member)>>()) Field(name, member);
     };
     value.VisitFields(walkOthers);
   }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/prelude.h"
-#include "core/user_data_ranges.h"
+#include "engine/base/field_limits.h"
 #include "engine/base/json.h"
 
-// What the features keep inside the player record. Saved games hold these names and numbers. Each type gives the range
-// of each number that it stores in VisitRanges, which the start holds the record to (user_data_ranges.h).
+// What the features keep inside the player record. Saved games hold these names and numbers. Each type declares the
+// limits of each number that it stores with FIELD_LIMITS (engine/base/field_limits.h), as a table's row does, and the
+// start sets one found outside them right (user_data_ranges.h).
 
 namespace velmora {
 
@@ -56,6 +57,9 @@ class ByNameInOrder {
   std::vector<value_type> m_Entries;
 };
 
+/// An index, or -1 for none.
+inline constexpr Limits kIndexOrNone = Limits::Between(-1, Limits::AnyInt().most);
+
 enum class DCPassType { None, Free, Adventure, Commander };
 enum class RewardStatus { Locked, Unlocked, Claimed };
 /// Whether a milestone or chest has been claimed, may be claimed now, or not yet.
@@ -67,7 +71,7 @@ struct WeeklyProgress {
   bool operator==(const WeeklyProgress&) const = default;
 
   STORED_FIELDS(progress)
-  void VisitRanges(auto& visit) { visit("progress", progress, record_ranges::Count()); }
+  FIELD_LIMITS({"progress", Limits::Count()})
 };
 
 /// One day of the daily challenge's calendar.
@@ -81,10 +85,7 @@ struct DailyChallengeProgress {
   bool operator==(const DailyChallengeProgress&) const = default;
 
   STORED_FIELDS(indexLevel, isComplete, missionAttempt, isFirstTry, hasClaimedReward)
-  void VisitRanges(auto& visit) {
-    visit("indexLevel", indexLevel, record_ranges::Count());
-    visit("missionAttempt", missionAttempt, record_ranges::Count());
-  }
+  FIELD_LIMITS({"indexLevel", Limits::Count()}, {"missionAttempt", Limits::Count()})
 };
 
 struct CoffeeCinemaSlot {
@@ -95,7 +96,7 @@ struct CoffeeCinemaSlot {
 
   STORED_FIELDS(indexReward, isOpen)
   // -1 while the cup's prize is not drawn.
-  void VisitRanges(auto& visit) { visit("indexReward", indexReward, record_ranges::IndexOrNone().OrDefault()); }
+  FIELD_LIMITS(FieldRule{"indexReward", kIndexOrNone}.OrDefault())
 };
 
 struct MissionProgress {
@@ -109,7 +110,7 @@ struct MissionProgress {
   bool operator==(const MissionProgress&) const = default;
 
   STORED_FIELDS(progress, missionQuestProgress, missionNotify)
-  void VisitRanges(auto& visit) { visit("progress", progress, record_ranges::Count()); }
+  FIELD_LIMITS({"progress", Limits::Count()})
 };
 
 struct CollectionCardProgress {
@@ -119,10 +120,11 @@ struct CollectionCardProgress {
   bool operator==(const CollectionCardProgress&) const = default;
 
   STORED_FIELDS(quantity, isNew)
-  void VisitRanges(auto& visit) { visit("quantity", quantity, record_ranges::Count()); }
+  FIELD_LIMITS({"quantity", Limits::Count()})
 };
 
-/// A rider of the race, and a row of its table.
+/// A rider of the race, and a row of its table. The race's own file takes its riders as the game wrote them; kept in
+/// the record, as the bomb bridge's opponent, a rider's numbers have the limits that the opponent declares.
 struct LiveOpsRacingUserData {
   static constexpr char kTableName[] = "LiveOpsRacingUserData";
 
@@ -141,19 +143,6 @@ struct LiveOpsRacingUserData {
   bool operator==(const LiveOpsRacingUserData&) const = default;
 
   STORED_FIELDS(rankId, userName, score, avatarId, frameId, badgeId, motorId, cdTime, cdTimeMin, cdTimeMax, winRate)
-  void VisitRanges(auto& visit) {
-    using namespace record_ranges;
-    visit("rankId", rankId, IndexOrNone());
-    visit("score", score, Count());
-    visit("avatarId", avatarId, Count().OrDefault());
-    visit("frameId", frameId, Count().OrDefault());
-    visit("badgeId", badgeId, IndexOrNone().OrDefault());  // -1 for none.
-    visit("motorId", motorId, Count().OrDefault());
-    visit("cdTime", cdTime, Count());  // Seconds until the rider's next level.
-    visit("cdTimeMin", cdTimeMin, Count());
-    visit("cdTimeMax", cdTimeMax, Count());
-    visit("winRate", winRate, UpTo(100));  // In percent.
-  }
 };
 
 /// The opponent on the bomb bridge.
@@ -164,10 +153,12 @@ struct LiveOpsBombBridgeUserData : LiveOpsRacingUserData {
   bool operator==(const LiveOpsBombBridgeUserData&) const = default;
 
   STORED_FIELDS_AFTER(LiveOpsRacingUserData, lastScore)
-  void VisitRanges(auto& visit) {
-    LiveOpsRacingUserData::VisitRanges(visit);
-    visit("lastScore", lastScore, record_ranges::Count());
-  }
+  // A badge of -1 is none; cdTime is the seconds until the rider's next level, and winRate is in percent.
+  FIELD_LIMITS({"rankId", kIndexOrNone}, {"score", Limits::Count()}, FieldRule{"avatarId", Limits::Count()}.OrDefault(),
+               FieldRule{"frameId", Limits::Count()}.OrDefault(), FieldRule{"badgeId", kIndexOrNone}.OrDefault(),
+               FieldRule{"motorId", Limits::Count()}.OrDefault(), {"cdTime", Limits::Count()},
+               {"cdTimeMin", Limits::Count()}, {"cdTimeMax", Limits::Count()}, {"winRate", Limits::UpTo(100)},
+               {"lastScore", Limits::Count()})
 };
 
 struct DiggingCell {
@@ -180,10 +171,7 @@ struct DiggingCell {
     visit("Item1", x);
     visit("Item2", y);
   }
-  void VisitRanges(auto& visit) {
-    visit("Item1", x, record_ranges::Count());
-    visit("Item2", y, record_ranges::Count());
-  }
+  FIELD_LIMITS({"Item1", Limits::Count()}, {"Item2", Limits::Count()})
 };
 
 /// The grid of the digging stage being played.
@@ -198,11 +186,9 @@ struct DiggingData {
   bool operator==(const DiggingData&) const = default;
 
   STORED_FIELDS(StageIndex, BlockBrokenSet, ItemReceivedSet, ItemPosDict, ItemBlockDict, BlockItemDict)
-  void VisitRanges(auto& visit) {
-    visit("StageIndex", StageIndex, record_ranges::Count());
-    visit("ItemReceivedSet", ItemReceivedSet, record_ranges::Count());  // The items' numbers.
-    visit("BlockItemDict", BlockItemDict, record_ranges::Count());
-  }
+  // ItemReceivedSet holds the items' numbers.
+  FIELD_LIMITS({"StageIndex", Limits::Count()}, {"ItemReceivedSet", Limits::Count()},
+               {"BlockItemDict", Limits::Count()})
 };
 
 /// A map of cells is an object whose members are named "(x,y)"; a name that does not parse is dropped.

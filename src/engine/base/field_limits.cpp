@@ -31,6 +31,17 @@ void CheckName(const FieldRule* rule, std::string_view field, std::string_view n
 }  // namespace engine::detail
 
 namespace engine {
+namespace {
+
+thread_local int g_Deferred = 0;
+
+}  // namespace
+
+FieldChecksDeferred::FieldChecksDeferred() { ++g_Deferred; }
+
+FieldChecksDeferred::~FieldChecksDeferred() { --g_Deferred; }
+
+bool FieldChecksDeferred::Held() { return g_Deferred > 0; }
 
 void CheckDeclaredMembers(const Json& object, std::span<const FieldRule> rules) {
   for (const JsonMember& member : object.Members()) {

@@ -21,6 +21,10 @@
 //   };
 //
 // A derived struct declares its own after its base's: FIELD_LIMITS_AFTER(Base, {"botId", Limits::Count()}).
+//
+// The types that the player record keeps declare their numbers in the same way. The record's reader sets a number
+// outside its limits right instead of refusing it: it reads under FieldChecksDeferred and then walks the declarations
+// itself, and a rule's OrDefault() says that the number takes the field's default there rather than the nearest value.
 
 namespace engine {
 
@@ -33,9 +37,31 @@ struct FieldRule {
   bool (*exists)(std::string_view name) = nullptr;
   std::string_view names;
 
+  /// For a reader that sets a number outside its limits right instead of refusing it: whether the number takes the
+  /// field's default rather than the nearest value that holds, where the nearest would mean something else.
+  bool toDefault = false;
+
   static FieldRule Names(std::string_view field, std::string_view names, bool (*exists)(std::string_view)) {
     return {.field = field, .exists = exists, .names = names};
   }
+  /// The same rule, set right to the default.
+  FieldRule OrDefault() const {
+    FieldRule rule = *this;
+    rule.toDefault = true;
+    return rule;
+  }
+};
+
+/// While one lives, JSON reads declaring structs on this thread without checking them: for a reader that sets right
+/// what breaks a rule once it has read it, by the same declarations, rather than refusing what holds it.
+class FieldChecksDeferred {
+ public:
+  FieldChecksDeferred();
+  ~FieldChecksDeferred();
+  FieldChecksDeferred(const FieldChecksDeferred&) = delete;
+  FieldChecksDeferred& operator=(const FieldChecksDeferred&) = delete;
+
+  static bool Held();
 };
 
 namespace detail {
@@ -74,9 +100,10 @@ concept DeclaresFields = requires {
   { T::DeclaredFields() } -> std::same_as<std::span<const FieldRule>>;
 };
 
-/// Throws a JsonShapeError, within the field, for the first field that breaks its rule.
+/// Throws a JsonShapeError, within the field, for the first field that breaks its rule, unless the checks are deferred.
 template <DeclaresFields T>
 void CheckDeclaredFields(const T& value) {
+  if (FieldChecksDeferred::Held()) return;
   detail::RuleChecker checker{T::DeclaredFields()};
   const_cast<T&>(value).VisitFields(checker);  // The checker changes nothing.
 }
