@@ -276,6 +276,45 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldLookDifferentFromTheLast) {
   EXPECT_TRUE(&renderer.Draw()) << "drawn when asked";
 }
 
+// Warming draws through the surfaces of the frame on screen with every pass's state, a piece between two frames: what
+// is on screen stays, and so does every frame after it, whatever state a piece set.
+TEST_F(RenderTest, WarmingLeavesThePictureOnScreenAndTheNextFramesAsTheyWouldBe) {
+  DrawOffscreen();
+  Model& box = AddBox({-5, 0, 8}, {.color = kRed, .picture = "shape:disc"});
+  AddBox({5, 0, 8}, {.color = kBlue.WithAlpha(0.5f)});
+  AddBox({-5, 0, -6}, {.color = kRed, .outline = 1, .outlineColor = kGreen});
+  AddBox({5, 0, -6}, {.color = kGreen, .clipAbove = 1});
+  world.Child("Shadow").Add<BlobShadow>(Vec2(3));
+  Image& image = ui.Child("Back").Sized(100, 100).Add<Image>(kBlue);
+  ui.Child("Star").At(0, 200).Sized(60, 60).Add<Image>("shape:star");
+  ui.Child("Label").At(0, -200).Add<Label>("7");
+  const auto pose = [&](bool second) {
+    box.material.color = second ? kGreen : kRed;
+    image.SetTint(second ? kRed : kBlue);
+    Frame::Step(0);
+  };
+  std::vector<Bitmap> expected;
+  for (const bool second : {false, true}) {
+    pose(second);
+    expected.push_back(Renderer().Draw().Read());
+  }
+  ASSERT_NE(expected[0].pixels, expected[1].pixels);
+
+  Renderer renderer;
+  EXPECT_FALSE(renderer.Warm()) << "before the first frame";
+  pose(false);
+  const gl::Surface* shown = &renderer.Draw();
+  int pieces = 0;
+  for (; renderer.Warm(); ++pieces) {
+    EXPECT_EQ(shown->Read().pixels, expected[pieces % 2].pixels) << "the picture on screen, piece " << pieces;
+    pose(pieces % 2 == 0);
+    shown = &renderer.Draw();
+    EXPECT_EQ(shown->Read().pixels, expected[(pieces + 1) % 2].pixels) << "the next frame, piece " << pieces;
+  }
+  EXPECT_GT(pieces, 10);
+  EXPECT_FALSE(renderer.Warm()) << "once it is done";
+}
+
 // At a rate of ten steps a second, a pulse poses its node only every tenth of a second, and as far as it has come.
 TEST_F(RenderTest, TheAmbientClockStepsDecorationsAtItsRate) {
   Ambient::SetRate(10);

@@ -30,6 +30,10 @@ constexpr float kAmbientRate = 20;
 // After a stall the game goes on from where it was instead of jumping.
 constexpr float kLongestStep = 0.1f;
 constexpr int kPausedWaitMilliseconds = 200;
+// A software GL compiles a program's variant on the first draw that needs it, which made the first level of a session
+// start with one long frame. Once the first screen has had this long to settle, the frames that draw nothing ready
+// them, a piece each.
+constexpr std::chrono::milliseconds kWarmingDelay{2000};
 
 class Loop {
  public:
@@ -69,8 +73,11 @@ class Loop {
     if (frame) {
       frame->CopyToWindow(m_Window.View().min, m_Window.PixelSize());
       m_Window.Present();
+    } else if (m_Presented && !built && now - m_FirstPresented >= kWarmingDelay) {
+      m_Renderer.Warm();
     }
     if (!std::exchange(m_Presented, true)) {
+      m_FirstPresented = now;
       Log::Info("The first frame is on screen");
       Log::Flush();
     }
@@ -144,6 +151,7 @@ class Loop {
   Renderer m_Renderer;
   Steady::time_point m_LastFrame;
   bool m_Presented = false;
+  Steady::time_point m_FirstPresented;
   bool m_MustDraw = true;
 };
 

@@ -94,7 +94,7 @@ std::uint64_t Renderer::LayOut(Quality quality) {
   Digest digest;
   digest.Add(size);
   digest.Add(quality);
-  const int samples = quality == Quality::Exact || !gl::RastersInSoftware() ? gl::kSamples : 0;
+  const int samples = WorldSamples(quality);
   const auto world = [&](const Camera& camera, gl::Surface& surface) {
     digest.Add(&camera);
     digest.Add(camera.BackgroundTop());
@@ -133,6 +133,55 @@ const gl::Surface& Renderer::Replay() {
   m_Lists.clear();
   m_Drawn = m_Digest;
   return *m_Frame;
+}
+
+Renderer::WarmingTextures::WarmingTextures() : page(gl::Pixels(1), GL_RGBA8) {
+  page.Write({0, 0}, {1, 1, {0}});
+  // Two pixels square, so that it has a smaller level, as a repeating picture has.
+  repeating = atlas.AddRepeating({2, 2, std::vector<uint32_t>(4)}).region.texture;
+}
+
+int Renderer::WorldSamples(Quality quality) const {
+  return quality == Quality::Exact || !gl::RastersInSoftware() ? gl::kSamples : 0;
+}
+
+bool Renderer::Warm() {
+  using Shading = QuadBatch::Shading;
+  // The textures that the quads are drawn with: none, an atlas page's and a repeating picture's.
+  struct Quads {
+    bool inWorld;
+    int texture;
+    Shading shading;
+  };
+  static constexpr Quads kQuads[] = {
+      {true, 0, Shading::Full},  {true, 0, Shading::Plain},    {true, 1, Shading::Full},  {true, 1, Shading::Picture},
+      {true, 2, Shading::Full},  {true, 2, Shading::Picture},  {false, 0, Shading::Full}, {false, 0, Shading::Plain},
+      {false, 1, Shading::Full}, {false, 1, Shading::Picture}, {false, 2, Shading::Full}, {false, 2, Shading::Picture},
+  };
+  constexpr int kPieces = MeshRenderer::kWarmingPieces + int(std::size(kQuads));
+  if (!m_Frame || m_Warmed >= kPieces) return false;
+  if (!m_WarmingTextures) m_WarmingTextures.emplace();
+  const GLuint textures[] = {0, m_WarmingTextures->page, m_WarmingTextures->repeating};
+  const int piece = m_Warmed++;
+  const bool inWorld = piece < MeshRenderer::kWarmingPieces || kQuads[piece - MeshRenderer::kWarmingPieces].inWorld;
+  if (inWorld) {
+    m_Frame->BindMultisampled(WorldSamples(Quality::Moving));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    m_Frame->Bind();
+    glDisable(GL_DEPTH_TEST);
+  }
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (piece < MeshRenderer::kWarmingPieces) {
+    m_Meshes.Warm(piece, textures[2]);
+  } else {
+    const Quads& quads = kQuads[piece - MeshRenderer::kWarmingPieces];
+    m_Quads.Warm(textures[quads.texture], quads.shading);
+  }
+  glDisable(GL_DEPTH_TEST);
+  if (m_Warmed == kPieces) m_WarmingTextures.reset();
+  return true;
 }
 
 void Renderer::Flush() {

@@ -27,6 +27,10 @@ class Renderer {
   /// answer is empty.
   const gl::Surface* DrawIfChanged();
   const RenderStats& Stats() const { return m_Stats; }
+  /// Readies one more of the programs and variants that a software GL compiles on the first draw that needs each,
+  /// through the surfaces of the frame drawn last, whose picture stays as it is; call it between frames, a piece at a
+  /// time, where a long call goes unfelt. False once everything is ready, or before the first frame.
+  bool Warm();
 
  private:
   using Step = std::function<void()>;
@@ -39,6 +43,7 @@ class Renderer {
   void LayOutFlats(const DrawList& list, FlatLayer layer);
   /// The quads painted since the last call, drawn as the next step.
   void Flush();
+  int WorldSamples(Quality quality) const;
 
   RenderStats m_Stats;
   RasterCache m_Rasters{m_Stats};
@@ -50,6 +55,16 @@ class Renderer {
   std::uint64_t m_Digest = 0;
   std::uint64_t m_PacketDigest = 0;
   std::optional<std::uint64_t> m_Drawn;
+  int m_Warmed = 0;
+  // Made as an atlas makes its pages and its repeating pictures, for the quads that warming draws.
+  struct WarmingTextures {
+    WarmingTextures();
+
+    gl::Texture page;
+    Atlas atlas;
+    GLuint repeating;
+  };
+  std::optional<WarmingTextures> m_WarmingTextures;
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ namespace {
 
 using Pass = DrawList::Pass;
 
+constexpr const char* kCut = "#define CUT\n";
+constexpr const char* kPicture = "#define PICTURE\n";
+constexpr const char* kOutline = "#define OUTLINE\n#define CUT\n";
 constexpr int kShadowMapSide = 1024;
 // How far a surface looks beside itself for its shadow, so that it does not shade itself. In texels.
 constexpr float kShadowOffset = 2.5f;
@@ -108,43 +111,104 @@ void MeshRenderer::DrawShadowMap() {
   DrawPass(Pass::Cut);
 }
 
-void MeshRenderer::DrawSolids() {
+void MeshRenderer::BeginSolids() {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
-  DrawLit(Pass::Solid, "");
-  glDisable(GL_CULL_FACE);
-  DrawLit(Pass::Cut, "#define CUT\n");
 }
 
-// The stencil marks each silhouette, and a swollen copy is drawn around it.
-void MeshRenderer::DrawOutlines() {
-  if (std::ranges::count(m_List->Batches(), Pass::Outline, &DrawList::Batch::pass) == 0) return;
-  const gl::Program& program = Use("#define OUTLINE\n#define CUT\n");
-  program.Set("viewProjection", m_List->View().viewProjection);
+void MeshRenderer::BeginCuts() { glDisable(GL_CULL_FACE); }
+
+void MeshRenderer::BeginOutlineMasks() {
   glEnable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_NOTEQUAL, 1, 1);
-
-  program.Set("outlineShare", 0.0f);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-  DrawPass(Pass::Outline);
-
-  program.Set("outlineShare", 1.0f);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  DrawPass(Pass::Outline);
-  glDisable(GL_STENCIL_TEST);
 }
 
-void MeshRenderer::DrawBlended() {
+void MeshRenderer::BeginOutlineLines() {
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void MeshRenderer::EndOutlines() { glDisable(GL_STENCIL_TEST); }
+
+void MeshRenderer::BeginBlended() {
   glEnable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  DrawLit(Pass::Blended, "#define CUT\n");
+}
+
+void MeshRenderer::DrawSolids() {
+  BeginSolids();
+  DrawLit(Pass::Solid, "");
+  BeginCuts();
+  DrawLit(Pass::Cut, kCut);
+}
+
+// The stencil marks each silhouette, and a swollen copy is drawn around it.
+void MeshRenderer::DrawOutlines() {
+  if (std::ranges::count(m_List->Batches(), Pass::Outline, &DrawList::Batch::pass) == 0) return;
+  const gl::Program& program = Use(kOutline);
+  program.Set("viewProjection", m_List->View().viewProjection);
+  BeginOutlineMasks();
+  program.Set("outlineShare", 0.0f);
+  DrawPass(Pass::Outline);
+  BeginOutlineLines();
+  program.Set("outlineShare", 1.0f);
+  DrawPass(Pass::Outline);
+  EndOutlines();
+}
+
+void MeshRenderer::DrawBlended() {
+  BeginBlended();
+  DrawLit(Pass::Blended, kCut);
+}
+
+void MeshRenderer::Warm(int piece, GLuint repeating) {
+  static const Mesh point("engine/warming point", [] {
+    Shape shape;
+    shape.vertices.resize(3);
+    shape.indices = {0, 1, 2};
+    return shape;
+  });
+  // What it draws is no part of any frame.
+  const RenderStats stats = m_Stats;
+  gl::Upload(GL_ARRAY_BUFFER, m_Instances, std::vector<DrawList::Instance>(1), GL_STREAM_DRAW);
+  glFrontFace(GL_CW);
+  const bool picture = piece % 2 == 1;
+  std::string defines;
+  switch (piece / 2) {
+    case 0: BeginSolids(); break;
+    case 1:
+      BeginSolids();
+      BeginCuts();
+      defines = kCut;
+      break;
+    case 2:
+      BeginOutlineMasks();
+      // The outline has no picture: its two passes take the two pieces.
+      if (picture) BeginOutlineLines();
+      defines = kOutline;
+      break;
+    default:
+      BeginBlended();
+      defines = kCut;
+      break;
+  }
+  const bool outline = piece / 2 == 2;
+  Use(picture && !outline ? defines + kPicture : defines);
+  if (picture && !outline) glBindTexture(GL_TEXTURE_2D, repeating);
+  Draw({.mesh = point, .count = 1});
+  if (outline) {
+    // The masks' piece draws no colour, and a frame's outlines leave the colour drawn.
+    BeginOutlineLines();
+    EndOutlines();
+  }
+  m_Stats = stats;
 }
 
 const gl::Program& MeshRenderer::Use(const std::string& defines) {
@@ -163,7 +227,7 @@ void MeshRenderer::DrawLit(Pass pass, const std::string& defines) {
     if (batch.pass != pass) continue;
     const bool hasPicture = static_cast<bool>(batch.picture);
     if (std::exchange(hadPicture, hasPicture) != hasPicture) {
-      const gl::Program& program = Use(defines + shadowed + (hasPicture ? "#define PICTURE\n" : ""));
+      const gl::Program& program = Use(defines + shadowed + (hasPicture ? kPicture : ""));
       program.Set("viewProjection", view.viewProjection);
       program.Set("toLight", toLight);
       program.Set("toCamera", -view.forward);

@@ -20,6 +20,13 @@ class MeshRenderer {
   void DrawSolids();
   void DrawOutlines();
   void DrawBlended();
+  /// How many kinds of batch the calls above draw: each pass's, with a picture and without.
+  static constexpr int kWarmingPieces = 8;
+  /// Draws a batch of one of those kinds with a triangle of no area, into the surface that is bound and with the depth
+  /// test as it stands: a software GL compiles a program and its variant for each state on first use, which then
+  /// costs no frame that needs it. `repeating` is a texture as the repeating pictures have. It leaves every pixel as
+  /// it was.
+  void Warm(int piece, GLuint repeating);
 
  private:
   struct Geometry {
@@ -36,6 +43,13 @@ class MeshRenderer {
   };
 
   void DrawShadowMap();
+  // The state of each pass, which its drawing and its warming share.
+  static void BeginSolids();
+  static void BeginCuts();
+  static void BeginOutlineMasks();
+  static void BeginOutlineLines();
+  static void EndOutlines();
+  static void BeginBlended();
   const gl::Program& Use(const std::string& defines);
   void DrawLit(DrawList::Pass pass, const std::string& defines);
   void DrawPass(DrawList::Pass pass);

@@ -133,4 +133,15 @@ void QuadBatch::Draw(const Packet& packet) {
   m_Stats.triangles += packet.indices.size() / 3;
 }
 
+void QuadBatch::Warm(GLuint texture, Shading shading) {
+  const Packet packet{.projection = m_Projection,
+                      .vertices = std::vector<Vertex>(3),
+                      .indices = {0, 1, 2},
+                      .runs = {{texture, shading, 3}}};
+  // What it draws is no part of any frame.
+  const RenderStats stats = m_Stats;
+  Draw(packet);
+  m_Stats = stats;
+}
+
 }  // namespace engine

@@ -53,6 +53,10 @@ class QuadBatch {
   Packet Take();
   /// Draws a packet, with the depth test as it stands.
   void Draw(const Packet& packet);
+  /// Draws a triangle of no area with this shading and texture, into the surface that is bound and with the depth test
+  /// as it stands: a software GL compiles a variant of a program for each kind of texture and state on first use,
+  /// which then costs no frame that needs it. It leaves every pixel as it was.
+  void Warm(GLuint texture, Shading shading);
 
   bool InWorld() const { return m_InWorld; }
   /// How many pixels a unit of the transform's x-y plane covers at its origin, along the longer axis.
