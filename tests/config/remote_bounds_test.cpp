@@ -164,11 +164,15 @@ TEST_F(RemoteBoundsTest, ASeedAnEasingSettingOrARevenueOutOfItsRangeIsRefusedAnd
     std::function<bool()> keptGood;
   };
   const Case cases[] = {
-      {[&](const std::string& text) { SetRemote("level_seed", text), refresh(); }, R"({"L5":[3]})",
-       R"({"L5":[3,-4]})", {"\"level_seed\"", "L5[1]", "-4 is below its least, 0"},
+      {[&](const std::string& text) { SetRemote("level_seed", text), refresh(); },
+       R"({"L5":[3]})",
+       R"({"L5":[3,-4]})",
+       {"\"level_seed\"", "L5[1]", "-4 is below its least, 0"},
        [&] { return seed("L5") == 3; }},
-      {[&](const std::string& text) { SetRemote("level_seed", text), refresh(); }, R"({"L5":[3]})",
-       R"({"L6":[2147483647]})", {"\"level_seed\"", "L6[0]", "is above its most"},
+      {[&](const std::string& text) { SetRemote("level_seed", text), refresh(); },
+       R"({"L5":[3]})",
+       R"({"L6":[2147483647]})",
+       {"\"level_seed\"", "L6[0]", "is above its most"},
        [&] { return seed("L5") == 3 && seed("L6") < 10; }},
       {[&](const std::string& text) { Deliver("levelFunnel", "easing_mechanism", text); },
        R"({"DDA_default_easing_mech":"seed"})",
@@ -181,7 +185,8 @@ TEST_F(RemoteBoundsTest, ASeedAnEasingSettingOrARevenueOutOfItsRangeIsRefusedAnd
        {"\"easing_mechanism\"", "amount_of_easy_level", "is above its most"},
        [&] { return easing() == EaseMechMode::seed; }},
       {[&](const std::string& text) { SetRemote("eCPM_RV_required", text), refresh(); },
-       R"([{"name":"rv_revive","value":1.5}])", R"([{"name":"rv_revive","value":-0.5}])",
+       R"([{"name":"rv_revive","value":1.5}])",
+       R"([{"name":"rv_revive","value":-0.5}])",
        {"\"eCPM_RV_required\"", "[0].value", "-0.5 is below its least, 0"},
        [&] { return revenue().find("1.5") != std::string::npos; }},
   };

@@ -212,7 +212,8 @@ void SOManager::RefreshTables() {
       {TableRank::kStore, [this] { FeedTable("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems()); }},
       {TableRank::kSchedule,
        [this] {
-         if (const std::string seeds = RemoteManager::GetLevelSeed(); ReadDeclared("level_seed", kSeedsDeclaration, seeds))
+         if (const std::string seeds = RemoteManager::GetLevelSeed();
+             ReadDeclared("level_seed", kSeedsDeclaration, seeds))
            ReadOrWarn("level_seed", seeds, m_SeedData);
          UpdateReviveCosts();
        }},
