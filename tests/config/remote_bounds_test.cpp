@@ -8,6 +8,7 @@
 #include "config/remote/remote_manager.h"
 #include "economy/level_end_fixture.h"
 #include "engine/host/files.h"
+#include "levels/easing_mechanism.h"
 #include "liveops/win_streak/win_streak_data.h"
 
 namespace velmora {
@@ -43,7 +44,7 @@ class RemoteBoundsTest : public LevelEndFixture {
     return changed.Dump();
   }
   // The warnings that name all of these.
-  int Told(std::initializer_list<std::string_view> words) const {
+  int Told(const std::vector<std::string_view>& words) const {
     return int(std::ranges::count_if(*m_Warnings, [&](const std::string& line) {
       return std::ranges::all_of(words, [&](std::string_view word) { return line.find(word) != line.npos; });
     }));
@@ -145,6 +146,56 @@ TEST_F(RemoteBoundsTest, ARemoteNumberOutOfItsRangeKeepsItsDefault) {
   }
   EXPECT_EQ(RemoteManager::GetBannerStartLevel(), 50000);
   EXPECT_EQ(RemoteManager::GetBoosterFreeAmount(BoosterType::MagicWand), 1);
+}
+
+// The inputs that are not rows of a feature's file: a seed below 0 or past its cap, an easing rate past the whole, a
+// grant of easy levels that would pile up, a revenue below 0. Each is refused by its name and place, and what was read
+// before stands.
+TEST_F(RemoteBoundsTest, ASeedAnEasingSettingOrARevenueOutOfItsRangeIsRefusedAndThePreviousOneStands) {
+  StartAt(20);
+  const auto refresh = [] { SOManager::instance->Refresh(); };
+  const auto seed = [](const std::string& level) { return SOManager::instance->GetSeed(level); };
+  const auto easing = [] { return EasingMechanism::EasingConfigData().DDA_DefaultEasingMech; };
+  const auto revenue = [] { return SOManager::instance->eCPMData; };
+  struct Case {
+    std::function<void(const std::string&)> deliver;
+    std::string good, bad;
+    std::vector<std::string_view> told;
+    std::function<bool()> keptGood;
+  };
+  const Case cases[] = {
+      {[&](const std::string& text) { SetRemote("level_seed", text), refresh(); },
+       R"({"L5":[3]})",
+       R"({"L5":[3,-4]})",
+       {"\"level_seed\"", "L5[1]", "-4 is below its least, 0"},
+       [&] { return seed("L5") == 3; }},
+      {[&](const std::string& text) { SetRemote("level_seed", text), refresh(); },
+       R"({"L5":[3]})",
+       R"({"L6":[2147483647]})",
+       {"\"level_seed\"", "L6[0]", "is above its most"},
+       [&] { return seed("L5") == 3 && seed("L6") < 10; }},
+      {[&](const std::string& text) { Deliver("levelFunnel", "easing_mechanism", text); },
+       R"({"DDA_default_easing_mech":"seed"})",
+       R"({"DDA_default_easing_mech":"hand","easing_rate_by_retry":"[50,250]"})",
+       {"\"easing_mechanism\"", "easing_rate_by_retry[1]", "250 is above its most, 100"},
+       [&] { return easing() == EaseMechMode::seed; }},
+      {[&](const std::string& text) { Deliver("levelFunnel", "easing_mechanism", text); },
+       R"({"DDA_default_easing_mech":"seed"})",
+       R"({"DDA_default_easing_mech":"hand","amount_of_easy_level":"2147483647"})",
+       {"\"easing_mechanism\"", "amount_of_easy_level", "is above its most"},
+       [&] { return easing() == EaseMechMode::seed; }},
+      {[&](const std::string& text) { SetRemote("eCPM_RV_required", text), refresh(); },
+       R"([{"name":"rv_revive","value":1.5}])",
+       R"([{"name":"rv_revive","value":-0.5}])",
+       {"\"eCPM_RV_required\"", "[0].value", "-0.5 is below its least, 0"},
+       [&] { return revenue().find("1.5") != std::string::npos; }},
+  };
+  for (const Case& test : cases) {
+    test.deliver(test.good);
+    test.deliver(test.bad);
+    EXPECT_EQ(Told(test.told), 1) << test.bad;
+    EXPECT_TRUE(test.keptGood()) << test.bad;
+  }
 }
 
 // Every shipped table reads through its declaration, and each number that a cap holds stays within half of it: the

@@ -2,6 +2,7 @@
 
 #include "config/database/database_controller.h"
 #include "config/registry/data_files.h"
+#include "engine/base/json_binding.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +26,61 @@ void ReadNumber(const Json& table, std::string_view name, int& number) {
   if (const auto text = Setting(table, name)) number = ParseNumber<int>(*text).value_or(0);
 }
 
+/// The numbers of "easing_mechanism", each a text. A switch of -1 flips the mode once it has run out; the easy levels
+/// that an absence or a purchase grants add up in the record, so they stay small.
+const std::vector<FieldRule> kSettings = {
+    {"DDA_easing_mech_switch_amount", Limits::Between(-1, 1000)},
+    {"amount_of_move_done", Limits::UpTo(1000)},
+    {"time_away", Limits::Count()},
+    {"amount_of_easy_level", Limits::UpTo(100)},
+    {"easing_rate_by_retry", Limits::Percent()},
+    {"iap_easing_setting", Limits::UpTo(100)},
+};
+
+void CheckSetting(const FieldRule& rule, int value) {
+  if (!rule.limits.Holds(value)) throw JsonShapeError(rule.limits.Describe(value));
+}
+
+const FieldRule& Rule(std::string_view name) { return *engine::detail::FindRule(kSettings, name); }
+
+void CheckSettings(std::string_view text) {
+  const Json table = Json::Object(Json::Parse(text).Members());
+  for (const std::string_view name :
+       {"DDA_easing_mech_switch_amount", "amount_of_move_done", "time_away", "amount_of_easy_level"}) {
+    const auto setting = Setting(table, name);
+    const auto value = setting ? ParseNumber<int>(*setting) : std::nullopt;
+    try {
+      if (value) CheckSetting(Rule(name), *value);
+    } catch (const JsonShapeError& error) {
+      throw error.Within(name);
+    }
+  }
+  if (const auto rates = Setting(table, "easing_rate_by_retry")) {
+    const auto values = ParseJson<std::vector<int>>(*rates);
+    for (size_t index = 0; index < values.size(); ++index) {
+      try {
+        CheckSetting(Rule("easing_rate_by_retry"), values[index]);
+      } catch (const JsonShapeError& error) {
+        throw error.Within(index).Within("easing_rate_by_retry");
+      }
+    }
+  }
+  if (auto products = Setting(table, "iap_easing_setting")) {
+    std::erase_if(*products, [](char letter) { return letter == '[' || letter == ']' || letter == '\\'; });
+    if (products->empty()) return;
+    for (const auto& [product, amount] : ParseJson<std::map<std::string, int>>(*products)) {
+      try {
+        CheckSetting(Rule("iap_easing_setting"), amount);
+      } catch (const JsonShapeError& error) {
+        throw error.Within(product).Within("iap_easing_setting");
+      }
+    }
+  }
+}
+
 }  // namespace
+
+TableDeclaration EasingSettingsDeclaration() { return {kSettings, CheckSettings}; }
 
 std::vector<EasingLevelDatabase> ReadEasingLevelsDatabase() {
   std::vector<EasingLevelDatabase> rows;

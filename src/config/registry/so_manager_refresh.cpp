@@ -80,6 +80,39 @@ const TableDeclaration kProfilesDeclaration{RemoteMonetization::DeclaredFields()
                                               (void)ParseJson<std::map<std::string, RemoteMonetization>>(text);
                                             }};
 
+/// The seeds of a level, by its name: each arranges its cups. No shipped table lists any; a level that none lists draws
+/// one of 0 to 9, and the easing data set lists seeds below 100.
+const std::vector<FieldRule> kSeeds = {{"seed", Limits::UpTo(9999)}};
+
+void CheckSeeds(std::string_view text) {
+  for (const auto& [level, seeds] : ParseJson<std::map<std::string, std::vector<int>>>(text)) {
+    for (size_t index = 0; index < seeds.size(); ++index) {
+      if (!kSeeds[0].limits.Holds(seeds[index]))
+        throw JsonShapeError(kSeeds[0].limits.Describe(seeds[index])).Within(index).Within(level);
+    }
+  }
+}
+
+const TableDeclaration kSeedsDeclaration{kSeeds, CheckSeeds};
+
+/// The revenue that each rewarded video must bring, by its event: rows of a name and a value that need not be whole,
+/// so the one rule holds each value as a real number, at least 0.
+const std::vector<FieldRule> kEcpm = {{"value", Limits::Count()}};
+
+void CheckEcpm(std::string_view text) {
+  const Json rows = Json::Parse(text);
+  for (size_t index = 0; index < rows.Items().size(); ++index) {
+    const Json* value = rows.Items()[index].IsObject() ? rows.Items()[index].Find("value") : nullptr;
+    if (value && value->IsNumber() && value->AsDouble() < double(kEcpm[0].limits.least)) {
+      throw JsonShapeError(fmt::format("{} is below its least, {}", value->Dump(), kEcpm[0].limits.least))
+          .Within("value")
+          .Within(index);
+    }
+  }
+}
+
+const TableDeclaration kEcpmDeclaration{kEcpm, CheckEcpm};
+
 /// Why a level funnel cannot serve the player, if it cannot: every Play would fail.
 std::optional<std::string> FunnelFault(const std::vector<std::string>& levels, const std::vector<std::string>& hard) {
   const auto missing =
@@ -168,7 +201,8 @@ void SOManager::RefreshTables() {
               [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
     monetizationData = std::move(profiles);
   }
-  eCPMData = RemoteManager::GeteCPM_RV_Required();
+  if (std::string eCPM = RemoteManager::GeteCPM_RV_Required(); ReadDeclared("eCPM_RV_required", kEcpmDeclaration, eCPM))
+    eCPMData = std::move(eCPM);
   RefreshPrices();
   UpdateLevelFunnel(RemoteManager::GetLevelDatas());
   const std::vector<EasingLevelDatabase> easingLevelsDatabase = ReadEasingLevelsDatabase();
@@ -178,7 +212,9 @@ void SOManager::RefreshTables() {
       {TableRank::kStore, [this] { FeedTable("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems()); }},
       {TableRank::kSchedule,
        [this] {
-         ReadOrWarn("level_seed", RemoteManager::GetLevelSeed(), m_SeedData);
+         if (const std::string seeds = RemoteManager::GetLevelSeed();
+             ReadDeclared("level_seed", kSeedsDeclaration, seeds))
+           ReadOrWarn("level_seed", seeds, m_SeedData);
          UpdateReviveCosts();
        }},
   };
@@ -190,8 +226,11 @@ void SOManager::RefreshTables() {
   std::ranges::stable_sort(steps, {}, &decltype(steps)::value_type::first);
   for (const auto& [rank, step] : steps) step();
 
-  ReadTable(RemoteManager::EASING_MECHANISM, RemoteManager::GetEasingMechanismConfig(),
-            [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
+  if (const std::string easing = RemoteManager::GetEasingMechanismConfig();
+      ReadDeclared(RemoteManager::EASING_MECHANISM, EasingSettingsDeclaration(), easing)) {
+    ReadTable(RemoteManager::EASING_MECHANISM, easing,
+              [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
+  }
   EasingMechanism::Initialize(easingLevelsDatabase, ReadEasingSettings(easingMechanismData),
                               User::data->last_play_time);
 }
@@ -216,7 +255,10 @@ std::vector<DeclaredTableOf> SOManager::DeclaredTables() {
   std::vector<DeclaredTableOf> tables = {{"ingame_pricing", kPricingDeclaration},
                                          {"booster_data", DeclareRows<BoosterRemoteData>()},
                                          {"pack_card_data", DeclareRows<PackCardRemoteData>()},
-                                         {"iap_items", IAPItemListData::Declaration()}};
+                                         {"iap_items", IAPItemListData::Declaration()},
+                                         {"level_seed", kSeedsDeclaration},
+                                         {std::string(RemoteManager::EASING_MECHANISM), EasingSettingsDeclaration()},
+                                         {"eCPM_RV_required", kEcpmDeclaration}};
   for (const EventTable* table : LiveEvents::Tables()) tables.push_back({table->name, table->declaration});
   return tables;
 }
