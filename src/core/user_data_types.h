@@ -83,7 +83,7 @@ struct DailyChallengeProgress {
   STORED_FIELDS(indexLevel, isComplete, missionAttempt, isFirstTry, hasClaimedReward)
   void VisitRanges(auto& visit) {
     visit("indexLevel", indexLevel, record_ranges::Count());
-    visit("missionAttempt", missionAttempt, record_ranges::Count());
+    visit("missionAttempt", missionAttempt, record_ranges::Tally());
   }
 };
 
@@ -119,7 +119,7 @@ struct CollectionCardProgress {
   bool operator==(const CollectionCardProgress&) const = default;
 
   STORED_FIELDS(quantity, isNew)
-  void VisitRanges(auto& visit) { visit("quantity", quantity, record_ranges::Count()); }
+  void VisitRanges(auto& visit) { visit("quantity", quantity, record_ranges::Tally()); }
 };
 
 /// A rider of the race, and a row of its table.
@@ -144,7 +144,7 @@ struct LiveOpsRacingUserData {
   void VisitRanges(auto& visit) {
     using namespace record_ranges;
     visit("rankId", rankId, IndexOrNone());
-    visit("score", score, Count());
+    visit("score", score, Tally());
     visit("avatarId", avatarId, Count().OrDefault());
     visit("frameId", frameId, Count().OrDefault());
     visit("badgeId", badgeId, IndexOrNone().OrDefault());  // -1 for none.
