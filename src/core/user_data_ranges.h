@@ -38,7 +38,7 @@ constexpr RecordRange IndexOrNone() { return Between(-1, std::numeric_limits<int
 constexpr RecordRange RunSecondsLeft() { return Between(-kMost, 366 * 24 * 60 * 60); }
 /// A level number, from the first.
 constexpr RecordRange Level() { return Between(1, std::numeric_limits<int32_t>::max()); }
-/// A number that the game only writes and never reads: any 32-bit value does no harm.
+/// A number whose every 32-bit value the game takes: one that it only writes, or one that it reads whatever it holds.
 constexpr RecordRange AnyInt() { return {engine::Limits::AnyInt()}; }
 
 }  // namespace record_ranges

@@ -147,7 +147,7 @@ struct LiveOpsRacingUserData {
     visit("score", score, Tally());
     visit("avatarId", avatarId, Count().OrDefault());
     visit("frameId", frameId, Count().OrDefault());
-    visit("badgeId", badgeId, IndexOrNone().OrDefault());  // -1 for none.
+    visit("badgeId", badgeId, AnyInt());  // Below 0 for none, as the rivals' looks draw it.
     visit("motorId", motorId, Count().OrDefault());
     visit("cdTime", cdTime, Count());  // Seconds until the rider's next level.
     visit("cdTimeMin", cdTimeMin, Count());
