@@ -105,7 +105,7 @@ class UserData {
   static constexpr RecordRange kLevelToShowRange = record_ranges::Level();
   DateTime m_LastPlayTime = DateTime::Epoch();
   int m_AchieveWinStreakCount = 0;
-  static constexpr RecordRange kAchieveWinStreakCountRange = record_ranges::Count();
+  static constexpr RecordRange kAchieveWinStreakCountRange = record_ranges::Tally();
 };
 
 }  // namespace velmora

@@ -18,13 +18,16 @@ struct RecordRange {
 /// The ranges that the record's declarations are made of.
 namespace record_ranges {
 
-/// Far above what any career reaches, for a number that need not reach the most of 32 bits, as the seconds that an
-/// ended run has been over, and low enough that a sum or a difference of two such still fits.
+/// Far above what any career reaches, for a number that need not reach the most of 32 bits, and low enough that a sum
+/// or a difference of two such still fits.
 inline constexpr int64_t kMost = 1'000'000'000;
 
-/// A count, a balance, a score, a run's number or seconds played: 0 and up. What adds to one saturates at the most of
-/// 32 bits, where a balance at its largest stays.
+/// A count, a balance or a score: 0 and up. What adds to one saturates at the most of 32 bits, where a balance at its
+/// largest stays.
 constexpr RecordRange Count() { return {engine::Limits::Count()}; }
+/// A count that goes up by one at a time, as a run's number, a statistic or seconds played, and stops short of the most
+/// of 32 bits, where one more would overflow.
+constexpr RecordRange Tally() { return {engine::Limits::UpTo(kMost)}; }
 /// A count or a number of seconds that the feature never takes above `most`.
 constexpr RecordRange UpTo(int64_t most) { return {engine::Limits::UpTo(most)}; }
 constexpr RecordRange Between(int64_t least, int64_t most) { return {engine::Limits::Between(least, most)}; }
@@ -35,7 +38,7 @@ constexpr RecordRange IndexOrNone() { return Between(-1, std::numeric_limits<int
 constexpr RecordRange RunSecondsLeft() { return Between(-kMost, 366 * 24 * 60 * 60); }
 /// A level number, from the first.
 constexpr RecordRange Level() { return Between(1, std::numeric_limits<int32_t>::max()); }
-/// A number that the game only writes and never reads: any 32-bit value does no harm.
+/// A number whose every 32-bit value the game takes: one that it only writes, or one that it reads whatever it holds.
 constexpr RecordRange AnyInt() { return {engine::Limits::AnyInt()}; }
 
 }  // namespace record_ranges

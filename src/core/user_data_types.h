@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/user_data_ranges.h"
 #include "engine/base/field_limits.h"
 #include "engine/base/json.h"
 
@@ -59,6 +60,9 @@ class ByNameInOrder {
 
 /// An index, or -1 for none.
 inline constexpr Limits kIndexOrNone = Limits::Between(-1, Limits::AnyInt().most);
+/// A number that play counts up one by one without saturating: it stays below a billion, so that the next count up
+/// never overflows.
+inline constexpr Limits kTally = Limits::UpTo(record_ranges::kMost);
 
 enum class DCPassType { None, Free, Adventure, Commander };
 enum class RewardStatus { Locked, Unlocked, Claimed };
@@ -85,7 +89,7 @@ struct DailyChallengeProgress {
   bool operator==(const DailyChallengeProgress&) const = default;
 
   STORED_FIELDS(indexLevel, isComplete, missionAttempt, isFirstTry, hasClaimedReward)
-  FIELD_LIMITS({"indexLevel", Limits::Count()}, {"missionAttempt", Limits::Count()})
+  FIELD_LIMITS({"indexLevel", Limits::Count()}, {"missionAttempt", kTally})
 };
 
 struct CoffeeCinemaSlot {
@@ -120,7 +124,7 @@ struct CollectionCardProgress {
   bool operator==(const CollectionCardProgress&) const = default;
 
   STORED_FIELDS(quantity, isNew)
-  FIELD_LIMITS({"quantity", Limits::Count()})
+  FIELD_LIMITS({"quantity", kTally})
 };
 
 /// A rider of the race, and a row of its table. The race's own file takes its riders as the game wrote them; kept in
@@ -153,9 +157,10 @@ struct LiveOpsBombBridgeUserData : LiveOpsRacingUserData {
   bool operator==(const LiveOpsBombBridgeUserData&) const = default;
 
   STORED_FIELDS_AFTER(LiveOpsRacingUserData, lastScore)
-  // A badge of -1 is none; cdTime is the seconds until the rider's next level, and winRate is in percent.
-  FIELD_LIMITS({"rankId", kIndexOrNone}, {"score", Limits::Count()}, FieldRule{"avatarId", Limits::Count()}.OrDefault(),
-               FieldRule{"frameId", Limits::Count()}.OrDefault(), FieldRule{"badgeId", kIndexOrNone}.OrDefault(),
+  // A badge below 0 is none, as the rivals' looks draw it; cdTime is the seconds until the rider's next level, and
+  // winRate is in percent.
+  FIELD_LIMITS({"rankId", kIndexOrNone}, {"score", kTally}, FieldRule{"avatarId", Limits::Count()}.OrDefault(),
+               FieldRule{"frameId", Limits::Count()}.OrDefault(), {"badgeId", Limits::AnyInt()},
                FieldRule{"motorId", Limits::Count()}.OrDefault(), {"cdTime", Limits::Count()},
                {"cdTimeMin", Limits::Count()}, {"cdTimeMax", Limits::Count()}, {"winRate", Limits::UpTo(100)},
                {"lastScore", Limits::Count()})

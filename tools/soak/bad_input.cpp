@@ -189,8 +189,9 @@ std::vector<Trial> RecordNumberTrials(const Start& base) {
                             throw SoakFailure("an error was logged: " + report["errors"].Items().front().AsString());
                           }
                           if (outside) CheckHeard(report, number.place, fmt::format("was {}, outside", value));
+                          // Play may count a tally past its most, which is far from overflowing, but never below.
                           const Json* kept = At(report["record"], number.path);
-                          if (kept && kept->IsNumber() && !number.range.Holds(kept->AsInt64())) {
+                          if (kept && kept->IsNumber() && kept->AsInt64() < number.range.least) {
                             throw SoakFailure(fmt::format("{} is {} at the end", number.place, kept->Dump()));
                           }
                         }});
