@@ -226,20 +226,8 @@ class EveryButtonTest : public EventButtonTest {
     m_ReachesOffers = m_ReachesCinema = true;
     ReachEveryEvent();
     StartAtHome(80, [&](UserData& record) { record.user_language = language; });
-    Wait(3);
-    // Some greetings leave only by their main button.
-    for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
-      UntilScreen(TopScreen());
-      const std::string shown = TopScreen();
-      Back();
-      Wait(1.5f);
-      if (TopScreen() == shown && CanTap("Start")) Tap("Start");
-      Wait(1.5f);
-    }
+    CloseGreetings();
     ASSERT_EQ(TopScreen(), "");
-    // The last greeting may have led to another tab.
-    if (CanTap("HomeTab")) Tap("HomeTab");
-    Wait(2);
     const float canvasScale = Display::Size().y / 1600;
     std::set<std::string> pictures, captions;
     std::vector<std::pair<std::string, Rect>> tags;
