@@ -3,7 +3,7 @@
 
 #include "gallery/sights.h"
 
-#include "collection/cinema/coffee_cinema_data.h"
+#include "collection/cinema/coffee_cinema_rules.h"
 #include "config/const.h"
 #include "core/user.h"
 #include "schedule/event_manager.h"

@@ -103,14 +103,7 @@ void CollectionCardHome::OnClickStart(const Handle<Component>& popup, bool isFir
   // Whatever opened over it meanwhile, this popup goes, or the player would be left with it and nothing else.
   if (popup) ScreenManager::Close(*popup);
   // One tap starts one run, however often the button is pressed before the popup has gone.
-  UserData& user = *User::data;
-  if (user.collection_card_first_appear) return;
-  user.in_collection_card_time = true;
-  user.collection_card_first_appear = true;
-  ++user.collection_card_join_time;
-  PushCollectionCardStartedAnalytic();
-  CollectionCardReward::ClaimReward(PackCardType::Blue);
-  User::Save();
+  if (!JoinCollectionCardRun()) return;
   CollectionCardReward::AddScreenOpenPack(true);
   if (const auto home = Scenes::Find<HomeController>())
     home->StartTask(CoFirstShowTutorial(home, isFirstAutoShowTutorial));

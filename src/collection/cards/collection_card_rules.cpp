@@ -171,6 +171,18 @@ void PushCollectionCardMilestonesClaimedAnalytic(const std::string& milestoneNam
                                         SecondsSinceJoin(Clock::Now()), ActionType::auto_);
 }
 
+bool JoinCollectionCardRun() {
+  UserData& user = *User::data;
+  if (user.collection_card_first_appear) return false;
+  user.in_collection_card_time = true;
+  user.collection_card_first_appear = true;
+  ++user.collection_card_join_time;
+  PushCollectionCardStartedAnalytic();
+  CollectionCardReward::ClaimReward(PackCardType::Blue);
+  User::Save();
+  return true;
+}
+
 void KeepCardsSeen() { User::Save(); }
 
 void OpenCheatPack() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The card album's rules on the player's record: a new season or run, a received card, the counts that the screens
-// show, a star chest's purchase and the event's analytics. None of these saves but the purchase; the callers do.
+// show, a star chest's purchase and the event's analytics. Those that save say so; the callers save the others.
 
 #include <string>
 
@@ -38,6 +38,9 @@ bool IsSetComplete(const CardSetData& set);
 /// The whole album is owned and the run's grand reward is due.
 bool IsGrandRewardDue();
 
+/// The player starts the run that the intro offers: the run begins, and its first pack, a blue one, is opened in the
+/// same save. False, with nothing changed, when the run has begun already.
+bool JoinCollectionCardRun();
 /// A new run: with `isResetStar` a new season, else the stars carry over.
 void RefreshCollectionCardEventData(bool isResetStar);
 /// Gives the saved album an entry for every set and card of the configuration, in album order, so that an update

@@ -1,6 +1,6 @@
 #include "collection/cinema/coffee_cinema_controller.h"
 
-#include "collection/cinema/coffee_cinema_data.h"
+#include "collection/cinema/coffee_cinema_rules.h"
 #include "config/const.h"
 #include "core/audio_manager.h"
 #include "core/localizes.h"

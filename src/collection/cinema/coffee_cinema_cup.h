@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection/cinema/coffee_cinema_data.h"
+#include "collection/cinema/coffee_cinema_rules.h"
 #include "engine/engine.h"
 
 namespace velmora {

@@ -9,11 +9,6 @@ namespace velmora {
 
 struct TableDeclaration;
 
-/// The event's name in analytics and as a reward source.
-inline constexpr char COFFEE_CINEMA_NAME[] = "Coffee Cinema";
-
-class UserData;
-
 /// One prize of a cup set.
 class CoffeeCinemaRewardData : public InGameItemData {
  public:
@@ -52,23 +47,7 @@ class CoffeeCinemaData {
   void Apply(std::string_view json, bool isShipped);
 };
 
-/// A new cup set: every cup closed, nothing drawn, no opening left.
-void RefreshDataCoffeeCinema(UserData& user);
-/// Whether every cup is open, or every one closed.
-bool CheckAvailableOpenedCup(const UserData& user, bool isOpen);
 /// Shuffles in place.
 void Shuffle(std::vector<int>& list);
-/// Starts a new cup set when the saved one does not fit the cups, keeping the openings that were earned.
-void RepairCoffeeCinema(UserData& user);
-/// Draws the prize of a cup that is being opened and grants it; answers the prize's position. Saves.
-int DrawCoffeeCinemaReward(UserData& user, int cup);
-/// A video has paid one more opening. Saves.
-void GrantCinemaOpening();
-/// The player asks for a new cup set. Saves.
-void StartNewCinemaSet();
-/// The cinema's opening has been shown; true the first time only. Saves.
-bool MarkCinemaIntroShown();
-/// The cinema's tutorial has been shown; true the first time only. Saves.
-bool MarkCinemaTutorialShown();
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "competitions/global/global_leaderboard.h"
 
+#include "competitions/global/global_leaderboard_rules.h"
 #include "competitions/global/global_user_info.h"
 #include "competitions/global/tab_toggle_item.h"
 #include "config/const.h"
@@ -65,10 +66,7 @@ Async<bool> GlobalLeaderboard::InitLeaderboard() {
 
 void GlobalLeaderboard::UpdatePlayerData(const std::optional<RawUserData>& player,
                                          const std::vector<RawUserData>& listed) {
-  if (player) {
-    User::data->global_rank = player->rank;
-    User::Save();
-  }
+  if (player) KeepGlobalRank(player->rank);
   const bool isRanked = player && player->rank > 0;
   // A player among the listed rows is shown there alone.
   const bool isPinned = isRanked && std::ranges::find(listed, player->userId, &RawUserData::userId) == listed.end();

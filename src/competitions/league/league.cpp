@@ -42,8 +42,7 @@ void League::OnDisable() {
   // Only its own: the page that replaces this one is still sliding in.
   Tweens().Kill();
   m_ScrollRect->Tweens().Kill();
-  User::data->last_league_time = Clock::Now();
-  User::Save();
+  LeaveLeaguePage();
 }
 
 Routine League::CoShow() {
@@ -95,9 +94,7 @@ void League::ShowStandings() {
   ShowRows(currentLeague);
   RefreshLeagueText(*m_LeagueText, currentLeague);
   if (node.IsActive()) StartRoutine(SetUpCurrentLeague(currentLeague));
-  if (std::exchange(User::data->league_rankId, myData.id) == myData.id) return;
-  User::Save();
-  if (User::data->level_to_show > Const::LEVEL_UNLOCK_LEAGUE) ReportLeaguePlace(myData.id);
+  KeepLeaguePlace(myData.id);
 }
 
 void League::CreateDataBoard() {

@@ -81,6 +81,18 @@ void UpdateUserLeaguePlace() {
   if (*place < record.league_lastId) ReportLeaguePlace(*place);
 }
 
+void LeaveLeaguePage() {
+  User::data->last_league_time = Clock::Now();
+  User::Save();
+}
+
+void KeepLeaguePlace(int place) {
+  UserData& record = *User::data;
+  if (std::exchange(record.league_rankId, place) == place) return;
+  User::Save();
+  if (record.level_to_show > Const::LEVEL_UNLOCK_LEAGUE) ReportLeaguePlace(place);
+}
+
 std::optional<int> PlaceAmong(const std::vector<LeagueUserData>& rivals, int score) {
   const auto beaten = std::ranges::find_if(rivals, [&](const LeagueUserData& rival) { return rival.score <= score; });
   if (beaten == rivals.end()) return std::nullopt;

@@ -22,6 +22,12 @@ void UpdateLeagueData();
 /// Recomputes league_lastId and league_rankId after league_score has changed. A bad file is logged.
 void UpdateUserLeaguePlace();
 
+/// The league's page has been left: the rivals gain from now on. Saves.
+void LeaveLeaguePage();
+/// The place that the league's page shows becomes the record's: a new one is saved, and reported once the player has
+/// competed.
+void KeepLeaguePlace(int place);
+
 /// The place, from 1, of a score among rivals that are sorted best first. It wins ties, and has no place below them
 /// all.
 std::optional<int> PlaceAmong(const std::vector<LeagueUserData>& rivals, int score);

@@ -8,6 +8,11 @@
 
 namespace velmora {
 
+void CreditArrivedCoins(int amount) {
+  User::data->CoinTransaction(amount);
+  User::Save();
+}
+
 void TokenTransaction(int amount, const std::string& source, const std::string& sourceCategory) {
   User::data->token = SaturatingAdd(User::data->token, amount);
   VL_Analytics::NexaCurrencyTransaction(amount, User::data->token, source, Const::META_BUILD_CURRENCY, sourceCategory);

@@ -45,6 +45,22 @@ void ReportPickaxes(int amount, const std::string& source) {
                                            ActionType::auto_);
 }
 
+/// The item that a broken block uncovers whole, if any: the block leaves the item's cells, and a whole item is
+/// received.
+std::optional<int> Uncover(DiggingData& stage, DiggingCell cell) {
+  const auto covered = stage.BlockItemDict.find(cell);
+  if (covered == stage.BlockItemDict.end()) return std::nullopt;
+  const int item = covered->second;
+  const auto cells = stage.ItemBlockDict.find(item);
+  if (cells == stage.ItemBlockDict.end()) return std::nullopt;
+  cells->second.erase(cell);
+  stage.BlockItemDict.erase(covered);
+  if (!cells->second.empty()) return std::nullopt;
+  stage.ItemBlockDict.erase(cells);
+  stage.ItemReceivedSet.insert(item);
+  return item;
+}
+
 template <class Test>
 bool AllChests(Test test) {
   return std::ranges::all_of(User::data->DiggingRewardStatus, [&](const auto& entry) { return test(entry.second); });
@@ -177,6 +193,13 @@ void PushDiggingEventFinishedAnalytic() {
                                                [](const auto& entry) { return entry.second != RewardStatus::Locked; }));
   VL_Analytics::LiveOpsFinish(record.digging_participation_count, DIGGING_EVENT_NAME, total, passed,
                               DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
+}
+
+DugBlock BreakDiggingBlock(DiggingData& stage, DiggingCell cell, int items) {
+  stage.BlockBrokenSet.insert(cell);
+  const std::optional<int> item = Uncover(stage, cell);
+  User::Save();
+  return {.item = item, .isStageDone = item && int(stage.ItemReceivedSet.size()) == items};
 }
 
 void KeepDiggingStage() { User::Save(); }

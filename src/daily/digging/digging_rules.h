@@ -2,6 +2,7 @@
 
 // What a digging run keeps in the player record: the pickaxes, the stage being dug and the chests of the stages.
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -10,6 +11,8 @@ namespace velmora {
 inline int LEVEL_UNLOCK_DIGGING_EVENT = 16;
 
 class DiggingStageRewardData;
+struct DiggingCell;
+struct DiggingData;
 
 /// The currency of its analytics.
 inline constexpr char DIGGING_EVENT_CURRENCY[] = "shovel";
@@ -54,6 +57,14 @@ void KeepDiggingStage();
 /// Moves the run on to the stage after `finished`, whose blocks are to be laid out next. Does not save:
 /// KeepDiggingStage does, once they are.
 void MoveToNextDiggingStage(int finished);
+/// What a broken block uncovered: the item whose last block it was, if any, and whether that was the stage's last.
+struct DugBlock {
+  std::optional<int> item;
+  bool isStageDone = false;
+};
+/// Breaks the block at `cell` of `stage`, a stage of `items` items, and saves: an item whose last block it was is
+/// received. The pickaxe is the caller's.
+DugBlock BreakDiggingBlock(DiggingData& stage, DiggingCell cell, int items);
 /// The last stage is done, and with it the run. Saves.
 void FinishDiggingRun();
 /// Home has shown the pickaxes gained so far. Saves.

@@ -244,9 +244,10 @@ void DiggingStage::BreakBlock(DiggingBlock& block, bool isRevealingAll) {
   const DiggingCell cell{block.BlockIndexX, block.BlockIndexY};
   if (m_BlockArray.erase(cell) > 0) {
     block.BreakBlock(!isRevealingAll);
-    data->BlockBrokenSet.insert(cell);
-    CheckReceiveItem(*data, cell);
-    User::Save();
+    const DugBlock dug = BreakDiggingBlock(*data, cell, int(m_Master->ItemDataList.size()));
+    if (dug.item) {
+      StartRoutine(CoReceiveItem(*dug.item, dug.isStageDone), Owner().GetCancellationToken(TweenOwner::DiggingEvent));
+    }
   }
   if (m_CanRevealAll && !isRevealingAll) {
     m_CanRevealAll = false;
@@ -254,23 +255,7 @@ void DiggingStage::BreakBlock(DiggingBlock& block, bool isRevealingAll) {
   }
 }
 
-void DiggingStage::CheckReceiveItem(DiggingData& data, DiggingCell cell) {
-  const auto covered = data.BlockItemDict.find(cell);
-  if (covered == data.BlockItemDict.end()) return;
-  const int item = covered->second;
-  const auto cells = data.ItemBlockDict.find(item);
-  if (cells == data.ItemBlockDict.end()) return;
-  cells->second.erase(cell);
-  data.BlockItemDict.erase(covered);
-  if (!cells->second.empty()) return;
-  data.ItemBlockDict.erase(cells);
-  data.ItemReceivedSet.insert(item);
-  const bool isFinished = data.ItemReceivedSet.size() == m_Master->ItemDataList.size();
-  StartRoutine(CoReceiveItem(item, isFinished), Owner().GetCancellationToken(TweenOwner::DiggingEvent));
-}
-
 Routine DiggingStage::CoReceiveItem(int item, bool isFinished) {
-  User::Save();
   AddBusyObject(kBusyPerItem);
   co_await Seconds(kFlightDelay);
 

@@ -41,7 +41,6 @@ class DiggingStage : public Component {
   void GenerateStage(const DiggingData& data);
   void OnBlockSelected(Handle<DiggingBlock> block);
   void BreakBlock(DiggingBlock& block, bool isRevealingAll);
-  void CheckReceiveItem(DiggingData& data, DiggingCell cell);
   Routine CoReceiveItem(int item, bool isFinished);
   void BreakAllBlock();
   void ShowNoPickaxe();

@@ -4,6 +4,7 @@
 #include "core/user.h"
 #include "economy/purchase/order.h"
 #include "economy/purchase/products.h"
+#include "economy/purchase/purchase_rules.h"
 #include "economy/store/store_controller.h"
 #include "platform/billing.h"
 #include "services/iap_manager.h"
@@ -80,12 +81,10 @@ void IAPItemBase::OnItemPurchaseResult(const Handle<IAPItemBase>& widget, Order&
   if (result.status != PurchaseResult::Status::Completed) return order.ReportFailure(result);
 
   Log::Info("Item Purchase Sucessully");
-  // The player has paid: no step may keep the later ones from running.
-  Guarded("purchase", [&] { order.ChangeRecord(); });
-  if (widget && widget->m_ItemId == order.ItemId()) Guarded("purchase", [&] { widget->Complete(); });
-  if (!order.IsGranted()) Guarded("purchase", [&] { CompleteAlone(order); });
-  User::Save();
-  User::SaveToCloud();
+  SettlePurchase(order, [&] {
+    if (widget && widget->m_ItemId == order.ItemId()) Guarded("purchase", [&] { widget->Complete(); });
+    if (!order.IsGranted()) Guarded("purchase", [&] { CompleteAlone(order); });
+  });
 }
 
 void IAPItemBase::Complete() {

@@ -22,16 +22,6 @@ const StoreItemData* FindProduct(const std::string& iapId) {
   return iapId.empty() ? nullptr : SOManager::instance->m_IAPItemListData->Find(iapId);
 }
 
-int SecondsSinceEntered() {
-  return (Clock::Now() - User::data->last_joined_joy_bundle_event_enteredTime).WholeSeconds();
-}
-
-void ReportClaim(const JoyBundleItemData& step, int stepCount) {
-  VL_Analytics::LiveOpsMilestoneClaimed(User::data->joy_bundle_event_id, Const::JOY_BUNDLE_NAME, stepCount,
-                                        step.milestoneIndex, step.name, "", SecondsSinceEntered(), ActionType::auto_);
-  if (step.milestoneIndex + 1 >= stepCount) PushJoyBundleFinishedAnalytic(true);
-}
-
 }  // namespace
 
 std::string JoyBundleItemData::NameOf(int milestoneIndex) {
@@ -54,25 +44,6 @@ int JoyBundleItemData::MeasureRewardValue() const {
   if (count >= kChestOfFive) return 3;
   if (count >= kChestOfThree) return 2;
   return count == 2 ? 1 : 0;
-}
-
-bool JoyBundleItemData::ClaimReward(int stepCount) const {
-  if (!claimable()) return false;
-  // Noted before the grant, in its one save: a restart must not pay twice.
-  User::data->joy_bundle_last_claimed_milestone = milestoneIndex;
-  ReportClaim(*this, stepCount);
-  ConsumeInGameItem(Const::JOY_BUNDLE_NAME);
-  User::Save();
-  return true;
-}
-
-void JoyBundleItemData::ClaimPurchased(int stepCount, int eventId) const {
-  if (User::data->joy_bundle_event_id != eventId || !claimable()) {
-    return Log::Warning("Reward chain: the bought step {} is no longer the next one of run {}", milestoneIndex,
-                        eventId);
-  }
-  User::data->joy_bundle_last_claimed_milestone = milestoneIndex;
-  ReportClaim(*this, stepCount);
 }
 
 void JoyBundleItemData::UpdateDataFromIapId() {

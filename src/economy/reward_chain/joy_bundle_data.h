@@ -33,13 +33,6 @@ class JoyBundleItemData : public InGameItemData {
   /// 0 for a single item; 1, 2 and 3 for the chest of 2, 3 or 4, and 5 or more items.
   int MeasureRewardValue() const;
 
-  /// Notes the claim, grants the items and saves; nothing unless the step is claimable. `stepCount` is that of the
-  /// chain it belongs to.
-  bool ClaimReward(int stepCount) const;
-  /// Notes the claim and reports it, for a step that has been paid for; the purchase grants the product. Nothing if the
-  /// step is no longer the next one of the run `eventId`.
-  void ClaimPurchased(int stepCount, int eventId) const;
-
   /// A purchase step takes the product's items, or becomes a video step worth kFallbackCoins.
   void UpdateDataFromIapId();
 };

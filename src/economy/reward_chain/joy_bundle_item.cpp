@@ -4,6 +4,7 @@
 #include "core/localizes.h"
 #include "core/refreshable_currency.h"
 #include "core/user.h"
+#include "economy/reward_chain/joy_bundle_rules.h"
 #include "platform/billing.h"
 #include "services/ads/ads_manager.h"
 #include "ui/kit/kit.h"
@@ -163,7 +164,7 @@ void JoyBundleItem::OnAdsClickButton() {
   // A video that has been watched pays, whatever has become of the screen meanwhile.
   const auto onResult = [step = m_JoyBundleItemData, stepCount = m_Chain->StepCount(),
                          eventId = User::data->joy_bundle_event_id, widget = Handle(this)](bool rewarded) {
-    if (!rewarded || User::data->joy_bundle_event_id != eventId || !step.ClaimReward(stepCount)) return;
+    if (!rewarded || User::data->joy_bundle_event_id != eventId || !ClaimJoyBundleStep(step, stepCount)) return;
     RefreshableCurrency::RefreshAll();
     if (widget && widget->m_JoyBundleItemData.milestoneIndex == step.milestoneIndex) widget->ClaimRewardAnim();
   };
@@ -171,7 +172,7 @@ void JoyBundleItem::OnAdsClickButton() {
 }
 
 void JoyBundleItem::ClaimReward() {
-  if (!m_JoyBundleItemData.ClaimReward(m_Chain->StepCount())) return;
+  if (!ClaimJoyBundleStep(m_JoyBundleItemData, m_Chain->StepCount())) return;
   RefreshableCurrency::RefreshAll();
   ClaimRewardAnim();
 }
@@ -210,7 +211,7 @@ bool JoyBundleItem::IsSoldOut() const { return IAPItemBase::IsSoldOut() || !m_Jo
 
 Callback JoyBundleItem::GetRecordChange() const {
   return [step = m_JoyBundleItemData, stepCount = m_Chain->StepCount(), eventId = User::data->joy_bundle_event_id] {
-    step.ClaimPurchased(stepCount, eventId);
+    ClaimBoughtJoyBundleStep(step, stepCount, eventId);
   };
 }
 

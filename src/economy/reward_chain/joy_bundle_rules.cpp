@@ -7,6 +7,19 @@
 #include "services/analytics/vl_analytics.h"
 
 namespace velmora {
+namespace {
+
+int SecondsSinceEntered() {
+  return (Clock::Now() - User::data->last_joined_joy_bundle_event_enteredTime).WholeSeconds();
+}
+
+void ReportClaim(const JoyBundleItemData& step, int stepCount) {
+  VL_Analytics::LiveOpsMilestoneClaimed(User::data->joy_bundle_event_id, Const::JOY_BUNDLE_NAME, stepCount,
+                                        step.milestoneIndex, step.name, "", SecondsSinceEntered(), ActionType::auto_);
+  if (step.milestoneIndex + 1 >= stepCount) PushJoyBundleFinishedAnalytic(true);
+}
+
+}  // namespace
 
 const JoyBundleData* GetJoyBundleInUse() {
   const auto current = EventManager::instance->GetCurrentEvent(InGameEventType::JoyBundle);
@@ -20,6 +33,25 @@ const JoyBundleData* GetJoyBundleInUse() {
     return &chain;
   }
   return nullptr;
+}
+
+bool ClaimJoyBundleStep(const JoyBundleItemData& step, int stepCount) {
+  if (!step.claimable()) return false;
+  // Noted before the grant, in its one save: a restart must not pay twice.
+  User::data->joy_bundle_last_claimed_milestone = step.milestoneIndex;
+  ReportClaim(step, stepCount);
+  step.ConsumeInGameItem(Const::JOY_BUNDLE_NAME);
+  User::Save();
+  return true;
+}
+
+void ClaimBoughtJoyBundleStep(const JoyBundleItemData& step, int stepCount, int eventId) {
+  if (User::data->joy_bundle_event_id != eventId || !step.claimable()) {
+    return Log::Warning("Reward chain: the bought step {} is no longer the next one of run {}", step.milestoneIndex,
+                        eventId);
+  }
+  User::data->joy_bundle_last_claimed_milestone = step.milestoneIndex;
+  ReportClaim(step, stepCount);
 }
 
 void UpdateNumberOfJoyBundleTotalMilestones(int totalMilestones) {

@@ -1,6 +1,7 @@
 #include "ui/rewards/reward_manager.h"
 
 #include "boosters/booster.h"
+#include "config/items/currencies.h"
 #include "config/items/in_game_item.h"
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
@@ -95,8 +96,7 @@ void RewardManager::ClaimCoin(Vec3 originPosition, Quat originRotation, int num,
   if (!counter) return;
   options.onComplete = [num, onComplete = std::move(options.onComplete)] {
     if (onComplete) onComplete();
-    User::data->CoinTransaction(num);
-    User::Save();
+    CreditArrivedCoins(num);
   };
   Claim(CoinTemplate(), originPosition, originRotation, kOne, counter->Icon(), std::move(options));
 }
