@@ -12,6 +12,7 @@
 #include "home/buttons/progress_home_button.h"
 #include "home/buttons/spin_button.h"
 #include "home/home_controller.h"
+#include "home/home_rules.h"
 #include "home/maps/build_panel.h"
 #include "home/maps/build_rules.h"
 #include "home/maps/map.h"
@@ -233,7 +234,7 @@ void MainPanel::RunButtonAnimationList() {
 }
 
 Routine MainPanel::CoProgressSequence() {
-  User::Save();
+  KeepHomeSetUp();
   isDoneButtonProgressAnim = false;
   // Back from a day of the daily challenge, the gains wait until the player leaves its calendar.
   if (m_HomeController->GoToChallenge()) {

@@ -287,27 +287,87 @@ TEST_F(DiskMessageTest, ABusErrorSaysWhatWasLostAndWhatToDo) {
                               "kept, but the progress since then is not. Free some space on the disk, or check that"));
 }
 
-// The rules write the record and save it; buttons, screens and their layouts only show it. The scene controllers that
-// are a level's own rules, the boot and the developers' tools save as rules do.
+// The rules write the record and save it; buttons, screens, their layouts and the rest only show it and ask the rules.
+// Each source file that saves is one of these owners, which are patterns of paths, each with why it may.
+struct SaveOwner {
+  const char* path;
+  const char* why;
+};
+const SaveOwner kSaveOwners[] = {
+    {R"(.*_rules\.cpp)", "a feature's rules on the record"},
+    {R"(src/schedule/claim\.cpp)", "a claim: the mark and the grant land in one save"},
+    {R"(src/schedule/event_manager\.cpp)", "the scheduler, which keeps the events' lists in the record"},
+    {R"(src/home/buttons/event_life_cycle\.cpp)", "the events' life at home keeps what its steps changed"},
+    {R"(src/economy/lives/heart_manager\.cpp)", "the lives, which the clock refills"},
+    {R"(src/puzzle/controller/game_controller(_end)?\.cpp)",
+     "a level's own controller: its start, its end and its pay"},
+    {R"(src/levels/vl_level_controller\.cpp)", "the level's choice, which loops past the last level"},
+    {R"(src/app/boot/.*)", "the boot and the record's migration"},
+    {R"(src/core/user(_cloud|_settings)?\.cpp)", "the record itself, its cloud copy and the settings"},
+    {R"(src/core/play_facts\.(cpp|h))", "a report of play, which saves once its hearers have heard it"},
+    {R"(src/core/countries\.cpp)", "the country that the player chose"},
+    {R"(src/core/localizes\.cpp)", "the language that the player chose"},
+    {R"(src/daily/missions/coffee_mission_manager\.cpp)", "the coffee missions' manager, their rules on the record"},
+    {R"(src/liveops/weekly_quests/weekly_quest_manager\.cpp)", "the weekly quests' manager, their rules on the record"},
+    {R"(src/services/analytics/vl_analytics_level\.cpp)", "the count of a level's attempts, kept as it is counted"},
+    {R"(src/platform/desktop/.*)",
+     "the stand-ins of a phone's services keep their own state in the store, not the record"},
+    {R"(src/devtools/.*)", "the developers' tools set the record at will"},
+};
+// Still to move: these save where they show the record or keep a table, until their change-and-save moves into their
+// rules. Each leaves the list as it does.
+const std::set<std::string> kStillToMove{
+    "src/boosters/booster_supply.cpp",
+    "src/collection/cards/collection_card_home.cpp",
+    "src/collection/cinema/coffee_cinema_data.cpp",
+    "src/competitions/global/global_leaderboard.cpp",
+    "src/competitions/league/league.cpp",
+    "src/config/items/currencies.cpp",
+    "src/config/items/in_game_item.cpp",
+    "src/config/items/in_game_item_grant.cpp",
+    "src/daily/challenge/stack_minigame_controller.cpp",
+    "src/daily/digging/digging_stage.cpp",
+    "src/economy/purchase/iap_item_base.cpp",
+    "src/economy/reward_chain/joy_bundle_data.cpp",
+    "src/levels/easing_mechanism.cpp",
+    "src/levels/level.cpp",
+    "src/services/ads/ads_manager.cpp",
+    "src/ui/rewards/reward_manager.cpp",
+};
+
 TEST(Saving, NoButtonOrScreenSaves) {
-  const std::regex shows(R"re(_(button|controller|layout|screen)[a-z_]*\.(cpp|h)$)re");
-  const std::regex saves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\s*\()re");
-  const std::set<std::string> rules{"src/puzzle/controller/game_controller.cpp",
-                                    "src/puzzle/controller/game_controller_end.cpp",
-                                    "src/daily/challenge/stack_minigame_controller.cpp",
-                                    "src/levels/vl_level_controller.cpp", "src/app/boot/main_controller.cpp"};
+  const std::regex saves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\b)re");
+  const std::regex source(R"re(\.(cpp|h|inc)$)re");
+  std::vector<std::regex> owners;
+  for (const SaveOwner& owner : kSaveOwners) owners.emplace_back(owner.path);
   const std::filesystem::path root = VELMORA_SOURCE_DIR;
+  std::vector<bool> ownerSaves(owners.size());
+  std::set<std::string> saving;
   int looked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
-    const std::string path = std::filesystem::relative(entry.path(), root).string();
-    if (!std::regex_search(path, shows) || rules.contains(path) || path.starts_with("src/devtools/")) continue;
+    const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
+    if (!std::regex_search(path, source)) continue;
     ++looked;
+    const auto owner =
+        std::ranges::find_if(owners, [&](const std::regex& each) { return std::regex_match(path, each); });
     for (int number = 1; const std::string& line : Split(Files::Read(entry).value_or(""), '\n')) {
-      EXPECT_FALSE(std::regex_search(line, saves)) << path << ":" << number << ": " << line;
+      // What a comment says is no save.
+      const std::string code = line.substr(0, line.find("//"));
+      if (code.find("Save") != std::string::npos && std::regex_search(code, saves)) {
+        saving.insert(path);
+        if (owner != owners.end()) ownerSaves[std::size_t(owner - owners.begin())] = true;
+        EXPECT_TRUE(owner != owners.end() || kStillToMove.contains(path))
+            << path << ":" << number << " saves, and is no owner of the save: ask the rules. " << line;
+      }
       ++number;
     }
   }
-  EXPECT_GT(looked, 100) << "the files were not found";
+  EXPECT_GT(looked, 1000) << "the files were not found";
+  // The lists name only what saves, so that each entry still says something.
+  for (std::size_t owner = 0; owner < owners.size(); ++owner) {
+    EXPECT_TRUE(ownerSaves[owner]) << kSaveOwners[owner].path << " no longer saves";
+  }
+  for (const std::string& path : kStillToMove) EXPECT_TRUE(saving.contains(path)) << path << " no longer saves";
 }
 
 }  // namespace

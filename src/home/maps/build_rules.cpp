@@ -32,6 +32,12 @@ Position ClampedPosition() {
                                                     : ClampMapItemIndex({position.map, position.item + 1, 0});
 }
 
+bool MarkOnce(bool& shown) {
+  if (std::exchange(shown, true)) return false;
+  User::Save();
+  return true;
+}
+
 }  // namespace
 
 bool EnoughTokenForBuild() {
@@ -55,5 +61,9 @@ void ClampMapData() {
 }
 
 void KeepBricksLaid() { User::Save(); }
+
+bool MarkBuildTutorialShown() { return MarkOnce(User::data->build_feature_first_appear); }
+
+bool MarkFirstBuildCompleteShown() { return MarkOnce(User::data->complete_first_build); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
-// The player's position in the maps: a map, a part of it, and the bricks laid on that part. Only KeepBricksLaid saves.
+// The player's position in the maps: a map, a part of it, and the bricks laid on that part, and the
+// first building's tutorial. Those that say so save.
 
 namespace velmora {
 
@@ -13,5 +14,9 @@ void IncreaseMapProgressDataByOne(int tokenAmount);
 void ClampMapData();
 /// A hold of the build button has ended: the bricks that it laid, and the tokens that they took, are kept. Saves.
 void KeepBricksLaid();
+/// The tutorial has shown how to build, once; then how the first part was finished, once. Each saves, and says false
+/// if it was shown already.
+bool MarkBuildTutorialShown();
+bool MarkFirstBuildCompleteShown();
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/localize_elements.h"
 #include "core/user.h"
 #include "home/maps/build_panel.h"
+#include "home/maps/build_rules.h"
 #include "ui/kit/kit.h"
 
 namespace velmora {
@@ -51,19 +52,14 @@ void BuildTutorial::Build(Node& root, Handle<BuildPanel> buildPanel, Vec2 button
 void BuildTutorial::OpenTutorial(int index) {
   node.SetActive(true);
   m_CurrentTutorial = index;
-  UserData& record = *User::data;
-  if (index == 1 && !record.build_feature_first_appear) {
+  if (index == 1 && MarkBuildTutorialShown()) {
     m_DescriptionText->SetActive(true);
     m_TutorialAnimation->Play(kAppear);
-    record.build_feature_first_appear = true;
-    User::Save();
-  } else if (index == 2 && !record.complete_first_build) {
+  } else if (index == 2 && MarkFirstBuildCompleteShown()) {
     m_DescriptionText->SetActive(false);
     // Only a player with no tokens left has to win levels before building on.
-    m_CompleteLabel->SetId(record.token > 0 ? "BUILD_TUTORIAL_COMPLETE_BUILD" : "BUILD_TUTORIAL_COMPLETE");
+    m_CompleteLabel->SetId(User::data->token > 0 ? "BUILD_TUTORIAL_COMPLETE_BUILD" : "BUILD_TUTORIAL_COMPLETE");
     m_TutorialAnimation->Play(kComplete);
-    record.complete_first_build = true;
-    User::Save();
   }
 }
 

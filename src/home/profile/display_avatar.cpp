@@ -69,12 +69,7 @@ void DisplayAvatar::OnCustomizeProfile(const ProfileCustomizeData& item, bool is
   }
 }
 
-void DisplayAvatar::SaveAvatarProfile() {
-  User::data->current_avatar_id = m_CurrentAvatarId;
-  User::data->current_coffee_id = m_CurrentCoffeeId;
-  User::data->current_badge_id = m_CurrentBadgeId;
-  User::Save();
-}
+void DisplayAvatar::WearPreview() const { WearCustomize(m_CurrentAvatarId, m_CurrentCoffeeId, m_CurrentBadgeId); }
 
 void DisplayAvatar::DisplayAvatarTap() {
   if (m_Notify) m_Notify->SetActive(false);

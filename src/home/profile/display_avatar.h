@@ -21,8 +21,8 @@ class DisplayAvatar : public Component {
   void Refresh();
   /// Previews an item that the player switched on or off.
   void OnCustomizeProfile(const ProfileCustomizeData& item, bool isOn);
-  /// Wears what is previewed, and saves.
-  void SaveAvatarProfile();
+  /// Asks the rules to wear what is previewed.
+  void WearPreview() const;
 
   void DisplayAvatarTap();
   void EditProfileTap();

@@ -43,8 +43,7 @@ void DisplayName::EditButtonTap() {
 
 void DisplayName::OnEndEdit(const std::string& text) {
   m_NameText->SetText(text);
-  User::data->username = NameToStore(text);
-  User::Save();
+  RenamePlayer(text);
   EnterEditMode(false);
 }
 

@@ -60,7 +60,7 @@ void EditProfileController::ShowList(int index) {
 }
 
 void EditProfileController::CloseButtonTap() {
-  m_DisplayAvatar->SaveAvatarProfile();
+  m_DisplayAvatar->WearPreview();
   const UserData& record = *User::data;
   if (record.username != m_PreviousName || record.current_avatar_id != m_PreviousAvatarId ||
       record.current_coffee_id != m_PreviousCoffeeId || record.current_badge_id != m_PreviousBadgeId) {

@@ -71,23 +71,20 @@ void ProfileCustomizeToggleItem::BuyButtonTap() {
   using enum ProfileCustomizeData::RequirementType;
   if (m_Data.m_RequirementType == MONEY) {
     if (User::data->money < m_Data.m_Requirement) return StoreLocation::ShowStore(kStoreEntry);
-    User::data->CoinTransaction(-m_Data.m_Requirement, "Buy Customize", "Profile Customize", true);
-    UnlockItem();
+    BuyCustomize(m_Data);
+    ShowUnlocked();
   } else if (m_Data.m_RequirementType == REWARD_VIDEO) {
     // A watched video unlocks the item even if the page has closed meanwhile.
     AdsManager::ShowRewardAds(kAdvertPlacement,
                               [item = m_Data, self = Handle<ProfileCustomizeToggleItem>(this)](bool rewarded) {
                                 if (!rewarded) return;
-                                if (self) return self->UnlockItem();
-                                UnlockCustomize(item);
-                                User::Save();
+                                KeepCustomizeUnlocked(item);
+                                if (self) self->ShowUnlocked();
                               });
   }
 }
 
-void ProfileCustomizeToggleItem::UnlockItem() {
-  UnlockCustomize(m_Data);
-  User::Save();
+void ProfileCustomizeToggleItem::ShowUnlocked() {
   Refresh();
   m_Toggle->SetOn(true);
 }

@@ -27,7 +27,8 @@ class ProfileCustomizeToggleItem : public Component {
 
   void OnToggleValueChanged(bool value);
   void BuyButtonTap();
-  void UnlockItem();
+  /// Shows the item unlocked, and picks it.
+  void ShowUnlocked();
   void OnTooltipButtonTap();
 
  private:

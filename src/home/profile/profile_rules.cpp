@@ -35,6 +35,24 @@ bool IsCustomizeUnlocked(const ProfileCustomizeData& item) { return Holds(ListsO
 
 void UnlockCustomize(const ProfileCustomizeData& item) { AddOnce(ListsOf(item).unlocked, item.m_Id); }
 
+void KeepCustomizeUnlocked(const ProfileCustomizeData& item) {
+  UnlockCustomize(item);
+  User::Save();
+}
+
+void BuyCustomize(const ProfileCustomizeData& item) {
+  User::data->CoinTransaction(-item.m_Requirement, "Buy Customize", "Profile Customize", true);
+  KeepCustomizeUnlocked(item);
+}
+
+void WearCustomize(int avatarId, int coffeeId, int badgeId) {
+  UserData& record = *User::data;
+  record.current_avatar_id = avatarId;
+  record.current_coffee_id = coffeeId;
+  record.current_badge_id = badgeId;
+  User::Save();
+}
+
 bool IsCustomizeSelectable(const ProfileCustomizeData& item) {
   using enum ProfileCustomizeData::RequirementType;
   if (item.m_RequirementType == LEVEL) return User::data->level_to_show >= item.m_Requirement;
@@ -66,6 +84,11 @@ std::string ShownName(const std::string& name) {
 
 std::string NameToStore(const std::string& typed) {
   return typed == ShownName(UserData::USERNAME_DEFAULT) ? UserData::USERNAME_DEFAULT : typed;
+}
+
+void RenamePlayer(const std::string& typed) {
+  User::data->username = NameToStore(typed);
+  User::Save();
 }
 
 }  // namespace velmora

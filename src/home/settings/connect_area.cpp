@@ -1,6 +1,7 @@
 #include "home/settings/connect_area.h"
 
 #include "core/user.h"
+#include "home/settings/settings_rules.h"
 #include "services/cloud/save_game_service.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/screen_manager.h"
@@ -31,7 +32,6 @@ Routine ConnectArea::ConnectAsync(Handle<ConnectArea> area) {
   const CloudResult result = (co_await SaveGameService::ManuallySignInForSaveGameAsync()).value_or(CloudResult{});
   SaveGameService::SendAnalyticsEvent(result.success, "SignIn", result.message);
   co_await CoConclude(area, result.success, true);
-  if (result.success) User::SaveToCloud();
 }
 
 Routine ConnectArea::DisconnectAsync(Handle<ConnectArea> area) {
@@ -47,8 +47,7 @@ Routine ConnectArea::CoConclude(Handle<ConnectArea> area, bool success, bool con
     PopupController::Open(LocalizedKey::TITLE_SOMETHING_WENT_WRONG, LocalizedKey::MESSAGE_SOMETHING_WENT_WRONG);
     co_return;
   }
-  User::data->IsConnected = User::data->IsSignedIn = connects;
-  User::Save();
+  KeepCloudConnection(connects);
   if (area) area->SetupButton(connects);
 }
 

@@ -1,10 +1,10 @@
 #include "puzzle/items/item_collection.h"
 
 #include "boosters/hud/token_status.h"
-#include "core/user.h"
 #include "engine/base/random.h"
 #include "home/widgets/coin_status.h"
 #include "puzzle/controller/game_controller.h"
+#include "puzzle/puzzle_rules.h"
 #include "puzzle/tools.h"
 #include "ui/rewards/reward_manager.h"
 
@@ -68,12 +68,7 @@ void ItemCollection::ClaimItem(float time) {
 
 Node& ItemCoin::GetUITarget() const { return Scenes::Find<CoinStatus>()->Icon(); }
 
-Callback ItemCoin::OnClaimItemComplete() const {
-  return [] {
-    User::data->CoinTransaction(1);
-    User::Save();
-  };
-}
+Callback ItemCoin::OnClaimItemComplete() const { return CreditBeltCoin; }
 
 void ItemTokenEvent::SetTokenPicture(Picture picture) {
   m_Picture = picture;

@@ -7,6 +7,7 @@
 #include "economy/store/store_location.h"
 #include "puzzle/controller/game_controller.h"
 #include "puzzle/cup/queue_coffee_controller.h"
+#include "puzzle/puzzle_rules.h"
 #include "puzzle/slots/slot.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/vl_analytics.h"
@@ -102,8 +103,7 @@ void UnlockSlot::OnUnlockComplete() {
 }
 
 void UnlockSlot::PayAndUnlock(int price) {
-  User::data->CoinTransaction(-price, "Unlock slot by coin", "InGame");
-  User::Save();
+  PayForSlot(price);
   OnUnlockComplete();
 }
 

@@ -1,0 +1,17 @@
+#include "puzzle/puzzle_rules.h"
+
+#include "core/user.h"
+
+namespace velmora {
+
+void PayForSlot(int price) {
+  User::data->CoinTransaction(-price, "Unlock slot by coin", "InGame");
+  User::Save();
+}
+
+void CreditBeltCoin() {
+  User::data->CoinTransaction(1);
+  User::Save();
+}
+
+}  // namespace velmora
