@@ -302,6 +302,14 @@ const SaveOwner kSaveOwners[] = {
     {R"(src/puzzle/controller/game_controller(_end)?\.cpp)",
      "a level's own controller: its start, its end and its pay"},
     {R"(src/levels/vl_level_controller\.cpp)", "the level's choice, which loops past the last level"},
+    {R"(src/levels/level\.cpp)", "a level's set-up, which keeps an element that the player meets for the first time"},
+    {R"(src/levels/easing_mechanism\.cpp)", "the difficulty's easing, which keeps its own count of tries"},
+    {R"(src/daily/challenge/stack_minigame_controller\.cpp)",
+     "a challenge level's own controller: its tries and its win"},
+    {R"(src/config/items/(currencies|in_game_item|in_game_item_grant)\.cpp)",
+     "the economy's grants, which a claim or a rule calls: a bundle's items land in one save"},
+    {R"(src/boosters/booster_supply\.cpp)", "a booster's purchase: its price and its charges in one save"},
+    {R"(src/services/ads/ads_manager\.cpp)", "the adverts' own counts of videos watched"},
     {R"(src/app/boot/.*)", "the boot and the record's migration"},
     {R"(src/core/user(_cloud|_settings)?\.cpp)", "the record itself, its cloud copy and the settings"},
     {R"(src/core/play_facts\.(cpp|h))", "a report of play, which saves once its hearers have heard it"},
@@ -314,27 +322,6 @@ const SaveOwner kSaveOwners[] = {
      "the stand-ins of a phone's services keep their own state in the store, not the record"},
     {R"(src/devtools/.*)", "the developers' tools set the record at will"},
 };
-// Still to move: these save where they show the record or keep a table, until their change-and-save moves into their
-// rules. Each leaves the list as it does.
-const std::set<std::string> kStillToMove{
-    "src/boosters/booster_supply.cpp",
-    "src/collection/cards/collection_card_home.cpp",
-    "src/collection/cinema/coffee_cinema_data.cpp",
-    "src/competitions/global/global_leaderboard.cpp",
-    "src/competitions/league/league.cpp",
-    "src/config/items/currencies.cpp",
-    "src/config/items/in_game_item.cpp",
-    "src/config/items/in_game_item_grant.cpp",
-    "src/daily/challenge/stack_minigame_controller.cpp",
-    "src/daily/digging/digging_stage.cpp",
-    "src/economy/purchase/iap_item_base.cpp",
-    "src/economy/reward_chain/joy_bundle_data.cpp",
-    "src/levels/easing_mechanism.cpp",
-    "src/levels/level.cpp",
-    "src/services/ads/ads_manager.cpp",
-    "src/ui/rewards/reward_manager.cpp",
-};
-
 TEST(Saving, NoButtonOrScreenSaves) {
   const std::regex saves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\b)re");
   const std::regex source(R"re(\.(cpp|h|inc)$)re");
@@ -342,7 +329,6 @@ TEST(Saving, NoButtonOrScreenSaves) {
   for (const SaveOwner& owner : kSaveOwners) owners.emplace_back(owner.path);
   const std::filesystem::path root = VELMORA_SOURCE_DIR;
   std::vector<bool> ownerSaves(owners.size());
-  std::set<std::string> saving;
   int looked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
     const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
@@ -354,9 +340,8 @@ TEST(Saving, NoButtonOrScreenSaves) {
       // What a comment says is no save.
       const std::string code = line.substr(0, line.find("//"));
       if (code.find("Save") != std::string::npos && std::regex_search(code, saves)) {
-        saving.insert(path);
         if (owner != owners.end()) ownerSaves[std::size_t(owner - owners.begin())] = true;
-        EXPECT_TRUE(owner != owners.end() || kStillToMove.contains(path))
+        EXPECT_TRUE(owner != owners.end())
             << path << ":" << number << " saves, and is no owner of the save: ask the rules. " << line;
       }
       ++number;
@@ -367,7 +352,6 @@ TEST(Saving, NoButtonOrScreenSaves) {
   for (std::size_t owner = 0; owner < owners.size(); ++owner) {
     EXPECT_TRUE(ownerSaves[owner]) << kSaveOwners[owner].path << " no longer saves";
   }
-  for (const std::string& path : kStillToMove) EXPECT_TRUE(saving.contains(path)) << path << " no longer saves";
 }
 
 }  // namespace
