@@ -93,16 +93,6 @@ class CollectTokenTest : public LevelTest {
     UntilNoScreen();
   }
 
-  // Takes each reward screen that comes, the next one after the screen has moved on to its milestone.
-  void TakeRewards() {
-    Wait(3);
-    while (TopScreen() == "RewardScreen") {
-      Wait(2);
-      Tap("Continue");
-      Wait(6);
-    }
-  }
-
   // Comes back on `day`, after the run has ended, with only the event's own popups held back.
   void ComeBackOn(std::string_view day) {
     options.now = DateTime::ParseIso(day);

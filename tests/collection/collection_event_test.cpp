@@ -59,16 +59,6 @@ class CollectionEventTest : public LevelTest {
     UntilScene("Home");
     WaitUntil("the button", [this] { return CanTap("CollectionEvent"); });
   }
-
-  // Takes each reward screen that comes, the next one after the bar has moved on to its milestone.
-  void TakeRewards() {
-    Wait(3);
-    while (TopScreen() == "RewardScreen") {
-      Wait(2);
-      Tap("Continue");
-      Wait(6);
-    }
-  }
 };
 
 // December's collect-token run is the "Christmas Café"; this event's run of the same weeks has a name of its own.

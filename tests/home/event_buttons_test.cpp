@@ -301,23 +301,7 @@ TEST_P(EveryButtonTest, TellEachOtherApartAtTheTypeFloorInTwoColumns) {
   m_ReachesOffers = m_ReachesCinema = true;
   ReachEveryEvent();
   StartAtHome(80, [&](UserData& record) { record.user_language = language; });
-  Wait(3);
-  const auto closeGreetings = [this] {
-    // Some greetings leave only by their main button.
-    for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
-      UntilScreen(TopScreen());
-      const std::string shown = TopScreen();
-      Back();
-      Wait(1.5f);
-      if (TopScreen() == shown && CanTap("Start")) Tap("Start");
-      Wait(1.5f);
-    }
-    ASSERT_EQ(TopScreen(), "");
-    // The last greeting may have led to another tab.
-    if (CanTap("HomeTab")) Tap("HomeTab");
-    Wait(2);
-  };
-  closeGreetings();
+  CloseGreetings();
   std::set<std::string> pictures, captions;
   int buttons = 0;
   for (const char* column : {"LeftColumn", "RightColumn"}) {
@@ -338,8 +322,7 @@ TEST_P(EveryButtonTest, TellEachOtherApartAtTheTypeFloorInTwoColumns) {
   Pause();
   Skip(4 * 86400);
   Resume();
-  Wait(3);
-  closeGreetings();
+  CloseGreetings();
   CheckLayout("some ended");
 }
 

@@ -17,24 +17,6 @@ class ReturningPlayerTest : public HomeTest {
     Const::LEVEL_UNLOCK_LEAGUE = 1000;
   }
 
-  void CloseGreetings() {
-    Wait(3);
-    for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
-      UntilScreen(TopScreen());
-      const std::string shown = TopScreen();
-      Back();
-      Wait(1.5f);
-      // An introduction that the back key leaves open closes with its button.
-      if (TopScreen() == shown && CanTap("Start")) {
-        Tap("Start");
-        Wait(1.5f);
-      }
-    }
-    ASSERT_EQ(TopScreen(), "");
-    Tap("HomeTab");
-    Wait(2);
-  }
-
   // The caption of each control at home that a tap would reach.
   std::map<std::string, std::string> Buttons() const {
     std::map<std::string, std::string> texts;

@@ -63,6 +63,30 @@ void GameTest::UntilRewardSource(std::string_view source) {
   });
 }
 
+void GameTest::CloseGreetings() {
+  Wait(3);
+  for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
+    UntilScreen(TopScreen());
+    const std::string shown = TopScreen();
+    Back();
+    Wait(1.5f);
+    if (TopScreen() == shown && CanTap("Start")) Tap("Start");
+    Wait(1.5f);
+  }
+  EXPECT_EQ(TopScreen(), "") << "a greeting stays open";
+  if (CanTap("HomeTab")) Tap("HomeTab");
+  Wait(2);
+}
+
+void GameTest::TakeRewards() {
+  Wait(3);
+  while (TopScreen() == "RewardScreen") {
+    Wait(2);
+    Tap("Continue");
+    Wait(6);
+  }
+}
+
 void GameTest::Set(std::string_view member, std::string_view json) {
   Prepare();
   Settings::Set(member, json);

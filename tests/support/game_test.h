@@ -54,6 +54,11 @@ class GameTest : public testing::Test, public Driver {
 
   // Waits until the reward screen names where its reward came from, under its title.
   void UntilRewardSource(std::string_view source);
+  // Closes each greeting that waits at home, by the back key or, for one that stays, its main button, and comes back
+  // to the home tab if the last one led to another.
+  void CloseGreetings();
+  // Continues through every reward screen that the last tap opened, one after the other.
+  void TakeRewards();
 
   // The record as it lies saved now, not as it is held.
   static std::unique_ptr<UserData> Saved() { return User::Parse(Prefs::GetString("USER_DATA")); }

@@ -120,18 +120,7 @@ TEST_F(StrawberryJuiceTest, InACrowdedColumnItsBarReadsAtTheTypeFloor) {
   StartPastTheFirstVisit(80, [](UserData& record) {
     for (const GameElementData& element : kGameElements) UnlockGameElement(record, element.gameElementType);
   });
-  Wait(3);
-  // Some greetings leave only by their main button.
-  for (int greeting = 0; greeting < 30 && !TopScreen().empty(); ++greeting) {
-    UntilScreen(TopScreen());
-    const std::string shown = TopScreen();
-    Back();
-    Wait(1.5f);
-    if (TopScreen() == shown && CanTap("Start")) Tap("Start");
-    Wait(1.5f);
-  }
-  if (CanTap("HomeTab")) Tap("HomeTab");
-  Wait(2);
+  CloseGreetings();
   const Node& button = *Scenes::FindNode("StrawberryJuice");
   ASSERT_TRUE(button.IsActive());
   ASSERT_LT(button.Parent()->LocalScale().x, 0.9f) << "a crowded column";
