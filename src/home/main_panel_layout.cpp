@@ -24,7 +24,8 @@ using Direction = MoveUI::Direction;
 constexpr float kTopBarHeight = 150;
 constexpr float kColumnMargin = 10;
 constexpr float kAvatarSize = 104;
-// The map's name over the island, which the columns leave free with some air on either side.
+// The map's name over the island, under the top bar, which the columns leave free with some air around it.
+constexpr float kMapNameTop = 30;
 constexpr Vec2 kMapNameSize{360, 88};
 constexpr float kMapNameAir = 8;
 
@@ -34,7 +35,7 @@ Node& AddColumn(Node& parent, Direction side) {
   column.Pinned(isLeft ? Anchor::TopLeft : Anchor::TopRight);
   column.At(isLeft ? kColumnMargin : -kColumnMargin, -kTopBarHeight).Add<MoveUI>(side);
   column.Add<ButtonColumn>(kTopBarHeight + HomeNavigationBar::kClearance, kMapNameSize.x + 2 * kMapNameAir,
-                           kColumnMargin, isLeft ? 1.f : -1.f);
+                           kMapNameTop + kMapNameSize.y + kMapNameAir, kColumnMargin, isLeft ? 1.f : -1.f);
   return column;
 }
 
@@ -76,7 +77,7 @@ void MainPanel::BuildMapControls(Node& parent) {
 
   // The name of the map over it, which opens the map viewer.
   m_ViewButton = buttons.Named("ViewMap")
-                     .Pinned(Anchor::Top, 0, -kTopBarHeight - 30)
+                     .Pinned(Anchor::Top, 0, -kTopBarHeight - kMapNameTop)
                      .Sized(kMapNameSize.x, kMapNameSize.y)
                      .Button(kit::Plain(""), [this] { ViewButtonTap("BUTTON_BACK"); }, kit::Tone::Build);
   m_ViewButton->node.Add<MoveUI>(Direction::Up);

@@ -183,7 +183,39 @@ TEST_F(EventButtonTest, AnEventThatEndedShowsAsFinishedUnlessTheClockWasMovedBac
 int DaysShown(const Node& button) {
   const std::string caption = button.FindInChildren<kit::PushButton>()->Caption().Text();
   const size_t days = caption.find('d');
-  return days == std::string::npos || days == 0 ? -1 : std::stoi(caption.substr(0, days));
+  const bool isCountdown =
+      days != std::string::npos && days > 0 &&
+      std::all_of(caption.begin(), caption.begin() + long(days), [](char c) { return std::isdigit(c); });
+  return isCountdown ? std::stoi(caption.substr(0, days)) : -1;
+}
+
+// Where the shown buttons of a column are drawn, one by one: two columns side by side leave a gap that their bounds
+// would hide.
+std::vector<Rect> ShownButtons(const Node& column) {
+  std::vector<Rect> buttons;
+  for (const auto& child : column.ChildList()) {
+    if (child->IsActive()) buttons.push_back(child->WorldRect());
+  }
+  return buttons;
+}
+
+// The map as the camera shows it, from the boxes of what it draws.
+Rect MapOnScreen() {
+  const HomeController& home = *Scenes::Find<HomeController>();
+  std::optional<Bounds> bounds;
+  for (const auto& model : home.GetMapHolder().CurrentMap()->node.FindAllInChildren<Model>()) {
+    if (!bounds) bounds = model->WorldBounds();
+    bounds->Include(model->WorldBounds());
+  }
+  const Vec2 centre = Vec2(home.MapCamera().WorldToScreen(bounds->Center()));
+  Rect area{centre, centre};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point((corner & 1 ? bounds->max : bounds->min).x, (corner & 2 ? bounds->max : bounds->min).y,
+                     (corner & 4 ? bounds->max : bounds->min).z);
+    const Vec2 shown = Vec2(home.MapCamera().WorldToScreen(point));
+    area = {glm::min(area.min, shown), glm::max(area.max, shown)};
+  }
+  return area;
 }
 
 TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
@@ -215,57 +247,98 @@ TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
   }
 }
 
-// Every event and offer at once: each button's tag reads at the kit's floor of type, drawn however small its column
-// is, clear of every other tag, and no two buttons look alike: each has its own picture, and only the countdowns may
-// read the same. A wide screen has room for a second column on the left in every language.
-class EveryButtonTest : public EventButtonTest {
+// Every event and offer at once, in every language and at both ends of the canvas's width (a 720 by 1280 window is the
+// widest canvas, drawn smaller): each button's tag reads at the kit's floor of type, drawn however small its column is,
+// clear of every other tag, and no two buttons look alike: each has its own picture, and only the countdowns may read
+// the same. The crowded left side goes on in a second column and keeps its buttons larger than one column of them
+// would be, clear of the map's name and of the island; and so it stays once the events have ended, with the longer
+// captions that say so.
+struct Screen {
+  const char* language;
+  Vec2 size;
+};
+
+class EveryButtonTest : public EventButtonTest, public testing::WithParamInterface<Screen> {
  protected:
-  void CheckEveryButton(float width, const char* language = SupportedLanguage::English) {
-    options.size = {width, 1600};
-    options.now = DateTime::ParseIso("2025-03-18T10:00:00");
-    m_ReachesOffers = m_ReachesCinema = true;
-    ReachEveryEvent();
-    StartAtHome(80, [&](UserData& record) { record.user_language = language; });
-    CloseGreetings();
-    ASSERT_EQ(TopScreen(), "");
+  static void CheckLayout(const std::string& where) {
     const float canvasScale = Display::Size().y / 1600;
-    std::set<std::string> pictures, captions;
     std::vector<std::pair<std::string, Rect>> tags;
-    std::set<float> leftColumns;
-    int buttons = 0;
     for (const char* column : {"LeftColumn", "RightColumn"}) {
       for (const auto& root : Column(column).ChildList()) {
         const auto button = root->IsActive() ? root->FindInChildren<kit::PushButton>() : nullptr;
         if (!button || !button->node.FindDescendant("Tag")) continue;
-        ++buttons;
         const Rect tag = button->node.FindDescendant("Tag")->WorldRect();
-        for (const auto& [other, rect] : tags) EXPECT_FALSE(tag.Overlaps(rect)) << root->Name() << " and " << other;
+        for (const auto& [other, rect] : tags) {
+          EXPECT_FALSE(tag.Overlaps(rect)) << root->Name() << " and " << other << ", " << where;
+        }
         tags.emplace_back(root->Name(), tag);
-        if (column == std::string_view("LeftColumn")) leftColumns.insert(std::round(root->WorldRect().Center().x));
         const Label& caption = button->Caption();
         const float scale = caption.node.WorldRect().Width() / caption.node.Size().x / canvasScale;
-        EXPECT_GE(caption.Style().minSize * scale, 23.9f) << root->Name() << " reads " << caption.Text();
-        EXPECT_TRUE(pictures.insert(button->Icon().GetPicture().Name()).second) << root->Name() << "'s picture";
-        const bool isTime = DaysShown(*root) > 0 || caption.Text().find_first_of("0123456789") != std::string::npos;
-        EXPECT_TRUE(isTime || captions.insert(caption.Text()).second) << root->Name() << " reads " << caption.Text();
+        EXPECT_GE(caption.Style().minSize * scale, 23.9f)
+            << root->Name() << " reads " << caption.Text() << ", " << where;
       }
     }
-    EXPECT_GE(buttons, 16);
-    if (width >= 900) EXPECT_EQ(leftColumns.size(), 2u) << language;
+    Node& left = Column("LeftColumn");
+    std::set<float> centres;
+    for (const Rect& button : ShownButtons(left)) centres.insert(std::round(button.Center().x));
+    EXPECT_EQ(centres.size(), 2u) << where;
+    // One column of them would be drawn at about three quarters of their size.
+    EXPECT_GT(left.WorldScale().y / canvasScale, 0.85f) << where;
+    const Rect mapName = Scenes::FindNode("ViewMap")->WorldRect(), map = MapOnScreen();
+    for (const char* column : {"LeftColumn", "RightColumn"}) {
+      for (const Rect& button : ShownButtons(Column(column))) {
+        EXPECT_FALSE(button.Overlaps(mapName)) << column << ", " << where;
+        EXPECT_FALSE(button.Overlaps(map)) << column << ", " << where;
+      }
+    }
   }
 };
 
-TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt720) { CheckEveryButton(720); }
+TEST_P(EveryButtonTest, TellEachOtherApartAtTheTypeFloorInTwoColumns) {
+  const auto [language, size] = GetParam();
+  options.size = size;
+  options.now = DateTime::ParseIso("2025-03-18T10:00:00");
+  m_ReachesOffers = m_ReachesCinema = true;
+  ReachEveryEvent();
+  StartAtHome(80, [&](UserData& record) { record.user_language = language; });
+  CloseGreetings();
+  std::set<std::string> pictures, captions;
+  int buttons = 0;
+  for (const char* column : {"LeftColumn", "RightColumn"}) {
+    for (const auto& root : Column(column).ChildList()) {
+      const auto button = root->IsActive() ? root->FindInChildren<kit::PushButton>() : nullptr;
+      if (!button || !button->node.FindDescendant("Tag")) continue;
+      ++buttons;
+      EXPECT_TRUE(pictures.insert(button->Icon().GetPicture().Name()).second) << root->Name() << "'s picture";
+      const std::string text = button->Caption().Text();
+      const bool isTime = DaysShown(*root) > 0 || text.find_first_of("0123456789") != std::string::npos;
+      EXPECT_TRUE(isTime || captions.insert(text).second) << root->Name() << " reads " << text;
+    }
+  }
+  EXPECT_GE(buttons, 16);
+  CheckLayout("every event running");
 
-TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt900) { CheckEveryButton(900); }
-
-TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt900InGerman) {
-  CheckEveryButton(900, SupportedLanguage::German);
+  // Back four days later, when some have ended.
+  Pause();
+  Skip(4 * 86400);
+  Resume();
+  CloseGreetings();
+  CheckLayout("some ended");
 }
 
-TEST_F(EveryButtonTest, TellEachOtherApartAtTheTypeFloorAt900InArabic) {
-  CheckEveryButton(900, SupportedLanguage::Arabic);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryButtonTest,
+    [] {
+      std::vector<Screen> screens;
+      for (const Language& language : SupportedLanguage::kAll) {
+        for (const Vec2 size : {Vec2(720, 1600), Vec2(900, 1600), Vec2(720, 1280)})
+          screens.push_back({language.name, size});
+      }
+      return testing::ValuesIn(screens);
+    }(),
+    [](const testing::TestParamInfo<Screen>& info) {
+      return fmt::format("{}{}x{}", info.param.language, int(info.param.size.x), int(info.param.size.y));
+    });
 
 TEST_F(EventButtonTest, ARefreshThatShowsItsButtonRunsOnce) {
   StartAtHome(2);
@@ -339,9 +412,10 @@ TEST_F(EventButtonTest, EveryEventAtOnceFitsBetweenTheBars) {
   Settle();
   const Rect play = Scenes::FindNode("PlayButton")->WorldRect();
   for (const char* column : {"LeftColumn", "RightColumn"}) {
-    const Rect area = Column(column).WorldRect();
-    EXPECT_GE(area.min.y, HomeNavigationBar::kClearance - 1) << column;
-    EXPECT_FALSE(area.Overlaps(play)) << column;
+    for (const Rect& button : ShownButtons(Column(column))) {
+      EXPECT_GE(button.min.y, HomeNavigationBar::kClearance - 1) << column;
+      EXPECT_FALSE(button.Overlaps(play)) << column;
+    }
   }
 }
 
@@ -368,25 +442,6 @@ TEST_F(EventButtonTest, EachColumnShowsItsEventsInTheOrderOfTheirRanks) {
                                    "BattleRoyale", "BaristaCup", "NoAds"));
 }
 
-// The map as the camera shows it, from the boxes of what it draws.
-Rect MapOnScreen() {
-  const HomeController& home = *Scenes::Find<HomeController>();
-  std::optional<Bounds> bounds;
-  for (const auto& model : home.GetMapHolder().CurrentMap()->node.FindAllInChildren<Model>()) {
-    if (!bounds) bounds = model->WorldBounds();
-    bounds->Include(model->WorldBounds());
-  }
-  const Vec2 centre = Vec2(home.MapCamera().WorldToScreen(bounds->Center()));
-  Rect area{centre, centre};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point((corner & 1 ? bounds->max : bounds->min).x, (corner & 2 ? bounds->max : bounds->min).y,
-                     (corner & 4 ? bounds->max : bounds->min).z);
-    const Vec2 shown = Vec2(home.MapCamera().WorldToScreen(point));
-    area = {glm::min(area.min, shown), glm::max(area.max, shown)};
-  }
-  return area;
-}
-
 // At both ends of the canvas's width.
 class CrowdedColumnTest : public EventButtonTest, public testing::WithParamInterface<float> {};
 
@@ -410,8 +465,10 @@ TEST_P(CrowdedColumnTest, AFullColumnShrinksTheOtherAlikeAndTheMapYields) {
   EXPECT_GT(map.Width(), fullWidth / 2);
   const Rect play = Scenes::FindNode("PlayButton")->WorldRect();
   for (const char* column : {"LeftColumn", "RightColumn"}) {
-    EXPECT_FALSE(Column(column).WorldRect().Overlaps(map)) << column;
-    EXPECT_FALSE(Column(column).WorldRect().Overlaps(play)) << column;
+    for (const Rect& button : ShownButtons(Column(column))) {
+      EXPECT_FALSE(button.Overlaps(map)) << column;
+      EXPECT_FALSE(button.Overlaps(play)) << column;
+    }
   }
 
   // With few buttons again the map has its whole size back.
@@ -420,8 +477,9 @@ TEST_P(CrowdedColumnTest, AFullColumnShrinksTheOtherAlikeAndTheMapYields) {
   EXPECT_NEAR(MapOnScreen().Width(), fullWidth, 1);
 }
 
-// Eleven buttons on a side, as with every event running: where the screen is wide they go on in a short second
-// column and keep nearly their size, and so does the map; each is clear of the others, of the map's name and the map.
+// Eleven buttons on a side, as with every event running, go on in a short second column: where the screen is wide
+// beside the map's name, and they keep nearly their size, and so does the map; else under the name. Each is clear of
+// the others, of the map's name and the map.
 TEST_P(CrowdedColumnTest, ACrowdedColumnGoesOnBesideItselfWhereThereIsRoom) {
   options.size = {GetParam(), 1600};
   StartAtHome(5);
@@ -441,7 +499,7 @@ TEST_P(CrowdedColumnTest, ACrowdedColumnGoesOnBesideItselfWhereThereIsRoom) {
     lefts.insert(std::round(buttons.back().min.x));
   }
   const bool isWide = GetParam() >= 900;
-  EXPECT_EQ(lefts.size(), isWide ? 2 : 1);
+  EXPECT_EQ(lefts.size(), 2);
   const Rect mapName = Scenes::FindNode("ViewMap")->WorldRect();
   const Rect map = MapOnScreen();
   if (isWide) {

@@ -8,8 +8,9 @@ namespace {
 constexpr float kSpacing = 18;
 constexpr float kCrowdedSpacing = 9;
 constexpr int kMostWithoutCrowding = 8;
-// A short inner column keeps to the sky over the map.
+// A short inner column keeps to the sky over the map, beside the middle's top or, shorter, under it.
 constexpr size_t kMostInTheInnerColumn = 3;
+constexpr size_t kMostUnderTheMiddle = 2;
 // The kit's smallest type, and a feature button's tag as the kit makes it.
 constexpr float kTypeFloor = 24;
 constexpr Vec2 kTag{128, 40};
@@ -117,8 +118,12 @@ bool KeepTagsLegible(const Node& column, float scale, float room, int length, bo
 
 }  // namespace
 
-ButtonColumn::ButtonColumn(float margins, float middle, float edge, float inward)
-    : m_Margins(margins), m_Middle(middle), m_Edge(edge), m_Layout(node.Add<ButtonColumnLayout>(kSpacing, inward)) {
+ButtonColumn::ButtonColumn(float margins, float middle, float below, float edge, float inward)
+    : m_Margins(margins),
+      m_Middle(middle),
+      m_Below(below),
+      m_Edge(edge),
+      m_Layout(node.Add<ButtonColumnLayout>(kSpacing, inward)) {
   m_Layout->FitContent(true, true);
   Enlist(*this);
 }
@@ -132,39 +137,60 @@ ButtonColumn::Plan ButtonColumn::BestPlan() const {
                     .isCrowded = isCrowded};
   if (single.scale >= 1 || sizes.size() < 2) return single;
 
-  // Two columns, as wide as the side leaves, the outer one as full as that scale lets it be. They are planned from the
-  // buttons as the kit makes them, whatever the language: the tags then keep to the room that the plan leaves.
+  // Two columns, as wide as the side leaves, the outer one as full as that scale lets it be and the inner one no longer
+  // than it may be there. They are planned from the buttons as the kit makes them, whatever the language: the tags
+  // then keep to the room that the plan leaves.
   float width = 0;
   for (const Vec2 size : sizes) width = std::max(width, std::min(size.x, kTag.x));
-  const float side = Side();
-  float scale = ScaleToFit(2 * width + ButtonColumnLayout::kColumnGap, side);
-  size_t length = (sizes.size() + 1) / 2;
-  while (length < sizes.size() && HeightOf(sizes, 0, length + 1, kSpacing) * scale <= room) ++length;
-  scale = std::min(scale, ScaleToFit(HeightOf(sizes, 0, length, kSpacing), room));
-  if (scale <= single.scale || sizes.size() - length > kMostInTheInnerColumn) return single;
-  // Captions that the two columns' tags cannot hold at the floor may fit a little smaller, where the tags' padding and
-  // the gap between them take less of the side; that is taken while it still leaves the buttons larger than one column
-  // would. Else a caption wraps between its words, and where a word alone is too wide the buttons stay in one column.
+  const auto twoColumns = [&](bool isUnder) {
+    float scale = ScaleToFit(2 * width + ButtonColumnLayout::kColumnGap, Side(isUnder));
+    size_t length = (sizes.size() + 1) / 2;
+    while (length < sizes.size() && HeightOf(sizes, 0, length + 1, kSpacing) * scale <= room) ++length;
+    const size_t most = isUnder ? kMostUnderTheMiddle : kMostInTheInnerColumn;
+    length = std::max(length, sizes.size() - std::min(most, sizes.size() - 1));
+    scale = std::min(scale, ScaleToFit(HeightOf(sizes, 0, length, kSpacing), room));
+    if (isUnder) {
+      scale = std::min(scale, ScaleToFit(HeightOf(sizes, length, sizes.size() - length, kSpacing), room - m_Below));
+    }
+    return Plan{.scale = scale, .length = int(length), .isUnder = isUnder};
+  };
   const std::vector<CaptionWidth> captions = CaptionWidths(node);
   const auto widest = [&](size_t first, size_t last, float CaptionWidth::* part) {
     float width = 0;
     for (size_t i = first; i < last; ++i) width = std::max(width, captions[i].*part);
     return width;
   };
-  const auto fits = [&](float at, float CaptionWidth::* part) {
+  const auto fits = [&](const Plan& plan, float at, float CaptionWidth::* part) {
     const auto tag = [&](float text) { return std::max(kTag.x * at, text + 2 * kTagPadding * at); };
+    const size_t length = size_t(plan.length);
     return tag(widest(0, length, part)) + tag(widest(length, sizes.size(), part)) +
                ButtonColumnLayout::kColumnGap * at <=
-           side;
+           Side(plan.isUnder);
   };
-  for (float at = scale; at > single.scale; at *= kNarrowingStep) {
-    if (fits(at, &CaptionWidth::whole)) return {.scale = at, .length = int(length)};
+  // Captions that the two columns' tags cannot hold at the floor may fit a little smaller, where the tags' padding and
+  // the gap between them take less of the side; that is taken while it still leaves the buttons larger than one column
+  // would. Of two columns from the top and two under the middle's top, the larger go, the first where they are alike.
+  const auto whole = [&](Plan plan) -> std::optional<Plan> {
+    for (; plan.scale > single.scale; plan.scale *= kNarrowingStep) {
+      if (fits(plan, plan.scale, &CaptionWidth::whole)) return plan;
+    }
+    return std::nullopt;
+  };
+  const Plan beside = twoColumns(false), under = twoColumns(true);
+  const std::optional<Plan> besideWhole = whole(beside), underWhole = whole(under);
+  if (besideWhole && (!underWhole || besideWhole->scale >= underWhole->scale)) return *besideWhole;
+  if (underWhole) return *underWhole;
+  // Else a caption wraps between its words, and where a word alone is too wide the buttons stay in one column.
+  for (const Plan& plan : {beside, under}) {
+    if (plan.scale > single.scale && fits(plan, plan.scale, &CaptionWidth::unbroken)) return plan;
   }
-  if (!fits(scale, &CaptionWidth::unbroken)) return single;
-  return {.scale = scale, .length = int(length)};
+  return single;
 }
 
-float ButtonColumn::Side() const { return (node.Parent()->Size().x - m_Middle) / 2 - m_Edge; }
+float ButtonColumn::Side(bool isUnder) const {
+  const float width = node.Parent()->Size().x;
+  return isUnder ? width / 2 - ButtonColumnLayout::kColumnGap / 2 - m_Edge : (width - m_Middle) / 2 - m_Edge;
+}
 
 ButtonColumn::Inputs ButtonColumn::CurrentInputs() const {
   Inputs inputs{.room = node.Parent()->Size()};
@@ -208,13 +234,13 @@ bool ButtonColumn::Place() {
     }
   }
   node.SetLocalScale(plan.scale);
-  const float room = Side() / std::max(plan.scale, 0.01f);
+  const float room = Side(plan.isUnder) / std::max(plan.scale, 0.01f);
   bool widened = false;
   const bool tagsChanged = KeepTagsLegible(node, plan.scale, room, plan.length, !m_HasWidened, widened);
   m_HasWidened |= widened;
   if (std::exchange(m_Plan, plan) == plan) return tagsChanged;
   m_Layout->SetSpacing(plan.isCrowded ? kCrowdedSpacing : kSpacing);
-  m_Layout->SetLength(plan.length);
+  m_Layout->SetLength(plan.length).SetLaterTop(plan.isUnder ? m_Below / std::max(plan.scale, 0.01f) : 0);
   return true;
 }
 
@@ -226,6 +252,11 @@ ButtonColumnLayout& ButtonColumnLayout::SetLength(int length) {
   return *this;
 }
 
+ButtonColumnLayout& ButtonColumnLayout::SetLaterTop(float top) {
+  Set(m_LaterTop, top);
+  return *this;
+}
+
 void ButtonColumnLayout::PlaceItems(std::vector<Item> items) {
   const size_t count = items.size();
   const size_t length = m_Length > 0 ? size_t(m_Length) : std::max<size_t>(count, 1);
@@ -234,7 +265,7 @@ void ButtonColumnLayout::PlaceItems(std::vector<Item> items) {
   std::vector<float> widths(columns, 0);
   float height = 0;
   for (size_t first = 0; first < count; first += length) {
-    float column = 0;
+    float column = first > 0 ? m_LaterTop : 0;
     for (size_t i = first; i < std::min(count, first + length); ++i) {
       column += items[i].size.y;
       widths[i / length] = std::max(widths[i / length], items[i].size.x);
@@ -252,7 +283,7 @@ void ButtonColumnLayout::PlaceItems(std::vector<Item> items) {
 
   float top = corner.y;
   for (size_t i = 0; i < count; ++i) {
-    if (i % length == 0) top = corner.y;
+    if (i % length == 0) top = corner.y + (i > 0 ? m_LaterTop : 0);
     const size_t column = i / length;
     const Item& item = items[i];
     Place(*item.node, 0, corner.x + lefts[column] + (widths[column] - item.size.x) / 2, item.size.x);
