@@ -61,7 +61,7 @@ std::vector<Vec3> HullNormals(const Shape& shape) {
 
 }  // namespace
 
-MeshRenderer::Geometry::Geometry(const Shape& shape) {
+MeshRenderer::Geometry::Geometry(const Shape& shape, GLuint instances) {
   using Vertex = Shape::Vertex;
   glBindVertexArray(layout);
   gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, shape.indices, GL_STATIC_DRAW);
@@ -73,6 +73,16 @@ MeshRenderer::Geometry::Geometry(const Shape& shape) {
   gl::SetAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
   gl::Upload(GL_ARRAY_BUFFER, hullNormals, HullNormals(shape), GL_STATIC_DRAW);
   gl::SetAttribute(4, 3, sizeof(Vec3), 0);
+  // Each draw fills the instance buffer from its start, so that this layout is set once and never changed: a software
+  // GL reads a vertex array that changes after it has drawn another way, and compiles another vertex program for each
+  // program that draws it, which the warming at home cannot ready. It cost the session's first level frames of 60 to
+  // 130 ms.
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  constexpr size_t kStride = sizeof(DrawList::Instance);
+  for (GLuint i = 0; i < kStride / sizeof(Vec4); ++i) {
+    gl::SetAttribute(kFirstInstanceAttribute + i, 4, kStride, i * sizeof(Vec4));
+    glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+  }
 }
 
 MeshRenderer::ShadowMap::ShadowMap() : depth(gl::Pixels(kShadowMapSide), GL_DEPTH_COMPONENT16) {
@@ -87,7 +97,6 @@ MeshRenderer::ShadowMap::ShadowMap() : depth(gl::Pixels(kShadowMapSide), GL_DEPT
 void MeshRenderer::Prepare(const DrawList& list, const Lighting& lighting) {
   m_List = &list;
   m_Lighting = lighting;
-  gl::Upload(GL_ARRAY_BUFFER, m_Instances, list.Instances(), GL_STREAM_DRAW);
   // The axes are left-handed.
   glFrontFace(GL_CW);
   if (lighting.shadowRadius > 0) DrawShadowMap();
@@ -175,9 +184,9 @@ void MeshRenderer::Warm(int piece, GLuint repeating) {
     shape.indices = {0, 1, 2};
     return shape;
   });
+  static const std::vector<DrawList::Instance> kInstance(1);
   // What it draws is no part of any frame.
   const RenderStats stats = m_Stats;
-  gl::Upload(GL_ARRAY_BUFFER, m_Instances, std::vector<DrawList::Instance>(1), GL_STREAM_DRAW);
   glFrontFace(GL_CW);
   const bool picture = piece % 2 == 1;
   std::string defines;
@@ -202,7 +211,7 @@ void MeshRenderer::Warm(int piece, GLuint repeating) {
   const bool outline = piece / 2 == 2;
   Use(picture && !outline ? defines + kPicture : defines);
   if (picture && !outline) glBindTexture(GL_TEXTURE_2D, repeating);
-  Draw({.mesh = point, .count = 1});
+  Draw({.mesh = point, .count = 1}, kInstance);
   if (outline) {
     // The masks' piece draws no colour, and a frame's outlines leave the colour drawn.
     BeginOutlineLines();
@@ -243,25 +252,20 @@ void MeshRenderer::DrawLit(Pass pass, const std::string& defines) {
       const Vec2 pixels = glm::min(batch.picture.NativeSize() * kPictureScale, Vec2(kLargestPicture));
       glBindTexture(GL_TEXTURE_2D, m_Rasters.GetRepeating(batch.picture, pixels).texture);
     }
-    Draw(batch);
+    Draw(batch, m_List->Instances());
   }
 }
 
 void MeshRenderer::DrawPass(Pass pass) {
   for (const DrawList::Batch& batch : m_List->Batches()) {
-    if (batch.pass == pass) Draw(batch);
+    if (batch.pass == pass) Draw(batch, m_List->Instances());
   }
 }
 
-void MeshRenderer::Draw(const DrawList::Batch& batch) {
+void MeshRenderer::Draw(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances) {
   const Shape& shape = batch.mesh.Geometry();
-  glBindVertexArray(m_Geometries.try_emplace(batch.mesh.Source(), shape).first->second.layout);
-  glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
-  constexpr size_t kStride = sizeof(DrawList::Instance);
-  for (GLuint i = 0; i < kStride / sizeof(Vec4); ++i) {
-    gl::SetAttribute(kFirstInstanceAttribute + i, 4, kStride, batch.first * kStride + i * sizeof(Vec4));
-    glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
-  }
+  glBindVertexArray(m_Geometries.try_emplace(batch.mesh.Source(), shape, m_Instances).first->second.layout);
+  gl::Upload(GL_ARRAY_BUFFER, m_Instances, instances.subspan(batch.first, batch.count), GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(shape.indices.size()), GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(batch.count));
   ++m_Stats.drawCalls;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -30,7 +31,8 @@ class MeshRenderer {
 
  private:
   struct Geometry {
-    explicit Geometry(const Shape& shape);
+    /// Its instances come from the start of `instances`.
+    Geometry(const Shape& shape, GLuint instances);
 
     gl::VertexArray layout;
     gl::Buffer vertices, hullNormals, indices;
@@ -53,7 +55,7 @@ class MeshRenderer {
   const gl::Program& Use(const std::string& defines);
   void DrawLit(DrawList::Pass pass, const std::string& defines);
   void DrawPass(DrawList::Pass pass);
-  void Draw(const DrawList::Batch& batch);
+  void Draw(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances);
 
   RasterCache& m_Rasters;
   RenderStats& m_Stats;
