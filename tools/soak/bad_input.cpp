@@ -7,6 +7,11 @@
 #include <set>
 
 #include "app/templates.h"
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/base/league_user_data.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "config/const.h"
 #include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
@@ -14,6 +19,7 @@
 #include "core/string_extensions.h"
 #include "core/user_data.h"
 #include "engine/base/strings.h"
+#include "engine/host/database.h"
 #include "engine/host/files.h"
 #include "soak/child.h"
 #include "soak/player.h"
@@ -336,6 +342,71 @@ std::vector<Trial> DataSetTrials(const Start& base, const Json& expected) {
   return trials;
 }
 
+// A file of rivals that the game keeps on the disk, by its rows' declaration.
+struct RivalFile {
+  std::string file;
+  std::string table;
+  std::span<const FieldRule> fields;
+  std::vector<std::pair<std::string, std::string>> columns;  // Each name with its declared type.
+  int rows;
+};
+
+template <class Row>
+RivalFile RivalFileOf(std::string file, int rows) {
+  RivalFile rivals{std::move(file), Row::kTableName, Row::DeclaredFields(), {}, rows};
+  auto add = [&](std::string_view name, auto& field) {
+    const bool text = std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>;
+    rivals.columns.emplace_back(name, text ? "varchar" : "integer");
+  };
+  Row().VisitFields(add);
+  return rivals;
+}
+
+// Writes the rivals with a connection of its own, closed before the run: each row named and at 0 but for `field` of
+// the first, at `value`.
+void WriteRivals(const Files::Path& path, const RivalFile& rivals, std::string_view field, int64_t value) {
+  Database database(path);
+  std::vector<std::string> names;
+  for (const auto& [name, type] : rivals.columns) names.push_back(fmt::format("\"{}\" {}", name, type));
+  database.Execute(fmt::format("create table \"{}\"({})", rivals.table, Join(names, ", ")));
+  for (int row = 0; row < rivals.rows; ++row) {
+    Database::Row cells;
+    for (const auto& [name, type] : rivals.columns) {
+      if (type == "varchar")
+        cells.emplace_back(fmt::format("Rival {}", row + 1));
+      else
+        cells.emplace_back(row == 0 && name == field ? value : int64_t{0});
+    }
+    database.Execute(fmt::format("insert into \"{}\" values ({})", rivals.table,
+                                 Join(std::vector<std::string>(cells.size(), "?"), ",")),
+                     cells);
+  }
+}
+
+// Each declared number of each rivals' file at -1, 0, its cap and the largest int, in the data folder as the run
+// begins: the game sets what breaks a rule right or leaves the row out, and plays on with no error that does not name
+// the file. Whether the run reads a file depends on the competitions that the record is in.
+std::vector<Trial> RivalFileTrials(const Start& base) {
+  const std::vector<RivalFile> files = {
+      RivalFileOf<LeagueUserData>(Const::LEAGUE_FILE, 30),
+      RivalFileOf<LiveOpsRacingUserData>(Const::RACE_FILE, 4),
+      RivalFileOf<BaristaCupUserData>(BARISTA_CUP_FILE, kBaristaBots),
+      RivalFileOf<LiveOpsBattleRoyaleUserData>(BARISTA_TREASURE_FILE, 99),
+  };
+  std::vector<Trial> trials;
+  for (const RivalFile& rivals : files) {
+    for (const FieldRule& rule : rivals.fields) {
+      for (const int64_t value : EdgesOf(rule.limits)) {
+        auto folder = std::make_shared<const DataFolder>();
+        WriteRivals(folder->Path() / rivals.file, rivals, rule.field, value);
+        trials.push_back({fmt::format("the file {} with {} {}", rivals.file, rule.field, value), base, folder,
+                          [file = rivals.file](const Json& report) { CheckOnlyNamed(report, file); }});
+      }
+    }
+  }
+  return trials;
+}
+
 std::vector<Trial> RemoteNumberTrials(const Start& base, const Json& expected) {
   std::vector<Trial> trials;
   for (const RemoteInt& number : RemoteInts::All()) {
@@ -433,6 +504,7 @@ Tally RunBadInputs(const SoakOptions& options) {
                       }});
   }
   std::ranges::move(RecordNumberTrials(base), std::back_inserter(trials));
+  std::ranges::move(RivalFileTrials(base), std::back_inserter(trials));
 
   // Fewer runs than trials take trials spread over the whole list.
   const std::size_t runs = std::min(trials.size(), std::size_t(std::max(options.runs, 1)));
