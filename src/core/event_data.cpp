@@ -56,10 +56,13 @@ void ReadJson(const Json& json, EventData& event) {
   FieldsFromJson(json, event);
   // A record saved before its runs kept their year holds that year only in the start written beside them, which was
   // right on the day it was saved.
-  if (json.Find("startedYear")) return;
-  const Json* started = json.Find("StartedTime");
-  const auto date = started && started->IsString() ? DateTime::ParseIso(started->AsString()) : std::nullopt;
-  if (date && date->Month() == event.startedMonth && date->Year() > 1) event.startedYear = date->Year();
+  if (!json.Find("startedYear")) {
+    const Json* started = json.Find("StartedTime");
+    const auto date = started && started->IsString() ? DateTime::ParseIso(started->AsString()) : std::nullopt;
+    if (date && date->Month() == event.startedMonth && date->Year() > 1) event.startedYear = date->Year();
+  }
+  // As the reader of any struct that declares its fields does; the record's reader defers it and sets them right.
+  CheckDeclaredFields(event);
 }
 
 }  // namespace velmora

@@ -29,6 +29,21 @@ Json FromCell(const Database::Value& cell) {
 
 }  // namespace
 
+namespace detail {
+
+void TellRowMended(const Files::Path& path, std::string_view table, const std::string& row, std::string_view field,
+                   int64_t was, int64_t now) {
+  Log::Warning("The file {}, table {}: {}'s {} was {}, outside its range, and is now {}", path.filename().string(),
+               table, row, field, was, now);
+}
+
+void TellRowDropped(const Files::Path& path, std::string_view table, size_t row, const std::string& why) {
+  Log::Warning("The file {}, table {}: row {} is left out, as it cannot be read: {}", path.filename().string(), table,
+               row, EscapedForLog(why));
+}
+
+}  // namespace detail
+
 StoreTable::StoreTable(std::string name, std::vector<Column> columns, Files::Path path)
     : m_Name(std::move(name)), m_Columns(std::move(columns)), m_Path(std::move(path)) {}
 

@@ -30,14 +30,44 @@ class StoreTable {
   Files::Path m_Path;
 };
 
+namespace detail {
+/// `row` names the row: "row 3".
+void TellRowMended(const Files::Path& path, std::string_view table, const std::string& row, std::string_view field,
+                   int64_t was, int64_t now);
+void TellRowDropped(const Files::Path& path, std::string_view table, size_t row, const std::string& why);
+}  // namespace detail
+
 /// Keeps a list of rows as the one table of a SQLite file. A row type has STORED_FIELDS (numbers, bools, enumerations,
-/// texts, dates) and a `kTableName`. Each call goes through the file's shared connection (Database::Shared),
-/// creating the file and the table when missing.
+/// texts, dates), a `kTableName`, and declares what each of its numbers must be with FIELD_LIMITS, as the file lives on
+/// the disk, where it can be damaged or edited. Each call goes through the file's shared connection
+/// (Database::Shared), creating the file and the table when missing.
 /// Failures throw (DatabaseError, engine/host/database.h) and leave the rows as they were.
 template <class Row>
 class SQLiteService {
  public:
-  static std::vector<Row> LoadData(const Files::Path& path) { return FromJson<std::vector<Row>>(Table(path).Load()); }
+  /// A number outside its limits is set right, to the nearest value that holds or to its default, and a row that cannot
+  /// be read is left out: each told in a line that names the file, the table, the row and the field.
+  static std::vector<Row> LoadData(const Files::Path& path) {
+    static_assert(DeclaresFields<Row>, "declare what the numbers of this table's rows must be, with FIELD_LIMITS");
+    const Json stored = Table(path).Load();
+    std::vector<Row> rows;
+    for (size_t index = 0; index < stored.Items().size(); ++index) {
+      try {
+        Row row;
+        {
+          const FieldChecksDeferred deferred;
+          FromJson(stored.Items()[index], row);
+        }
+        MendDeclaredFields(row, [&](std::string_view field, int64_t was, int64_t now) {
+          detail::TellRowMended(path, Row::kTableName, fmt::format("row {}", index + 1), field, was, now);
+        });
+        rows.push_back(std::move(row));
+      } catch (const JsonError& error) {
+        detail::TellRowDropped(path, Row::kTableName, index + 1, error.what());
+      }
+    }
+    return rows;
+  }
   /// Appends the rows.
   static void SaveData(const std::vector<Row>& rows, const Files::Path& path) { Table(path).Append(ToJson(rows)); }
   static void UpdateFileData(const std::vector<Row>& rows, const Files::Path& path) {

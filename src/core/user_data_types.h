@@ -147,6 +147,15 @@ struct LiveOpsRacingUserData {
   bool operator==(const LiveOpsRacingUserData&) const = default;
 
   STORED_FIELDS(rankId, userName, score, avatarId, frameId, badgeId, motorId, cdTime, cdTimeMin, cdTimeMax, winRate)
+  static constexpr int64_t kLongestPause = 24 * 3600;
+  // A badge below 0 is none, as the rivals' looks draw it; cdTime is the seconds until the rider's next level, below 0
+  // once the rider is home, with a pause of a day or less for each of the race's hours, and winRate is in percent.
+  FIELD_LIMITS({"rankId", kIndexOrNone}, {"score", kTally}, FieldRule{"avatarId", Limits::Count()}.OrDefault(),
+               FieldRule{"frameId", Limits::Count()}.OrDefault(), {"badgeId", Limits::AnyInt()},
+               FieldRule{"motorId", Limits::Count()}.OrDefault(),
+               {"cdTime", Limits::Between(-record_ranges::kMost, record_ranges::kMost)},
+               {"cdTimeMin", Limits::UpTo(kLongestPause)}, {"cdTimeMax", Limits::UpTo(kLongestPause)},
+               {"winRate", Limits::Percent()})
 };
 
 /// The opponent on the bomb bridge.
@@ -157,13 +166,7 @@ struct LiveOpsBombBridgeUserData : LiveOpsRacingUserData {
   bool operator==(const LiveOpsBombBridgeUserData&) const = default;
 
   STORED_FIELDS_AFTER(LiveOpsRacingUserData, lastScore)
-  // A badge below 0 is none, as the rivals' looks draw it; cdTime is the seconds until the rider's next level, and
-  // winRate is in percent.
-  FIELD_LIMITS({"rankId", kIndexOrNone}, {"score", kTally}, FieldRule{"avatarId", Limits::Count()}.OrDefault(),
-               FieldRule{"frameId", Limits::Count()}.OrDefault(), {"badgeId", Limits::AnyInt()},
-               FieldRule{"motorId", Limits::Count()}.OrDefault(), {"cdTime", Limits::Count()},
-               {"cdTimeMin", Limits::Count()}, {"cdTimeMax", Limits::Count()}, {"winRate", Limits::UpTo(100)},
-               {"lastScore", Limits::Count()})
+  FIELD_LIMITS_AFTER(LiveOpsRacingUserData, {"lastScore", Limits::Count()})
 };
 
 struct DiggingCell {

@@ -9,6 +9,7 @@
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
 #include "core/sqlite_service.h"
+#include "engine/host/database.h"
 
 namespace velmora {
 namespace {
@@ -281,6 +282,43 @@ TEST_F(BaristaCupTest, ABadTableIsRefusedWhole) {
   };
   for (const std::string& table : tables) EXPECT_FALSE(FeedChecked("barista_cup_rewards", cup, table)) << table;
   EXPECT_EQ(cup.botDataList.size(), profiles);
+}
+
+// A barista's pauses and day as the file keeps them size the loop of its attempts: numbers edited past their range are
+// set right, each told by the file, the row and the field, and the baristas play their day and no more.
+TEST_F(BaristaCupTest, ADamagedBaristaIsSetRightAndPlaysItsDay) {
+  JoinTheCup();
+  Back();
+  const struct {
+    std::string damage;
+    std::string told;
+  } cases[] = {
+      {"cdTimeMin = 2147483647, cdTimeMax = 2147483647", "row 1's cdTimeMax was 2147483647"},
+      {"timeActivePerDay = 2147483647", "row 2's timeActivePerDay was 2147483647"},
+      {"cdTime = -2147483648", "row 3's cdTime was -2147483648"},
+  };
+  for (int row = 1; const auto& test : cases) {
+    Database(BaristaCupFilePath())
+        .Execute(fmt::format("update BaristaCupUserData set {} where rowid = {}", test.damage, row++));
+  }
+  const auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
+  Skip(13 * kHour);
+  GetBaristaRank();
+  for (const auto& test : cases) {
+    EXPECT_EQ(std::ranges::count_if(*warnings,
+                                    [&](const std::string& line) {
+                                      return line.find("BaristaCupData.db, table BaristaCupUserData: " + test.told) !=
+                                             line.npos;
+                                    }),
+              1)
+        << test.told;
+  }
+  const auto bots = Bots();
+  ASSERT_EQ(bots.size(), kBaristaBots);
+  for (const auto& bot : bots) EXPECT_LE(bot.timeRemain, 24 * kHour);
 }
 
 }  // namespace

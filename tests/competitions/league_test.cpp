@@ -347,6 +347,45 @@ TEST_F(LeagueTest, DamagedFilesStopNeitherTheBootNorTheWeeksEnd) {
   EXPECT_EQ(Rivals().size(), kLeagueRivals);
 }
 
+// The rivals' file lies on the disk, where it can be damaged or edited: a number out of its range is set right, to the
+// nearest that holds or to the first look, and a row that cannot be read is left out, each told by the file, the row
+// and the field; the rivals play on.
+TEST_F(LeagueTest, ADamagedRivalIsSetRightOrLeftOutAndTheRivalsPlayOn) {
+  const struct {
+    std::string damage;
+    std::string told;
+  } cases[] = {
+      {"score = 2147483647", "row 1's score was 2147483647, outside its range, and is now 1000000000"},
+      {"frameId = -4", "row 2's frameId was -4, outside its range, and is now 0"},
+      {"score = 'many'", "row 3 is left out, as it cannot be read"},
+  };
+  StartAtPlace(50);
+  for (int row = 1; const auto& test : cases)
+    Database(LeagueFilePath()).Execute(fmt::format("update LeagueUserData set {} where id = {}", test.damage, row++));
+  const auto warnings = std::make_shared<std::vector<std::string>>();
+  Log::AddListener([warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings->emplace_back(line);
+  });
+  Skip(70 * kHour);
+  UpdateLeagueData();
+  for (const auto& test : cases) {
+    EXPECT_EQ(std::ranges::count_if(*warnings,
+                                    [&](const std::string& line) {
+                                      return line.find("LeagueData.db, table LeagueUserData: " + test.told) !=
+                                             line.npos;
+                                    }),
+              1)
+        << test.told;
+  }
+  const auto kept = Rivals();
+  ASSERT_EQ(kept.size(), kLeagueRivals - 1);
+  EXPECT_EQ(kept.front().userName, "R1");
+  EXPECT_GE(kept.front().score, 1'000'000'000) << "It has played on from the most that holds, with no overflow.";
+  OpenLeague();
+  const auto places = ListedPlaces();
+  EXPECT_THAT(std::span(places).first(3), ElementsAre("1", "2", "3"));
+}
+
 // As on a full disk: every write of the rivals fails, and that is logged once until one works again.
 TEST_F(LeagueTest, AFullDiskIsLoggedOnceForTheWritesThatItFails) {
   ExpectError("The league's table cannot be saved");

@@ -147,13 +147,13 @@ TEST_F(RegistryTest, EveryEventsTableIsReadInItsPlaceAndABrokenOneKeepsTheShippe
 TEST_F(RegistryTest, TheEasingRowsComeFromTheDataSetAndItsRemoteCells) {
   ReplaceTable(
       "levelsDatabase", "levelsDatabase",
-      "id,easySeeds,normalSeeds,easyLevelNames\r\nH5,\"1, 2\",3,\r\nshort,1\r\nH5,9,9,9\r\n\r\n,1,1,1\r\nL6,4,5,E6");
+      "id,easySeeds,normalSeeds,easyLevelNames\r\nH5,\"1, 2\",3,\r\nshort,1\r\nH5,9,9,9\r\n\r\n,1,1,1\r\nL6,4,5,E11");
   SetRemote("levelsDatabase_L6_easySeeds", "7,8");
   SetRemote("levelsDatabase_L7_easySeeds", "1");
   StartAtLevel(2);
   EXPECT_THAT(ReadEasingLevelsDatabase(),
               ElementsAre(FieldsAre("H5", IsEmpty(), ElementsAre("3"), ElementsAre("1", "2")),
-                          FieldsAre("L6", ElementsAre("E6"), ElementsAre("5"), ElementsAre("7", "8"))));
+                          FieldsAre("L6", ElementsAre("E11"), ElementsAre("5"), ElementsAre("7", "8"))));
   EXPECT_EQ(DatabaseController::GetString("", "H5", "easySeeds"), "\"1, 2\"");
   EXPECT_EQ(DatabaseController::GetInt("", "L6", "easySeeds"), 4) << "The remote cell is not an integer.";
   EXPECT_THAT(DatabaseController::GetAllKeys("unknown"), IsEmpty());

@@ -4,6 +4,7 @@
 
 #include "competitions/barista_cup/barista_cup_data.h"
 #include "config/database/database_controller.h"
+#include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
 #include "economy/level_end_fixture.h"
@@ -196,6 +197,41 @@ TEST_F(RemoteBoundsTest, ASeedAnEasingSettingOrARevenueOutOfItsRangeIsRefusedAnd
     EXPECT_EQ(Told(test.told), 1) << test.bad;
     EXPECT_TRUE(test.keptGood()) << test.bad;
   }
+}
+
+// The levels' data set names easy levels and lists seeds: one that names a level with no file, holds a seed out of
+// its range or lists more than its cap is refused by its row and column, and the shipped one stands; so is a remote
+// cell that would do the same.
+TEST_F(RemoteBoundsTest, ALevelsDataSetThatNamesAMissingLevelOrASeedOutOfItsRangeIsRefused) {
+  SetRemote("levelsDatabase_L7_normalSeeds", "1,-2");
+  StartAt(20);
+  const auto shippedRow = [] {
+    for (const EasingLevelDatabase& row : ReadEasingLevelsDatabase()) {
+      if (row.id == "B3")
+        return row.easyLevelNames.empty() && row.easySeeds == std::vector<std::string>{"53", "332", "871"};
+    }
+    return false;
+  };
+  EXPECT_EQ(Told({"\"levelsDatabase_L7_normalSeeds\"", "L7.normalSeeds[1]", "-2 is below its least, 0"}), 1);
+  EXPECT_EQ(DatabaseController::GetString("", "L7", "normalSeeds"), R"("1,2")");
+  const std::string header = "id,easyLevelNames,normalSeeds,easySeeds\n";
+  const std::pair<std::string, std::vector<std::string_view>> cases[] = {
+      {"B3,NoSuchLevel,1,\"4,5\"", {"B3.easyLevelNames[0]", "\"NoSuchLevel\" is not a level that has a file"}},
+      {"B3,,1,\"4,-5\"", {"B3.easySeeds[1]", "-5 is below its least, 0"}},
+      {"B3,,2147483647,4", {"B3.normalSeeds[0]", "2147483647 is above its most"}},
+      {"B3,,many,4", {"B3.normalSeeds[0]", "\"many\""}},
+      {"B3,,\"1,1,1,1,1,1,1,1,1\",4", {"B3.normalSeeds", "9 items are more than its most"}},
+  };
+  for (const auto& [row, told] : cases) {
+    Deliver("levelsDatabase", "levelsDatabase", header + row);
+    std::vector<std::string_view> words = told;
+    words.push_back("\"levelsDatabase\" was not used, the shipped one is kept");
+    EXPECT_EQ(Told(words), 1) << row;
+    EXPECT_TRUE(shippedRow()) << row;
+  }
+  Deliver("levelsDatabase", "levelsDatabase", header + "B3,,1,\"4,9999\"");
+  EXPECT_THAT(ReadEasingLevelsDatabase(),
+              ElementsAre(FieldsAre("B3", IsEmpty(), ElementsAre("1"), ElementsAre("4", "9999"))));
 }
 
 // Every shipped table reads through its declaration, and each number that a cap holds stays within half of it: the

@@ -95,6 +95,7 @@ struct Rival {
 
   bool operator==(const Rival&) const = default;
   STORED_FIELDS(name, isReal, seen, badge)
+  FIELD_LIMITS({"badge", Limits::AnyInt()})
 };
 
 using Rivals = SQLiteService<Rival>;

@@ -88,9 +88,24 @@ TEST(EventWindows, ARunKeepsTheDaysOnWhichItRan) {
   EXPECT_EQ(leapWeek.EndedTime(), DateTime(2028, 3, 3));
   EXPECT_EQ(ParseJson<EventData>(ToJson(holidays).Dump()), holidays);
   EXPECT_EQ(older.EndedTime(), DateTime(2026, 12, 25));
-  const auto beyond = ParseJson<EventData>(R"({"startedDay":20,"endedDay":5,"startedMonth":12,"endedMonth":1,)"
-                                           R"("startedYear":9999})");
+  // As the record reads it, with the checks deferred to its mend.
+  const auto beyond = [] {
+    const FieldChecksDeferred deferred;
+    return ParseJson<EventData>(
+        R"({"startedDay":20,"endedDay":5,"startedMonth":12,"endedMonth":1,"startedYear":9999})");
+  }();
   EXPECT_EQ(beyond.EndedTime(), DateTime(2029, 1, 5)) << "a year that no run can have is the nearest one";
+}
+
+// The reader that takes the year from an older record's start still checks every declared field, the year it takes
+// among them.
+TEST(EventWindows, AReadRunKeepsItsDeclaredRanges) {
+  for (const std::string run :
+       {R"({"startedDay":20,"endedDay":5,"startedMonth":13,"endedMonth":1})",
+        R"({"startedDay":-1,"endedDay":5,"startedMonth":12,"endedMonth":1})",
+        R"({"startedDay":1,"endedDay":5,"startedMonth":12,"endedMonth":1,"startedYear":9999})"}) {
+    EXPECT_THROW(ParseJson<EventData>(run), JsonShapeError) << run;
+  }
 }
 
 TEST(EventTime, TakesOnlyWhatIsUsableFromARemoteRecord) {

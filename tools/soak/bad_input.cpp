@@ -1,17 +1,25 @@
 // Bad input: each remote table of each feature replaced in turn by malformed ones, each declared number of each table
-// and each remote number set in turn to the edges of its range and past them, and the record with each of its members
-// damaged in turn. Each must be named in the log, keep the shipped table, value or the rest of the record, and let the
-// game play on.
+// and of the levels' data set and each remote number set in turn to the edges of its range and past them, and the
+// record with each of its members damaged in turn. Each must be named in the log, keep the shipped table, value or the
+// rest of the record, and let the game play on.
 
 #include <regex>
 #include <set>
 
 #include "app/templates.h"
+#include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
+#include "competitions/base/league_user_data.h"
+#include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "config/const.h"
+#include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
+#include "core/string_extensions.h"
 #include "core/user_data.h"
 #include "engine/base/strings.h"
+#include "engine/host/database.h"
 #include "engine/host/files.h"
 #include "soak/child.h"
 #include "soak/player.h"
@@ -45,6 +53,12 @@ struct Table {
   std::string shipped;
 };
 
+// The levels' data set, which names its remote feature and file itself.
+Table LevelsDataSet() {
+  return {"levelsDatabase", "levelsDatabase",
+          Files::Read(Files::AssetFolder() / "data" / "levelsDatabase.csv").value_or("")};
+}
+
 // Shipped beside the remote tables, but read from the game's own files alone.
 constexpr std::array kShippedOnly{"deals", "thematic_offers"};
 
@@ -56,9 +70,7 @@ std::vector<Table> RemoteTables() {
       tables.push_back({feature, entry.path().stem(), Files::Read(entry.path()).value_or("")});
     }
   }
-  // The levels' data set, which names its remote feature and file itself.
-  tables.push_back({"levelsDatabase", "levelsDatabase",
-                    Files::Read(Files::AssetFolder() / "data" / "levelsDatabase.csv").value_or("")});
+  tables.push_back(LevelsDataSet());
   std::ranges::sort(tables, {}, &Table::name);
   return tables;
 }
@@ -280,6 +292,121 @@ std::vector<Trial> DeclaredTableTrials(const Start& base, const Json& expected) 
   return trials;
 }
 
+// The shipped data set with the cell of `column` in its first row set to `cell`.
+std::string WithCell(const std::string& shipped, std::string_view column, const std::string& cell) {
+  std::vector<std::string> lines = Split(shipped, '\n');
+  for (std::string& line : lines) {
+    if (line.ends_with('\r')) line.pop_back();
+  }
+  if (lines.size() < 2) return "";
+  const std::vector<std::string> header = Split(lines[0], ',');
+  const auto place = std::ranges::find(header, column);
+  std::vector<std::string> cells = StringExtensions::SplitIgnoringInnerCommas(lines[1], ',');
+  if (place == header.end() || size_t(place - header.begin()) >= cells.size()) return "";
+  cells[size_t(place - header.begin())] = cell;
+  lines[1] = Join(cells, ",");
+  return Join(lines, "\n");
+}
+
+// Each list of the levels' data set with a number at each edge of its range, with more items than its cap lets, and
+// with a name that no level has.
+std::vector<Trial> DataSetTrials(const Start& base, const Json& expected) {
+  const Table table = LevelsDataSet();
+  std::vector<Trial> trials;
+  for (const FieldRule& rule : LevelsDatabaseDeclaration().fields) {
+    std::vector<std::pair<std::string, bool>> cells;  // Each with whether it is refused.
+    if (rule.exists) {
+      cells.emplace_back("NoSuchLevel", true);
+    } else {
+      for (const int64_t value : EdgesOf(rule.limits))
+        cells.emplace_back(std::to_string(value), !rule.limits.Holds(value));
+      if (rule.mostItems) {
+        for (const int64_t count : {*rule.mostItems, *rule.mostItems + 1}) {
+          cells.emplace_back(Join(std::vector<std::string>(size_t(count), "1"), ","), count > *rule.mostItems);
+        }
+      }
+    }
+    for (const auto& [cell, refused] : cells) {
+      const std::string text = WithCell(table.shipped, rule.field, '"' + cell + '"');
+      if (text.empty()) continue;
+      trials.push_back(
+          TableTrial(fmt::format("the data set {} with {} \"{}\"", table.name, rule.field, cell), base, table, text,
+                     [&expected, name = table.name, field = std::string(rule.field), refused](const Json& report) {
+                       CheckOnlyNamed(report, name);
+                       if (!refused) return;
+                       CheckHeard(report, name, field);
+                       CheckShippedKept(report, expected);
+                     }));
+    }
+  }
+  return trials;
+}
+
+// A file of rivals that the game keeps on the disk, by its rows' declaration.
+struct RivalFile {
+  std::string file;
+  std::string table;
+  std::span<const FieldRule> fields;
+  std::vector<std::pair<std::string, std::string>> columns;  // Each name with its declared type.
+  int rows;
+};
+
+template <class Row>
+RivalFile RivalFileOf(std::string file, int rows) {
+  RivalFile rivals{std::move(file), Row::kTableName, Row::DeclaredFields(), {}, rows};
+  auto add = [&](std::string_view name, auto& field) {
+    const bool text = std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>;
+    rivals.columns.emplace_back(name, text ? "varchar" : "integer");
+  };
+  Row().VisitFields(add);
+  return rivals;
+}
+
+// Writes the rivals with a connection of its own, closed before the run: each row named and at 0 but for `field` of
+// the first, at `value`.
+void WriteRivals(const Files::Path& path, const RivalFile& rivals, std::string_view field, int64_t value) {
+  Database database(path);
+  std::vector<std::string> names;
+  for (const auto& [name, type] : rivals.columns) names.push_back(fmt::format("\"{}\" {}", name, type));
+  database.Execute(fmt::format("create table \"{}\"({})", rivals.table, Join(names, ", ")));
+  for (int row = 0; row < rivals.rows; ++row) {
+    Database::Row cells;
+    for (const auto& [name, type] : rivals.columns) {
+      if (type == "varchar")
+        cells.emplace_back(fmt::format("Rival {}", row + 1));
+      else
+        cells.emplace_back(row == 0 && name == field ? value : int64_t{0});
+    }
+    database.Execute(fmt::format("insert into \"{}\" values ({})", rivals.table,
+                                 Join(std::vector<std::string>(cells.size(), "?"), ",")),
+                     cells);
+  }
+}
+
+// Each declared number of each rivals' file at -1, 0, its cap and the largest int, in the data folder as the run
+// begins: the game sets what breaks a rule right or leaves the row out, and plays on with no error that does not name
+// the file. Whether the run reads a file depends on the competitions that the record is in.
+std::vector<Trial> RivalFileTrials(const Start& base) {
+  const std::vector<RivalFile> files = {
+      RivalFileOf<LeagueUserData>(Const::LEAGUE_FILE, 30),
+      RivalFileOf<LiveOpsRacingUserData>(Const::RACE_FILE, 4),
+      RivalFileOf<BaristaCupUserData>(BARISTA_CUP_FILE, kBaristaBots),
+      RivalFileOf<LiveOpsBattleRoyaleUserData>(BARISTA_TREASURE_FILE, 99),
+  };
+  std::vector<Trial> trials;
+  for (const RivalFile& rivals : files) {
+    for (const FieldRule& rule : rivals.fields) {
+      for (const int64_t value : EdgesOf(rule.limits)) {
+        auto folder = std::make_shared<const DataFolder>();
+        WriteRivals(folder->Path() / rivals.file, rivals, rule.field, value);
+        trials.push_back({fmt::format("the file {} with {} {}", rivals.file, rule.field, value), base, folder,
+                          [file = rivals.file](const Json& report) { CheckOnlyNamed(report, file); }});
+      }
+    }
+  }
+  return trials;
+}
+
 std::vector<Trial> RemoteNumberTrials(const Start& base, const Json& expected) {
   std::vector<Trial> trials;
   for (const RemoteInt& number : RemoteInts::All()) {
@@ -356,6 +483,7 @@ Tally RunBadInputs(const SoakOptions& options) {
     }
   }
   std::ranges::move(DeclaredTableTrials(base, expected), std::back_inserter(trials));
+  std::ranges::move(DataSetTrials(base, expected), std::back_inserter(trials));
   std::ranges::move(RemoteNumberTrials(base, expected), std::back_inserter(trials));
   const Json record = Json::Parse(base.record);
   for (const JsonMember& member : record.Members()) {
@@ -376,6 +504,7 @@ Tally RunBadInputs(const SoakOptions& options) {
                       }});
   }
   std::ranges::move(RecordNumberTrials(base), std::back_inserter(trials));
+  std::ranges::move(RivalFileTrials(base), std::back_inserter(trials));
 
   // Fewer runs than trials take trials spread over the whole list.
   const std::size_t runs = std::min(trials.size(), std::size_t(std::max(options.runs, 1)));

@@ -37,6 +37,14 @@ struct BaristaCupUserData : LeagueUserData {
 
   STORED_FIELDS_AFTER(LeagueUserData, winRate, cdTime, cdTimeMin, cdTimeMax, timeActivePerDay, timeActiveEnd,
                       timeRemain, lastActiveTime)
+  // The pauses and the day's play are seconds of one day, which the attempts' loop counts out.
+  static constexpr int64_t kLongestPause = 24 * 3600;
+  FIELD_LIMITS_AFTER(LeagueUserData, {"winRate", engine::Limits::Percent()},
+                     {"cdTime", engine::Limits::UpTo(2 * kLongestPause)},
+                     {"cdTimeMin", engine::Limits::UpTo(kLongestPause)},
+                     {"cdTimeMax", engine::Limits::UpTo(kLongestPause)}, {"timeActivePerDay", engine::Limits::UpTo(24)},
+                     {"timeActiveEnd", engine::Limits::UpTo(24)}, {"timeRemain", engine::Limits::UpTo(kLongestPause)},
+                     {"lastActiveTime", engine::Limits::Between(0, std::numeric_limits<int64_t>::max())})
 };
 
 engine::Files::Path BaristaCupFilePath();

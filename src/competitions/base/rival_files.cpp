@@ -62,7 +62,12 @@ void MigrationRaceData() {
 void LeagueDataJsonToDb() {
   const Files::Path file = Files::DataFolder() / "LeagueData.json";
   if (!Files::Exists(file)) return;
-  const auto rivals = ParseJson<std::vector<LeagueUserData>>(Files::Read(file).value_or(""));
+  std::vector<LeagueUserData> rivals;
+  {
+    // Their numbers are set right as the table is read, as any row of it is.
+    const FieldChecksDeferred deferred;
+    rivals = ParseJson<std::vector<LeagueUserData>>(Files::Read(file).value_or(""));
+  }
   SQLiteService<LeagueUserData>::UpdateFileData(rivals, LeagueFilePath());
   Files::Remove(file);
 }

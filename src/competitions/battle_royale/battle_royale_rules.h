@@ -3,6 +3,7 @@
 // Gold Rush on the player's record: the battle's start, the players that drop out at each won level, the loss, and
 // the battle's one end with the winner's share of the pot.
 
+#include "engine/base/field_limits.h"
 #include "engine/base/fields.h"
 #include "engine/host/files.h"
 
@@ -22,6 +23,10 @@ struct LiveOpsBattleRoyaleUserData {
   int countryId = 0;
 
   STORED_FIELDS(avatarId, frameId, countryId)
+  // A look out of its range is drawn as the first.
+  FIELD_LIMITS(engine::FieldRule{"avatarId", engine::Limits::Count()}.OrDefault(),
+               engine::FieldRule{"frameId", engine::Limits::Count()}.OrDefault(),
+               engine::FieldRule{"countryId", engine::Limits::Count()}.OrDefault())
 };
 
 engine::Files::Path BattleRoyaleFilePath();

@@ -1,6 +1,7 @@
 #include "competitions/global/global_user_service.h"
 
 #include "core/countries.h"
+#include "core/sqlite_service.h"
 #include "core/user.h"
 #include "engine/host/database.h"
 #include "home/profile/profile_customize_data.h"
@@ -89,11 +90,17 @@ std::optional<GlobalUserData> GlobalUserService::FindUser(Database& database, co
   const auto found =
       database.Execute("SELECT avatarId, frameId, countryId, badgeId FROM GlobalUserData WHERE userId = ?", {userId});
   if (found.rows.empty()) return std::nullopt;
+  // A look that is not a whole number of 32 bits reads as 0, and one outside its range is set right.
   const auto look = [&](int column) {
     const auto* number = std::get_if<int64_t>(&found.rows.front()[column]);
-    return number ? int(*number) : 0;
+    return number && std::in_range<int>(*number) ? int(*number) : 0;
   };
-  return GlobalUserData{.avatarId = look(0), .frameId = look(1), .countryId = look(2), .badgeId = look(3)};
+  GlobalUserData user{.avatarId = look(0), .frameId = look(1), .countryId = look(2), .badgeId = look(3)};
+  MendDeclaredFields(user, [&](std::string_view field, int64_t was, int64_t now) {
+    detail::TellRowMended(m_DatabasePath, "GlobalUserData", fmt::format("the player {}", Json(userId).Dump()), field,
+                          was, now);
+  });
+  return user;
 }
 
 std::optional<std::vector<GlobalUserData>> GlobalUserService::CreateOrUpdateUsers(

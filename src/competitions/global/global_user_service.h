@@ -30,6 +30,12 @@ struct GlobalUserData : RawUserData {
 
   /// Takes the looks that the player has chosen.
   void WearPlayerLooks();
+
+  /// The looks, which the file keeps by the player's id.
+  STORED_FIELDS(avatarId, frameId, countryId, badgeId)
+  // A look out of its range is drawn as the first; a badge below 0 is none.
+  FIELD_LIMITS(FieldRule{"avatarId", Limits::Count()}.OrDefault(), FieldRule{"frameId", Limits::Count()}.OrDefault(),
+               FieldRule{"countryId", Limits::Count()}.OrDefault(), {"badgeId", Limits::AnyInt()})
 };
 
 /// Invents looks for the players of the global leaderboard, and keeps them the same from visit to visit in a SQLite

@@ -21,6 +21,17 @@ std::optional<T> Convert(const std::string& cell) {
   }
 }
 
+/// What the declaration finds wrong with the cells, if anything: "B3.easySeeds[1]: -1 is below its least, 0".
+std::optional<std::string> Refusal(const TableDeclaration& declaration, const DataSetCells<std::string>& cells) {
+  if (!declaration.read) return std::nullopt;
+  try {
+    declaration.read(ToJsonText(cells));
+  } catch (const JsonShapeError& error) {
+    return std::string(error.what());
+  }
+  return std::nullopt;
+}
+
 /// Null for an unknown entry or key.
 auto* FindCell(auto& cells, const std::string& entryId, const std::string& key) {
   const auto entry = cells.find(entryId);
@@ -81,7 +92,15 @@ std::optional<std::string> DataSetConfig::ReadRows(const std::string& text) {
     for (const std::string& key : _serializedKeys) row[key] = cells[columns.at(key)];
   }
   if (Entries.empty()) return "it has no row";
-  return std::nullopt;
+  return Refusal(declaration, Data);
+}
+
+std::optional<std::string> DataSetConfig::RefusalWith(const std::string& entryId, const std::string& key,
+                                                      const std::string& cell) const {
+  if (!FindCell(Data, entryId, key)) return std::nullopt;  // The views change nothing for it.
+  DataSetCells<std::string> changed = Data;
+  changed[entryId][key] = cell;
+  return Refusal(declaration, changed);
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/registry/checked_table.h"
 #include "engine/base/fields.h"
 
 namespace velmora {
@@ -28,8 +29,11 @@ struct DataSetConfig {
   // Filled by InitializeDataSet: the entry ids in row order, and their cells by key.
   std::vector<std::string> Entries;
   DataSetCells<std::string> Data;
-  /// Replaces the shipped table unless it is empty, or lacks a column to read, or has no row.
+  /// Replaces the shipped table unless it is empty, or lacks a column to read, or has no row, or breaks the
+  /// declaration.
   std::string _customData;
+  /// What the rows must be: its reader takes the cells, by entry and column, as JSON (DataSetCells<std::string>).
+  TableDeclaration declaration;
 
   /// A short row, or a second one with the same id, is logged and skipped. A remote table that cannot stand in for
   /// the shipped one is logged, and the shipped one is read.
@@ -38,6 +42,9 @@ struct DataSetConfig {
   char GetCurrentSplitSymbol() const;
   /// Reads a table's rows; what keeps it from being used, if anything.
   std::optional<std::string> ReadRows(const std::string& text);
+  /// What keeps the rows from being used with one cell changed, if anything: for a remote value that replaces it.
+  std::optional<std::string> RefusalWith(const std::string& entryId, const std::string& key,
+                                         const std::string& cell) const;
 
   STORED_FIELDS(id, _dataAsset, _separatorType, _serializedKeys, remoteFileName, remoteFeatureName)
 };

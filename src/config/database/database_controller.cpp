@@ -1,13 +1,31 @@
 #include "config/database/database_controller.h"
 
 #include "config/registry/data_files.h"
+#include "config/registry/easing_settings.h"
 #include "config/registry/json_file_manager.h"
 #include "services/publisher/publisher.h"
 
 namespace velmora {
 
+namespace {
+
+/// What the rows of each data set must be, by its id.
+std::optional<TableDeclaration> DeclarationOf(std::string_view dataSetId) {
+  if (dataSetId == "levelsDatabase") return LevelsDatabaseDeclaration();
+  return std::nullopt;
+}
+
+}  // namespace
+
 void DatabaseController::OnAwake() {
   _config = ReadDataFile<DatabaseConfig>("data_sets.json");
+  // A data set that declares nothing is not read, so that none enters unchecked.
+  std::erase_if(_config.allDataSets, [](DataSetConfig& dataSet) {
+    const auto declaration = DeclarationOf(dataSet.id);
+    if (declaration) dataSet.declaration = *declaration;
+    if (!declaration) Log::Error("The data set \"{}\" declares no rows, and is not read", EscapedForLog(dataSet.id));
+    return !declaration;
+  });
   PRPAnalytics::OnRemoteConfigReadyEvent.Add(this, [this](const std::string&) { SetupRemoteData(); });
 }
 
@@ -40,8 +58,18 @@ void DatabaseController::ParseDataSet(const DataSetConfig& dataSet) {
   ParsedDataSet parsed{dataSet.Entries, {dataSet, dataSet, dataSet, dataSet}};
   for (const std::string& entryId : dataSet.Entries) {
     for (const std::string& key : dataSet._serializedKeys) {
-      const std::string remote = PRPAnalytics::GetStringValue(fmt::format("{}_{}_{}", dataSet.id, entryId, key));
+      const std::string name = fmt::format("{}_{}_{}", dataSet.id, entryId, key);
+      const std::string remote = PRPAnalytics::GetStringValue(name);
       if (remote.empty()) continue;
+      // The data sets are built again at each refresh: a refusal that stays the same is told once.
+      if (const auto refusal = dataSet.RefusalWith(entryId, key, remote)) {
+        if (detail::IsNewFailure(name, *refusal)) {
+          Log::Warning("Data set \"{}\": the remote value \"{}\" was not used: {}", dataSet.id, name,
+                       EscapedForLog(*refusal));
+        }
+        continue;
+      }
+      detail::ForgetFailure(name);
       std::apply([&](auto&... view) { (view.OverrideField(entryId, key, remote), ...); }, parsed.views);
     }
   }

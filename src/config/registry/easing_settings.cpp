@@ -3,18 +3,62 @@
 #include "config/database/database_controller.h"
 #include "config/registry/data_files.h"
 #include "engine/base/json_binding.h"
+#include "levels/level_files.h"
 
 namespace velmora {
 namespace {
 
 constexpr char kDataSetId[] = "levelsDatabase";
 
-std::vector<std::string> ListCell(const std::string& level, const std::string& column) {
-  const std::string cell = DatabaseController::GetString(kDataSetId, level, column);
+/// A cell's list: "\"53, 332\"" holds 53 and 332.
+std::vector<std::string> ListItems(const std::string& cell) {
   if (cell.empty()) return {};
   std::vector<std::string> parts = Split(cell, ',');
   for (std::string& part : parts) part = Unquoted(Trim(part));
   return parts;
+}
+
+std::vector<std::string> ListCell(const std::string& level, const std::string& column) {
+  return ListItems(DatabaseController::GetString(kDataSetId, level, column));
+}
+
+/// A level's lists hold at most three items in the shipped data set.
+constexpr int64_t kMostListed = 8;
+
+bool IsLevelName(std::string_view name) { return Tools::CanServeLevel(name); }
+
+/// A row of the data set, as its declaration reads it.
+struct LevelsDatabaseRow {
+  std::vector<std::string> easyLevelNames;
+  std::vector<int> normalSeeds;
+  std::vector<int> easySeeds;
+
+  STORED_FIELDS(easyLevelNames, normalSeeds, easySeeds)
+  FIELD_LIMITS(FieldRule::Names("easyLevelNames", "a level that has a file", IsLevelName).Listing(kMostListed),
+               FieldRule{"normalSeeds", kLevelSeeds}.Listing(kMostListed),
+               FieldRule{"easySeeds", kLevelSeeds}.Listing(kMostListed))
+};
+
+/// A list of seeds as numbers, where they are numbers, so that the row's reader names one that is not.
+Json ListJson(const std::string& cell, bool numbers) {
+  Json items = Json::Array();
+  for (const std::string& item : ListItems(cell)) {
+    const std::optional<int64_t> number = numbers ? ParseNumber<int64_t>(item) : std::nullopt;
+    items.Push(number ? Json(*number) : Json(item));
+  }
+  return items;
+}
+
+void CheckLevelRows(std::string_view text) {
+  for (const auto& [level, cells] : ParseJson<DataSetCells<std::string>>(text)) {
+    Json row = Json::Object();
+    for (const auto& [column, cell] : cells) row.Set(column, ListJson(cell, column != "easyLevelNames"));
+    try {
+      (void)FromJson<LevelsDatabaseRow>(row);
+    } catch (const JsonShapeError& error) {
+      throw error.Within(level);
+    }
+  }
 }
 
 std::optional<std::string> Setting(const Json& table, std::string_view name) {
@@ -81,6 +125,8 @@ void CheckSettings(std::string_view text) {
 }  // namespace
 
 TableDeclaration EasingSettingsDeclaration() { return {kSettings, CheckSettings}; }
+
+TableDeclaration LevelsDatabaseDeclaration() { return {LevelsDatabaseRow::DeclaredFields(), CheckLevelRows}; }
 
 std::vector<EasingLevelDatabase> ReadEasingLevelsDatabase() {
   std::vector<EasingLevelDatabase> rows;

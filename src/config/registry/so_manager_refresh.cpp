@@ -80,9 +80,8 @@ const TableDeclaration kProfilesDeclaration{RemoteMonetization::DeclaredFields()
                                               (void)ParseJson<std::map<std::string, RemoteMonetization>>(text);
                                             }};
 
-/// The seeds of a level, by its name: each arranges its cups. No shipped table lists any; a level that none lists draws
-/// one of 0 to 9, and the easing data set lists seeds below 100.
-const std::vector<FieldRule> kSeeds = {{"seed", Limits::UpTo(9999)}};
+/// The seeds of a level, by its name. No shipped table lists any.
+const std::vector<FieldRule> kSeeds = {{"seed", kLevelSeeds}};
 
 void CheckSeeds(std::string_view text) {
   for (const auto& [level, seeds] : ParseJson<std::map<std::string, std::vector<int>>>(text)) {

@@ -28,6 +28,14 @@ void CheckName(const FieldRule* rule, std::string_view field, std::string_view n
   throw JsonShapeError(fmt::format("{} is not {}", Json(name).Dump(), rule->names), fmt::format(".{}", field));
 }
 
+void CheckItems(const FieldRule& rule, std::string_view field, size_t count) {
+  if (!rule.mostItems || int64_t(count) <= *rule.mostItems) return;
+  throw JsonShapeError(fmt::format("{} items are more than its most, {}", count, *rule.mostItems),
+                       fmt::format(".{}", field));
+}
+
+std::string ItemPlace(std::string_view field, size_t index) { return fmt::format("{}[{}]", field, index); }
+
 }  // namespace engine::detail
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -40,6 +41,9 @@ struct FieldRule {
   /// For a reader that sets a number outside its limits right instead of refusing it: whether the number takes the
   /// field's default rather than the nearest value that holds, where the nearest would mean something else.
   bool toDefault = false;
+  /// For a list: the most items that it may hold, a cap that the shipped data fits with room to spare. Each item keeps
+  /// the rule's limits, or names what exists.
+  std::optional<int64_t> mostItems;
 
   static FieldRule Names(std::string_view field, std::string_view names, bool (*exists)(std::string_view)) {
     return {.field = field, .exists = exists, .names = names};
@@ -48,6 +52,12 @@ struct FieldRule {
   FieldRule OrDefault() const {
     FieldRule rule = *this;
     rule.toDefault = true;
+    return rule;
+  }
+  /// The same rule for each item of a list of at most `most` items.
+  FieldRule Listing(int64_t most) const {
+    FieldRule rule = *this;
+    rule.mostItems = most;
     return rule;
   }
 };
@@ -71,9 +81,15 @@ const FieldRule* FindRule(std::span<const FieldRule> rules, std::string_view fie
 /// Throws a JsonShapeError within the field when the number breaks its rule, or has none.
 void CheckNumber(const FieldRule* rule, std::string_view field, int64_t value);
 void CheckName(const FieldRule* rule, std::string_view field, std::string_view name);
+/// Throws a JsonShapeError within the field when a list holds more items than its rule lets it.
+void CheckItems(const FieldRule& rule, std::string_view field, size_t count);
+/// "easySeeds[2]": an item's place, for the messages.
+std::string ItemPlace(std::string_view field, size_t index);
 
 template <class T>
 concept WholeNumber = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 template <class T>
 concept Maybe = requires { typename T::value_type; } && std::is_same_v<T, std::optional<typename T::value_type>>;
 
@@ -88,6 +104,18 @@ struct RuleChecker {
       if (member) (*this)(field, *member);
     } else if constexpr (std::is_same_v<T, std::string>) {
       CheckName(FindRule(rules, field), field, member);
+    } else if constexpr (List<T>) {
+      // A list that no rule names is left to its reader.
+      const FieldRule* rule = FindRule(rules, field);
+      if (!rule) return;
+      CheckItems(*rule, field, member.size());
+      for (size_t index = 0; index < member.size(); ++index) {
+        if constexpr (WholeNumber<typename T::value_type>) {
+          CheckNumber(rule, ItemPlace(field, index), member[index]);
+        } else if constexpr (std::is_same_v<typename T::value_type, std::string>) {
+          CheckName(rule, ItemPlace(field, index), member[index]);
+        }
+      }
     }
   }
 };
@@ -106,6 +134,33 @@ void CheckDeclaredFields(const T& value) {
   if (FieldChecksDeferred::Held()) return;
   detail::RuleChecker checker{T::DeclaredFields()};
   const_cast<T&>(value).VisitFields(checker);  // The checker changes nothing.
+}
+
+/// Sets each whole number of `value` that breaks its rule right, as the record's reader does: to the nearest value that
+/// holds, or to the field's default where the rule says OrDefault. `told(field, was, now)` hears each. A number that
+/// has no rule throws a JsonShapeError within its field.
+template <DeclaresFields T, class Told>
+void MendDeclaredFields(T& value, Told&& told) {
+  std::vector<int64_t> defaults;
+  T initial{};
+  auto takeDefault = [&](std::string_view, auto& member) {
+    if constexpr (detail::WholeNumber<std::remove_cvref_t<decltype(member)>>) defaults.push_back(int64_t(member));
+  };
+  initial.VisitFields(takeDefault);
+  size_t next = 0;
+  auto mend = [&](std::string_view field, auto& member) {
+    using Member = std::remove_cvref_t<decltype(member)>;
+    if constexpr (detail::WholeNumber<Member>) {
+      const int64_t fallback = defaults.at(next++);
+      const FieldRule* rule = detail::FindRule(T::DeclaredFields(), field);
+      if (!rule || rule->exists) detail::CheckNumber(nullptr, field, 0);
+      const int64_t was = int64_t(member);
+      if (rule->limits.Holds(was)) return;
+      member = static_cast<Member>(rule->toDefault ? fallback : rule->limits.Nearest(was));
+      told(field, was, int64_t(member));
+    }
+  };
+  value.VisitFields(mend);
 }
 
 /// The same for the declared members of a JSON object that hold whole numbers: a member of another kind, or one that
