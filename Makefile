@@ -54,8 +54,9 @@ sanitize: packages
 # two card seasons and every weekly event several times, and prints what each feature paid it: the first plays at
 # random, the second wins about five levels a day, the third stays away a week over a card season's end. Some monkeys
 # run for LONG_MONKEY_ACTIONS too, after the others: some faults take that long to meet. The late remote values come
-# while an event's screen is open, LATE_REMOTES times over the screens in turn (each at both widths by default), and
-# every control of the screen is tapped once their refresh has replaced the tables.
+# while a screen that shows a table is open (each event's, the store's, the offers', a level's, ...), LATE_REMOTES
+# times over the screens in turn (each at both widths by default), and every control of the screen is tapped once
+# their refresh has replaced the tables.
 CAREERS ?= 3
 CAREER_DAYS ?= 70
 CAREER_LEVELS ?= 150
@@ -65,7 +66,7 @@ LONG_MONKEYS ?= 14
 LONG_MONKEY_ACTIONS ?= 3000
 KILLS ?= 150
 BAD_INPUTS ?= 100000
-LATE_REMOTES ?= 30
+LATE_REMOTES ?= 48
 SEED ?= 1
 soak: packages
 	$(call build,build-sanitize,Sanitize,velmora-soak)

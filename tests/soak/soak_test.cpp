@@ -88,10 +88,11 @@ TEST_F(SoakTest, MalformedTablesAndDamagedRecordsAreNamedAndKeepWhatWasShippedOr
   EXPECT_EQ(tally.runs, 6);
 }
 
-// Each event's screen open as the remote values come late, and every control of it tapped once their refresh has
-// replaced the tables under it; under the sanitizers a read of a table that the refresh freed fails it.
-TEST_F(SoakTest, EveryEventScreenWorksOnFromTheTablesThatLateRemoteValuesPutInForce) {
-  const int screens = int(std::ranges::count(kEventScreens, false, &EventScreen::waitsForRemoteValues));
+// Each event's screen, and each other that shows a table's rows, open as the remote values come late, and every
+// control of it tapped once their refresh has replaced the tables under it; under the sanitizers a read of a table
+// that the refresh freed fails it.
+TEST_F(SoakTest, EveryScreenOfATableWorksOnFromTheTablesThatLateRemoteValuesPutInForce) {
+  const int screens = int(LateRemoteScreens().size());
   const Tally tally = RunLateRemotes({.runs = screens, .seed = SoakSeed(), .jobs = 3});
   std::printf("%s", tally.report.c_str());
   EXPECT_THAT(tally.faults, IsEmpty());

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-// The way from home into a live event's screen, or its scene, for a player at level 80 in March 2025.
+// The way from home into a screen, or a scene, for a player at level 80 in March 2025.
 struct EventScreen {
   const char* name;
   // The control at home that leads in.
@@ -20,6 +20,9 @@ struct EventScreen {
   std::optional<InGameEventType> kind;
   // Its button shows only once the remote values have come: the cinema's waits for the adverts' worth.
   bool waitsForRemoteValues = false;
+  // A control on the way, tapped once the entry has opened what lies before the screen: the album before its star
+  // shop.
+  const char* via = nullptr;
 };
 
 // Every live event that a player can open from home; the weekly quests have no way in.
@@ -41,6 +44,22 @@ inline constexpr std::array kEventScreens{
     EventScreen{"the coffee cinema", "CoffeeCinema", "CoffeeCinema", 0, std::nullopt, true},
     EventScreen{"the daily login", "DailyLogin", "DailyLogin", 0, InGameEventType::DailyLogin},
     EventScreen{"the card album", "CollectionTab", "", 0, InGameEventType::CollectionCard},
+};
+
+// The screens beside the events that show a table's rows and stay open while the tables may be read again: the
+// store's packs, the league's prizes, the piggy bank, the wheel's pieces, the reward chain's steps, the thematic
+// offer, the album's star shop, the profile's pictures and a level with its boosters' prices.
+inline constexpr std::array kTableScreens{
+    EventScreen{"the store", "ShopTab", ""},
+    EventScreen{"the league", "LeagueTab", ""},
+    EventScreen{"the piggy bank", "PiggyBank", "PiggyBank"},
+    EventScreen{"the lucky wheel", "Spin", "LuckyWheel"},
+    EventScreen{"the reward chain", "JoyBundle", "JoyBundles", 12},
+    EventScreen{"the thematic offer", "ThematicOffer", "ThematicOffer", 15},
+    EventScreen{"the star shop", "CollectionTab", "LiveOpsCollectionCardStarShop", 0, InGameEventType::CollectionCard,
+                false, "StarShop"},
+    EventScreen{"the profile", "Avatar", "Profile"},
+    EventScreen{"a level", "PlayButton", "Game"},
 };
 
 }  // namespace velmora

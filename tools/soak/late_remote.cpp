@@ -1,5 +1,6 @@
-// The remote values delivered late, while an event's screen is open: the refresh that they bring replaces every table
-// under the screen, whose controls must then work from what is in force.
+// The remote values delivered late, while a screen that shows tables is open (each event's, the store's, the
+// offers', a level's, ...): the refresh that they bring replaces every table under the screen, whose controls must
+// then work from what is in force.
 
 #include "config/remote/remote_config_helper.h"
 #include "drive/event_reach.h"
@@ -20,6 +21,7 @@ constexpr float kRemotePatience = 90;
 constexpr int kMostTaps = 40;
 constexpr int kMostEntries = kMostTaps;
 constexpr int kMostBacks = 6;
+constexpr int kMostIdleWaits = 4;
 constexpr float kTapWait = 1.5f;
 constexpr float kSettleTime = 0.5f;
 constexpr int kMostMoves = 40;
@@ -54,11 +56,8 @@ class LateRemoteRun {
     m_Driver.Step();
     std::vector<std::string> tapped;
     while (std::ssize(tapped) < kMostTaps && Return()) {
-      const std::vector<std::string> names = ControlNames();
-      const auto next = std::ranges::find_if(names, [&](const std::string& name) {
-        return std::ranges::find(tapped, name) == tapped.end() && name != m_Event.entry;
-      });
-      if (next == names.end()) break;
+      const std::optional<std::string> next = NextControl(tapped);
+      if (!next) break;
       tapped.push_back(*next);
       m_Driver.Tap(*next);
       m_Driver.Wait(kTapWait);
@@ -68,7 +67,23 @@ class LateRemoteRun {
   }
 
  private:
+  // A control in reach that has not been tapped yet. A screen whose controls are hidden while it plays (a wheel that
+  // spins, a chain's step that flies) shows them again in a while.
+  std::optional<std::string> NextControl(const std::vector<std::string>& tapped) {
+    for (int wait = 0;; ++wait) {
+      const std::vector<std::string> names = ControlNames();
+      const auto next = std::ranges::find_if(names, [&](const std::string& name) {
+        return std::ranges::find(tapped, name) == tapped.end() && name != m_Event.entry;
+      });
+      if (next != names.end()) return *next;
+      if (wait == kMostIdleWaits || !names.empty()) return std::nullopt;
+      m_Driver.Wait(kTapWait);
+    }
+  }
+
   bool IsHomePage() const { return *m_Event.screen == '\0'; }
+  // The screen is a level of the main game, whose own controls are its boosters and its settings.
+  bool IsLevel() const { return std::string_view(m_Event.screen) == "Game"; }
   bool IsThere() const {
     if (IsHomePage()) return Scenes::Current() == "Home" && m_Driver.TopScreen().empty();
     return m_Driver.TopScreen() == m_Event.screen ||
@@ -87,7 +102,7 @@ class LateRemoteRun {
     for (int move = 0; move < kMostMoves; ++move) {
       m_Driver.Wait(kSettleTime);
       if (isTapped && IsThere()) return true;
-      if (Scenes::Current() == "Game") {
+      if (Scenes::Current() == "Game" && !IsLevel()) {
         if (!m_Player.ReachHome()) m_Player.PlayLevel();
         isTapped = false;
         continue;
@@ -95,6 +110,10 @@ class LateRemoteRun {
       if (!isTapped && m_Driver.CanTap(m_Event.entry)) {
         m_Driver.Tap(m_Event.entry);
         isTapped = true;
+        continue;
+      }
+      if (isTapped && m_Event.via && m_Driver.CanTap(m_Event.via)) {
+        m_Driver.Tap(m_Event.via);
         continue;
       }
       // An event that greets the player with its own screen.
@@ -112,7 +131,12 @@ class LateRemoteRun {
           continue;
         }
       }
-      if (!before.empty()) CloseTop();
+      if (!before.empty()) {
+        CloseTop();
+      } else if (m_Driver.CanTap("Close")) {
+        // A dialog over home that is no screen, such as the store's purchase sheet.
+        m_Driver.Tap("Close");
+      }
     }
     return false;
   }
@@ -170,10 +194,16 @@ void RunLateRemote(const Start& start, const EventScreen& event, const Reports& 
 
 }  // namespace
 
-Tally RunLateRemotes(const SoakOptions& options) {
-  std::vector<EventScreen> events;
-  std::ranges::copy_if(kEventScreens, std::back_inserter(events),
+std::vector<EventScreen> LateRemoteScreens() {
+  std::vector<EventScreen> screens;
+  std::ranges::copy_if(kEventScreens, std::back_inserter(screens),
                        [](const EventScreen& event) { return !event.waitsForRemoteValues; });
+  std::ranges::copy(kTableScreens, std::back_inserter(screens));
+  return screens;
+}
+
+Tally RunLateRemotes(const SoakOptions& options) {
+  const std::vector<EventScreen> events = LateRemoteScreens();
   Tally tally;
   ChildPool pool(options.jobs, tally.faults);
   for (int run = 0; run < options.runs; ++run) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "soak/event_screens.h"
 
 namespace velmora {
 
@@ -77,11 +78,13 @@ Tally RunFullDisks(const SoakOptions& options);
 // Each is named in the log, the shipped table or the rest of the record is kept, and the game plays on. With fewer
 // runs than trials, the runs are spread over them.
 Tally RunBadInputs(const SoakOptions& options);
-// The remote values delivered after the start has stopped waiting for them, while each event's screen is open: every
-// control of the screen is tapped once the refresh that they bring has replaced the tables under it. Faults: a logged
-// error, a crash (under the sanitizers, a read of a table that the refresh freed), a screen that could not be opened
-// before the values came.
+// The remote values delivered after the start has stopped waiting for them, while each event's screen, or another
+// screen that shows a table's rows, is open: every control of the screen is tapped once the refresh that they bring
+// has replaced the tables under it. Faults: a logged error, a crash (under the sanitizers, a read of a table that the
+// refresh freed), a screen that could not be opened before the values came. The runs take the screens in turn.
 Tally RunLateRemotes(const SoakOptions& options);
+// The screens that it opens: every event's whose button needs no remote values, and those of kTableScreens.
+std::vector<EventScreen> LateRemoteScreens();
 // A reward table's text with its first count below 0, which would take from the player; empty when it has none.
 std::string WithACountBelowZero(const std::string& table);
 // The record with `value` at a place of it, as UserData::RangedNumbers names the place: member names, and "[0]" for a
