@@ -43,6 +43,8 @@ constexpr float kIslandHalfWidth = 3.5f;
 constexpr float kIslandDepth = 2;
 constexpr float kMapGap = 12;
 constexpr float kLeastMapScale = 0.5f;
+// Between the play button and a column's button beside it: more than the play button's pulse takes.
+constexpr float kPlayButtonGap = 16;
 
 }  // namespace
 
@@ -167,6 +169,25 @@ void MainPanel::OnLateUpdate() {
     ActiveLiveOpsEvent();
   }
   FitMapBetweenColumns();
+  FitPlayButtonBetweenColumns();
+}
+
+std::vector<std::pair<Rect, bool>> MainPanel::ShownColumnButtons() const {
+  std::vector<std::pair<Rect, bool>> buttons;
+  for (const Handle<Node>& column : m_Columns) {
+    if (!column->IsActive()) continue;
+    // Button by button: a column that goes on in a second one leaves a gap between the two.
+    for (const auto& button : column->ChildList()) {
+      if (!button->IsActiveSelf()) continue;
+      Rect rect = button->WorldRect();
+      if (const Handle<Node> tag = button->FindDescendant("Tag"); tag && tag->IsActive()) {
+        const Rect drawn = tag->WorldRect();
+        rect = {glm::min(rect.min, drawn.min), glm::max(rect.max, drawn.max)};
+      }
+      buttons.emplace_back(rect, column == m_Columns[0]);
+    }
+  }
+  return buttons;
 }
 
 // Buttons above the island leave it whole. Those that lie beside it make it yield, and give it back as their columns
@@ -188,20 +209,30 @@ void MainPanel::FitMapBetweenColumns() {
     }
   }
   float yield = 1;
-  for (const Handle<Node>& column : m_Columns) {
-    if (!column->IsActive()) continue;
-    const bool isLeft = column == m_Columns[0];
-    // Button by button: a column that goes on in a second one may end above the island on the inner side.
-    for (const auto& button : column->ChildList()) {
-      if (!button->IsActiveSelf()) continue;
-      const Rect rect = button->WorldRect();
-      if (rect.Height() <= 0 || rect.min.y >= island.max.y || rect.max.y <= island.min.y) continue;
-      const float room = isLeft ? centre.x - rect.max.x - kMapGap : rect.min.x - kMapGap - centre.x;
-      const float half = isLeft ? centre.x - island.min.x : island.max.x - centre.x;
-      if (half > 0) yield = std::min(yield, room / half);
-    }
+  // A column that goes on in a second one may end above the island on the inner side.
+  for (const auto& [rect, isLeft] : ShownColumnButtons()) {
+    if (rect.Height() <= 0 || rect.min.y >= island.max.y || rect.max.y <= island.min.y) continue;
+    const float room = isLeft ? centre.x - rect.max.x - kMapGap : rect.min.x - kMapGap - centre.x;
+    const float half = isLeft ? centre.x - island.min.x : island.max.x - centre.x;
+    if (half > 0) yield = std::min(yield, room / half);
   }
   map->node.SetLocalScale(mapScale * std::clamp(yield, kLeastMapScale, 1.f));
+}
+
+// The play button stays centred and as wide on either side: it yields to the widest button or tag that lies in its
+// rows, on whichever side, and takes its width back as they go or slide away.
+void MainPanel::FitPlayButtonBetweenColumns() {
+  Node& play = m_PlayButton->node;
+  const Rect rows = play.WorldRect();
+  const float unit = rows.Width() / std::max(play.Size().x, 1.f);
+  if (unit <= 0) return;
+  const float centre = rows.Center().x;
+  float half = std::numeric_limits<float>::infinity();
+  for (const auto& [rect, isLeft] : ShownColumnButtons()) {
+    if (rect.Height() <= 0 || rect.min.y >= rows.max.y || rect.max.y <= rows.min.y) continue;
+    half = std::min(half, isLeft ? centre - rect.max.x : rect.min.x - centre);
+  }
+  m_PlayButton->SetWidth(2 * (half / unit - kPlayButtonGap));
 }
 
 void MainPanel::OnASecondPassedOnForeground() {

@@ -65,8 +65,12 @@ class MainPanel : public ContainMapPanel {
   void OpenWaitingScreens();
   void SetupPlayAndBuildButtons();
   Routine CoProgressSequence();
+  /// Where the columns' shown buttons are drawn, with their tags, each with whether it is on the left.
+  std::vector<std::pair<Rect, bool>> ShownColumnButtons() const;
   /// Shrinks the map, as far as it must, to stand clear of the columns beside it.
   void FitMapBetweenColumns();
+  /// Narrows the play button, as far as it must, to stand clear of the buttons in its rows on either side.
+  void FitPlayButtonBetweenColumns();
   void EndProgressSequence();
 
   Handle<Group> m_Buttons;

@@ -249,10 +249,10 @@ TEST_F(EventButtonTest, ADayInTheBackgroundMovesEveryCountdownOnResume) {
 
 // Every event and offer at once, in every language and at both ends of the canvas's width (a 720 by 1280 window is the
 // widest canvas, drawn smaller): each button's tag reads at the kit's floor of type, drawn however small its column is,
-// clear of every other tag, and no two buttons look alike: each has its own picture, and only the countdowns may read
-// the same. The crowded left side goes on in a second column and keeps its buttons larger than one column of them
-// would be, clear of the map's name and of the island; and so it stays once the events have ended, with the longer
-// captions that say so.
+// clear of every other tag and of the play button, and no two buttons look alike: each has its own picture, and only
+// the countdowns may read the same. The crowded left side goes on in a second column and keeps its buttons larger than
+// one column of them would be, clear of the map's name and of the island; and so it stays once the events have ended,
+// with the longer captions that say so.
 struct Screen {
   const char* language;
   Vec2 size;
@@ -262,12 +262,15 @@ class EveryButtonTest : public EventButtonTest, public testing::WithParamInterfa
  protected:
   static void CheckLayout(const std::string& where) {
     const float canvasScale = Display::Size().y / 1600;
+    const Rect play = Scenes::FindNode("PlayButton")->WorldRect();
     std::vector<std::pair<std::string, Rect>> tags;
     for (const char* column : {"LeftColumn", "RightColumn"}) {
       for (const auto& root : Column(column).ChildList()) {
+        if (root->IsActive()) EXPECT_FALSE(root->WorldRect().Overlaps(play)) << root->Name() << ", " << where;
         const auto button = root->IsActive() ? root->FindInChildren<kit::PushButton>() : nullptr;
         if (!button || !button->node.FindDescendant("Tag")) continue;
         const Rect tag = button->node.FindDescendant("Tag")->WorldRect();
+        EXPECT_FALSE(tag.Overlaps(play)) << root->Name() << " reads " << button->Caption().Text() << ", " << where;
         for (const auto& [other, rect] : tags) {
           EXPECT_FALSE(tag.Overlaps(rect)) << root->Name() << " and " << other << ", " << where;
         }

@@ -10,6 +10,9 @@ namespace velmora {
 namespace {
 
 constexpr Vec2 kSize{420, 146};
+// The kit's smallest type, and the margins that it leaves a main button's caption, a share of the button's height.
+constexpr float kTypeFloor = 24;
+constexpr float kCaptionMargins = 2 * 0.24f * kSize.y;
 constexpr char kArriving[] = "isGettingX2Reward";
 constexpr char kIdling[] = "isPlayingIdle";
 
@@ -19,6 +22,7 @@ void PlayButton::Build(Node& root) {
   const kit::Box stage = root.Sized(kSize).Child("Stage").Stretched();
   kit::Pulse(stage, 0.03f, 1.8f);
   auto& button = stage.Named(std::string(Flight::kPlayButton)).Sized(kSize.x, kSize.y).MainButton({}, Static::GoToGame);
+  m_Button = button;
   m_PlayText = button.Caption().node.Add<LocalizedKeyText>();
 
   const kit::Box corner = kit::Box(button.Face()).Named("X2").Hidden().At(Anchor::TopRight, -30, -10).Child("X2");
@@ -36,6 +40,17 @@ void PlayButton::Build(Node& root) {
 }
 
 void PlayButton::SetLevel(int level) { m_PlayText->SetText(LocalizedKey::LEVEL_NUMBER_FORMAT, level); }
+
+void PlayButton::SetWidth(float width) {
+  // The caption's line shrinks to the face, less its margins.
+  const Label& caption = m_Button->Caption();
+  const float line = caption.node.Parent()->Size().x;
+  const float least = line * kTypeFloor / std::max(caption.Style().size, kTypeFloor) + kCaptionMargins;
+  width = std::clamp(width, std::min(least, kSize.x), kSize.x);
+  if (node.Size().x == width) return;
+  node.Sized(width, kSize.y);
+  m_Button->node.Sized(width, kSize.y);
+}
 
 void PlayButton::TogglePlayButtonX2Decoration() {
   const bool isDoubled = User::data->is_in_double_reward_time;
