@@ -1,4 +1,5 @@
 #include "collection/cards/collection_card_data.h"
+#include "collection/cards/collection_card_home.h"
 #include "collection/cards/collection_card_item.h"
 #include "collection/cards/collection_card_reward.h"
 #include "collection/cards/collection_card_rules.h"
@@ -449,6 +450,66 @@ TEST_F(CollectionCardGameTest, ASeasonThatEndedWhileAwayIsShownAndHoldsNoNewEven
   EXPECT_TRUE(isEndShown) << "the ended season's popup";
   EXPECT_THAT(Saved()->finished_event_list,
               Each(Field(&EventData::inGameEventType, Ne(InGameEventType::CollectionCard))));
+}
+
+// Home on the season's last days, quit, and back a week later: the ended season is told once, in this sitting and
+// not in the next, and the new season greets the player and runs.
+TEST_F(CollectionCardGameTest, BackAWeekAfterTheSeasonsEndItsEndIsToldOnceAndTheNextSeasonRuns) {
+  Reach({InGameEventType::SeasonPass});
+  options.now = DateTime::ParseIso("2025-12-30T10:00:00");
+  InEarlierRun([this] {
+    StartRun();
+    Wait(2);
+  });
+  const auto endsTold = [this] {
+    return TopScreen() == "PopupIntro" && Shows(Localizes::Get(LocalizedKey::ENDED)) && CanTap("Start");
+  };
+  options.now = DateTime::ParseIso("2026-01-06T10:00:00");
+  InEarlierRun([&] {
+    Start();
+    UntilScene("Home");
+    int told = 0;
+    for (int move = 0; move < 80 && !(CanTap("SeasonPass") && TopScreen().empty() && CollectionCardHome::IsAlbumOpen());
+         ++move) {
+      Wait(0.5f);
+      const std::string top = TopScreen();
+      if (top == "PopupIntro" && CanTap("Start")) {
+        told += endsTold();
+        Tap("Start");
+        Wait(1);
+      } else if (top == "CollectionCardRewardScreen" && CanTap("Continue")) {
+        Tap("Continue");
+      } else if (!top.empty() && ScreenManager::TakesInput()) {
+        Back();
+      } else if (top.empty() && CanTap("HomeTab")) {
+        // The new season's start left the album's tab open.
+        Tap("HomeTab");
+      }
+    }
+    EXPECT_EQ(told, 1) << "the ended season's popup";
+    ASSERT_TRUE(CollectionCardHome::IsAlbumOpen()) << "the new season was not joined";
+    EXPECT_TRUE(CanTap("SeasonPass"));
+    const auto saved = Saved();
+    EXPECT_TRUE(saved->in_collection_card_time);
+    EXPECT_EQ(saved->collection_card_join_time, 1);
+    EXPECT_EQ(saved->collection_card_last_started_time, DateTime(2026, 1, 1));
+    EXPECT_EQ(saved->collection_card_last_ended_time, DateTime(2026, 3, 1));
+    EXPECT_EQ(saved->collection_card_total_star, 0);
+    EXPECT_EQ(saved->collection_card_current_card_quantity, OwnedCards());
+    EXPECT_THAT(saved->finished_event_list,
+                Each(Field(&EventData::inGameEventType, Ne(InGameEventType::CollectionCard))));
+  });
+
+  // Later that day the season that ended is not told again, and nothing greets the player.
+  options.now = DateTime::ParseIso("2026-01-06T15:00:00");
+  Start();
+  UntilScene("Home");
+  for (int look = 0; look < 10; ++look) {
+    Wait(0.5f);
+    EXPECT_FALSE(endsTold()) << "the ended season, told again";
+  }
+  EXPECT_EQ(TopScreen(), "");
+  EXPECT_TRUE(CollectionCardHome::IsAlbumOpen());
 }
 
 }  // namespace
