@@ -11,8 +11,8 @@ constexpr int kMostWithoutCrowding = 8;
 // A short inner column keeps to the sky over the map, beside the middle's top or, shorter, under it.
 constexpr size_t kMostInTheInnerColumn = 3;
 constexpr size_t kMostUnderTheMiddle = 2;
-// The kit's smallest type, and a feature button's tag as the kit makes it.
-constexpr float kTypeFloor = 24;
+using kit::kTypeFloor;
+// A feature button's tag as the kit makes it.
 constexpr Vec2 kTag{128, 40};
 constexpr float kTagPadding = 10;
 // How much smaller a plan of two columns is tried each time, for captions to fit.

@@ -10,8 +10,8 @@ namespace velmora {
 namespace {
 
 constexpr Vec2 kSize{420, 146};
-// The kit's smallest type, and the margins that it leaves a main button's caption, a share of the button's height.
-constexpr float kTypeFloor = 24;
+using kit::kTypeFloor;
+// The margins that the kit leaves a main button's caption, a share of the button's height.
 constexpr float kCaptionMargins = 2 * 0.24f * kSize.y;
 constexpr char kArriving[] = "isGettingX2Reward";
 constexpr char kIdling[] = "isPlayingIdle";

@@ -18,7 +18,7 @@ constexpr float kJuiceIconSize = 64;
 constexpr float kJuiceIconDrop = 34;
 constexpr Vec2 kButtonBarSize{104, 30};
 constexpr float kButtonBarLift = 26;
-constexpr float kTypeFloor = 24;
+using kit::kTypeFloor;
 
 }  // namespace
 

@@ -24,6 +24,9 @@ Color ParseColor(std::string_view text, Color fallback);
 // The colour of a button, ribbon, meter, badge or row: green, blue, orange, red, and so on. Neutral is cream.
 enum class Tone { Go, Video, Build, Alert, Gold, Purple, Pink, Teal, Neutral };
 
+// The least size of type, in the canvas's units: a text drawn smaller with its column is set larger to stay at it.
+inline constexpr float kTypeFloor = 24;
+
 // The narrowest screen, less its margins.
 inline constexpr float kContentWidth = 672;
 
