@@ -35,6 +35,16 @@ void ListenRaceToPlay();
 void MarkRaceProgressShown();
 /// The race's tutorial has been shown; true the first time only. Saves.
 bool MarkRaceTutorialShown();
+/// Hides or brings back the dot on the race's button. Saves a change.
+void SetRaceNotifyHidden(bool hidden);
+/// The race event's next run is greeted anew, as its end is shown. Saves a change.
+void ClearRaceGreeting();
+/// The race event is over: the next run starts from the first race and is greeted anew. Saves.
+void ResetRaceForNextRun();
+/// The player has opened the prize of the place taken: a won race counts, and the chest stays open. Saves.
+void MarkRacePrizeOpened();
+/// No run is there to join: the last place is forgotten. A step of the home's life cycle, which saves it.
+void ForgetRacePlace();
 
 /// The four riders of a new race.
 std::vector<LiveOpsRacingUserData> CreateRiders();
