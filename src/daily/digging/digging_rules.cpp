@@ -195,7 +195,8 @@ void PushDiggingEventFinishedAnalytic() {
                               DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
 }
 
-DugBlock BreakDiggingBlock(DiggingData& stage, DiggingCell cell, int items) {
+DugBlock BreakDiggingBlock(DiggingCell cell, int items) {
+  DiggingData& stage = User::data->CurrentDiggingData.value();
   stage.BlockBrokenSet.insert(cell);
   const std::optional<int> item = Uncover(stage, cell);
   User::Save();
@@ -207,6 +208,27 @@ void KeepDiggingStage() { User::Save(); }
 void MoveToNextDiggingStage(int finished) {
   User::data->CurrentDiggingData->StageIndex = finished + 1;
   User::data->CanNotiByEnoughPickaxe = true;
+}
+
+void StartDiggingRun() {
+  User::data->CurrentDiggingData.emplace().StageIndex = DiggingStageData::Get().GetFirstStageIndex();
+}
+
+bool SeeEnoughPickaxes() {
+  UserData& record = *User::data;
+  if (!record.CanNotiByEnoughPickaxe || !IsEnoughPickaxe()) return false;
+  record.CanNotiByEnoughPickaxe = false;
+  return true;
+}
+
+void MarkDiggingTutorialShown() {
+  if (!std::exchange(User::data->is_digging_event_tutorial_completed, true)) User::Save();
+}
+
+void StartDiggingParticipation() {
+  UserData& record = *User::data;
+  ++record.digging_participation_count;
+  record.digging_event_started_event_time = Clock::Now();
 }
 
 void FinishDiggingRun() {

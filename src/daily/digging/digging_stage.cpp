@@ -90,9 +90,9 @@ void DiggingStage::InitStage(DiggingData& data, bool isNewStage, Handle<DiggingI
   if (Display()) Display()->InitItem3D(uncollected, silhouettes);
 }
 
-DiggingData* DiggingStage::Data() const {
-  UserData& record = *User::data;
-  auto& current = record.CurrentDiggingData;
+const DiggingData* DiggingStage::Data() const {
+  const UserData& record = *User::data;
+  const auto& current = record.CurrentDiggingData;
   const bool isThisRun = record.last_digging_event_started_event_time == m_RunStart;
   return current && isThisRun && current->StageIndex == m_StageIndex ? &*current : nullptr;
 }
@@ -238,13 +238,12 @@ void DiggingStage::ShowNoPickaxe() {
 }
 
 void DiggingStage::BreakBlock(DiggingBlock& block, bool isRevealingAll) {
-  DiggingData* data = Data();
-  if (!data) return;
+  if (!Data()) return;
   AddBusyObject(kBusyPerBlock);
   const DiggingCell cell{block.BlockIndexX, block.BlockIndexY};
   if (m_BlockArray.erase(cell) > 0) {
     block.BreakBlock(!isRevealingAll);
-    const DugBlock dug = BreakDiggingBlock(*data, cell, int(m_Master->ItemDataList.size()));
+    const DugBlock dug = BreakDiggingBlock(cell, int(m_Master->ItemDataList.size()));
     if (dug.item) {
       StartRoutine(CoReceiveItem(*dug.item, dug.isStageDone), Owner().GetCancellationToken(TweenOwner::DiggingEvent));
     }

@@ -22,7 +22,7 @@ class DiggingStage : public Component {
 
   /// The record's layout of this stage while the run that it was opened in lasts, asked of the record each time: null
   /// once the stage is done or a new run has replaced it under the open screen.
-  DiggingData* Data() const;
+  const DiggingData* Data() const;
   DiggingItem3DController* Display() const { return m_Display ? &*m_Display : nullptr; }
   int BusyObjectCount() const { return m_BusyObjectCount; }
   bool IsGenerated() const { return m_Master.has_value(); }
