@@ -23,7 +23,8 @@ int RaceLevelsWon();
 
 /// Takes the race event's run that home shows now: the window that the player's races fall in, to be greeted anew.
 void TakeRaceEventRun(const EventData& run);
-/// Joins the race `race_id`, with `eventRemainSeconds` left in the event; clears the riders of the last one.
+/// Joins the race `race_id`, with `eventRemainSeconds` left in the event; clears the riders of the last one, and the
+/// button's dot shows again. Saves.
 void SetupRace(int eventRemainSeconds);
 /// Clears the race, whatever its state, and saves.
 void EndRacing();
