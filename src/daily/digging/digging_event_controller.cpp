@@ -106,7 +106,7 @@ Handle<DiggingItem3DController> DiggingEventController::CreateDisplay(int stageI
 }
 
 Handle<DiggingStage> DiggingEventController::CreateStage(bool isNewStage, float x) {
-  DiggingData& data = *User::data->CurrentDiggingData;
+  const DiggingData& data = *User::data->CurrentDiggingData;
   auto& stage = m_StageParent->Child(fmt::format("Stage {}", data.StageIndex)).Build<DiggingStage>();
   stage.node.SetAnchoredPosition({x, 0});
   stage.InitStage(data, isNewStage, CreateDisplay(data.StageIndex), *m_ShadowParent);

@@ -13,6 +13,7 @@ inline int LEVEL_UNLOCK_DIGGING_EVENT = 16;
 class DiggingStageRewardData;
 struct DiggingCell;
 struct DiggingData;
+struct DiggingStageMasterData;
 
 /// The currency of its analytics.
 inline constexpr char DIGGING_EVENT_CURRENCY[] = "shovel";
@@ -59,6 +60,12 @@ void KeepDiggingStage();
 void MoveToNextDiggingStage(int finished);
 /// A new run begins at its first stage, whose blocks are to be laid out next. Does not save: KeepDiggingStage does.
 void StartDiggingRun();
+/// Places the stage's items at random, largest first, into `data`'s maps; false, with every placement undone, when
+/// no arrangement exists.
+bool PlaceDiggingItems(const DiggingStageMasterData& stage, DiggingData& data);
+/// Lays the run's current stage out anew with PlaceDiggingItems. Does not save: KeepDiggingStage does, once the
+/// screen has built the stage.
+bool LayOutDiggingStage(const DiggingStageMasterData& stage);
 /// The player, who was to be told once that there are pickaxes enough to dig, sees the run's screen with enough;
 /// true when so. Does not save: the screen's KeepDiggingStage does, as it opens.
 bool SeeEnoughPickaxes();
