@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "daily/digging/digging_item_3d.h"
-#include "daily/digging/digging_stage.h"
+#include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage_data.h"
 #include "figures.h"
 #include "game_setup.h"
@@ -33,7 +33,7 @@ void LargestDiggingStage(benchmark::State& state) {
         }
         for (int layout = 0; layout < kLayouts; ++layout) {
           DiggingData data;
-          const double spent = Milliseconds([&] { DiggingStage::PlaceItems(*largest, data); });
+          const double spent = Milliseconds([&] { PlaceDiggingItems(*largest, data); });
           figures["layout_ms"] = std::max(figures["layout_ms"], spent);
         }
         driver.Quit();

@@ -5,7 +5,7 @@
 #include "config/registry/so_manager.h"
 #include "core/event_types.h"
 #include "core/user.h"
-#include "daily/digging/digging_stage.h"
+#include "daily/digging/digging_rules.h"
 #include "daily/digging/digging_stage_data.h"
 #include "engine/host/prefs.h"
 #include "figures.h"
@@ -58,7 +58,7 @@ void FillEveryEvent(UserData& record) {
   const DiggingStageData& stages = DiggingStageData::Get();
   const auto largest = std::ranges::max_element(stages.diggingStageDataList, {}, &DiggingStageMasterData::BlockCount);
   DiggingData digging;
-  DiggingStage::PlaceItems(*largest, digging);
+  PlaceDiggingItems(*largest, digging);
   for (int x = 0; x < largest->BlockCountX; ++x) {
     for (int y = 0; y < largest->BlockCountY; ++y) digging.BlockBrokenSet.insert({x, y});
   }

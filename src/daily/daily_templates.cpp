@@ -15,6 +15,7 @@
 #include "daily/login/daily_login_button.h"
 #include "daily/login/daily_login_controller.h"
 #include "daily/login/daily_login_reward_data.h"
+#include "daily/login/daily_login_rules.h"
 #include "daily/reward/daily_reward_button.h"
 #include "daily/reward/daily_reward_controller.h"
 #include "daily/reward/daily_reward_rules.h"
@@ -130,9 +131,7 @@ void RegisterDailyTemplates() {
       .grants = {{InGameItemType::challengeTicket, [](const InGameItem& item, const std::string& source,
                                                       const std::string&) { CreditTickets(item.amount, source); }},
                  {InGameItemType::challengeMedal,
-                  [](const InGameItem& item, const std::string&, const std::string&) {
-                    User::data->challenge_medal = SaturatingAdd(User::data->challenge_medal, item.amount);
-                  }}},
+                  [](const InGameItem& item, const std::string&, const std::string&) { CreditMedals(item.amount); }}},
   });
   RegisterChallengeTab();
   DebugEntries::AddEventLine(InGameEventType::DailyChallenge, DebugEntries::Line::UnlockOnly);

@@ -86,7 +86,7 @@ TEST_F(DiggingTest, EveryShippedStageTakesItsItemsWithoutOverlapOrFails) {
   for (const DiggingStageMasterData& stage : stages.diggingStageDataList) {
     for (int attempt = 0; attempt < 20; ++attempt) {
       DiggingData data;
-      ASSERT_TRUE(DiggingStage::PlaceItems(stage, data)) << "stage " << stage.Index;
+      ASSERT_TRUE(PlaceDiggingItems(stage, data)) << "stage " << stage.Index;
       EXPECT_EQ(data.ItemBlockDict.size(), stage.ItemDataList.size());
       size_t cells = 0;
       for (const auto& [item, covered] : data.ItemBlockDict) {
@@ -105,7 +105,7 @@ TEST_F(DiggingTest, EveryShippedStageTakesItsItemsWithoutOverlapOrFails) {
   DiggingStageMasterData tight{
       .Index = 1, .BlockCountX = 2, .BlockCountY = 2, .ItemDataList = {{2, 2, ""}, {1, 1, ""}}};
   DiggingData data;
-  EXPECT_FALSE(DiggingStage::PlaceItems(tight, data));
+  EXPECT_FALSE(PlaceDiggingItems(tight, data));
   EXPECT_TRUE(data.ItemBlockDict.empty() && data.BlockItemDict.empty() && data.ItemPosDict.empty());
 }
 

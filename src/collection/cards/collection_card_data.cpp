@@ -9,8 +9,6 @@
 #include "config/registry/so_manager.h"
 #include "core/user.h"
 #include "home/profile/profile_customize_data.h"
-#include "home/profile/profile_rules.h"
-#include "schedule/claim.h"
 
 namespace velmora {
 namespace {
@@ -160,17 +158,6 @@ Picture ProfileReward::BadgePicture() const {
 }
 
 Picture ProfileReward::TutorialPicture() const { return tutorial3 ? tutorial3 : BadgePicture(); }
-
-void ProfileReward::Claim(const std::function<void()>& mark, const std::string& sourceCategory) const {
-  const ProfileCustomizeData badge = GetProfileCustomize();
-  ClaimReward(
-      [&] {
-        mark();
-        User::data->current_badge_id = badge.m_Id;
-        UnlockCustomize(badge);
-      },
-      *this, sourceCategory);
-}
 
 CollectionCardData::CollectionCardData() {
   const auto album = ReadDataFile<AlbumFile>(kAlbumFile);

@@ -71,8 +71,6 @@ class ProfileReward : public InGameItemData {
   Picture BadgePicture() const;
   /// The third step of the how-it-works popup.
   Picture TutorialPicture() const;
-  /// Through ClaimReward: `mark`, the badge worn and unlocked, and the items, in one save.
-  void Claim(const std::function<void()>& mark, const std::string& sourceCategory) const;
 };
 
 /// The album: its sets, the star shop's chests and the grand rewards. The sets and grand rewards are shipped in

@@ -38,7 +38,7 @@ std::optional<int> CollectionCardHome::TabLock() {
 }
 
 void CollectionCardHome::Refresh() {
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   const DateTime now = Clock::Now();
   if (now > user.collection_card_last_ended_time) PushCollectionCardFinishedAnalytic();
   const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::CollectionCard);
@@ -53,10 +53,9 @@ void CollectionCardHome::Refresh() {
         ShowEnded();
         isEndShown = true;
       }
-      RefreshCollectionCardEventData(true);
-      user.collection_card_join_time = 0;
+      StartCollectionCardSeason();
     } else if (user.collection_card_join_time <= 1 && !user.in_collection_card_time && now < end) {
-      RefreshCollectionCardEventData(false);
+      StartCollectionCardRun();
     }
     SyncCollectionCardProgress();
     if (!user.collection_card_first_appear) ShowIntro(int((end - now).TotalSeconds()), isFirstAutoShowTutorial);

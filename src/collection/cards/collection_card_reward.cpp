@@ -113,7 +113,7 @@ CollectionCardReward::DrawList CollectionCardReward::ListRandomCardPurplePack(in
 
 CollectionCardReward::DrawList CollectionCardReward::RandomPack(PackCardType type) {
   const int count = GetNumCardByPackType(type);
-  if (type == PackCardType::Purple) ++User::data->collection_card_open_purple_pack_time;
+  if (type == PackCardType::Purple) CountPurplePack();
   // The first card of these two never has one star, and may be one that the player lacks.
   const bool hasFirstCardRoll = type == PackCardType::Red || type == PackCardType::Purple;
   const bool hasNotOwnedDraw =
@@ -147,18 +147,19 @@ void CollectionCardReward::ClaimReward(PackCardType type) {
     opening.listCardSetData.push_back(*album.FindSet(setId));
     opening.listCardData.push_back(*album.FindCard(setId, cardId));
   }
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   for (const auto& [cardId, setId] : drawn) {
     AddCollectionCardProgress(cardId, setId);
-    if (type == PackCardType::Purple && user.collection_card_progress[setId][cardId].quantity == 1) {
-      user.collection_card_open_purple_pack_time = 0;
+    const auto* set = user.collection_card_progress.Find(setId);
+    const CollectionCardProgress* card = set ? set->Find(cardId) : nullptr;
+    if (type == PackCardType::Purple && card && card->quantity == 1) {
+      ResetPurplePackCount();
     }
     if (!CheckCanClaimSetCardReward(setId)) continue;
     const std::string milestone = fmt::format("Collection Card Set {}", album.SetIndex(setId) + 1);
     // A pack inside the reward opens within this one, so its screen comes first. The set's reward lands in the save
     // of this pack's cards, which its caller makes: a save here would keep the cards drawn so far and lose the rest.
-    CreditClaim([setId] { User::data->collection_card_set_reward[setId] = true; }, album.FindSet(setId)->rewardList,
-                COLLECTION_CARD_NAME);
+    CreditClaim([setId] { MarkCardSetRewardPaid(setId); }, album.FindSet(setId)->rewardList, COLLECTION_CARD_NAME);
     PushCollectionCardMilestonesAnalytic(milestone);
     PushCollectionCardMilestonesClaimedAnalytic(milestone);
   }

@@ -4,6 +4,8 @@
 #include "collection/cards/collection_card_reward.h"
 #include "config/const.h"
 #include "core/user.h"
+#include "home/profile/profile_customize_data.h"
+#include "home/profile/profile_rules.h"
 #include "schedule/claim.h"
 #include "schedule/event_manager.h"
 #include "schedule/live_ops_reward.h"
@@ -189,5 +191,37 @@ void OpenCheatPack() {
   CollectionCardReward::ClaimReward(PackCardType::Purple);
   User::Save();
 }
+
+void StartCollectionCardSeason() {
+  RefreshCollectionCardEventData(true);
+  User::data->collection_card_join_time = 0;
+  User::Save();
+}
+
+void StartCollectionCardRun() {
+  RefreshCollectionCardEventData(false);
+  User::Save();
+}
+
+bool PayCollectionGrandReward(const ProfileReward& reward) {
+  UserData& user = *User::data;
+  if (!user.in_collection_card_time || user.collection_card_grand_reward) return false;
+  PushCollectionCardFinishedAnalytic();
+  const ProfileCustomizeData badge = reward.GetProfileCustomize();
+  ClaimReward(
+      [&] {
+        user.collection_card_grand_reward = true;
+        user.current_badge_id = badge.m_Id;
+        UnlockCustomize(badge);
+      },
+      reward, COLLECTION_CARD_NAME);
+  return true;
+}
+
+void CountPurplePack() { ++User::data->collection_card_open_purple_pack_time; }
+
+void ResetPurplePackCount() { User::data->collection_card_open_purple_pack_time = 0; }
+
+void MarkCardSetRewardPaid(const std::string& setId) { User::data->collection_card_set_reward[setId] = true; }
 
 }  // namespace velmora

@@ -20,6 +20,7 @@ inline constexpr char COLLECTION_CARD_NAME[] = "Collection Card";
 
 struct CardSetData;
 struct LiveOpsReward;
+class ProfileReward;
 
 /// The cards of the album's configuration.
 int GetTotalCard();
@@ -46,6 +47,21 @@ void RefreshCollectionCardEventData(bool isResetStar);
 /// Gives the saved album an entry for every set and card of the configuration, in album order, so that an update
 /// of the album in mid-season adds its cards unowned. Entries that the configuration lacks stay, and count nowhere.
 void SyncCollectionCardProgress();
+/// Home meets a season that has begun since the last: a new run, its stars and its count of runs from nothing. Saves.
+void StartCollectionCardSeason();
+/// Home meets a season that the player has not joined: a new run that keeps the stars. Saves.
+void StartCollectionCardRun();
+/// Pays the full album's reward, once in the run: the badge worn and unlocked, and the items, in one save. False when
+/// there is nothing to pay.
+bool PayCollectionGrandReward(const ProfileReward& reward);
+/// A purple pack is opened: one more towards the pack that surely brings a card that the player lacks. Inside the
+/// grant of the pack, whose claim saves it.
+void CountPurplePack();
+/// A purple pack has brought a card that the player lacked: the count towards the sure one starts again. Inside the
+/// grant of the pack, whose claim saves it.
+void ResetPurplePackCount();
+/// The set's reward is paid, inside the grant of the pack that completed it, whose claim saves it.
+void MarkCardSetRewardPaid(const std::string& setId);
 /// One received card: the first copy is new, each later one gives stars.
 void AddCollectionCardProgress(const std::string& cardId, const std::string& setId);
 /// Clears the NEW marks of a set.

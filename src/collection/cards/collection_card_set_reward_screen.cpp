@@ -79,11 +79,7 @@ void CollectionCardSetRewardScreen::OnKeyBack() {
 }
 
 bool CollectionCardGrandRewardScreen::PayGrandReward(const ProfileReward& reward) {
-  UserData& user = *User::data;
-  if (!user.in_collection_card_time || user.collection_card_grand_reward) return false;
-  PushCollectionCardFinishedAnalytic();
-  reward.Claim([&user] { user.collection_card_grand_reward = true; }, COLLECTION_CARD_NAME);
-  return true;
+  return PayCollectionGrandReward(reward);
 }
 
 void CollectionCardGrandRewardScreen::Request(bool behindHomeGate) {

@@ -25,8 +25,8 @@ void CoffeeCinemaController::Open(ScreenOptions options) {
 }
 
 void CoffeeCinemaController::Setup() {
-  UserData& user = *User::data;
-  RepairCoffeeCinema(user);
+  RepairCoffeeCinemaSet();
+  const UserData& user = *User::data;
   const bool isAllClosed = CheckAvailableOpenedCup(user, false);
   for (int i = 0; i < int(m_RewardItem.size()); ++i) m_RewardItem[i]->Setup(i, *this);
   if (isAllClosed && MarkCinemaIntroShown()) {
@@ -206,7 +206,7 @@ void CoffeeCinemaController::OnTutorialTap() {
 
 void CoffeeCinemaController::OnKeyBack() {
   if (!AdsManager::IsHighECPM(eCPMEvent::SweetCinema) && User::data->coffee_cinema_open_quantity <= 0) {
-    User::data->in_coffee_cinema_time = false;
+    LeaveCoffeeCinema();
     if (const auto button = Scenes::Find<CoffeeCinemaButton>(Inactive::Include)) button->node.SetActive(false);
   }
   ScreenManager::HideTooltip();

@@ -181,8 +181,8 @@ void CoffeeCinemaReward::SetupUI() {
 void CoffeeCinemaReward::SetButtonEnabled(bool enabled) { m_Button->SetInteractable(enabled); }
 
 void CoffeeCinemaReward::OnCupTap() {
-  UserData& user = *User::data;
-  CoffeeCinemaSlot& slot = user.coffee_cinema_slots.at(m_Index);
+  const UserData& user = *User::data;
+  const CoffeeCinemaSlot& slot = user.coffee_cinema_slots.at(m_Index);
   if (slot.isOpen) return;
   if (user.coffee_cinema_open_quantity <= 0) {
     if (m_CoffeeCup->IsAnimatorActive()) return;
@@ -190,8 +190,7 @@ void CoffeeCinemaReward::OnCupTap() {
     ScreenManager::ShowTooltip(Localizes::Get(LocalizedKey::MESSAGE_NEED_WATCH_ADS), node.Position(), 50);
     return;
   }
-  --user.coffee_cinema_open_quantity;
-  slot.isOpen = true;
+  TakeCinemaOpening(m_Index);
   m_CoffeeCinemaController->SetActiveButton(false);
   for (const auto& other : m_CoffeeCinemaController->Slots()) other->CoffeeCup().ActiveAnimator(false);
   CollectReward();

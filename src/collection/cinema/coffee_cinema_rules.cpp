@@ -25,15 +25,34 @@ bool CheckAvailableOpenedCup(const UserData& user, bool isOpen) {
   return std::ranges::all_of(user.coffee_cinema_slots, [isOpen](const auto& slot) { return slot.isOpen == isOpen; });
 }
 
-void RepairCoffeeCinema(UserData& user) {
+bool RepairCoffeeCinema(UserData& user) {
   const auto cups = size_t(CoffeeCinemaData::Get().totalRewardSlot);
-  if (user.coffee_cinema_rewards.empty() && user.coffee_cinema_slots.empty()) return RefreshDataCoffeeCinema(user);
-  if (user.coffee_cinema_rewards.size() == cups && user.coffee_cinema_slots.size() == cups) return;
+  if (user.coffee_cinema_rewards.empty() && user.coffee_cinema_slots.empty()) {
+    RefreshDataCoffeeCinema(user);
+    return true;
+  }
+  if (user.coffee_cinema_rewards.size() == cups && user.coffee_cinema_slots.size() == cups) return false;
   Log::Warning("Coffee cinema: a saved set of {} cups does not fit {} cups, so a new set begins",
                user.coffee_cinema_slots.size(), cups);
   const int openings = user.coffee_cinema_open_quantity;
   RefreshDataCoffeeCinema(user);
   user.coffee_cinema_open_quantity = openings;
+  return true;
+}
+
+void RepairCoffeeCinemaSet() {
+  if (RepairCoffeeCinema(*User::data)) User::Save();
+}
+
+void TakeCinemaOpening(int cup) {
+  UserData& user = *User::data;
+  --user.coffee_cinema_open_quantity;
+  user.coffee_cinema_slots.at(cup).isOpen = true;
+}
+
+void LeaveCoffeeCinema() {
+  User::data->in_coffee_cinema_time = false;
+  User::Save();
 }
 
 int DrawCoffeeCinemaReward(UserData& user, int cup) {

@@ -16,8 +16,15 @@ class UserData;
 void RefreshDataCoffeeCinema(UserData& user);
 /// Whether every cup is open, or every one closed.
 bool CheckAvailableOpenedCup(const UserData& user, bool isOpen);
-/// Starts a new cup set when the saved one does not fit the cups, keeping the openings that were earned.
-void RepairCoffeeCinema(UserData& user);
+/// Starts a new cup set when the saved one does not fit the cups, keeping the openings that were earned; answers
+/// whether it did.
+bool RepairCoffeeCinema(UserData& user);
+/// RepairCoffeeCinema on the player's record, as the cinema opens. Saves a repair.
+void RepairCoffeeCinemaSet();
+/// The player spends an opening on cup `cup`. The draw of its prize, which follows at once, saves it.
+void TakeCinemaOpening(int cup);
+/// The player leaves the cinema with no opening left and no video to earn one: it goes until its next run. Saves.
+void LeaveCoffeeCinema();
 /// Draws the prize of a cup that is being opened and grants it; answers the prize's position. Saves.
 int DrawCoffeeCinemaReward(UserData& user, int cup);
 /// A video has paid one more opening. Saves.

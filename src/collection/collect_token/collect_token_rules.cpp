@@ -180,4 +180,30 @@ void MarkTokensShown() {
   User::Save();
 }
 
+void ReportTokenRunFinish() {
+  UserData& user = *User::data;
+  if (user.last_joined_collect_token_event_name == EnumName(EventName::None)) {
+    user.last_joined_collect_token_event_name = EnumName(EventName::CoffeeSmash);
+  }
+  if (!IsDateSet(user.live_ops_token_join_time))
+    user.live_ops_token_join_time = user.last_joined_collect_token_startedtime;
+  if (user.live_ops_token_time_remain <= 0) PushCollectTokenFinishedAnalytic(user);
+}
+
+void FollowTokenCountdown(int secondsLeft) { User::data->live_ops_token_time_remain = secondsLeft; }
+
+void MarkTokenScreenShown(int tokens) {
+  if (std::exchange(User::data->live_ops_token_last_open_screen, tokens) != tokens) User::Save();
+}
+
+void MarkTokenOfferSeen() {
+  if (!std::exchange(User::data->live_ops_token_buy_pack_offer_first_appear, true)) User::Save();
+}
+
+void CreditTokenPack(int tokens) {
+  UserData& user = *User::data;
+  user.live_ops_token = SaturatingAdd(user.live_ops_token, tokens);
+  user.live_ops_token_buy_pack_offer = true;
+}
+
 }  // namespace velmora

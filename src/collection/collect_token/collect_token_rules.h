@@ -46,5 +46,17 @@ bool IsTokenRunOver();
 bool IsTokenOfferDue(const LiveOpsTokenEventRewardData& theme);
 /// Home has shown the tokens collected so far. Saves.
 void MarkTokensShown();
+/// Reports the joined run's end once its time is over, naming it as older records did not. A step of the home's life
+/// cycle, which saves it.
+void ReportTokenRunFinish();
+/// The time left in the run follows the button's countdown, which the screens read. It follows the clock each second
+/// and is no change of the player's: the next save keeps it.
+void FollowTokenCountdown(int secondsLeft);
+/// The token screen has shown the bar filled up to `tokens`. Saves a change.
+void MarkTokenScreenShown(int tokens);
+/// The token offer has been seen. Saves a change.
+void MarkTokenOfferSeen();
+/// The tokens that the offer's pack buys, in the purchase's own save with the bundle's items.
+void CreditTokenPack(int tokens);
 
 }  // namespace velmora

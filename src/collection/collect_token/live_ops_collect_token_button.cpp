@@ -34,11 +34,11 @@ void LiveOpsCollectTokenButton::Init() {
   m_Theme = *theme;
   m_Button->Icon().SetPicture(theme->eventAsset.titleSprite);
   SetTokenPicture(theme->eventAsset.token);
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   const int shown = user.live_ops_token_last_open_home;
   const auto gain = TrackOf(theme->liveOpsReward).Between(shown, user.live_ops_token);
   Setup(gain.start, gain.target, gain.laps, user.live_ops_token - shown);
-  user.live_ops_token_last_open_home = user.live_ops_token;
+  if (shown != user.live_ops_token) MarkTokensShown();
   UpdateUI();
 }
 
@@ -51,7 +51,7 @@ void LiveOpsCollectTokenButton::UpdateUI() {
   // The record's time left follows the countdown, past the end too: the screens read it.
   const DateTime end = Clock::Now() + TimeSpan::FromSeconds(User::data->live_ops_token_time_remain);
   const auto show = [this, end](std::string text) {
-    User::data->live_ops_token_time_remain = int((end - Clock::Now()).TotalSeconds());
+    FollowTokenCountdown(int((end - Clock::Now()).TotalSeconds()));
     if (IsOver()) return SetupFinishedState();
     m_Button->SetText(std::move(text));
     CheckAvailableReward();
@@ -85,20 +85,13 @@ void LiveOpsCollectTokenButton::OpenScreen(const LiveOpsTokenEventRewardData& th
 }
 
 EventLifeCycle::RunFields LiveOpsCollectTokenButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& user = *User::data;
   return {user.last_joined_collect_token_endedtime, user.live_ops_collect_token_first_appear,
           user.inCollectTokenEventTime};
 }
 
-void LiveOpsCollectTokenButton::ReportFinish() {
-  UserData& user = *User::data;
-  if (user.last_joined_collect_token_event_name == EnumName(EventName::None)) {
-    user.last_joined_collect_token_event_name = EnumName(EventName::CoffeeSmash);
-  }
-  if (!IsDateSet(user.live_ops_token_join_time))
-    user.live_ops_token_join_time = user.last_joined_collect_token_startedtime;
-  if (user.live_ops_token_time_remain <= 0) PushCollectTokenFinishedAnalytic(user);
-}
+void LiveOpsCollectTokenButton::ReportFinish() { ReportTokenRunFinish(); }
 
 void LiveOpsCollectTokenButton::JoinRun(const EventData& /*run*/) {
   RefreshDataLiveOpsCollectToken(*User::data);

@@ -227,13 +227,13 @@ void LiveOpsCollectTokenController::SetupTextProgressing(int missing, const Live
 }
 
 void LiveOpsCollectTokenController::SetupProgressingBar(int value, Handle<LiveOpsCollectTokenItem> row) {
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   const auto fill = [this](int count) { return m_Track.Overall(count); };
   m_FilledProgress->SetFill(fill(user.live_ops_token_last_open_screen));
   if (user.live_ops_token_last_open_screen >= user.live_ops_token) return;
   if (!row) {
     HandleButtonWhenAnim(true);
-    user.live_ops_token_last_open_screen = user.live_ops_token;
+    MarkTokenScreenShown(user.live_ops_token);
   } else {
     HandleButtonWhenAnim(false);
   }
@@ -241,7 +241,7 @@ void LiveOpsCollectTokenController::SetupProgressingBar(int value, Handle<LiveOp
     if (!row) return;
     row->ClaimParticle().Play();
     Tweens().PunchScale(row->Icon().node, Vec3(0.2f), 0.6f, {.vibrato = 10, .elasticity = 1});
-    User::data->live_ops_token_last_open_screen = row->Reward().collectCondition;
+    MarkTokenScreenShown(row->Reward().collectCondition);
   });
 }
 

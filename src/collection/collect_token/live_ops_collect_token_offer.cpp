@@ -1,5 +1,7 @@
 #include "collection/collect_token/live_ops_collect_token_offer.h"
 
+#include "collection/collect_token/collect_token_rules.h"
+
 #include "collection/collect_token/live_ops_collect_token_button.h"
 #include "config/const.h"
 #include "core/localizes.h"
@@ -51,7 +53,7 @@ void LiveOpsCollectTokenOfferController::Open(const LiveOpsTokenEventRewardData&
 
 void LiveOpsCollectTokenOfferController::Setup(const LiveOpsTokenEventRewardData& entry, std::string_view productId) {
   IAPItemBase::Setup(productId);
-  User::data->live_ops_token_buy_pack_offer_first_appear = true;
+  MarkTokenOfferSeen();
   m_EventRewardData = entry;
   if (!m_StoreItemData.inGameItemList.empty()) m_RewardCell->Setup(m_StoreItemData.inGameItemList.front());
   m_TokenValueText->SetText(Format("x{0}", tokenPackValue));
@@ -78,10 +80,7 @@ void LiveOpsCollectTokenOfferController::ShowRemainTime() {
 
 // With the bundle's own grant, so that the tokens come once even when the screen has closed before the store answers.
 Callback LiveOpsCollectTokenOfferController::GetRecordChange() const {
-  return [] {
-    User::data->live_ops_token = SaturatingAdd(User::data->live_ops_token, tokenPackValue);
-    User::data->live_ops_token_buy_pack_offer = true;
-  };
+  return [] { CreditTokenPack(tokenPackValue); };
 }
 
 void LiveOpsCollectTokenOfferController::OnPurchaseSuccess() {

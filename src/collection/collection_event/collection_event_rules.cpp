@@ -118,4 +118,13 @@ void MarkCollectionProgressShown() {
   User::Save();
 }
 
+void ReportCollectionRunFinish() {
+  UserData& user = *User::data;
+  if (!user.inCollectionEventTime) return;
+  const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::CollectionEvent);
+  if (!event || event->EndedTime() != user.last_joined_collection_event_endedtime) {
+    PushCollectionEventFinishedAnalytic(user);
+  }
+}
+
 }  // namespace velmora

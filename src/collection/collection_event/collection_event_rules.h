@@ -26,6 +26,8 @@ void ListenCollectionEventToPlay();
 void RefreshDataLiveOpsCollectionEvent(UserData& user);
 /// Reports the joined run as over.
 void PushCollectionEventFinishedAnalytic(UserData& user);
+/// Reports the joined run's end once a run other than it is current. A step of the home's life cycle, which saves it.
+void ReportCollectionRunFinish();
 
 /// The last milestone that the count has reached; -1 for none.
 int LastReachedCollectionMilestone(const LiveOpsCollectionEventRewardData& theme);

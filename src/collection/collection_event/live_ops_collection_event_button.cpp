@@ -35,12 +35,12 @@ void LiveOpsCollectionEventButton::Init() {
   m_EndedTime = hasEnded || !event ? DateTime() : event->EndedTime();
   m_Button->Icon().SetPicture(theme->eventSkin.titleSprite);
   SetTokenPicture(theme->eventSkin.itemConditionSprite);
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   const int shown = user.live_ops_collection_last_open_home;
   const int now = user.live_ops_collection_event_progress;
   const auto gain = TrackOf(theme->liveOpsReward).Between(shown, now);
   Setup(gain.start, gain.target, gain.laps, now - shown);
-  user.live_ops_collection_last_open_home = now;
+  if (shown != now) MarkCollectionProgressShown();
   UpdateUI();
 }
 
@@ -74,19 +74,13 @@ void LiveOpsCollectionEventButton::LiveOpsCollectionEventTap() {
 }
 
 EventLifeCycle::RunFields LiveOpsCollectionEventButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& user = *User::data;
   return {user.last_joined_collection_event_endedtime, user.live_ops_collection_event_first_appear,
           user.inCollectionEventTime};
 }
 
-void LiveOpsCollectionEventButton::ReportFinish() {
-  UserData& user = *User::data;
-  if (!user.inCollectionEventTime) return;
-  const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::CollectionEvent);
-  if (!event || event->EndedTime() != user.last_joined_collection_event_endedtime) {
-    PushCollectionEventFinishedAnalytic(user);
-  }
-}
+void LiveOpsCollectionEventButton::ReportFinish() { ReportCollectionRunFinish(); }
 
 void LiveOpsCollectionEventButton::JoinRun(const EventData& /*run*/) {
   RefreshDataLiveOpsCollectionEvent(*User::data);

@@ -234,4 +234,22 @@ void MarkBaristaProgressShown() {
   User::Save();
 }
 
+void SetBaristaNotifyHidden(bool hidden) {
+  if (std::exchange(User::data->baristaCup_hideNotify, hidden) != hidden) User::Save();
+}
+
+void ClearBaristaGreeting() {
+  if (std::exchange(User::data->baristaCup_first_show, false)) User::Save();
+}
+
+void MarkBaristaRankShown(int place) {
+  if (std::exchange(User::data->barista_last_rank, place) != place) User::Save();
+}
+
+bool MarkBaristaTopPrizeShown() {
+  if (std::exchange(User::data->baristaCup_showTop1Reward, true)) return false;
+  User::Save();
+  return true;
+}
+
 }  // namespace velmora

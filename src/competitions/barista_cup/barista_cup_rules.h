@@ -60,6 +60,14 @@ void ResetBaristaCup();
 void LeaveBaristaCupScreen(bool isFinished, int place);
 /// Home has shown the cups won so far. Saves.
 void MarkBaristaProgressShown();
+/// Hides or brings back the dot on the cup's button. Saves a change.
+void SetBaristaNotifyHidden(bool hidden);
+/// The cup's next run is greeted anew, as its end is shown. Saves a change.
+void ClearBaristaGreeting();
+/// The cup's screen has shown the player climb to `place`. Saves a change.
+void MarkBaristaRankShown(int place);
+/// The cup's screen shows what the first place wins; true the first time only. Saves.
+bool MarkBaristaTopPrizeShown();
 /// Lets the baristas play the time that has passed in their hours.
 void UpdateBaristaScore();
 /// The player's place from 1, or 0 outside a cup or without baristas.

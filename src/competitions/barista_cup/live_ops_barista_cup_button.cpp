@@ -72,6 +72,7 @@ void LiveOpsBaristaCupButton::Close(HomeButton&) {
 }
 
 EventLifeCycle::RunFields LiveOpsBaristaCupButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& record = *User::data;
   return {record.baristaCup_ended_event_time, record.baristaCup_first_show};
 }
@@ -81,7 +82,7 @@ void LiveOpsBaristaCupButton::ShowPlace() { SetRankText(IsJoined() ? GetBaristaR
 void LiveOpsBaristaCupButton::SetupFinishedState() {
   ShowPlace();
   SetFinishState();
-  User::data->baristaCup_first_show = false;
+  ClearBaristaGreeting();
   m_RemainTime = 0;
 }
 
@@ -112,13 +113,13 @@ void LiveOpsBaristaCupButton::ShowRun(HomeButton&, const EventData&) {
 }
 
 void LiveOpsBaristaCupButton::Introduce() {
-  User::data->baristaCup_hideNotify = true;
+  SetBaristaNotifyHidden(true);
   SetNotify(false);
   QueueIntro(true);
 }
 
 void LiveOpsBaristaCupButton::SetFinishState() {
-  User::data->baristaCup_hideNotify = false;
+  SetBaristaNotifyHidden(false);
   InBaristaCup(true, false);
   SetNotify(true);
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
@@ -134,7 +135,7 @@ void LiveOpsBaristaCupButton::OnTick() {
 void LiveOpsBaristaCupButton::OnClickButton() {
   SetNotify(false);
   if (IsJoined()) return OpenCup(false);
-  User::data->baristaCup_hideNotify = true;
+  SetBaristaNotifyHidden(true);
   QueueIntro(false);
 }
 

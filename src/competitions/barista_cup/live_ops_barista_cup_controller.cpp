@@ -1,6 +1,7 @@
 #include "competitions/barista_cup/live_ops_barista_cup_controller.h"
 
 #include "competitions/barista_cup/barista_cup_data.h"
+#include "competitions/barista_cup/barista_cup_rules.h"
 #include "competitions/barista_cup/live_ops_barista_cup_button.h"
 #include "competitions/barista_cup/live_ops_barista_cup_user.h"
 #include "competitions/base/player_row.h"
@@ -118,7 +119,7 @@ Vec3 MiddleIn(const Node& parent, const Node& node) {
 // The player's row leaves its last place, flies over the board to the new one with its number counting, and the board
 // follows it.
 Routine LiveOpsBaristaCupController::CoInitAnim(int lastRank, int newRank) {
-  User::data->barista_last_rank = newRank;
+  MarkBaristaRankShown(newRank);
   m_ScrollRect->SetInteractable(false);
   Node& content = m_ScrollRect->Content();
   Node& row = m_Player->node;
@@ -165,8 +166,7 @@ Routine LiveOpsBaristaCupController::CoInitAnim(int lastRank, int newRank) {
   OnVerticalScrollValueChanged();
   // The first climb of a cup into the top five shows what the first place wins, unless the cup has ended and shows
   // the player's own prize.
-  if (!User::data->baristaCup_showTop1Reward && newRank < 6) {
-    User::data->baristaCup_showTop1Reward = true;
+  if (newRank < 6 && MarkBaristaTopPrizeShown()) {
     ScrollToCenter(*m_ScrollRect, m_UserList.front()->node, kCountDelay, kScrollTime);
     co_await Seconds(kPlayDelay);
     if (!m_IsFinished) {

@@ -186,6 +186,31 @@ void ForgetShownBattleFailure() {
   User::Save();
 }
 
+void SetBattleNotifyHidden(bool hidden) {
+  if (std::exchange(User::data->battle_hideNotify, hidden) != hidden) User::Save();
+}
+
+void ClearBattleGreeting() {
+  if (std::exchange(User::data->battle_first_show, false)) User::Save();
+}
+
+void JoinBattleDay() {
+  UserData& record = *User::data;
+  if (Clock::Now() > record.battle_timeFinished) record.battle_timeFinished = Clock::Now().AddDays(1);
+  // The battle's day now bounds its run. The list that a pause or a scene keeps to tell what has finished must hold
+  // that run, or the battle would be taken for one that ended and be reset at the next start.
+  EventManager::instance->SetCurrentEventList();
+  record.battle_hideNotify = false;
+  User::Save();
+}
+
+void CloseBattleDay() {
+  UserData& record = *User::data;
+  record.battle_timeFinished = Clock::Now();
+  record.battle_first_show = false;
+  ResetBattleRoyale();
+}
+
 bool MarkBattleTutorialShown() {
   if (std::exchange(User::data->battle_first_showTutorial, true)) return false;
   User::Save();

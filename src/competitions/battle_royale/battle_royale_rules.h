@@ -71,5 +71,14 @@ void MarkBattleProgressShown(int score);
 void ForgetShownBattleFailure();
 /// The battle's tutorial has been shown; true the first time only. Saves.
 bool MarkBattleTutorialShown();
+/// Hides or brings back the dot on the battle's button. Saves a change.
+void SetBattleNotifyHidden(bool hidden);
+/// The battle event's next run is greeted anew, as its end is shown. Saves a change.
+void ClearBattleGreeting();
+/// The player joins the day's battles: a day that is over gives way to a new one from now, which the scheduler's list
+/// then bounds the run with. Saves.
+void JoinBattleDay();
+/// The event ends before the next battle could begin: the day closes now, and the next run is greeted anew. Saves.
+void CloseBattleDay();
 
 }  // namespace velmora

@@ -53,7 +53,7 @@ void LiveOpsBattleRoyaleButton::InBattle(bool inBattle, bool isNotify) {
 }
 
 void LiveOpsBattleRoyaleButton::SetFinishState() {
-  User::data->battle_hideNotify = false;
+  SetBattleNotifyHidden(false);
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
   SetNotify(true);
 }
@@ -66,6 +66,7 @@ void LiveOpsBattleRoyaleButton::Close(HomeButton&) {
 }
 
 EventLifeCycle::RunFields LiveOpsBattleRoyaleButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& record = *User::data;
   return {record.battle_ended_event_time, record.battle_first_show};
 }
@@ -73,7 +74,7 @@ EventLifeCycle::RunFields LiveOpsBattleRoyaleButton::Fields() const {
 void LiveOpsBattleRoyaleButton::SetupFinishedState() {
   SetFinishState();
   remainTime = 0;
-  User::data->battle_first_show = false;
+  ClearBattleGreeting();
 }
 
 void LiveOpsBattleRoyaleButton::HideUntilNextRun() {
@@ -82,7 +83,7 @@ void LiveOpsBattleRoyaleButton::HideUntilNextRun() {
 }
 
 void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData&) {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   remainTime = EventManager::instance->GetRemainTime(BattleRoyale);
   InBattle(false, true);
   m_IsReady = true;
@@ -109,7 +110,7 @@ void LiveOpsBattleRoyaleButton::ShowRun(HomeButton&, const EventData&) {
 }
 
 void LiveOpsBattleRoyaleButton::Introduce() {
-  User::data->battle_hideNotify = true;
+  SetBattleNotifyHidden(true);
   SetNotify(false);
   OpenIntro(remainTime, true, false, true);
 }
@@ -154,23 +155,18 @@ void LiveOpsBattleRoyaleButton::OnClickBattleRoyaleButton() {
   }
   if (User::data->battle_done) return OpenIntro(0, false, false);
   if (waitingTime > 0) return OpenIntro(waitingTime, false, true);
-  if (remainTime > 0) User::data->battle_hideNotify = true;
+  if (remainTime > 0) SetBattleNotifyHidden(true);
   OpenIntro(remainTime, true, false);
 }
 
 void LiveOpsBattleRoyaleButton::OnClickJoinButton() {
-  UserData& record = *User::data;
-  if (Clock::Now() > record.battle_timeFinished) record.battle_timeFinished = Clock::Now().AddDays(1);
-  // The battle's day now bounds its run. The list that a pause or a scene keeps to tell what has finished must hold
-  // that run, or the battle would be taken for one that ended and be reset at the next start.
-  EventManager::instance->SetCurrentEventList();
-  record.battle_hideNotify = false;
+  JoinBattleDay();
   ScreenManager::Add<LiveopsBattleRoyaleFindingController>(
       {.showAnimation = "FadeShow", .hideAnimation = "FadeHide", .destroyTopScreen = true});
 }
 
 void LiveOpsBattleRoyaleButton::OnFinishBattle() {
-  User::data->battle_first_show = false;
+  ClearBattleGreeting();
   RetireEndedEvent(BattleRoyale);
 }
 
@@ -181,7 +177,7 @@ void LiveOpsBattleRoyaleButton::StartBattle() {
 }
 
 void LiveOpsBattleRoyaleButton::FinishBattle() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   if (remainTime <= 0) return node.SetActive(false);
   if (record.battle_done) return SetFinishState();
   InBattle(true, false);
@@ -190,17 +186,15 @@ void LiveOpsBattleRoyaleButton::FinishBattle() {
   if (remainTime < waitingTime) {
     // The event ends before the next battle could.
     remainTime = waitingTime = 0;
-    record.battle_timeFinished = Clock::Now();
     SetFinishState();
-    record.battle_first_show = false;
-    ResetBattleRoyale();
+    CloseBattleDay();
     return;
   }
   ShowTime(waitingTime);
 }
 
 void LiveOpsBattleRoyaleButton::OnTick() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   if (record.battle_done || !node.IsActiveSelf()) return;
   if (Clock::Now() > record.battle_timeFinished && InABattle()) {
     SetFinishState();

@@ -1,6 +1,7 @@
 #include "competitions/battle_royale/live_ops_battle_royale_controller.h"
 
 #include "competitions/battle_royale/battle_royale_data.h"
+#include "competitions/battle_royale/battle_royale_rules.h"
 #include "competitions/battle_royale/battle_royale_stone.h"
 #include "competitions/battle_royale/battle_royale_win_controller.h"
 #include "competitions/battle_royale/live_ops_battle_royale_button.h"
@@ -81,7 +82,7 @@ void LiveOpsBattleRoyaleController::OnStart() {
 }
 
 Routine LiveOpsBattleRoyaleController::CoOpen() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   const int won = BattleLevelsWon();
   const int stones = Stones();
   m_Score = std::clamp(won, 0, stones - 1);
@@ -210,7 +211,7 @@ void LiveOpsBattleRoyaleController::ShowLosePanel() {
 }
 
 void LiveOpsBattleRoyaleController::EndBattle() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   std::vector<std::optional<LiveOpsBattleRoyaleUserData>> winners{std::nullopt};
   for (int i = 0; i + 1 < record.battleRoyale_remainOp && i < int(m_Data.size()); ++i) winners.emplace_back(m_Data[i]);
   const auto outcome = velmora::EndBattle();
@@ -242,7 +243,7 @@ void LiveOpsBattleRoyaleController::OnKeyBack() {
   }
   ScreenManager::Add<PopupIntroController>({.destroyTopScreen = true}, [](PopupIntroController& intro) {
     intro.Init(IntroType::GoldRush, 0, {.onFinish = [] {
-                 User::data->battle_first_show = false;
+                 ClearBattleGreeting();
                  RetireEndedEvent(BattleRoyale);
                }});
   });

@@ -183,4 +183,16 @@ void MarkBombScoreShown() {
   User::Save();
 }
 
+void SetBombNotifyHidden(bool hidden) {
+  if (std::exchange(User::data->bomb_hideNotify, hidden) != hidden) User::Save();
+}
+
+void ClearBombGreeting() {
+  if (std::exchange(User::data->bomb_first_show, false)) User::Save();
+}
+
+void MarkBombDuelOver() {
+  if (!std::exchange(User::data->bomb_finished, true)) User::Save();
+}
+
 }  // namespace velmora

@@ -51,4 +51,11 @@ int BombCooldown();
 /// Home has shown the duel's score so far. Saves.
 void MarkBombScoreShown();
 
+/// Hides or brings back the dot on the bridge's button. Saves a change.
+void SetBombNotifyHidden(bool hidden);
+/// The bridge's next run is greeted anew, as its end is shown. Saves a change.
+void ClearBombGreeting();
+/// The duel's time is over, or its end is reached: it waits to be settled. Saves a change.
+void MarkBombDuelOver();
+
 }  // namespace velmora

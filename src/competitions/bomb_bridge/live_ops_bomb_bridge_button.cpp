@@ -54,7 +54,7 @@ void LiveOpsBombBridgeButton::InBombEvent(bool inEvent, bool isNotify) {
 }
 
 void LiveOpsBombBridgeButton::SetFinishState() {
-  User::data->bomb_hideNotify = false;
+  SetBombNotifyHidden(false);
   InBombEvent(true, true);
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
@@ -67,6 +67,7 @@ void LiveOpsBombBridgeButton::Close(HomeButton&) {
 }
 
 EventLifeCycle::RunFields LiveOpsBombBridgeButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& record = *User::data;
   return {record.bomb_ended_event_time, record.bomb_first_show};
 }
@@ -74,7 +75,7 @@ EventLifeCycle::RunFields LiveOpsBombBridgeButton::Fields() const {
 void LiveOpsBombBridgeButton::SetupFinishedState() {
   SetFinishState();
   waitingTime = 0;
-  User::data->bomb_first_show = false;
+  ClearBombGreeting();
 }
 
 void LiveOpsBombBridgeButton::WithoutRun(HomeButton&) {
@@ -89,7 +90,7 @@ void LiveOpsBombBridgeButton::Introduce() {
 }
 
 void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData&) {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   const EventManager& events = *EventManager::instance;
   InBombEvent(false, true);
   if (InADuel() && !record.bomb_finished) UpdateBombOpScore();
@@ -104,7 +105,7 @@ void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData&) {
       InBombEvent(true, false);
       if (m_RemainTime < 0 || CheckEndBomb()) {
         m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
-        record.bomb_finished = true;
+        MarkBombDuelOver();
         SetNotify(!record.bomb_hideNotify);
       } else {
         ShowTime(m_RemainTime);
@@ -123,7 +124,7 @@ void LiveOpsBombBridgeButton::ShowRun(HomeButton&, const EventData&) {
 }
 
 void LiveOpsBombBridgeButton::OnTick() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   if (!node.IsActiveSelf() || !m_IsReady) return;
   // Each of the three follows the clock, so time in the background counts.
   const int passed = std::max(0, m_BombRemainTime - m_Countdown.Seconds());
@@ -132,7 +133,7 @@ void LiveOpsBombBridgeButton::OnTick() {
     ShowTime(m_RemainTime -= passed);
     if (m_RemainTime <= 0) {
       SetFinishState();
-      record.bomb_finished = true;
+      MarkBombDuelOver();
     }
   }
   if (waitingTime > 0) {

@@ -1,6 +1,7 @@
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.h"
 
 #include "competitions/bomb_bridge/bomb_bridge_data.h"
+#include "competitions/bomb_bridge/bomb_bridge_rules.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_button.h"
 #include "competitions/bomb_bridge/live_ops_bomb_bridge_controller.h"
 #include "core/localizes.h"
@@ -52,7 +53,7 @@ void LiveOpsBombBridgeEventIntroController::OnStart() {
   m_Countdown.Start(*this, kit::SecondsFromNow(m_RemainTime), Bind([this](std::string) { OnTick(); }),
                     {.goesOnAfterEnd = true, .showsAtOnce = false});
   if (LiveOpsBombBridgeButton::waitingTime <= 0) {
-    User::data->bomb_hideNotify = true;
+    SetBombNotifyHidden(true);
   } else {
     m_Timer->SetActive(false);
     ShowChest(false);
@@ -90,7 +91,7 @@ void LiveOpsBombBridgeEventIntroController::ShowChest(bool shown) {
 
 void LiveOpsBombBridgeEventIntroController::ShowEndState() {
   m_IsEnded = true;
-  User::data->bomb_first_show = false;
+  ClearBombGreeting();
   m_Timer->SetActive(true);
   m_Info->SetActive(false);
   m_CloseButton->SetActive(false);
@@ -106,7 +107,7 @@ void LiveOpsBombBridgeEventIntroController::OnClickJoinButton() {
     RetireEndedEvent(kBombBridge);
     return ScreenManager::Close(*this);
   }
-  User::data->bomb_hideNotify = false;
+  SetBombNotifyHidden(false);
   ScreenManager::Load(LiveOpsBombBridgeController::NAME);
 }
 

@@ -9,4 +9,9 @@ void KeepGlobalRank(int rank) {
   User::Save();
 }
 
+void MarkMissingBadgesDrawn() {
+  User::data->is_first_time_add_badge = false;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -6,5 +6,7 @@ namespace velmora {
 
 /// The game service has told the player's place among all players. Saves.
 void KeepGlobalRank(int rank);
+/// The players met before badges were kept have been given theirs, once. Saves.
+void MarkMissingBadgesDrawn();
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "competitions/global/global_user_service.h"
 
+#include "competitions/global/global_leaderboard_rules.h"
 #include "core/countries.h"
 #include "core/sqlite_service.h"
 #include "core/user.h"
@@ -56,7 +57,7 @@ GlobalUserService::GlobalUserService(Files::Path databasePath) : m_DatabasePath(
   if (!User::data->is_first_time_add_badge) return;
   try {
     DrawMissingBadges();
-    User::data->is_first_time_add_badge = false;
+    MarkMissingBadgesDrawn();
   } catch (const DatabaseError& error) {
     Log::Error("log-qzv: One-time badgeId randomization failed: {}", error.what());
   }

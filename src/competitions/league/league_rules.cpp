@@ -135,4 +135,10 @@ void ReportLeaguePlace(int place, LeaderboardStatus status) {
   VL_Analytics::NexaLeaderboardStats(LeaderboardCategory::league, CurrentLeague(), status, place);
 }
 
+bool MarkLeagueTutorialRead() {
+  if (std::exchange(User::data->tutorial_completed, true)) return false;
+  User::Save();
+  return true;
+}
+
 }  // namespace velmora

@@ -24,6 +24,8 @@ void UpdateUserLeaguePlace();
 
 /// The league's page has been left: the rivals gain from now on. Saves.
 void LeaveLeaguePage();
+/// The league's tutorial has been read; true the first time only. Saves.
+bool MarkLeagueTutorialRead();
 /// The place that the league's page shows becomes the record's: a new one is saved, and reported once the player has
 /// competed.
 void KeepLeaguePlace(int place);

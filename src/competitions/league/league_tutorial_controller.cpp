@@ -1,5 +1,6 @@
 #include "competitions/league/league_tutorial_controller.h"
 
+#include "competitions/league/league_rules.h"
 #include "core/user.h"
 #include "home/navigation/home_navigation_bar.h"
 #include "ui/screens/screen_manager.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr float kReadingTime = 3;
 
 void CompleteTutorial() {
-  if (std::exchange(User::data->tutorial_completed, true)) return;
+  if (!MarkLeagueTutorialRead()) return;
   if (const auto bar = Scenes::Find<HomeNavigationBar>()) bar->SetView(TopView::LEADERBOARD);
 }
 

@@ -47,7 +47,7 @@ void LiveOpsRacingButton::OnEnable() {
 }
 
 void LiveOpsRacingButton::OnDisable() {
-  if (IsRacing()) User::data->racing_lastProgress = User::data->level_to_show;
+  if (IsRacing() && User::data->racing_lastProgress != User::data->level_to_show) MarkRaceProgressShown();
   ProgressHomeButton::OnDisable();
 }
 
@@ -68,7 +68,7 @@ void LiveOpsRacingButton::InRace(bool inRace, bool isNotify) {
 }
 
 void LiveOpsRacingButton::SetFinishState() {
-  User::data->racing_hideNotify = false;
+  SetRaceNotifyHidden(false);
   InRace(true, true);
   m_Button->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
 }
@@ -80,17 +80,18 @@ bool LiveOpsRacingButton::IsOpen(InGameEventType kind, int unlockLevel) const {
 }
 
 EventLifeCycle::RunFields LiveOpsRacingButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& record = *User::data;
   return {record.race_ended_event_time, record.racing_first_show};
 }
 
 void LiveOpsRacingButton::SetupFinishedState() {
   SetFinishState();
-  User::data->racing_first_show = false;
+  ClearRaceGreeting();
 }
 
 void LiveOpsRacingButton::HideUntilNextRun() {
-  User::data->racing_finalRank = -1;
+  ForgetRacePlace();
   node.SetActive(false);
 }
 
@@ -100,7 +101,7 @@ void LiveOpsRacingButton::ShowRun(HomeButton&, const EventData&) {
 }
 
 void LiveOpsRacingButton::RefreshRacing() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   m_IsReady = true;
   m_CdTime = EventManager::instance->GetRemainTime(Racing);
   CountDown();
@@ -120,17 +121,17 @@ void LiveOpsRacingButton::RefreshRacing() {
 
 void LiveOpsRacingButton::Introduce() {
   SetNotify(false);
-  User::data->racing_hideNotify = true;
+  SetRaceNotifyHidden(true);
   QueueIntro(true);
 }
 
 void LiveOpsRacingButton::OnTick() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   if (!node.IsActiveSelf()) return;
   if (IsDateSet(record.race_ended_event_time) && Clock::Now() > record.race_ended_event_time) {
     SetFinishState();
     m_IsResetData = true;
-    record.racing_first_show = false;
+    ClearRaceGreeting();
     return;
   }
   if ((m_CdTime = m_Countdown.Seconds()) <= 0) return SetFinishState();
@@ -142,9 +143,8 @@ void LiveOpsRacingButton::OnTick() {
 
 void LiveOpsRacingButton::OnClickRacing() {
   SetNotify(false);
-  UserData& record = *User::data;
   if (IsRacing()) return QueueRaceScreen(false);
-  if (m_CdTime > 0) record.racing_hideNotify = true;
+  if (m_CdTime > 0) SetRaceNotifyHidden(true);
   QueueIntro(false);
 }
 
@@ -173,7 +173,6 @@ void LiveOpsRacingButton::QueueRaceScreen(bool isAutomatic) {
 }
 
 void LiveOpsRacingButton::OnClickPlayButton() {
-  User::data->racing_hideNotify = false;
   SetupRace(EventManager::instance->GetRemainTime(Racing));
   InRace(true, false);
   s_IsRaceScreenQueued = true;
@@ -183,12 +182,11 @@ void LiveOpsRacingButton::OnClickPlayButton() {
 }
 
 void LiveOpsRacingButton::FinishRace() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   VL_Analytics::LiveOpsFinish(record.roastRush_id, RACING_NAME, 1, 0, Const::LEVEL_CURRENCY, 0, -1,
                               ActionType::requiredClick, ActionType::auto_);
   RetireEndedEvent(Racing, RetiredButton::Keep);
-  record.race_id = 0;
-  record.racing_first_show = false;
+  ResetRaceForNextRun();
   EndRacing();
   node.SetActive(false);
 }

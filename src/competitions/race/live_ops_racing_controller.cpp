@@ -101,10 +101,9 @@ void LiveOpsRacingController::OnASecondPassedOnForeground() {
 }
 
 void LiveOpsRacingController::FinishRace() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   if (IsEventOver()) {
-    record.race_id = 0;
-    record.racing_first_show = false;
+    ResetRaceForNextRun();
     // The button goes as the screen closes.
     RetireEndedEvent(Racing, RetiredButton::Keep);
   }
@@ -166,15 +165,14 @@ void LiveOpsRacingController::SetChestsState() {
 }
 
 void LiveOpsRacingController::OnClickClaimReward() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   const int place = record.racing_finalRank;
   if (place < 0 || place >= int(m_Chests.size()) || record.racing_claimReward) return;
   HapticManager::Vibrate();
   AudioManager::PlaySfx("sfx_TapToClaim");
   m_ClaimButton->SetActive(false);
-  if (place == 0) ++record.races_won;
   if (m_Avatar) m_Avatar->node.SetActive(false);
-  record.racing_claimReward = true;
+  MarkRacePrizeOpened();
   // The prize was paid as the player was placed: this only shows it.
   const InGameItemData& prize = LiveOpsRacingData::Get().Race(m_RaceId).racingReward[place];
   RewardManagerV2::instance->ClaimMultiReward({prize.name, prize.InGameItemListFillterPackCard()},

@@ -100,6 +100,7 @@ void SetupRace(int eventRemainSeconds) {
   record.inRacingTime = true;
   record.racing_finalRank = -1;
   record.racing_claimReward = false;
+  record.racing_hideNotify = false;
   ++record.roastRush_id;
   VL_Analytics::LiveOpsStart(record.roastRush_id, RACING_NAME, 1, Const::LEVEL_CURRENCY, ActionType::requiredClick);
   User::Save();
@@ -215,6 +216,29 @@ void MarkRaceProgressShown() {
   User::data->racing_lastProgress = User::data->level_to_show;
   User::Save();
 }
+
+void SetRaceNotifyHidden(bool hidden) {
+  if (std::exchange(User::data->racing_hideNotify, hidden) != hidden) User::Save();
+}
+
+void ClearRaceGreeting() {
+  if (std::exchange(User::data->racing_first_show, false)) User::Save();
+}
+
+void ResetRaceForNextRun() {
+  User::data->race_id = 0;
+  User::data->racing_first_show = false;
+  User::Save();
+}
+
+void MarkRacePrizeOpened() {
+  UserData& record = *User::data;
+  if (record.racing_finalRank == 0) ++record.races_won;
+  record.racing_claimReward = true;
+  User::Save();
+}
+
+void ForgetRacePlace() { User::data->racing_finalRank = -1; }
 
 bool MarkRaceTutorialShown() {
   if (std::exchange(User::data->racing_first_show_tutorial, true)) return false;

@@ -23,7 +23,8 @@ int RaceLevelsWon();
 
 /// Takes the race event's run that home shows now: the window that the player's races fall in, to be greeted anew.
 void TakeRaceEventRun(const EventData& run);
-/// Joins the race `race_id`, with `eventRemainSeconds` left in the event; clears the riders of the last one.
+/// Joins the race `race_id`, with `eventRemainSeconds` left in the event; clears the riders of the last one, and the
+/// button's dot shows again. Saves.
 void SetupRace(int eventRemainSeconds);
 /// Clears the race, whatever its state, and saves.
 void EndRacing();
@@ -35,6 +36,16 @@ void ListenRaceToPlay();
 void MarkRaceProgressShown();
 /// The race's tutorial has been shown; true the first time only. Saves.
 bool MarkRaceTutorialShown();
+/// Hides or brings back the dot on the race's button. Saves a change.
+void SetRaceNotifyHidden(bool hidden);
+/// The race event's next run is greeted anew, as its end is shown. Saves a change.
+void ClearRaceGreeting();
+/// The race event is over: the next run starts from the first race and is greeted anew. Saves.
+void ResetRaceForNextRun();
+/// The player has opened the prize of the place taken: a won race counts, and the chest stays open. Saves.
+void MarkRacePrizeOpened();
+/// No run is there to join: the last place is forgotten. A step of the home's life cycle, which saves it.
+void ForgetRacePlace();
 
 /// The four riders of a new race.
 std::vector<LiveOpsRacingUserData> CreateRiders();

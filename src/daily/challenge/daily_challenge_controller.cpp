@@ -89,7 +89,7 @@ void DailyChallengeController::OnEnable() {
   } else if (CanReceiveFreeTicket()) {
     StartRoutine(CoReceiveFreeTicket());
   }
-  User::data->has_DC_noti_at_home = false;
+  SetDailyChallengeHomeNotice(false);
   EventDispatcher::instance->PostEvent(EventID::DCNotiChanged);
 }
 
@@ -223,7 +223,7 @@ void DailyChallengeController::CheckAnyRewardCanClaim() { m_RewardNotifyCount->S
 void DailyChallengeController::CheckNoti(bool hasNewReward) {
   CheckAnyRewardCanClaim();
   if (!hasNewReward) return;
-  User::data->has_DC_noti_at_home = true;
+  SetDailyChallengeHomeNotice(true);
   EventDispatcher::instance->PostEvent(EventID::DCNotiChanged);
 }
 
@@ -245,14 +245,14 @@ void DailyChallengeController::TurnOnShield(bool isOn) {
 // ---- Tickets
 
 void DailyChallengeController::ReceiveTutorialTicket() {
-  User::data->last_time_receive_free_ticket = Clock::Now();
+  MarkFreeTicketsTaken();
   StartTask(CoReceiveTicket(kTutorialTickets, "Tutorial Ticket"));
 }
 
 Routine DailyChallengeController::CoReceiveFreeTicket() {
   TurnOnShield(true);
   co_await Seconds(kFreeTicketDelay);
-  User::data->last_time_receive_free_ticket = Clock::Now();
+  MarkFreeTicketsTaken();
   co_await CoReceiveTicket(Const::FREE_TICKET_PER_DAY, "Free Ticket Daily");
 }
 

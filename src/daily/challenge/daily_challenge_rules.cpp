@@ -214,4 +214,14 @@ int MedalsShown() {
   return User::data->last_progress_bar;
 }
 
+void SetDailyChallengeHomeNotice(bool shown) {
+  if (std::exchange(User::data->has_DC_noti_at_home, shown) != shown) User::Save();
+}
+
+void MarkFreeTicketsTaken() { User::data->last_time_receive_free_ticket = Clock::Now(); }
+
+bool MarkDailyChallengeTutorialRead() { return !std::exchange(User::data->is_DC_tutorial_completed, true); }
+
+void CreditMedals(int amount) { User::data->challenge_medal = SaturatingAdd(User::data->challenge_medal, amount); }
+
 }  // namespace velmora

@@ -54,6 +54,15 @@ bool ClaimPassMilestone(int index, const LiveOpsReward& reward);
 
 /// The calendar's bar has shown the medals won so far, and starts there the next time. Saves.
 void MarkMedalsShown();
+/// Shows or clears the dot that home puts on the calendar's button. Saves a change.
+void SetDailyChallengeHomeNotice(bool shown);
+/// The medals of a grant, in the save of the claim that pays them.
+void CreditMedals(int amount);
+/// The day's free tickets, or the tutorial's, are taken now. Does not save: the tickets' credit that follows saves it
+/// with them, so that a kill in between loses neither.
+void MarkFreeTicketsTaken();
+/// The calendar's tutorial has been read; true the first time only. Does not save: its tickets, paid next, save it.
+bool MarkDailyChallengeTutorialRead();
 /// The bar's start, set to the medals won at the first opening. Saves then.
 int MedalsShown();
 

@@ -82,6 +82,7 @@ void DiggingEventButton::OnDiggingEventButtonTap() {
 }
 
 EventLifeCycle::RunFields DiggingEventButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& record = *User::data;
   return {record.last_digging_event_ended_event_time, record.digging_event_first_appear, record.in_digging_event_time};
 }
@@ -105,9 +106,8 @@ void DiggingEventButton::Introduce() {
 }
 
 void DiggingEventButton::ReportStart() {
-  UserData& record = *User::data;
-  ++record.digging_participation_count;
-  record.digging_event_started_event_time = Clock::Now();
+  StartDiggingParticipation();
+  const UserData& record = *User::data;
   VL_Analytics::LiveOpsStart(record.digging_participation_count, DIGGING_EVENT_NAME,
                              int(record.DiggingRewardStatus.size()), DIGGING_EVENT_CURRENCY);
 }

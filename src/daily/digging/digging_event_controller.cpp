@@ -106,7 +106,7 @@ Handle<DiggingItem3DController> DiggingEventController::CreateDisplay(int stageI
 }
 
 Handle<DiggingStage> DiggingEventController::CreateStage(bool isNewStage, float x) {
-  DiggingData& data = *User::data->CurrentDiggingData;
+  const DiggingData& data = *User::data->CurrentDiggingData;
   auto& stage = m_StageParent->Child(fmt::format("Stage {}", data.StageIndex)).Build<DiggingStage>();
   stage.node.SetAnchoredPosition({x, 0});
   stage.InitStage(data, isNewStage, CreateDisplay(data.StageIndex), *m_ShadowParent);
@@ -114,25 +114,21 @@ Handle<DiggingStage> DiggingEventController::CreateStage(bool isNewStage, float 
 }
 
 void DiggingEventController::InitEvent() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   const DiggingStageData& stages = DiggingStageData::Get();
-  if (record.CanNotiByEnoughPickaxe && IsEnoughPickaxe()) {
-    record.CanNotiByEnoughPickaxe = false;
-    EventDispatcher::instance->PostEvent(EventID::DiggingNotiStatusChanged);
-  }
+  if (SeeEnoughPickaxes()) EventDispatcher::instance->PostEvent(EventID::DiggingNotiStatusChanged);
   bool isNewStage = false;
   if (!record.CurrentDiggingData) {
-    record.CurrentDiggingData.emplace().StageIndex = stages.GetFirstStageIndex();
+    StartDiggingRun();
     isNewStage = true;
   } else if (record.CurrentDiggingData->ItemBlockDict.empty()) {
     // Done, or left with its last flight under way: the next stage, or the end of the run.
     PushMilestoneAnalytic();
     if (record.CurrentDiggingData->StageIndex < stages.GetLastStageIndex()) {
-      ++record.CurrentDiggingData->StageIndex;
-      record.CanNotiByEnoughPickaxe = true;
+      MoveToNextDiggingStage(record.CurrentDiggingData->StageIndex);
       isNewStage = true;
     } else {
-      record.IsDiggingEventFinished = true;
+      FinishDiggingRun();
     }
   }
   m_RunStart = record.last_digging_event_started_event_time;
@@ -152,7 +148,7 @@ void DiggingEventController::InitEvent() {
   SetUpRevealAllButton(m_CanRevealAll);
   if (!record.is_digging_event_tutorial_completed) {
     OnTutorialButtonTap();
-    record.is_digging_event_tutorial_completed = true;
+    MarkDiggingTutorialShown();
   }
 }
 
@@ -212,7 +208,7 @@ void DiggingEventController::SetupTimeRemain() {
     const int seconds = m_Countdown.Seconds();
     if (!IsAllRewardDiggingClaimed() && seconds > 0) return m_TimeText->SetText(std::move(text));
     m_TimeText->SetText(Localizes::Get(LocalizedKey::ENDED));
-    if (seconds <= 0) User::data->IsDiggingEventFinished = true;
+    if (seconds <= 0 && !User::data->IsDiggingEventFinished) FinishDiggingRun();
   };
   m_Countdown.Start(*this, User::data->last_digging_event_ended_event_time, Bind(show), {.goesOnAfterEnd = true});
 }
@@ -328,7 +324,7 @@ void DiggingEventController::SetUpRevealAllButton(bool isActive) { m_RevealAllBu
 void DiggingEventController::SetUpSkipButton(bool isActive) { m_SkipAnimButton->node.SetActive(isActive); }
 
 void DiggingEventController::OnKeyBack() {
-  UserData& record = *User::data;
+  const UserData& record = *User::data;
   const bool isOver = Clock::Now() > record.last_digging_event_ended_event_time;
   if (record.IsDiggingEventFinished && (IsAllRewardDiggingClaimed() || isOver)) {
     PushDiggingEventFinishedAnalytic();

@@ -1,5 +1,8 @@
 #include "daily/digging/digging_rules.h"
 
+#include <numeric>
+#include <set>
+
 #include "config/const.h"
 #include "core/event_dispatcher.h"
 #include "core/play_facts.h"
@@ -195,7 +198,8 @@ void PushDiggingEventFinishedAnalytic() {
                               DIGGING_EVENT_CURRENCY, DiggingEventSeconds(), -1, ActionType::auto_, ActionType::auto_);
 }
 
-DugBlock BreakDiggingBlock(DiggingData& stage, DiggingCell cell, int items) {
+DugBlock BreakDiggingBlock(DiggingCell cell, int items) {
+  DiggingData& stage = User::data->CurrentDiggingData.value();
   stage.BlockBrokenSet.insert(cell);
   const std::optional<int> item = Uncover(stage, cell);
   User::Save();
@@ -209,6 +213,27 @@ void MoveToNextDiggingStage(int finished) {
   User::data->CanNotiByEnoughPickaxe = true;
 }
 
+void StartDiggingRun() {
+  User::data->CurrentDiggingData.emplace().StageIndex = DiggingStageData::Get().GetFirstStageIndex();
+}
+
+bool SeeEnoughPickaxes() {
+  UserData& record = *User::data;
+  if (!record.CanNotiByEnoughPickaxe || !IsEnoughPickaxe()) return false;
+  record.CanNotiByEnoughPickaxe = false;
+  return true;
+}
+
+void MarkDiggingTutorialShown() {
+  if (!std::exchange(User::data->is_digging_event_tutorial_completed, true)) User::Save();
+}
+
+void StartDiggingParticipation() {
+  UserData& record = *User::data;
+  ++record.digging_participation_count;
+  record.digging_event_started_event_time = Clock::Now();
+}
+
 void FinishDiggingRun() {
   User::data->IsDiggingEventFinished = true;
   User::Save();
@@ -217,6 +242,74 @@ void FinishDiggingRun() {
 void MarkPickaxesShown() {
   User::data->PickaxeLastInHome = User::data->PickaxeQuantity;
   User::Save();
+}
+
+namespace {
+
+using Occupied = std::vector<std::vector<bool>>;
+
+bool PlaceItemRecursive(const DiggingStageMasterData& stage, DiggingData& data, size_t depth,
+                        const std::vector<int>& order, Occupied& occupied) {
+  if (depth == order.size()) return true;
+  const int item = order[depth];
+  const DiggingItemData& size = stage.ItemDataList[item];
+  std::vector<DiggingCell> candidates;
+  for (int x = 0; x <= stage.BlockCountX - size.BlockCountX; ++x) {
+    for (int y = 0; y <= stage.BlockCountY - size.BlockCountY; ++y) candidates.push_back({x, y});
+  }
+  // The engine's generator, so that a seeded run lays the same stage.
+  for (int n = int(candidates.size()); n > 1;) {
+    const int k = Random::Range(0, n);
+    --n;
+    std::swap(candidates[n], candidates[k]);
+  }
+  for (const DiggingCell& corner : candidates) {
+    std::set<DiggingCell> cells;
+    bool isFree = true;
+    for (int i = 0; i < size.BlockCountX && isFree; ++i) {
+      for (int j = 0; j < size.BlockCountY && isFree; ++j) {
+        isFree = !occupied[corner.x + i][corner.y + j];
+        cells.insert({corner.x + i, corner.y + j});
+      }
+    }
+    if (!isFree) continue;
+    for (const DiggingCell& cell : cells) {
+      occupied[cell.x][cell.y] = true;
+      data.BlockItemDict[cell] = item;
+    }
+    data.ItemBlockDict[item] = cells;
+    data.ItemPosDict[item] = corner;
+    if (PlaceItemRecursive(stage, data, depth + 1, order, occupied)) return true;
+    for (const DiggingCell& cell : cells) {
+      occupied[cell.x][cell.y] = false;
+      data.BlockItemDict.erase(cell);
+    }
+    data.ItemBlockDict.erase(item);
+    data.ItemPosDict.erase(item);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PlaceDiggingItems(const DiggingStageMasterData& stage, DiggingData& data) {
+  data.BlockBrokenSet.clear();
+  data.ItemReceivedSet.clear();
+  data.ItemBlockDict.clear();
+  data.BlockItemDict.clear();
+  std::vector<int> order(stage.ItemDataList.size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto area = [&stage](int item) {
+    const DiggingItemData& size = stage.ItemDataList[item];
+    return size.BlockCountX * size.BlockCountY;
+  };
+  std::ranges::stable_sort(order, [&](int a, int b) { return area(a) > area(b); });
+  Occupied occupied(size_t(std::max(0, stage.BlockCountX)), std::vector<bool>(size_t(std::max(0, stage.BlockCountY))));
+  return PlaceItemRecursive(stage, data, 0, order, occupied);
+}
+
+bool LayOutDiggingStage(const DiggingStageMasterData& stage) {
+  return PlaceDiggingItems(stage, User::data->CurrentDiggingData.value());
 }
 
 }  // namespace velmora

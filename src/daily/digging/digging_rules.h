@@ -13,6 +13,7 @@ inline int LEVEL_UNLOCK_DIGGING_EVENT = 16;
 class DiggingStageRewardData;
 struct DiggingCell;
 struct DiggingData;
+struct DiggingStageMasterData;
 
 /// The currency of its analytics.
 inline constexpr char DIGGING_EVENT_CURRENCY[] = "shovel";
@@ -57,14 +58,29 @@ void KeepDiggingStage();
 /// Moves the run on to the stage after `finished`, whose blocks are to be laid out next. Does not save:
 /// KeepDiggingStage does, once they are.
 void MoveToNextDiggingStage(int finished);
+/// A new run begins at its first stage, whose blocks are to be laid out next. Does not save: KeepDiggingStage does.
+void StartDiggingRun();
+/// Places the stage's items at random, largest first, into `data`'s maps; false, with every placement undone, when
+/// no arrangement exists.
+bool PlaceDiggingItems(const DiggingStageMasterData& stage, DiggingData& data);
+/// Lays the run's current stage out anew with PlaceDiggingItems. Does not save: KeepDiggingStage does, once the
+/// screen has built the stage.
+bool LayOutDiggingStage(const DiggingStageMasterData& stage);
+/// The player, who was to be told once that there are pickaxes enough to dig, sees the run's screen with enough;
+/// true when so. Does not save: the screen's KeepDiggingStage does, as it opens.
+bool SeeEnoughPickaxes();
+/// The run's tutorial has been shown. Saves a change.
+void MarkDiggingTutorialShown();
+/// The player takes part in a new run from now, as it is greeted. A step of the home's life cycle, which saves it.
+void StartDiggingParticipation();
 /// What a broken block uncovered: the item whose last block it was, if any, and whether that was the stage's last.
 struct DugBlock {
   std::optional<int> item;
   bool isStageDone = false;
 };
-/// Breaks the block at `cell` of `stage`, a stage of `items` items, and saves: an item whose last block it was is
-/// received. The pickaxe is the caller's.
-DugBlock BreakDiggingBlock(DiggingData& stage, DiggingCell cell, int items);
+/// Breaks the block at `cell` of the run's current stage, a stage of `items` items, and saves: an item whose last
+/// block it was is received. The pickaxe is the caller's.
+DugBlock BreakDiggingBlock(DiggingCell cell, int items);
 /// The last stage is done, and with it the run. Saves.
 void FinishDiggingRun();
 /// Home has shown the pickaxes gained so far. Saves.

@@ -75,7 +75,7 @@ void DiggingStage::OnDestroy() {
   EventDispatcher::instance->RemoveListener(this, EventID::DiggingBlockBroken);
 }
 
-void DiggingStage::InitStage(DiggingData& data, bool isNewStage, Handle<DiggingItem3DController> display,
+void DiggingStage::InitStage(const DiggingData& data, bool isNewStage, Handle<DiggingItem3DController> display,
                              Node& silhouettes) {
   m_StageIndex = data.StageIndex;
   m_RunStart = User::data->last_digging_event_started_event_time;
@@ -83,88 +83,24 @@ void DiggingStage::InitStage(DiggingData& data, bool isNewStage, Handle<DiggingI
   const DiggingStageMasterData* master = DiggingStageData::Get().GetDiggingStageMasterData(data.StageIndex);
   if (!master) return Log::Warning("log-qzv: Digging Stage Master Data with index {} not found.", data.StageIndex);
   m_Master = *master;
-  if (isNewStage) GenerateData(data);
+  if (isNewStage) GenerateData();
   GenerateStage(data);
   std::set<int> uncollected;
   for (const auto& [item, cells] : data.ItemBlockDict) uncollected.insert(item);
   if (Display()) Display()->InitItem3D(uncollected, silhouettes);
 }
 
-DiggingData* DiggingStage::Data() const {
-  UserData& record = *User::data;
-  auto& current = record.CurrentDiggingData;
+const DiggingData* DiggingStage::Data() const {
+  const UserData& record = *User::data;
+  const auto& current = record.CurrentDiggingData;
   const bool isThisRun = record.last_digging_event_started_event_time == m_RunStart;
   return current && isThisRun && current->StageIndex == m_StageIndex ? &*current : nullptr;
 }
 
-bool DiggingStage::GenerateData(DiggingData& data) {
-  const bool placed = PlaceItems(*m_Master, data);
+bool DiggingStage::GenerateData() {
+  const bool placed = LayOutDiggingStage(*m_Master);
   placed ? Log::Info("log-qzv: GenerateData Success!") : Log::Warning("log-qzv: GenerateData Fail!");
   return placed;
-}
-
-namespace {
-
-using Occupied = std::vector<std::vector<bool>>;
-
-bool PlaceItemRecursive(const DiggingStageMasterData& stage, DiggingData& data, size_t depth,
-                        const std::vector<int>& order, Occupied& occupied) {
-  if (depth == order.size()) return true;
-  const int item = order[depth];
-  const DiggingItemData& size = stage.ItemDataList[item];
-  std::vector<DiggingCell> candidates;
-  for (int x = 0; x <= stage.BlockCountX - size.BlockCountX; ++x) {
-    for (int y = 0; y <= stage.BlockCountY - size.BlockCountY; ++y) candidates.push_back({x, y});
-  }
-  // The engine's generator, so that a seeded run lays the same stage.
-  for (int n = int(candidates.size()); n > 1;) {
-    const int k = Random::Range(0, n);
-    --n;
-    std::swap(candidates[n], candidates[k]);
-  }
-  for (const DiggingCell& corner : candidates) {
-    std::set<DiggingCell> cells;
-    bool isFree = true;
-    for (int i = 0; i < size.BlockCountX && isFree; ++i) {
-      for (int j = 0; j < size.BlockCountY && isFree; ++j) {
-        isFree = !occupied[corner.x + i][corner.y + j];
-        cells.insert({corner.x + i, corner.y + j});
-      }
-    }
-    if (!isFree) continue;
-    for (const DiggingCell& cell : cells) {
-      occupied[cell.x][cell.y] = true;
-      data.BlockItemDict[cell] = item;
-    }
-    data.ItemBlockDict[item] = cells;
-    data.ItemPosDict[item] = corner;
-    if (PlaceItemRecursive(stage, data, depth + 1, order, occupied)) return true;
-    for (const DiggingCell& cell : cells) {
-      occupied[cell.x][cell.y] = false;
-      data.BlockItemDict.erase(cell);
-    }
-    data.ItemBlockDict.erase(item);
-    data.ItemPosDict.erase(item);
-  }
-  return false;
-}
-
-}  // namespace
-
-bool DiggingStage::PlaceItems(const DiggingStageMasterData& stage, DiggingData& data) {
-  data.BlockBrokenSet.clear();
-  data.ItemReceivedSet.clear();
-  data.ItemBlockDict.clear();
-  data.BlockItemDict.clear();
-  std::vector<int> order(stage.ItemDataList.size());
-  std::iota(order.begin(), order.end(), 0);
-  const auto area = [&stage](int item) {
-    const DiggingItemData& size = stage.ItemDataList[item];
-    return size.BlockCountX * size.BlockCountY;
-  };
-  std::ranges::stable_sort(order, [&](int a, int b) { return area(a) > area(b); });
-  Occupied occupied(size_t(std::max(0, stage.BlockCountX)), std::vector<bool>(size_t(std::max(0, stage.BlockCountY))));
-  return PlaceItemRecursive(stage, data, 0, order, occupied);
 }
 
 Vec2 DiggingStage::CellPosition(DiggingCell cell) const {
@@ -238,13 +174,12 @@ void DiggingStage::ShowNoPickaxe() {
 }
 
 void DiggingStage::BreakBlock(DiggingBlock& block, bool isRevealingAll) {
-  DiggingData* data = Data();
-  if (!data) return;
+  if (!Data()) return;
   AddBusyObject(kBusyPerBlock);
   const DiggingCell cell{block.BlockIndexX, block.BlockIndexY};
   if (m_BlockArray.erase(cell) > 0) {
     block.BreakBlock(!isRevealingAll);
-    const DugBlock dug = BreakDiggingBlock(*data, cell, int(m_Master->ItemDataList.size()));
+    const DugBlock dug = BreakDiggingBlock(cell, int(m_Master->ItemDataList.size()));
     if (dug.item) {
       StartRoutine(CoReceiveItem(*dug.item, dug.isStageDone), Owner().GetCancellationToken(TweenOwner::DiggingEvent));
     }

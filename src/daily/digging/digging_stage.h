@@ -18,20 +18,17 @@ class DiggingStage : public Component {
 
   void Build(Node& root);
   /// `display` shows the stage's items, and `silhouettes` is where their outlines lie.
-  void InitStage(DiggingData& data, bool isNewStage, Handle<DiggingItem3DController> display, Node& silhouettes);
+  void InitStage(const DiggingData& data, bool isNewStage, Handle<DiggingItem3DController> display, Node& silhouettes);
 
   /// The record's layout of this stage while the run that it was opened in lasts, asked of the record each time: null
   /// once the stage is done or a new run has replaced it under the open screen.
-  DiggingData* Data() const;
+  const DiggingData* Data() const;
   DiggingItem3DController* Display() const { return m_Display ? &*m_Display : nullptr; }
   int BusyObjectCount() const { return m_BusyObjectCount; }
   bool IsGenerated() const { return m_Master.has_value(); }
 
-  /// A new layout: false, with a warning, when the items do not fit.
-  bool GenerateData(DiggingData& data);
-  /// Places the stage's items at random, largest first, into `data`'s maps; false, with every placement undone, when
-  /// no arrangement exists.
-  static bool PlaceItems(const DiggingStageMasterData& stage, DiggingData& data);
+  /// A new layout of the run's current stage: false, with a warning, when the items do not fit.
+  bool GenerateData();
   /// Breaks every standing block for one pickaxe each, in one transaction.
   void RevealAll();
 

@@ -5,14 +5,9 @@
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
-#include "schedule/claim.h"
+#include "daily/login/daily_login_rules.h"
 
 namespace velmora {
-namespace {
-
-const DateTime kSecondsOrigin(2024, 1, 1, 0, 0, 0, DateKind::Utc);
-
-}  // namespace
 
 bool DailyLoginItemData::received() const {
   const auto& marks = User::data->daysReceived;
@@ -27,17 +22,7 @@ DailyLoginItemState DailyLoginItemData::State() const {
 }
 
 void DailyLoginItemData::ConsumeInGameItem(const std::string& sourceCategory) const {
-  if (!claimable() || day >= std::ssize(User::data->daysReceived)) return;
-  ClaimReward(
-      [day = day] {
-        UserData& user = *User::data;
-        user.daysReceived[day] = 1;
-        if (day == user.currentLoginDay) {
-          user.lastReceiveDailyLoginTime = (Clock::UtcNow() - kSecondsOrigin).WholeSeconds();
-          user.lastReceiveDay = Clock::Now();
-        }
-      },
-      *this, sourceCategory);
+  ClaimDailyLoginDay(*this, sourceCategory);
 }
 
 bool DailyLoginWeekData::HasUnclaimedReward() const {
@@ -83,24 +68,6 @@ void DailyLoginRewardData::Check() const {
       }
     }
   }
-}
-
-void SetupDailyLogin() {
-  UserData& user = *User::data;
-  if (Clock::Today() <= user.lastReceiveDay.Date()) return;
-  if (DailyLoginRewardData::Get().GetDailyLoginWeekData(user.currentLoginWeek).HasUnclaimedReward()) return;
-  PastCurrentDay();
-}
-
-void PastCurrentDay() {
-  if (++User::data->currentLoginDay > DailyLoginRewardData::kDaysInWeek) PastCurrentWeek();
-}
-
-void PastCurrentWeek() {
-  UserData& user = *User::data;
-  std::ranges::fill(user.daysReceived, 0);
-  user.currentLoginDay = 1;
-  ++user.currentLoginWeek;
 }
 
 }  // namespace velmora

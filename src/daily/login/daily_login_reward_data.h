@@ -69,10 +69,4 @@ class DailyLoginRewardData {
   void Check() const;
 };
 
-/// Opens the next day of the week once the date has moved on and every day so far has been claimed; after day 7 the
-/// next week begins.
-void SetupDailyLogin();
-void PastCurrentDay();
-void PastCurrentWeek();
-
 }  // namespace velmora

@@ -81,18 +81,13 @@ void CoffeeMissionButton::OnMissionStageButtonTap() {
 }
 
 EventLifeCycle::RunFields CoffeeMissionButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& record = *User::data;
   return {record.last_coffee_mission_ended_event_time, record.coffee_mission_first_appear,
           record.in_coffee_mission_time};
 }
 
-void CoffeeMissionButton::ReportFinish() {
-  UserData& record = *User::data;
-  if (record.coffee_mission_join_time < record.last_coffee_mission_started_event_time) {
-    record.coffee_mission_join_time = record.last_coffee_mission_started_event_time;
-  }
-  if (Clock::Now() > record.last_coffee_mission_ended_event_time) PushCoffeeMissionFinishedAnalytic();
-}
+void CoffeeMissionButton::ReportFinish() { ReportCoffeeMissionFinish(); }
 
 void CoffeeMissionButton::JoinRun(const EventData& /*run*/) {
   if (CoffeeMissionManager::instance) CoffeeMissionManager::instance->ClearMissionNotifyList();

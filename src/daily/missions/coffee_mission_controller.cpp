@@ -187,7 +187,7 @@ void CoffeeMissionController::OnTutorialButtonTap() {
 void CoffeeMissionController::ClosePopup() {
   const auto button = Scenes::Find<CoffeeMissionButton>(Inactive::Include);
   if (m_IsFinish) {
-    User::data->in_coffee_mission_time = false;
+    LeaveEndedCoffeeMission();
     RetireEndedEvent(InGameEventType::CoffeeMission);
   }
   if (button) button->CheckAvailableQuest();

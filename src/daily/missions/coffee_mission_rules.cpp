@@ -181,4 +181,17 @@ void PushCoffeeMissionFinishedAnalytic() {
   CoffeeMissionFinishedAnalytic(claimed, record.last_coffee_mission_ended_event_time);
 }
 
+void ReportCoffeeMissionFinish() {
+  UserData& record = *User::data;
+  if (record.coffee_mission_join_time < record.last_coffee_mission_started_event_time) {
+    record.coffee_mission_join_time = record.last_coffee_mission_started_event_time;
+  }
+  if (Clock::Now() > record.last_coffee_mission_ended_event_time) PushCoffeeMissionFinishedAnalytic();
+}
+
+void LeaveEndedCoffeeMission() {
+  User::data->in_coffee_mission_time = false;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -50,5 +50,10 @@ void PushCoffeeMissionMilestoneClaimed(int index, const std::string& name);
 void CoffeeMissionFinishedAnalytic(int count, DateTime endedTime);
 /// Reports the joined window once it is over, once; after the grand chest has reported it, only clears the flag.
 void PushCoffeeMissionFinishedAnalytic();
+/// Reports the joined run's end once its time is over, dating the join no earlier than the run. A step of the home's
+/// life cycle, which saves it.
+void ReportCoffeeMissionFinish();
+/// The player has been shown the ended run's end: it is left. Saves.
+void LeaveEndedCoffeeMission();
 
 }  // namespace velmora

@@ -24,7 +24,7 @@ void DailyRewardButton::Redraw() {
 }
 
 void DailyRewardButton::OnHomeEntered() {
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   if (!node.IsActiveSelf() || user.level_to_show != LEVEL_UNLOCK_DAILY_REWARD) return;
   if (MarkDailyRewardGreeted()) Offer(true);
 }

@@ -27,6 +27,7 @@ void SeasonPassButton::RefreshEvent() {
 }
 
 EventLifeCycle::RunFields SeasonPassButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& user = *User::data;
   return {user.last_joined_season_pass_event_endedtime, user.season_pass_first_appear, user.inSeasonPassEventTime};
 }
@@ -56,23 +57,16 @@ void SeasonPassButton::Init() {
                     {.goesOnAfterEnd = true, .showsAtOnce = false});
   if (pass.CheckPointCount() == 0 || m_RemainTime <= 0) return SetupFinishedState();
   m_IsFinish = false;
-  UserData& user = *User::data;
-  const int shownIndex = pass.GetCheckPointIndex(user.season_pass_points_to_show);
-  const int currentIndex = pass.GetCheckPointIndex(user.season_pass_points);
-  user.season_pass_current_checkpoint_index_to_show = shownIndex;
-  user.season_pass_current_checkpoint_index = currentIndex;
-  UpdateCheckPointReceivedWithCurrentCheckpoint();
-  Setup(pass.ProgressFraction(user.season_pass_points_to_show), pass.ProgressFraction(user.season_pass_points),
-        currentIndex - shownIndex, user.season_pass_points - user.season_pass_points_to_show);
+  const auto [shownPoints, points, shownIndex, currentIndex] = TakeSeasonPassGain();
+  Setup(pass.ProgressFraction(shownPoints), pass.ProgressFraction(points), currentIndex - shownIndex,
+        points - shownPoints);
   // A later enabling with nothing new keeps the pair, so that the pass still replays this visit's gain.
-  if (m_To_Show_Points < 0 || user.season_pass_points_to_show != user.season_pass_points) {
-    m_To_Show_Points = user.season_pass_points_to_show;
-    m_Points = user.season_pass_points;
+  if (m_To_Show_Points < 0 || shownPoints != points) {
+    m_To_Show_Points = shownPoints;
+    m_Points = points;
   }
   for (int i = shownIndex + 1; i <= currentIndex; ++i) PushSeasonPassMilestoneAnalytic(i);
   if (shownIndex < currentIndex && currentIndex + 1 >= pass.CheckPointCount()) PushSeasonPassFinishedAnalytic(true);
-  user.season_pass_current_checkpoint_index_to_show = currentIndex;
-  user.season_pass_points_to_show = user.season_pass_points;
   UpdateUI();
 }
 

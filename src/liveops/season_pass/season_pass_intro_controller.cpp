@@ -19,7 +19,7 @@ void SeasonPassIntroController::Open(ScreenOptions options) {
 void SeasonPassIntroController::OnWake() {
   const std::string& title = SeasonPassListData::Pass().eventSkin.titleSprite;
   if (!title.empty()) m_TitleImage->SetPicture(title);
-  User::data->season_pass_first_appear = true;
+  MarkSeasonPassIntroduced();
 }
 
 void SeasonPassIntroController::OnEnable() {

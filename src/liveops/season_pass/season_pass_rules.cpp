@@ -187,4 +187,30 @@ void PushSeasonPassCurrencyTransactionAnalytic(int amount, const std::string& so
                                            user.season_pass_points, ActionType::auto_);
 }
 
+SeasonPassGain TakeSeasonPassGain() {
+  const SeasonPassData& pass = SeasonPassListData::Pass();
+  UserData& user = *User::data;
+  const SeasonPassGain gain{.shownPoints = user.season_pass_points_to_show,
+                            .points = user.season_pass_points,
+                            .shownIndex = pass.GetCheckPointIndex(user.season_pass_points_to_show),
+                            .currentIndex = pass.GetCheckPointIndex(user.season_pass_points)};
+  user.season_pass_current_checkpoint_index_to_show = gain.shownIndex;
+  user.season_pass_current_checkpoint_index = gain.currentIndex;
+  UpdateCheckPointReceivedWithCurrentCheckpoint();
+  user.season_pass_current_checkpoint_index_to_show = gain.currentIndex;
+  user.season_pass_points_to_show = gain.points;
+  User::Save();
+  return gain;
+}
+
+void MarkSeasonPassIntroduced() {
+  if (!std::exchange(User::data->season_pass_first_appear, true)) User::Save();
+}
+
+void MarkSeasonPassFirstEverShown() {
+  User::data->season_pass_first_ever_unlocked = true;
+  User::data->season_pass_first_appear = true;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -19,6 +19,20 @@ void ResetSeasonPassData();
 void UpdateNumberOfSeasonPassCheckPoints(int numOfCheckPoints);
 /// Clears the marks above the checkpoint that the home screen has shown, so none outlives a table that shrank.
 void UpdateCheckPointReceivedWithCurrentCheckpoint();
+/// What the pass gained since home last showed it: the points and their checkpoints, then and now.
+struct SeasonPassGain {
+  int shownPoints = 0;
+  int points = 0;
+  int shownIndex = 0;
+  int currentIndex = 0;
+};
+/// Home shows the pass's gain: the record takes both checkpoints, the marks above the shown one go (see
+/// UpdateCheckPointReceivedWithCurrentCheckpoint), and the gain is then kept as shown. Saves.
+SeasonPassGain TakeSeasonPassGain();
+/// The season's introduction has been shown. Saves a change.
+void MarkSeasonPassIntroduced();
+/// The pass's first-ever tutorial has been shown, and introduces the season. Saves.
+void MarkSeasonPassFirstEverShown();
 /// Marks a reward received, growing the arrays to the pass first.
 void MarkSeasonPassReward(int checkPointIndex, bool isGold);
 void ClampSeasonPassEnteredTime();

@@ -5,6 +5,7 @@
 #include "liveops/season_pass/season_pass_controller.h"
 #include "liveops/season_pass/season_pass_item.h"
 #include "liveops/season_pass/season_pass_offer_controller.h"
+#include "liveops/season_pass/season_pass_rules.h"
 #include "liveops/season_pass/season_pass_single_item.h"
 #include "ui/kit/kit.h"
 
@@ -36,8 +37,7 @@ void SeasonPassTutorialController::Init(SeasonPassTutorialType seasonPassTutoria
   m_Target = targetRect;
   if (!m_Target) return ScreenManager::Close(*this);
   if (m_Type == SeasonPassTutorialType::FirstEverUnlocked) {
-    User::data->season_pass_first_ever_unlocked = true;
-    User::data->season_pass_first_appear = true;
+    MarkSeasonPassFirstEverShown();
   }
   Enlist(*this);
   Place();

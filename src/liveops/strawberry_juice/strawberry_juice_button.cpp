@@ -51,6 +51,7 @@ std::string StrawberryJuiceIntroText() {
 void StrawberryJuiceButton::RefreshEvent() { Advance(*this, kJuice, LEVEL_UNLOCK_STRAWBERRY_JUICE); }
 
 EventLifeCycle::RunFields StrawberryJuiceButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& user = *User::data;
   return {user.last_joined_strawberry_juice_event_endedtime, user.strawberry_juice_first_appear,
           user.in_strawberry_juice_time};
@@ -168,7 +169,7 @@ void StrawberryJuiceButton::SetupFinishedState() {
 
 void StrawberryJuiceButton::OnStrawberryJuiceFirstAppear() {
   if (!Scenes::Find<MainPanel>(Inactive::Include)) return;
-  User::data->strawberry_juice_intro_first_appear = true;
+  MarkStrawberryJuiceIntroduced();
   const int remain = m_TimeRemain;
   ScreenManager::Add<PopupIntroController>(
       {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true, .hideTopScreen = false},

@@ -179,4 +179,8 @@ void PushStrawberryJuiceMilestoneClaimedAnalytic(int milestoneIndex) {
                                         SecondsSinceEntered(Clock::Now()), ActionType::auto_);
 }
 
+void MarkStrawberryJuiceIntroduced() {
+  if (!std::exchange(User::data->strawberry_juice_intro_first_appear, true)) User::Save();
+}
+
 }  // namespace velmora

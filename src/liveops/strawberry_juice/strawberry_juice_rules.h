@@ -52,6 +52,8 @@ bool IsCollectingStrawberryJuice();
 /// Joins the running window: reports the one before, and starts from nothing.
 void RefreshDataStrawberryJuice();
 void ClampStrawberryJuiceEnteredTime();
+/// The juice's introduction has been queued. Saves a change.
+void MarkStrawberryJuiceIntroduced();
 /// Only while the player is in the joined window; it takes the player out of it.
 void PushStrawberryJuiceAnalyticFinished(bool isFinishedWhenAllRewardClaimed);
 void PushStrawberryJuiceMilestoneAnalytic(int milestoneIndex);

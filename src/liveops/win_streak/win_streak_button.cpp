@@ -36,27 +36,17 @@ void LiveOpsWinStreakButton::OnStart() {
 
 void LiveOpsWinStreakButton::RefreshEvent() {
   Advance(*this, kWinStreak, LEVEL_UNLOCK_LIVE_OPS_WIN_STREAK);
-  UserData& user = *User::data;
-  // A run that a loss took below the top counts again.
-  if (node.IsActiveSelf() && !m_IsFinish && !user.in_win_streak_time && user.win_streak_intro_fisrt_appear &&
-      user.win_streak < LiveOpsWinStreakEventData::Active().totalFloor()) {
-    user.in_win_streak_time = true;
-  }
+  if (node.IsActiveSelf() && !m_IsFinish) ResumeWinStreakRun();
 }
 
 EventLifeCycle::RunFields LiveOpsWinStreakButton::Fields() const {
+  // The life cycle's own steps write these, and save them.
   UserData& user = *User::data;
   return {user.last_win_streak_ended_event_time, user.win_streak_intro_fisrt_appear, user.in_win_streak_time};
 }
 
 // A window that ended while the player was away is reported too, before the flag that the report needs is cleared.
-void LiveOpsWinStreakButton::ReportFinish() {
-  UserData& user = *User::data;
-  if (!IsDateSet(user.win_streak_join_time)) user.win_streak_join_time = user.last_win_streak_started_event_time;
-  if (user.win_streak_time_remain <= 0 || EventManager::instance->GetPreEvent(kWinStreak)) {
-    PushWinStreakAnalyticFinished();
-  }
-}
+void LiveOpsWinStreakButton::ReportFinish() { ReportWinStreakFinish(); }
 
 void LiveOpsWinStreakButton::JoinRun(const EventData&) { RefreshDataLiveOpsWinStreak(); }
 
@@ -123,7 +113,7 @@ void LiveOpsWinStreakButton::UpdateUI() {
   // The record's time left follows the countdown: the screen reads it.
   const DateTime end = kit::SecondsFromNow(User::data->win_streak_time_remain);
   const auto show = [this, end](std::string text) {
-    User::data->win_streak_time_remain = int((end - Clock::Now()).TotalSeconds());
+    FollowWinStreakCountdown(int((end - Clock::Now()).TotalSeconds()));
     if (!IsEnded()) return void(m_Button->SetText(std::move(text)));
     m_Countdown.Stop();
     SetupFinishedState();

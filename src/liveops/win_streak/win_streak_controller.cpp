@@ -156,7 +156,7 @@ Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
   m_ProgressArrow->SetActive(true);
   m_ProgressArrowText->node.SetActive(false);
   const float time = std::min((steps < kQuickFrom ? kStepTime : kQuickStepTime) * float(steps), kMostClimbTime);
-  User::data->last_open_popup_win_streak_count = streak;
+  MarkWinStreakClimbShown(streak);
   co_await Tweens()
       .Value(m_FilledProgress->Fill(), GetCurrentValueFillAmount(streak), time,
              [this](float fill) {
@@ -166,7 +166,7 @@ Routine LiveOpsWinStreakController::CoSetupProgressingBar() {
       .Eased(Ease::Linear);
 
   m_DronzeObject->PlayAnimReFillLives(livesBefore, livesNow, increased);
-  User::data->win_streak_last_lives = livesNow;
+  MarkWinStreakLivesShown(livesNow);
   m_ProgressArrowText->SetText(std::to_string(streak));
   m_ProgressArrowText->node.SetActive(true);
   const bool onAFloor = User::data->win_streak_reached_milestones > 0 && streak == LastReachedFloorCondition();
@@ -200,7 +200,7 @@ void LiveOpsWinStreakController::SetupTimeRemain() {
 }
 
 void LiveOpsWinStreakController::OnEnable() {
-  User::data->win_streak_intro_fisrt_appear = true;
+  MarkWinStreakIntroduced();
   ActiveBlockRaycastShield(false);
   for (const auto& floor : m_FloorList) floor->UpdateStateUI();
 }
@@ -208,7 +208,7 @@ void LiveOpsWinStreakController::OnEnable() {
 void LiveOpsWinStreakController::OnDisable() { MarkWinStreakShownOnScreen(); }
 
 void LiveOpsWinStreakController::OnKeyBack() {
-  User::data->last_open_home_win_streak_count = User::data->win_streak;
+  MarkWinStreakShownAtHome();
   if (const auto button = HomeStreakButton()) {
     button->SetupPlayButtonProgressingBar();
     if (m_IsFinish) button->HidePanelStreak();

@@ -7,6 +7,7 @@
 #include "config/registry/data_files.h"
 #include "config/registry/so_manager.h"
 #include "core/user.h"
+#include "liveops/win_streak/win_streak_rules.h"
 
 namespace velmora {
 namespace {
@@ -102,7 +103,7 @@ void LiveOpsWinStreakEventData::UpdateBackupDataFromJson(std::string_view text) 
   } catch (const JsonError& error) {
     Log::Warning("Deserialize JSON Error: {}", error.what());
   }
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   const int keys = int(user.win_streak_rewards.size());
   for (const LiveOpsWinStreakDataBackup& tower : towers) {
     if (int(tower.rewardData.size()) != keys || tower.rewardData.back().collectCondition < user.win_streak) continue;
@@ -111,9 +112,7 @@ void LiveOpsWinStreakEventData::UpdateBackupDataFromJson(std::string_view text) 
   }
   const int live = Live().RewardCount();
   if (keys == live) return;
-  // No packaged tower fits the run: its claims are forgotten, and the live tower becomes its own.
-  user.win_streak_rewards.clear();
-  for (int i = 0; i < live; ++i) user.win_streak_rewards[std::to_string(i)] = false;
+  ForgetWinStreakClaims(live);
 }
 
 void LiveOpsWinStreakEventData::UpdateBackupLiveOpsWinStreakEventData(const LiveOpsWinStreakDataBackup& backup) {

@@ -177,4 +177,42 @@ void MarkWinStreakShownOnScreen() {
   User::Save();
 }
 
+void MarkWinStreakClimbShown(int streak) {
+  if (std::exchange(User::data->last_open_popup_win_streak_count, streak) != streak) User::Save();
+}
+
+void MarkWinStreakLivesShown(int lives) {
+  if (std::exchange(User::data->win_streak_last_lives, lives) != lives) User::Save();
+}
+
+void MarkWinStreakIntroduced() {
+  if (!std::exchange(User::data->win_streak_intro_fisrt_appear, true)) User::Save();
+}
+
+void ResumeWinStreakRun() {
+  UserData& user = *User::data;
+  if (user.in_win_streak_time || !user.win_streak_intro_fisrt_appear ||
+      user.win_streak >= LiveOpsWinStreakEventData::Active().totalFloor()) {
+    return;
+  }
+  user.in_win_streak_time = true;
+  User::Save();
+}
+
+void ReportWinStreakFinish() {
+  UserData& user = *User::data;
+  if (!IsDateSet(user.win_streak_join_time)) user.win_streak_join_time = user.last_win_streak_started_event_time;
+  if (user.win_streak_time_remain <= 0 || EventManager::instance->GetPreEvent(InGameEventType::WinStreak)) {
+    PushWinStreakAnalyticFinished();
+  }
+}
+
+void FollowWinStreakCountdown(int secondsLeft) { User::data->win_streak_time_remain = secondsLeft; }
+
+void ForgetWinStreakClaims(int floors) {
+  UserData& user = *User::data;
+  user.win_streak_rewards.clear();
+  for (int i = 0; i < floors; ++i) user.win_streak_rewards[std::to_string(i)] = false;
+}
+
 }  // namespace velmora

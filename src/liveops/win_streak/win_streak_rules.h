@@ -37,5 +37,22 @@ int LastReachedFloorCondition();
 void MarkWinStreakShownAtHome();
 /// The tower's screen has shown the streak and the drones as they stand. Saves.
 void MarkWinStreakShownOnScreen();
+/// The tower's screen has shown the streak climb to `streak`. Saves a change.
+void MarkWinStreakClimbShown(int streak);
+/// The tower's screen has shown the drones refilled to `lives`. Saves a change.
+void MarkWinStreakLivesShown(int lives);
+/// The tower has been introduced. Saves a change.
+void MarkWinStreakIntroduced();
+/// A run that a loss took below the top counts again, once the player has met the tower. Saves a change.
+void ResumeWinStreakRun();
+/// Reports the joined window's end, once its time is over, dating the join as older records did not. A step of the
+/// home's life cycle, which saves it.
+void ReportWinStreakFinish();
+/// The time left in the window follows the button's countdown, which the screen reads. It follows the clock each
+/// second and is no change of the player's: the next save keeps it.
+void FollowWinStreakCountdown(int secondsLeft);
+/// No packaged tower fits the player's run: its claims are forgotten, and the live tower of `floors` becomes its own.
+/// The tables' refresh does it again at each start, so it waits for the next save.
+void ForgetWinStreakClaims(int floors);
 
 }  // namespace velmora
