@@ -35,8 +35,8 @@ class StreakButton : public ProgressHomeButton, public EventLifeCycle {
 
  private:
   RunFields Fields() const override {
-    UserData& record = *User::data;
-    return {record.last_win_streak_ended_event_time, record.win_streak_intro_fisrt_appear, record.in_win_streak_time};
+    return {&UserData::last_win_streak_ended_event_time, &UserData::win_streak_intro_fisrt_appear,
+            &UserData::in_win_streak_time};
   }
   void JoinRun(const EventData& run) override {
     steps += "join ";

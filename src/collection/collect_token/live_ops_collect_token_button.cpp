@@ -85,10 +85,8 @@ void LiveOpsCollectTokenButton::OpenScreen(const LiveOpsTokenEventRewardData& th
 }
 
 EventLifeCycle::RunFields LiveOpsCollectTokenButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& user = *User::data;
-  return {user.last_joined_collect_token_endedtime, user.live_ops_collect_token_first_appear,
-          user.inCollectTokenEventTime};
+  return {&UserData::last_joined_collect_token_endedtime, &UserData::live_ops_collect_token_first_appear,
+          &UserData::inCollectTokenEventTime};
 }
 
 void LiveOpsCollectTokenButton::ReportFinish() { ReportTokenRunFinish(); }

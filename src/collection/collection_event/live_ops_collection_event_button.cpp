@@ -74,10 +74,8 @@ void LiveOpsCollectionEventButton::LiveOpsCollectionEventTap() {
 }
 
 EventLifeCycle::RunFields LiveOpsCollectionEventButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& user = *User::data;
-  return {user.last_joined_collection_event_endedtime, user.live_ops_collection_event_first_appear,
-          user.inCollectionEventTime};
+  return {&UserData::last_joined_collection_event_endedtime, &UserData::live_ops_collection_event_first_appear,
+          &UserData::inCollectionEventTime};
 }
 
 void LiveOpsCollectionEventButton::ReportFinish() { ReportCollectionRunFinish(); }

@@ -72,9 +72,7 @@ void LiveOpsBaristaCupButton::Close(HomeButton&) {
 }
 
 EventLifeCycle::RunFields LiveOpsBaristaCupButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& record = *User::data;
-  return {record.baristaCup_ended_event_time, record.baristaCup_first_show};
+  return {&UserData::baristaCup_ended_event_time, &UserData::baristaCup_first_show};
 }
 
 void LiveOpsBaristaCupButton::ShowPlace() { SetRankText(IsJoined() ? GetBaristaRank() : 0); }

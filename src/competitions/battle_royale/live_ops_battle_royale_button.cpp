@@ -66,9 +66,7 @@ void LiveOpsBattleRoyaleButton::Close(HomeButton&) {
 }
 
 EventLifeCycle::RunFields LiveOpsBattleRoyaleButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& record = *User::data;
-  return {record.battle_ended_event_time, record.battle_first_show};
+  return {&UserData::battle_ended_event_time, &UserData::battle_first_show};
 }
 
 void LiveOpsBattleRoyaleButton::SetupFinishedState() {

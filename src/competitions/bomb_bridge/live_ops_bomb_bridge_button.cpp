@@ -67,9 +67,7 @@ void LiveOpsBombBridgeButton::Close(HomeButton&) {
 }
 
 EventLifeCycle::RunFields LiveOpsBombBridgeButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& record = *User::data;
-  return {record.bomb_ended_event_time, record.bomb_first_show};
+  return {&UserData::bomb_ended_event_time, &UserData::bomb_first_show};
 }
 
 void LiveOpsBombBridgeButton::SetupFinishedState() {

@@ -80,9 +80,7 @@ bool LiveOpsRacingButton::IsOpen(InGameEventType kind, int unlockLevel) const {
 }
 
 EventLifeCycle::RunFields LiveOpsRacingButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& record = *User::data;
-  return {record.race_ended_event_time, record.racing_first_show};
+  return {&UserData::race_ended_event_time, &UserData::racing_first_show};
 }
 
 void LiveOpsRacingButton::SetupFinishedState() {

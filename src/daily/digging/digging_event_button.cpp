@@ -82,9 +82,8 @@ void DiggingEventButton::OnDiggingEventButtonTap() {
 }
 
 EventLifeCycle::RunFields DiggingEventButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& record = *User::data;
-  return {record.last_digging_event_ended_event_time, record.digging_event_first_appear, record.in_digging_event_time};
+  return {&UserData::last_digging_event_ended_event_time, &UserData::digging_event_first_appear,
+          &UserData::in_digging_event_time};
 }
 
 void DiggingEventButton::ReportFinish() {

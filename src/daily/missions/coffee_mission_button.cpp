@@ -81,10 +81,8 @@ void CoffeeMissionButton::OnMissionStageButtonTap() {
 }
 
 EventLifeCycle::RunFields CoffeeMissionButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& record = *User::data;
-  return {record.last_coffee_mission_ended_event_time, record.coffee_mission_first_appear,
-          record.in_coffee_mission_time};
+  return {&UserData::last_coffee_mission_ended_event_time, &UserData::coffee_mission_first_appear,
+          &UserData::in_coffee_mission_time};
 }
 
 void CoffeeMissionButton::ReportFinish() { ReportCoffeeMissionFinish(); }

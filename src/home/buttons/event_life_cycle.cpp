@@ -30,17 +30,18 @@ void EventLifeCycle::Step(HomeButton& button, InGameEventType kind, int unlockLe
   if (!IsOpen(kind, unlockLevel)) return Close(button);
   ReportFinish();
 
+  UserData& record = *User::data;
   const RunFields fields = Fields();
   if (events.GetPreEvent(kind) && HasRewardLeft()) {
-    if (fields.inEvent) *fields.inEvent = false;
+    if (fields.inEvent) record.*fields.inEvent = false;
     button.node.SetActive(true);
     return SetupFinishedState();
   }
   const auto run = CurrentRun(kind);
   if (!run) return WithoutRun(button);
   m_Kind = kind;
-  if (fields.joinedEnd != run->EndedTime()) {
-    if (IsDateSet(fields.joinedEnd)) {
+  if (record.*fields.joinedEnd != run->EndedTime()) {
+    if (IsDateSet(record.*fields.joinedEnd)) {
       FirstEverWaiting().erase(kind);
     } else {
       FirstEverWaiting().insert(kind);
@@ -49,7 +50,7 @@ void EventLifeCycle::Step(HomeButton& button, InGameEventType kind, int unlockLe
   }
   if (WaitsForNewWindow()) return;
   // One piece of news at a time: what has ended is shown before anything new.
-  if (events.IsExistedFinishedEvent() && !fields.firstAppear) return HoldBack(button);
+  if (events.IsExistedFinishedEvent() && !(record.*fields.firstAppear)) return HoldBack(button);
 
   button.node.SetActive(true);
   ShowRun(button, *run);
@@ -58,13 +59,14 @@ void EventLifeCycle::Step(HomeButton& button, InGameEventType kind, int unlockLe
 void EventLifeCycle::ShowRun(HomeButton& button, const EventData&) { Greet(button); }
 
 void EventLifeCycle::Greet(HomeButton& button) {
+  UserData& record = *User::data;
   const RunFields fields = Fields();
-  if (fields.firstAppear) return;
+  if (record.*fields.firstAppear) return;
   const bool isFirstEver = FirstEverWaiting().erase(m_Kind) > 0;
   isFirstEver || IsIntroducedEveryRun() ? Introduce() : Remind(button);
   ReportStart();
-  fields.firstAppear = true;
-  if (fields.inEvent) *fields.inEvent = true;
+  record.*fields.firstAppear = true;
+  if (fields.inEvent) record.*fields.inEvent = true;
 }
 
 void EventLifeCycle::Remind(HomeButton& button) { button.SetNotify(true); }

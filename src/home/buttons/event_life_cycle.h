@@ -6,6 +6,7 @@
 namespace velmora {
 
 class HomeButton;
+class UserData;
 
 /// The life that every live event leads on the home screen: introduced once for each run, shown while it lasts, and
 /// shown as finished if it ended while the player was away. An event's button derives from this too, and calls Advance
@@ -13,19 +14,16 @@ class HomeButton;
 /// competition say, fills in the steps it needs and keeps the rest.
 class EventLifeCycle {
  protected:
-  /// The event's fields in the player record.
+  /// The event's members in the player record, which the life cycle's own steps write and save: the button only names
+  /// them.
   struct RunFields {
-    RunFields(const DateTime& joinedEnd, bool& firstAppear, bool& inEvent)
-        : joinedEnd(joinedEnd), firstAppear(firstAppear), inEvent(&inEvent) {}
-    /// For an event that the player joins on its own screen, and whose flag of being in it the life cycle leaves
-    /// alone.
-    RunFields(const DateTime& joinedEnd, bool& firstAppear) : joinedEnd(joinedEnd), firstAppear(firstAppear) {}
-
     /// The end of the run that the player joined last; unset before the first.
-    const DateTime& joinedEnd;
+    DateTime UserData::* joinedEnd;
     /// This run has been introduced.
-    bool& firstAppear;
-    bool* inEvent = nullptr;
+    bool UserData::* firstAppear;
+    /// Whether the player is in a run; none for an event that the player joins on its own screen, whose flag the life
+    /// cycle leaves alone.
+    bool UserData::* inEvent = nullptr;
   };
 
   ~EventLifeCycle() = default;

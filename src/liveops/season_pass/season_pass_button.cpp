@@ -27,9 +27,8 @@ void SeasonPassButton::RefreshEvent() {
 }
 
 EventLifeCycle::RunFields SeasonPassButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& user = *User::data;
-  return {user.last_joined_season_pass_event_endedtime, user.season_pass_first_appear, user.inSeasonPassEventTime};
+  return {&UserData::last_joined_season_pass_event_endedtime, &UserData::season_pass_first_appear,
+          &UserData::inSeasonPassEventTime};
 }
 
 // A season that ended while the player was away is reported too, before the flag that the report needs is cleared.

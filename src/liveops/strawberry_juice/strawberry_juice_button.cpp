@@ -51,10 +51,8 @@ std::string StrawberryJuiceIntroText() {
 void StrawberryJuiceButton::RefreshEvent() { Advance(*this, kJuice, LEVEL_UNLOCK_STRAWBERRY_JUICE); }
 
 EventLifeCycle::RunFields StrawberryJuiceButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& user = *User::data;
-  return {user.last_joined_strawberry_juice_event_endedtime, user.strawberry_juice_first_appear,
-          user.in_strawberry_juice_time};
+  return {&UserData::last_joined_strawberry_juice_event_endedtime, &UserData::strawberry_juice_first_appear,
+          &UserData::in_strawberry_juice_time};
 }
 
 // A window that ended while the player was away is reported too, before the flag that the report needs is cleared.

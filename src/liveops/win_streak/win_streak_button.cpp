@@ -40,9 +40,8 @@ void LiveOpsWinStreakButton::RefreshEvent() {
 }
 
 EventLifeCycle::RunFields LiveOpsWinStreakButton::Fields() const {
-  // The life cycle's own steps write these, and save them.
-  UserData& user = *User::data;
-  return {user.last_win_streak_ended_event_time, user.win_streak_intro_fisrt_appear, user.in_win_streak_time};
+  return {&UserData::last_win_streak_ended_event_time, &UserData::win_streak_intro_fisrt_appear,
+          &UserData::in_win_streak_time};
 }
 
 // A window that ended while the player was away is reported too, before the flag that the report needs is cleared.
