@@ -21,7 +21,7 @@ std::set<InGameEventType>& FirstEverWaiting() {
 
 void EventLifeCycle::Advance(HomeButton& button, InGameEventType kind, int unlockLevel) {
   Step(button, kind, unlockLevel);
-  // Whatever the step has joined, greeted or finished is kept at once: the hooks never save.
+  // Whatever the step has joined, greeted or finished is kept at once, also what a hook left to this save.
   User::Save();
 }
 
