@@ -72,10 +72,7 @@ void MarkWheelUnlocked() {
   User::Save();
 }
 
-void HideWheelNotify() {
-  User::data->wheel_hideNotify = true;
-  User::Save();
-}
+void HideWheelNotify() { User::data->wheel_hideNotify = true; }
 
 void MarkSuperWheelBought() { User::data->superwheel_purchase = true; }
 

@@ -32,8 +32,10 @@ void SpendSpin(bool free);
 /// A second of the video spins' cooldown has passed. True when it ends with this second. A tick does not save: the
 /// next save keeps it, and the start catches up on what passed while the game was away.
 bool TickSpinCooldown();
-/// The home button has shown the wheel's arrival, or the player has tapped it. Each saves.
+/// The home button has shown the wheel's arrival. Saves.
 void MarkWheelUnlocked();
+/// The player has tapped the home button. Does not save: the lucky wheel that the tap opens saves as it closes, and the
+/// next save keeps it otherwise.
 void HideWheelNotify();
 /// The super wheel is bought for the day. Does not save: the purchase's one save keeps it with the prize.
 void MarkSuperWheelBought();
