@@ -4,7 +4,7 @@
 #include "config/registry/live_events.h"
 #include "config/remote/remote_manager.h"
 #include "core/time_manager.h"
-#include "economy/double_reward/double_reward.h"
+#include "economy/double_reward/double_reward_rules.h"
 #include "economy/double_reward/time_double_reward_controller.h"
 #include "economy/hard_level/hard_level_warning_controller.h"
 #include "economy/lives/heart_manager.h"

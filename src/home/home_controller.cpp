@@ -11,6 +11,7 @@
 #include "core/time_manager.h"
 #include "core/user.h"
 #include "economy/offers/starter_pack_controller.h"
+#include "home/home_rules.h"
 #include "home/main_panel.h"
 #include "home/maps/build_panel.h"
 #include "home/maps/build_rules.h"
@@ -109,15 +110,13 @@ void HomeController::OnDisable() {
 
 void HomeController::OfferStarterPack() {
   if (User::data->starterpack_remain_time > 0 || !StarterPackController::IsOnSale()) return;
-  User::data->starterpack_remain_time = STARTERPACK_COOLDOWN_TIME;
+  StartStarterPackWait();
   ScreenManager::Add<StarterPackController>(
       {.manually = false, .addCondition = MainPanel::Gate(), .waitUntilNoScreen = true},
       [](StarterPackController& offer) { offer.Setup(Const::STARTER_PACK_ITEM); });
 }
 
-void HomeController::OnASecondPassedOnForeground() {
-  if (int& remaining = User::data->starterpack_remain_time; remaining > 0) --remaining;
-}
+void HomeController::OnASecondPassedOnForeground() { TickStarterPackWait(); }
 
 bool HomeController::CheckShowPopupCondition() const {
   const UserData& record = *User::data;

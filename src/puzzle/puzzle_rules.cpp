@@ -14,4 +14,9 @@ void CreditBeltCoin() {
   User::Save();
 }
 
+void MarkFirstTutorialComplete() {
+  User::data->IsTutorial1Complete = true;
+  User::Save();
+}
+
 }  // namespace velmora

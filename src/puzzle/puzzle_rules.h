@@ -8,5 +8,7 @@ namespace velmora {
 void PayForSlot(int price);
 /// A coin from the belt has reached the counter.
 void CreditBeltCoin();
+/// The first level's tutorial has been played to its end.
+void MarkFirstTutorialComplete();
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <regex>
+#include <span>
 
 #include "core/localizes.h"
 #include "engine/host/database.h"
@@ -288,12 +289,13 @@ TEST_F(DiskMessageTest, ABusErrorSaysWhatWasLostAndWhatToDo) {
 }
 
 // The rules write the record and save it; buttons, screens, their layouts and the rest only show it and ask the rules.
-// Each source file that saves is one of these owners, which are patterns of paths, each with why it may.
-struct SaveOwner {
+// Each source file that saves or writes the record is one of these owners, which are patterns of paths, each with why.
+struct RecordOwner {
   const char* path;
   const char* why;
 };
-const SaveOwner kSaveOwners[] = {
+// These save, and write what they save.
+const RecordOwner kSaveOwners[] = {
     {R"(.*_rules\.cpp)", "a feature's rules on the record"},
     {R"(src/schedule/claim\.cpp)", "a claim: the mark and the grant land in one save"},
     {R"(src/schedule/event_manager\.cpp)", "the scheduler, which keeps the events' lists in the record"},
@@ -301,7 +303,8 @@ const SaveOwner kSaveOwners[] = {
     {R"(src/economy/lives/heart_manager\.cpp)", "the lives, which the clock refills"},
     {R"(src/puzzle/controller/game_controller(_end)?\.cpp)",
      "a level's own controller: its start, its end and its pay"},
-    {R"(src/levels/vl_level_controller\.cpp)", "the level's choice, which loops past the last level"},
+    {R"(src/levels/(vl_)?level_controller\.cpp)",
+     "the level's choice, which moves on after a win and loops past the last level"},
     {R"(src/levels/level\.cpp)", "a level's set-up, which keeps an element that the player meets for the first time"},
     {R"(src/levels/easing_mechanism\.cpp)", "the difficulty's easing, which keeps its own count of tries"},
     {R"(src/daily/challenge/stack_minigame_controller\.cpp)",
@@ -322,35 +325,141 @@ const SaveOwner kSaveOwners[] = {
      "the stand-ins of a phone's services keep their own state in the store, not the record"},
     {R"(src/devtools/.*)", "the developers' tools set the record at will"},
 };
+// These write the record and never save: what they count, the next save keeps.
+const RecordOwner kWriteOwners[] = {
+    {R"(src/core/time_manager\.cpp)", "the clock, which counts the time played"},
+    {R"(src/services/rate_us_manager\.cpp)", "the rating prompt's manager, which counts its own cooldown"},
+    {R"(src/services/cloud/save_game_service\.cpp)", "the cloud service notes the id of the player's cloud copy"},
+    {R"(src/config/remote/remote_manager_profiles\.cpp)",
+     "the remote values note the player's monetization profile, which the next save keeps"},
+};
+// Still to move: these write the record where they show it, until their writes move into their rules. Each leaves
+// the list as it does.
+const std::set<std::string> kStillToMove{
+    "src/collection/cards/collection_card_data.cpp",
+    "src/collection/cards/collection_card_home.cpp",
+    "src/collection/cards/collection_card_reward.cpp",
+    "src/collection/cards/collection_card_set_reward_screen.cpp",
+    "src/collection/cinema/coffee_cinema_controller.cpp",
+    "src/collection/cinema/coffee_cinema_cup.cpp",
+    "src/collection/collect_token/live_ops_collect_token_button.cpp",
+    "src/collection/collect_token/live_ops_collect_token_controller.cpp",
+    "src/collection/collect_token/live_ops_collect_token_offer.cpp",
+    "src/collection/collection_event/live_ops_collection_event_button.cpp",
+    "src/competitions/barista_cup/live_ops_barista_cup_button.cpp",
+    "src/competitions/barista_cup/live_ops_barista_cup_controller.cpp",
+    "src/competitions/battle_royale/live_ops_battle_royale_button.cpp",
+    "src/competitions/battle_royale/live_ops_battle_royale_controller.cpp",
+    "src/competitions/bomb_bridge/live_ops_bomb_bridge_button.cpp",
+    "src/competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.cpp",
+    "src/competitions/global/global_user_service.cpp",
+    "src/competitions/league/league_tutorial_controller.cpp",
+    "src/competitions/race/live_ops_racing_button.cpp",
+    "src/competitions/race/live_ops_racing_controller.cpp",
+    "src/daily/challenge/daily_challenge_controller.cpp",
+    "src/daily/challenge/dc_tutorial_controller.cpp",
+    "src/daily/daily_templates.cpp",
+    "src/daily/digging/digging_event_button.cpp",
+    "src/daily/digging/digging_event_controller.cpp",
+    "src/daily/digging/digging_stage.cpp",
+    "src/daily/login/daily_login_reward_data.cpp",
+    "src/daily/missions/coffee_mission_button.cpp",
+    "src/daily/missions/coffee_mission_controller.cpp",
+    "src/daily/reward/daily_reward_button.cpp",
+    "src/liveops/season_pass/season_pass_button.cpp",
+    "src/liveops/season_pass/season_pass_intro_controller.cpp",
+    "src/liveops/season_pass/season_pass_tutorial_controller.cpp",
+    "src/liveops/strawberry_juice/strawberry_juice_button.cpp",
+    "src/liveops/win_streak/win_streak_button.cpp",
+    "src/liveops/win_streak/win_streak_controller.cpp",
+    "src/liveops/win_streak/win_streak_data.cpp",
+};
+
+// Where a line of code saves the record, or writes it: a member assigned or counted, a list changed, or a reference
+// through which either can be done.
+const std::regex kSaves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\b)re");
+const std::regex kWrites(
+    R"re((^|[^t]\s)(UserData|auto)&\s*\w+\s*=\s*\*User::data\b)re"
+    R"re(|User::data->[\w\[\].]+\s*([-+*/|&]?=[^=]|\+\+|--))re"
+    R"re(|(\+\+|--)\s*User::data->)re"
+    R"re(|User::data->\w+(\.\w+)*\.(push_back|emplace_back|emplace|insert|erase|clear|pop_back|resize|assign)\s*\()re"
+    R"re(|(^|[^t]\s|\()\w+&\s*\w+\s*=\s*User::data->)re"
+    R"re(|\*User::data\.\*\w+\s*=[^=])re"
+    R"re(|std::(exchange|swap)\(\s*User::data->)re");
+
+TEST(Saving, KnowsAWriteFromARead) {
+  const std::pair<const char*, bool> cases[] = {
+      {"UserData& user = *User::data;", true},
+      {"  auto& notify = User::data->deal_notify;", true},
+      {"  if (int& remaining = User::data->starterpack_remain_time; remaining > 0) --remaining;", true},
+      {"User::data->deal_available_buy[data.storeItemId] = left;", true},
+      {"User::data->spin_CDTime -= 1;", true},
+      {"if (x) ++User::data->piggy_num_of_rv_watched;", true},
+      {"User::data->level--;", true},
+      {"User::data->finished_event_list.clear();", true},
+      {"return [lastBought] { *User::data.*lastBought = Clock::Now(); };", true},
+      {"if (std::exchange(User::data->thematic_first_appear, true)) return;", true},
+      {"const UserData& record = *User::data;", false},
+      {"const auto& left = User::data->deal_available_buy;", false},
+      {"if (User::data->spin_CDTime <= 0 || User::data->token >= 1) return;", false},
+      {"return User::data->level_to_show == 5 && User::data->heart != 0;", false},
+      {"if (!CanBuyTicketPack(*User::data.*LastBought())) return;", false},
+      {"const bool full = User::data->deal_notify.contains(number);", false},
+  };
+  for (const auto& [code, writes] : cases) EXPECT_EQ(std::regex_search(code, kWrites), writes) << code;
+}
+
+// One walk over the sources: a save outside the save's owners fails, and so does a write outside every owner.
 TEST(Saving, NoButtonOrScreenSaves) {
-  const std::regex saves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\b)re");
   const std::regex source(R"re(\.(cpp|h|inc)$)re");
-  std::vector<std::regex> owners;
-  for (const SaveOwner& owner : kSaveOwners) owners.emplace_back(owner.path);
+  const auto compile = [](std::span<const RecordOwner> list) {
+    std::vector<std::regex> patterns;
+    for (const RecordOwner& owner : list) patterns.emplace_back(owner.path);
+    return patterns;
+  };
+  const std::vector<std::regex> savers = compile(kSaveOwners);
+  const std::vector<std::regex> writers = compile(kWriteOwners);
+  const auto find = [](const std::vector<std::regex>& list, const std::string& path) {
+    const auto found = std::ranges::find_if(list, [&](const std::regex& each) { return std::regex_match(path, each); });
+    return found == list.end() ? -1 : int(found - list.begin());
+  };
   const std::filesystem::path root = VELMORA_SOURCE_DIR;
-  std::vector<bool> ownerSaves(owners.size());
+  std::vector<bool> ownerSaves(savers.size()), ownerWrites(writers.size());
+  std::set<std::string> writing;
   int looked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
     const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
     if (!std::regex_search(path, source)) continue;
     ++looked;
-    const auto owner =
-        std::ranges::find_if(owners, [&](const std::regex& each) { return std::regex_match(path, each); });
+    const int saver = find(savers, path);
+    const int writer = saver < 0 ? find(writers, path) : -1;
     for (int number = 1; const std::string& line : Split(Files::Read(entry).value_or(""), '\n')) {
-      // What a comment says is no save.
+      // What a comment says is neither.
       const std::string code = line.substr(0, line.find("//"));
-      if (code.find("Save") != std::string::npos && std::regex_search(code, saves)) {
-        if (owner != owners.end()) ownerSaves[std::size_t(owner - owners.begin())] = true;
-        EXPECT_TRUE(owner != owners.end())
-            << path << ":" << number << " saves, and is no owner of the save: ask the rules. " << line;
+      const std::string where = path + ":" + std::to_string(number++) + " ";
+      if (code.find("Save") != std::string::npos && std::regex_search(code, kSaves)) {
+        if (saver >= 0) ownerSaves[std::size_t(saver)] = true;
+        EXPECT_GE(saver, 0) << where << "saves, and is no owner of the save: ask the rules. " << line;
       }
-      ++number;
+      if (code.find("User::data") != std::string::npos && std::regex_search(code, kWrites)) {
+        writing.insert(path);
+        if (writer >= 0) ownerWrites[std::size_t(writer)] = true;
+        EXPECT_TRUE(saver >= 0 || writer >= 0 || kStillToMove.contains(path))
+            << where << "writes the record, and is none of its owners: ask the rules. " << line;
+      }
     }
   }
   EXPECT_GT(looked, 1000) << "the files were not found";
-  // The lists name only what saves, so that each entry still says something.
-  for (std::size_t owner = 0; owner < owners.size(); ++owner) {
+  // The lists name only what saves or writes, so that each entry still says something.
+  for (std::size_t owner = 0; owner < savers.size(); ++owner) {
     EXPECT_TRUE(ownerSaves[owner]) << kSaveOwners[owner].path << " no longer saves";
+  }
+  for (std::size_t owner = 0; owner < writers.size(); ++owner) {
+    EXPECT_TRUE(ownerWrites[owner]) << kWriteOwners[owner].path << " no longer writes the record";
+  }
+  for (const std::string& path : kStillToMove) {
+    EXPECT_TRUE(writing.contains(path)) << path << " no longer writes the record";
+    EXPECT_LT(find(savers, path), 0) << path << " is an owner already";
   }
 }
 

@@ -1,4 +1,4 @@
-#include "economy/double_reward/double_reward.h"
+#include "economy/double_reward/double_reward_rules.h"
 #include "economy/level_end_fixture.h"
 #include "levels/level_json.h"
 #include "services/ads/ads_manager.h"

@@ -1,7 +1,7 @@
 #include "economy/double_reward/time_double_reward_controller.h"
 
 #include "core/localizes.h"
-#include "economy/double_reward/double_reward.h"
+#include "economy/double_reward/double_reward_rules.h"
 #include "services/ads/ads_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/screen_manager.h"

@@ -75,6 +75,12 @@ void HeartManager::SetUnlimited(int seconds) {
   User::Save();
 }
 
+void HeartManager::RefillForNotifications() {
+  User::data->hasReceivedTurnOnNotiRefill = true;
+  if (User::data->heart_unlimited) return User::Save();
+  AddHeart(HeartMax(), "Turned On NotiRefill");
+}
+
 void HeartManager::AddUnlimited(int seconds) {
   UserData& record = *User::data;
   Fill(record);

@@ -27,6 +27,9 @@ class HeartManager : public Singleton<HeartManager> {
   static void AddHeart(const std::string& source) { AddHeart(1, source); }
   static void AddHeart(int heart, const std::string& source);
   static void LoseHeart(const std::string& source);
+  /// The player has turned the refill notifications on, which fills the lives once, ever: the mark and the lives land
+  /// in one save.
+  static void RefillForNotifications();
   /// Buys `heart` lives for `coins`, from the screen `place`: the coins and the lives land in one save.
   static void BuyHearts(int heart, int coins, const std::string& place);
 

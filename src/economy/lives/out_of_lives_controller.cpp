@@ -121,8 +121,7 @@ void OutOfLivesController::OnClickFreeLifeButton() {
 }
 
 void OutOfLivesController::NotiRefill() {
-  User::data->hasReceivedTurnOnNotiRefill = true;
-  HeartManager::AddHeart(HeartManager::HeartMax(), "Turned On NotiRefill");
+  HeartManager::RefillForNotifications();
   FlyHeartAndClose();
 }
 

@@ -99,24 +99,18 @@ void LuckyWheelController::SetSpinNow() {
 }
 
 void LuckyWheelController::OnClickSpinButon() {
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   const bool isFree = user.spinFree > 0;
   if (m_IsSpinning || !m_CanSpin || (!isFree && (user.spinRV_remain <= 0 || user.spin_CDTime > 0))) return;
   m_IsSpinning = true;
 
   SetUpSpinButton(isFree ? *m_SpinFreeButton : *m_SpinButton, false);
-  if (isFree) {
-    --user.spinFree;
-  } else {
-    --user.spinRV_remain;
+  SpendSpin(isFree);
+  if (!isFree) {
     ShowSpinsLeft();
-    user.spin_CDTime = user.spinRV_remain > 0 ? LuckyWheelRules::kVideoCooldown : 0;
     RefreshRemainTime();
   }
-  user.wheel_hideNotify = false;
   m_CloseButton->node.SetActive(false);
-  ++user.wheel_id;
-  SetUpData(user.wheelDataId + 1);
   // The spin spent and its prize land in the prize's one save: a kill between them would lose the spin.
   m_Wheel->Spin();
 }

@@ -49,6 +49,33 @@ void StampLuckyWheelClosing() {
 
 void SetUpData(int dataId) { User::data->wheelDataId = dataId < LuckyWheels().LuckyWheelCount() ? dataId : 0; }
 
+void SpendSpin(bool free) {
+  UserData& user = *User::data;
+  if (free) {
+    --user.spinFree;
+  } else {
+    --user.spinRV_remain;
+    user.spin_CDTime = user.spinRV_remain > 0 ? LuckyWheelRules::kVideoCooldown : 0;
+  }
+  user.wheel_hideNotify = false;
+  ++user.wheel_id;
+  SetUpData(user.wheelDataId + 1);
+}
+
+bool TickSpinCooldown() {
+  int& cooldown = User::data->spin_CDTime;
+  return cooldown > 0 && --cooldown == 0;
+}
+
+void MarkWheelUnlocked() {
+  User::data->wheel_unlocked = true;
+  User::Save();
+}
+
+void HideWheelNotify() { User::data->wheel_hideNotify = true; }
+
+void MarkSuperWheelBought() { User::data->superwheel_purchase = true; }
+
 bool IsSuperWheelTurn() { return User::data->spinRV_remain <= 0; }
 
 }  // namespace velmora

@@ -40,7 +40,7 @@ void SuperWheelController::PurchaseItem() {
 Callback SuperWheelController::GetRecordChange() const {
   const WheelPiece piece = m_Wheel->Pieces().at(size_t(m_Pick));
   return [piece] {
-    User::data->superwheel_purchase = true;
+    MarkSuperWheelBought();
     piece.ReceiveItem("SpinSuperWheel", "SuperWheel");
     VL_Analytics::NexaluckyWheelPlayed(piece.type, piece.amount, SpinSource::IAP, EnterSource::button);
   };

@@ -30,7 +30,7 @@ void MiniLivesStoreController::OnEnable() {
 void MiniLivesStoreController::OnKeyBack() { ScreenManager::Close(*this); }
 
 void MiniLivesStoreController::OnClickRefillLifeButton() {
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   if (user.heart_unlimited) return;
   if (user.money < m_RefillCoinAmount) return OfferCoins();
   if (MissingLives() == 0) return;

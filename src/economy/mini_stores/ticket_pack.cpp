@@ -24,7 +24,7 @@ DateTime UserData::* TicketPack::LastBought() const {
 bool TicketPack::IsSoldOut() const { return !CanBuyTicketPack(*User::data.*LastBought()); }
 
 Callback TicketPack::GetRecordChange() const {
-  return [lastBought = LastBought()] { *User::data.*lastBought = Clock::Now(); };
+  return [lastBought = LastBought()] { StampTicketPackBought(lastBought); };
 }
 
 }  // namespace velmora

@@ -26,6 +26,8 @@ bool ReceiveAdsTicket() {
 
 bool CanBuyTicketPack(DateTime lastBought) { return Clock::Now() >= StartOfNextMonth(lastBought); }
 
+void StampTicketPackBought(DateTime UserData::* lastBought) { *User::data.*lastBought = Clock::Now(); }
+
 int SecondsToNextAdsTickets() { return SecondsUntil(User::data->last_time_receive_ads_ticket.Date().AddDays(1)); }
 
 int SecondsToRestock(DateTime lastBought) { return SecondsUntil(StartOfNextMonth(lastBought)); }

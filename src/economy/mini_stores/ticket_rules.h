@@ -6,12 +6,17 @@
 
 namespace velmora {
 
+class UserData;
+
 inline constexpr int kAdsTicketsPerDay = 3;
 
 bool CanReceiveAdsTicket();
 // Grants one of the day's tickets, and saves. False when none is left.
 bool ReceiveAdsTicket();
 bool CanBuyTicketPack(engine::DateTime lastBought);
+/// A pack has been bought now, and its restock begins: `lastBought` is the record's date of that pack. Does not save:
+/// the purchase does.
+void StampTicketPackBought(engine::DateTime UserData::* lastBought);
 
 // Neither is ever negative.
 int SecondsToNextAdsTickets();

@@ -2,6 +2,7 @@
 
 #include "core/user.h"
 #include "economy/offers/deal_event_controller.h"
+#include "economy/offers/offer_rules.h"
 #include "home/main_panel.h"
 
 namespace velmora {
@@ -9,11 +10,7 @@ namespace velmora {
 void DealEventButton::OnHomeEntered() {
   if (!m_DealData.IsOnSale()) return;
   node.SetActive(true);
-  auto& notify = User::data->deal_notify;
-  const std::string& number = m_DealData.storeItemId;
-  if (!notify.contains(number) || notify[number])
-    OpenPopup({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
-  notify[number] = false;
+  if (TakeDealNotice(m_DealData.storeItemId)) OpenPopup({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
 }
 
 std::string_view DealEventButton::GetPopupName() const {

@@ -3,6 +3,7 @@
 #include "core/localizes.h"
 #include "core/user.h"
 #include "economy/offers/deal_event_button.h"
+#include "economy/offers/offer_rules.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -18,8 +19,7 @@ void DealEventController::SetupUI(const DealData& data, Handle<DealEventButton> 
   m_DealButton = std::move(button);
   m_TitleImage->SetPicture(data.titleImage);
   m_Background->SetPicture(data.backgroundImage);
-  const int left = data.PurchasesLeft();
-  User::data->deal_available_buy[data.storeItemId] = left;
+  KeepDealPurchasesLeft(data);
   ShowAvailability();
 }
 
@@ -32,10 +32,7 @@ void DealEventController::ShowAvailability() {
 }
 
 Callback DealEventController::GetRecordChange() const {
-  return [deal = m_DealData] {
-    const int left = deal.PurchasesLeft() - 1;
-    User::data->deal_available_buy[deal.storeItemId] = left;
-  };
+  return [deal = m_DealData] { SpendDealPurchase(deal); };
 }
 
 void DealEventController::OnPurchaseSuccess() {

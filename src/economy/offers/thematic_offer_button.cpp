@@ -2,32 +2,21 @@
 
 #include "config/const.h"
 #include "core/user.h"
+#include "economy/offers/offer_rules.h"
 #include "economy/offers/thematic_offer_controller.h"
 #include "home/main_panel.h"
 #include "schedule/event_manager.h"
 
 namespace velmora {
-namespace {
-
-// Puts the offer on sale afresh, for a new window.
-void RefreshDataThematicOffer(const EventData& event) {
-  UserData& user = *User::data;
-  user.thematic_completed = false;
-  user.thematic_first_appear = false;
-  user.last_joined_thematic_startedtime = event.StartedTime();
-  user.last_joined_thematic_endedtime = event.EndedTime();
-}
-
-}  // namespace
 
 void ThematicOfferButton::OnHomeEntered() {
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   const ThematicOfferData* theme = ThematicOfferData::Current();
   if (!theme || user.level_to_show < Const::LEVEL_UNLOCK_THEMATIC_OFFER) return;
   const EventData event = *EventManager::instance->GetCurrentEvent(InGameEventType::ThematicOffer);
-  if (user.last_joined_thematic_endedtime != event.EndedTime()) RefreshDataThematicOffer(event);
+  if (user.last_joined_thematic_endedtime != event.EndedTime()) RefreshThematicOffer(event);
   node.SetActive(true);
-  if (std::exchange(user.thematic_first_appear, true)) return;
+  if (MarkThematicOfferGreeted()) return;
   ThematicOfferController::Open(*theme, {.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
 }
 
@@ -36,7 +25,9 @@ void ThematicOfferButton::OnEnable() {
   const DateTime end = kit::SecondsFromNow(User::data->thematic_remain_time);
   const auto show = [this, end](std::string text) {
     // The button does the counting: the store's banner and the offer read it.
-    if ((User::data->thematic_remain_time = int((end - Clock::Now()).TotalSeconds())) <= 0) return EndEvent();
+    const int left = int((end - Clock::Now()).TotalSeconds());
+    SetThematicSecondsLeft(left);
+    if (left <= 0) return EndEvent();
     // All of it again: the offer may have been bought from a banner, or have ended while the game was away.
     if (Shows()) m_Button->SetText(std::move(text));
   };
@@ -54,7 +45,7 @@ bool ThematicOfferButton::Shows() {
 }
 
 void ThematicOfferButton::EndEvent() {
-  User::data->thematic_completed = true;
+  EndThematicOffer();
   node.SetActive(false);
 }
 

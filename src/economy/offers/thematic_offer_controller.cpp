@@ -3,6 +3,7 @@
 #include "config/const.h"
 #include "core/localizes.h"
 #include "core/user.h"
+#include "economy/offers/offer_rules.h"
 #include "economy/offers/thematic_offer_button.h"
 #include "economy/purchase/cards.h"
 #include "platform/billing.h"
@@ -59,9 +60,7 @@ void ThematicOfferController::ShowRemainTime() {
 
 bool ThematicOfferController::IsSoldOut() const { return User::data->thematic_completed; }
 
-Callback ThematicOfferController::GetRecordChange() const {
-  return [] { User::data->thematic_completed = true; };
-}
+Callback ThematicOfferController::GetRecordChange() const { return EndThematicOffer; }
 
 void ThematicOfferController::OnThankYouPopupDisabled() {
   if (const auto button = Scenes::Find<ThematicOfferButton>()) button->EndEvent();

@@ -35,10 +35,8 @@ void RefreshHomeButton() {
 }
 
 // All in one save: a player who quits during the show must not find the next piggy unlocked.
-void MoveOnToNextPiggy() {
-  User::data->piggy_hideNotify = false;
-  if (User::data->piggy_require_rv_to_unlock) ResetPiggyUnlockOption();
-  PiggyLevelUp();
+void BreakPot() {
+  MoveOnToNextPiggy();
   RefreshHomeButton();
 }
 
@@ -71,7 +69,7 @@ void PiggyBankController::OnEnable() {
 void PiggyBankController::OnDisable() { TimeManager::onASecondPassedOnForeground.Remove(this); }
 
 void PiggyBankController::OnStart() {
-  if (IsPiggyFull()) User::data->piggy_hideNotify = true;
+  HideFullPiggyNotify();
   SetupButtons();
 }
 
@@ -116,7 +114,7 @@ void PiggyBankController::PurchaseItem() {
   IAPItemBase::PurchaseItem();
 }
 
-Callback PiggyBankController::GetRecordChange() const { return MoveOnToNextPiggy; }
+Callback PiggyBankController::GetRecordChange() const { return BreakPot; }
 
 void PiggyBankController::OnPurchaseSuccess() {
   Break();
@@ -137,14 +135,14 @@ void PiggyBankController::OnWatchRVButtonClicked() {
   if (!IsPiggyFull() || !User::data->piggy_require_rv_to_unlock) return ShowNotFullTooltip();
   AdsManager::ShowRewardAds("Break Piggy Bank", [self = Handle(this)](bool earned) {
     if (!earned) return;
-    ++User::data->piggy_num_of_rv_watched;
+    CountPiggyVideo();
     if (self) self->SetupButtons();
   });
 }
 
 void PiggyBankController::OnOpenPiggyButtonClicked() {
   if (!IsPiggyFull()) return ShowNotFullTooltip();
-  MoveOnToNextPiggy();
+  BreakPot();
   Break();
   m_StoreItemData.ConsumeInGameItem(Const::PIGGY_BANK_NAME);
   SetupButtons();

@@ -68,4 +68,26 @@ void ResetPiggyUnlockOption() {
   ConfigurePiggyUnlockOption(false);
 }
 
+void MoveOnToNextPiggy() {
+  User::data->piggy_hideNotify = false;
+  if (User::data->piggy_require_rv_to_unlock) ResetPiggyUnlockOption();
+  PiggyLevelUp();
+}
+
+void HideFullPiggyNotify() {
+  if (!IsPiggyFull()) return;
+  User::data->piggy_hideNotify = true;
+  User::Save();
+}
+
+void CountPiggyOpen() {
+  ++User::data->piggy_open_without_purchase;
+  User::Save();
+}
+
+void CountPiggyVideo() {
+  ++User::data->piggy_num_of_rv_watched;
+  User::Save();
+}
+
 }  // namespace velmora

@@ -26,5 +26,14 @@ void PiggyLevelUp();
 /// Whether videos can break the full piggy.
 void ConfigurePiggyUnlockOption(bool useRV);
 void ResetPiggyUnlockOption();
+/// The pot is broken: the next piggy, with its own way to unlock, and its notify mark shown again. Saves; a purchase
+/// that breaks it keeps this in the purchase's save too.
+void MoveOnToNextPiggy();
+/// The player has seen the full piggy: its notify mark rests until the next one. Saves.
+void HideFullPiggyNotify();
+/// The full piggy's screen was opened, and nothing was bought. Saves.
+void CountPiggyOpen();
+/// A video towards breaking the full piggy has been watched. Saves.
+void CountPiggyVideo();
 
 }  // namespace velmora

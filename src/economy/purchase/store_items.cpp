@@ -4,6 +4,7 @@
 #include "core/localizes.h"
 #include "core/time_utils.h"
 #include "core/user.h"
+#include "economy/offers/offer_rules.h"
 #include "economy/purchase/cards.h"
 #include "platform/billing.h"
 #include "ui/rewards/pack_in_game_item.h"
@@ -55,7 +56,7 @@ bool StorePackItem::IsSoldOut() const {
 
 Callback StorePackItem::GetRecordChange() const {
   if (!IsStarterPack()) return {};
-  return [] { User::data->has_bought_starter_pack = true; };
+  return MarkStarterPackBought;
 }
 
 void StorePackItem::OnPurchaseSuccess() {
@@ -78,8 +79,6 @@ void StoreEventBannerItem::Setup(std::string_view itemId) {
   m_Countdown.Start(*this, kit::SecondsFromNow(User::data->thematic_remain_time), *m_TimerText, {.space = " "});
 }
 
-Callback StoreEventBannerItem::GetRecordChange() const {
-  return [] { User::data->thematic_completed = true; };
-}
+Callback StoreEventBannerItem::GetRecordChange() const { return EndThematicOffer; }
 
 }  // namespace velmora

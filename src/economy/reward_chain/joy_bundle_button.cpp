@@ -11,7 +11,7 @@
 namespace velmora {
 
 void JoyBundleButton::OnHomeEntered() {
-  UserData& user = *User::data;
+  const UserData& user = *User::data;
   if (user.level_to_show < Const::LEVEL_UNLOCK_JOY_BUNDLE) return;
   if (user.inJoyBundleEventTime) {
     const auto event = EventManager::instance->GetCurrentEvent(InGameEventType::JoyBundle);

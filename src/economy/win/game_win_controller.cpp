@@ -6,7 +6,7 @@
 #include "core/localizes.h"
 #include "core/play_facts.h"
 #include "core/user.h"
-#include "economy/double_reward/double_reward.h"
+#include "economy/double_reward/double_reward_rules.h"
 #include "economy/piggy_bank/piggy_bank.h"
 #include "economy/win/reward.h"
 #include "economy/win/win_league.h"

@@ -52,8 +52,7 @@ void PiggyBankButton::PiggyBankTap() {
   ScreenManager::Add<PiggyBankController>({.showAnimation = "FadeShow", .hideAnimation = "FadeHide"},
                                           [](PiggyBankController& screen) {
                                             screen.Setup(CurrentPiggyProduct());
-                                            if (IsPiggyFull() && HasWaitedLongEnough())
-                                              ++User::data->piggy_open_without_purchase;
+                                            if (IsPiggyFull() && HasWaitedLongEnough()) CountPiggyOpen();
                                           });
 }
 

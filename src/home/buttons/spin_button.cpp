@@ -83,7 +83,7 @@ Routine SpinButton::RefreshSpinProgress() {
   const auto panel = node.FindInParents<MainPanel>();
   panel->ActiveBlockRayCastShield(true);
   m_WheelAnim->Play(kEntrance);
-  User::data->wheel_unlocked = true;
+  MarkWheelUnlocked();
   co_await Seconds(kEntranceTime);
   if (panel->node.IsActive() && !Scenes::Find<LuckyWheelController>(Inactive::Include)) {
     LuckyWheelController::Open({.showAnimation = "FadeShow",
@@ -104,8 +104,7 @@ void SpinButton::OnNewDay() {
 }
 
 void SpinButton::OnASecondPassedOnForeground() {
-  UserData& user = *User::data;
-  if (user.spin_CDTime <= 0 || --user.spin_CDTime > 0) return;
+  if (!TickSpinCooldown()) return;
   SetNotify(true);
   if (const auto screen = Scenes::Find<LuckyWheelController>()) screen->SetSpinNow();
 }
@@ -123,7 +122,7 @@ Routine SpinButton::CoSwitchWheel() {
 
 void SpinButton::SpinWheelButonTap() {
   SetNotify(false);
-  User::data->wheel_hideNotify = true;
+  HideWheelNotify();
   if (!IsSuperWheelTurn()) return LuckyWheelController::Open(OpenedByTap());
   SuperWheelController::Open();
 }

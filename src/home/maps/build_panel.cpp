@@ -103,8 +103,7 @@ void BuildPanel::OnUpdate() {
 }
 
 void BuildPanel::LayBrick() {
-  IncreaseMapProgressDataByOne(m_CurrentTokenAmount);
-  --User::data->token;
+  LayBrickFromToken(m_CurrentTokenAmount);
   ReduceBrickProgress();
   SetBrickProgress();
   if (const Handle<Map> map = m_MapHolderController->CurrentMap()) map->IncreaseCurrentItemProgress();

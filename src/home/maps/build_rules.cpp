@@ -60,6 +60,20 @@ void ClampMapData() {
   User::data->current_map_item_progress = position.progress;
 }
 
+void LayBrickFromToken(int tokenAmount) {
+  IncreaseMapProgressDataByOne(tokenAmount);
+  --User::data->token;
+}
+
+void MoveOnToNextMap() {
+  UserData& record = *User::data;
+  if (const int next = record.current_map + 1; next >= 0 && next <= MapListData::Get().LastBuildable()) {
+    record.current_map = next;
+  }
+  record.current_map_item = 0;
+  record.current_map_item_progress = 0;
+}
+
 void KeepBricksLaid() { User::Save(); }
 
 bool MarkBuildTutorialShown() { return MarkOnce(User::data->build_feature_first_appear); }

@@ -1,6 +1,7 @@
 #include "home/maps/map_holder_controller.h"
 
 #include "core/user.h"
+#include "home/maps/build_rules.h"
 #include "home/maps/map.h"
 #include "home/maps/map_list_data.h"
 
@@ -28,9 +29,7 @@ void MapHolderController::Setup() {
 
   // The parts left have no bricks at all: on to the next map, in the middle of the view.
   m_CurrentMap->node.Destroy();
-  SetCurrentMapIndex(User::data->current_map + 1);
-  User::data->current_map_item = 0;
-  User::data->current_map_item_progress = 0;
+  MoveOnToNextMap();
   m_CurrentMap = GetMap(User::data->current_map);
   m_MapHolder->SetPosition(CentreOf(*m_CurrentMap));
 }
@@ -52,10 +51,6 @@ void MapHolderController::DestroyLastMap() {
 Vec3 MapHolderController::CentreOf(const Map& map) { return -map.node.LocalPosition(); }
 
 int MapHolderController::CurrentMapIndex() const { return User::data->current_map; }
-
-void MapHolderController::SetCurrentMapIndex(int index) {
-  if (index >= 0 && index <= MapListData::Get().LastBuildable()) User::data->current_map = index;
-}
 
 bool MapHolderController::IsMax() const {
   return User::data->current_map == MapListData::Get().LastBuildable() && m_CurrentMap && m_CurrentMap->IsMapComplete();

@@ -31,8 +31,6 @@ class MapHolderController : public Component {
   static Vec3 CentreOf(const Map& map);
 
   int CurrentMapIndex() const;
-  /// Only to a map that can be built.
-  void SetCurrentMapIndex(int index);
   /// Everything that can be built is built.
   bool IsMax() const;
 

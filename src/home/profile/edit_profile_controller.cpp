@@ -32,7 +32,7 @@ void EditProfileController::Init(Callback onClose) {
   }
   AddItems(*m_CoffeesParent, catalogue.m_Coffees, record.current_coffee_id);
   AddItems(*m_BadgesParent, catalogue.m_Badges, record.current_badge_id);
-  User::data->showProfileExclamation = false;
+  SeeProfileNews();
 }
 
 Handle<ProfileCustomizeToggleItem> EditProfileController::AddItems(Node& parent,

@@ -73,6 +73,11 @@ void MarkLevelCustomizeNew() {
   User::data->showProfileExclamation = true;
 }
 
+void SeeProfileNews() {
+  User::data->showProfileExclamation = false;
+  User::Save();
+}
+
 std::string OwnBadgeSprite(int id) {
   if (id < 0 || User::data->unlocked_badges.empty()) return {};
   return ProfileCustomizeListData::Get().GetBadgeDataById(id).m_Sprite;

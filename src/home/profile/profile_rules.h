@@ -23,6 +23,8 @@ void AddNewCustomize(const ProfileCustomizeData& item);
 void RemoveCustomizeFromNew(const ProfileCustomizeData& item);
 /// Marks what the level just reached brings as new, and raises the profile's notify mark if it brings anything.
 void MarkLevelCustomizeNew();
+/// The player has opened the profile's editor: the notify mark rests until a level brings something new. Saves.
+void SeeProfileNews();
 
 /// A player's name as the boards and the profile show it: the record's default, which nobody chose, reads in the
 /// player's language.

@@ -9,7 +9,7 @@
 #include "config/remote/remote_manager.h"
 #include "core/play_facts.h"
 #include "core/user.h"
-#include "economy/double_reward/double_reward.h"
+#include "economy/double_reward/double_reward_rules.h"
 #include "economy/lose/game_lose_controller.h"
 #include "economy/lose/lose_warning_controller.h"
 #include "economy/store/product_shelf.h"

@@ -2,6 +2,7 @@
 
 #include "core/user.h"
 #include "puzzle/controller/game_controller.h"
+#include "puzzle/puzzle_rules.h"
 #include "puzzle/tray/pack_coffee.h"
 #include "puzzle/tutorial/tutorial_tap.h"
 #include "services/analytics/vl_analytics.h"
@@ -34,7 +35,7 @@ void TutorialGamePlay::PlayTutorial() {
   // The wand may have cleared a marked tray away.
   std::erase(allTargetForTutorial, nullptr);
   if (allTargetForTutorial.empty()) {
-    User::data->IsTutorial1Complete = true;
+    MarkFirstTutorialComplete();
     return GameController::instance->onPackSelected.Remove(this);
   }
   ReportStep("Start");

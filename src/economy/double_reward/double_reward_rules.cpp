@@ -1,4 +1,4 @@
-#include "economy/double_reward/double_reward.h"
+#include "economy/double_reward/double_reward_rules.h"
 
 #include "core/user.h"
 
@@ -10,6 +10,7 @@ void ActivateDoubleReward() {
   record.last_joined_time_double_reward_startedtime = Clock::Now();
   record.last_joined_time_double_reward_endedtime =
       record.last_joined_time_double_reward_startedtime.AddSeconds(kDoubleRewardTime);
+  User::Save();
 }
 
 void ResetTimeDoubleReward() {
