@@ -333,48 +333,6 @@ const RecordOwner kWriteOwners[] = {
     {R"(src/config/remote/remote_manager_profiles\.cpp)",
      "the remote values note the player's monetization profile, which the next save keeps"},
 };
-// Still to move: these write the record where they show it, until their writes move into their rules. Each leaves
-// the list as it does.
-const std::set<std::string> kStillToMove{
-    "src/collection/cards/collection_card_data.cpp",
-    "src/collection/cards/collection_card_home.cpp",
-    "src/collection/cards/collection_card_reward.cpp",
-    "src/collection/cards/collection_card_set_reward_screen.cpp",
-    "src/collection/cinema/coffee_cinema_controller.cpp",
-    "src/collection/cinema/coffee_cinema_cup.cpp",
-    "src/collection/collect_token/live_ops_collect_token_button.cpp",
-    "src/collection/collect_token/live_ops_collect_token_controller.cpp",
-    "src/collection/collect_token/live_ops_collect_token_offer.cpp",
-    "src/collection/collection_event/live_ops_collection_event_button.cpp",
-    "src/competitions/barista_cup/live_ops_barista_cup_button.cpp",
-    "src/competitions/barista_cup/live_ops_barista_cup_controller.cpp",
-    "src/competitions/battle_royale/live_ops_battle_royale_button.cpp",
-    "src/competitions/battle_royale/live_ops_battle_royale_controller.cpp",
-    "src/competitions/bomb_bridge/live_ops_bomb_bridge_button.cpp",
-    "src/competitions/bomb_bridge/live_ops_bomb_bridge_event_intro_controller.cpp",
-    "src/competitions/global/global_user_service.cpp",
-    "src/competitions/league/league_tutorial_controller.cpp",
-    "src/competitions/race/live_ops_racing_button.cpp",
-    "src/competitions/race/live_ops_racing_controller.cpp",
-    "src/daily/challenge/daily_challenge_controller.cpp",
-    "src/daily/challenge/dc_tutorial_controller.cpp",
-    "src/daily/daily_templates.cpp",
-    "src/daily/digging/digging_event_button.cpp",
-    "src/daily/digging/digging_event_controller.cpp",
-    "src/daily/digging/digging_stage.cpp",
-    "src/daily/login/daily_login_reward_data.cpp",
-    "src/daily/missions/coffee_mission_button.cpp",
-    "src/daily/missions/coffee_mission_controller.cpp",
-    "src/daily/reward/daily_reward_button.cpp",
-    "src/liveops/season_pass/season_pass_button.cpp",
-    "src/liveops/season_pass/season_pass_intro_controller.cpp",
-    "src/liveops/season_pass/season_pass_tutorial_controller.cpp",
-    "src/liveops/strawberry_juice/strawberry_juice_button.cpp",
-    "src/liveops/win_streak/win_streak_button.cpp",
-    "src/liveops/win_streak/win_streak_controller.cpp",
-    "src/liveops/win_streak/win_streak_data.cpp",
-};
-
 // Where a line of code saves the record, or writes it: a member assigned or counted, a list changed, or a reference
 // through which either can be done.
 const std::regex kSaves(R"re(\b(User::Save|User::SaveToCloud|Prefs::Save|SaveAfterReport)\b)re");
@@ -425,7 +383,6 @@ TEST(Saving, NoButtonOrScreenSaves) {
   };
   const std::filesystem::path root = VELMORA_SOURCE_DIR;
   std::vector<bool> ownerSaves(savers.size()), ownerWrites(writers.size());
-  std::set<std::string> writing;
   int looked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
     const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
@@ -442,9 +399,8 @@ TEST(Saving, NoButtonOrScreenSaves) {
         EXPECT_GE(saver, 0) << where << "saves, and is no owner of the save: ask the rules. " << line;
       }
       if (code.find("User::data") != std::string::npos && std::regex_search(code, kWrites)) {
-        writing.insert(path);
         if (writer >= 0) ownerWrites[std::size_t(writer)] = true;
-        EXPECT_TRUE(saver >= 0 || writer >= 0 || kStillToMove.contains(path))
+        EXPECT_TRUE(saver >= 0 || writer >= 0)
             << where << "writes the record, and is none of its owners: ask the rules. " << line;
       }
     }
@@ -456,10 +412,6 @@ TEST(Saving, NoButtonOrScreenSaves) {
   }
   for (std::size_t owner = 0; owner < writers.size(); ++owner) {
     EXPECT_TRUE(ownerWrites[owner]) << kWriteOwners[owner].path << " no longer writes the record";
-  }
-  for (const std::string& path : kStillToMove) {
-    EXPECT_TRUE(writing.contains(path)) << path << " no longer writes the record";
-    EXPECT_LT(find(savers, path), 0) << path << " is an owner already";
   }
 }
 

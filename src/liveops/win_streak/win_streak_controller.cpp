@@ -49,8 +49,7 @@ void LiveOpsWinStreakController::Init(const LiveOpsWinStreakEventData& data) {
 void LiveOpsWinStreakController::SetupData(const LiveOpsWinStreakEventData& data) {
   // A copy: a refresh of the tables must not pull the tower away.
   m_WinStreakEventData = std::make_shared<LiveOpsWinStreakEventData>(data);
-  auto& claims = User::data->win_streak_rewards;
-  for (int i = 0; i < data.RewardCount(); ++i) claims.try_emplace(std::to_string(i), false);
+  MarkWinStreakFloorsUnclaimed(data.RewardCount());
 }
 
 void LiveOpsWinStreakController::SetupLevelOfTower() {

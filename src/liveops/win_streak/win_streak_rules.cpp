@@ -215,4 +215,8 @@ void ForgetWinStreakClaims(int floors) {
   for (int i = 0; i < floors; ++i) user.win_streak_rewards[std::to_string(i)] = false;
 }
 
+void MarkWinStreakFloorsUnclaimed(int floors) {
+  for (int i = 0; i < floors; ++i) User::data->win_streak_rewards.try_emplace(std::to_string(i), false);
+}
+
 }  // namespace velmora

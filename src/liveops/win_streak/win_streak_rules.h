@@ -54,5 +54,8 @@ void FollowWinStreakCountdown(int secondsLeft);
 /// No packaged tower fits the player's run: its claims are forgotten, and the live tower of `floors` becomes its own.
 /// The tables' refresh does it again at each start, so it waits for the next save.
 void ForgetWinStreakClaims(int floors);
+/// Each of the tower's `floors` that has no claim mark yet gets one, unclaimed, as the tower opens; the next save keeps
+/// them, for a mark that is not there reads as unclaimed too.
+void MarkWinStreakFloorsUnclaimed(int floors);
 
 }  // namespace velmora
