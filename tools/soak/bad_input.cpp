@@ -263,6 +263,18 @@ std::string WithField(const std::string& shipped, std::string_view field, int64_
   return changed.Dump();
 }
 
+// What a table's trial checks: only the table is named, and one that the value breaks is refused by its field while
+// the shipped rows stand.
+std::function<void(const Json&)> RefusedByName(const Json& expected, const std::string& table, std::string_view field,
+                                               bool refused) {
+  return [&expected, table, field = std::string(field), refused](const Json& report) {
+    CheckOnlyNamed(report, table);
+    if (!refused) return;
+    CheckHeard(report, table, field);
+    CheckShippedKept(report, expected);
+  };
+}
+
 std::vector<Trial> DeclaredTableTrials(const Start& base, const Json& expected) {
   static const bool registered = (RegisterTemplates(), true);
   (void)registered;
@@ -278,14 +290,8 @@ std::vector<Trial> DeclaredTableTrials(const Start& base, const Json& expected) 
         const std::string text = WithField(*shipped, rule.field, value);
         if (text.empty()) continue;
         const bool refused = !rule.limits.Holds(value);
-        trials.push_back(
-            TableTrial(fmt::format("the table {} with {} {}", table.name, rule.field, value), base, table, text,
-                       [&expected, name = table.name, field = std::string(rule.field), refused](const Json& report) {
-                         CheckOnlyNamed(report, name);
-                         if (!refused) return;
-                         CheckHeard(report, name, field);
-                         CheckShippedKept(report, expected);
-                       }));
+        trials.push_back(TableTrial(fmt::format("the table {} with {} {}", table.name, rule.field, value), base, table,
+                                    text, RefusedByName(expected, table.name, rule.field, refused)));
       }
     }
   }
@@ -329,14 +335,8 @@ std::vector<Trial> DataSetTrials(const Start& base, const Json& expected) {
     for (const auto& [cell, refused] : cells) {
       const std::string text = WithCell(table.shipped, rule.field, '"' + cell + '"');
       if (text.empty()) continue;
-      trials.push_back(
-          TableTrial(fmt::format("the data set {} with {} \"{}\"", table.name, rule.field, cell), base, table, text,
-                     [&expected, name = table.name, field = std::string(rule.field), refused](const Json& report) {
-                       CheckOnlyNamed(report, name);
-                       if (!refused) return;
-                       CheckHeard(report, name, field);
-                       CheckShippedKept(report, expected);
-                     }));
+      trials.push_back(TableTrial(fmt::format("the data set {} with {} \"{}\"", table.name, rule.field, cell), base,
+                                  table, text, RefusedByName(expected, table.name, rule.field, refused)));
     }
   }
   return trials;
