@@ -8,7 +8,6 @@
 #include "liveops/season_pass/season_pass_rules.h"
 #include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
-#include "ui/rewards/reward_manager_v2.h"
 
 namespace velmora {
 
@@ -45,15 +44,8 @@ void SeasonPassIntroController::SetupFinishedState() {
   m_TimerText->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
   m_DescriptionText->SetText(Localizes::Get(LocalizedKey::MESSAGE_EVENT_ENDED));
   m_PlayButton->SetText(Localizes::Get(LocalizedKey::BUTTON_CLOSE));
-  if (!std::exchange(m_IsFinish, true)) PayWhatWasReached();
-}
-
-// What the points reached before the season ended and was never claimed on the pass, paid as one reward over the
-// popup that tells of the end.
-void SeasonPassIntroController::PayWhatWasReached() {
-  const auto paid = ClaimSeasonPassRewardsReached();
-  if (!paid) return;
-  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, Localizes::GetString("TITLE_SEASON_PASS"));
+  // Rewards not claimed by the season's end are never granted: the next season's reset drops them.
+  m_IsFinish = true;
 }
 
 void SeasonPassIntroController::OpenSeasonPass() {

@@ -10,8 +10,8 @@ class Plate;
 class PushButton;
 }  // namespace kit
 
-/// Greets a new season and leads to the pass; once the season is over, says so and pays what its points reached and the
-/// player never claimed, and closing it retires the season's button from the home screen.
+/// Greets a new season and leads to the pass; once the season is over, says so, and closing it retires the season's
+/// button from the home screen.
 class SeasonPassIntroController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "SeasonPassIntro";
@@ -24,7 +24,6 @@ class SeasonPassIntroController : public Component, public IKeyBack {
   void OpenSeasonPass();
   void OnKeyBack() override;
   void SetupFinishedState();
-  void PayWhatWasReached();
   void UpdateUI();
 
  private:

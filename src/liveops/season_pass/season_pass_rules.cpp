@@ -125,33 +125,6 @@ int ClaimSeasonPassBankBonus() {
   return reward.inGameItemList.front().amount;
 }
 
-std::optional<LiveOpsReward> ClaimSeasonPassRewardsReached() {
-  const bool hasGoldPass = User::data->season_pass_gold_pass_unlocked;
-  LiveOpsReward reward;
-  // Each reward as the checkpoint and whether it is the gold one.
-  std::vector<std::pair<int, bool>> claimed;
-  for (const SeasonPassCheckPoint& checkpoint : SeasonPassListData::Pass().seasonPassCheckPointList) {
-    if (checkpoint.freeRewardClaimable()) {
-      reward.AddItem(checkpoint.freeReward.inGameItemList);
-      claimed.emplace_back(checkpoint.checkPointIndex, false);
-    }
-    if (hasGoldPass && checkpoint.goldRewardClaimable()) {
-      reward.AddItem(checkpoint.goldReward.inGameItemList);
-      claimed.emplace_back(checkpoint.checkPointIndex, true);
-    }
-  }
-  if (claimed.empty()) return std::nullopt;
-  ClaimReward(
-      [claimed] {
-        for (const auto& [index, isGold] : claimed) MarkSeasonPassReward(index, isGold);
-      },
-      reward, SEASON_PASS_NAME,
-      [claimed] {
-        for (const auto& [index, isGold] : claimed) PushSeasonPassMilestoneClaimedAnalytic(index, isGold);
-      });
-  return reward;
-}
-
 void PushSeasonPassFinishedAnalytic(bool isFinishedWhenAllRewardClaimed) {
   UserData& user = *User::data;
   if (!user.inSeasonPassEventTime) return;

@@ -3,10 +3,7 @@
 // What the season pass keeps in the player record: the season that the player has joined, its points, the marks of the
 // rewards received, the bank and the gold pass, with the season's analytics.
 
-#include <optional>
 #include <string>
-
-#include "schedule/live_ops_reward.h"
 
 namespace velmora {
 
@@ -47,11 +44,6 @@ void UnlockGoldPass();
 /// Pays the bank, if it can pay: the base moves up to the last multiple of 20 points, then the coins are granted.
 /// Answers what it paid.
 int ClaimSeasonPassBankBonus();
-
-/// Claims every checkpoint's reward that the season's points have reached and the player never took, the gold ones
-/// too once the gold pass is bought, as one reward: marks them all, grants them and saves once, then reports each.
-/// The reward, empty when there was nothing to claim.
-std::optional<LiveOpsReward> ClaimSeasonPassRewardsReached();
 
 /// Only while the player is inside the joined season. The `false` form times the report to the season's end, and
 /// takes the player out of it.

@@ -339,8 +339,9 @@ TEST_F(SeasonPassTest, ATableThatBreaksItsLimitsIsLoggedAndTheShippedPassStays) 
   EXPECT_EQ(checkpoints.front().freeReward.name, "Season Pass NORMAL 0");
 }
 
-// Checkpoints that the season's wins reached and the player never claimed are paid on the popup of its end, together.
-TEST_F(SeasonPassTest, ASeasonThatEndedWhileAwayPaysTheCheckpointsItsWinsReachedAtItsEnd) {
+// Checkpoints that the season's wins reached and the player never claimed on the pass are not granted once it has
+// ended: the popup of its end only tells of it.
+TEST_F(SeasonPassTest, ASeasonThatEndedWhileAwayGrantsNothingThatItsWinsReachedAndThePlayerNeverClaimed) {
   options.now = DateTime::ParseIso("2025-03-24T10:00:00");
   InEarlierRun([this] {
     UsePass(kShortPass);
@@ -361,18 +362,17 @@ TEST_F(SeasonPassTest, ASeasonThatEndedWhileAwayPaysTheCheckpointsItsWinsReached
   WaitUntil("the ended season", [this] { return CanTap("SeasonPass") && Shows("Finished"); });
   const int coins = Saved()->money;
   Tap("SeasonPass");
-  UntilScreen("RewardScreen");
-  Wait(1.5f);
-  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
-  EXPECT_EQ(Saved()->money, coins + 10 + 20 + 30) << "the three checkpoints that two wins reached";
-  EXPECT_EQ(Saved()->season_pass_check_points_received, std::vector<int>({1, 1, 1, 0}));
-  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), SizeIs(3));
-  ContinueFromRewards();
   UntilScreen("SeasonPassIntro");
-  EXPECT_EQ(Saved()->money, coins + 60) << "paid once";
+  Wait(3);
+  EXPECT_EQ(TopScreen(), "SeasonPassIntro") << "no reward screen over the end";
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  EXPECT_EQ(Saved()->money, coins);
+  EXPECT_EQ(Saved()->season_pass_check_points_received, std::vector<int>({0, 0, 0, 0}));
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::IsEmpty());
   Back();
   UntilNoScreen();
   EXPECT_FALSE(CanTap("SeasonPass"));
+  EXPECT_EQ(Saved()->money, coins);
 }
 
 TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesIt) {
@@ -388,9 +388,6 @@ TEST_F(SeasonPassTest, TheSeasonEndsOnTheButtonAndClosingItsIntroductionRemovesI
   UntilScreen("SeasonPassIntro");
   Wait(1.5f);
   EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
-  // The first checkpoint stands at no points, and its reward, never claimed, is paid at the end.
-  ContinueFromRewards();
-  UntilScreen("SeasonPassIntro");
   Back();
   UntilNoScreen();
   EXPECT_FALSE(CanTap("SeasonPass"));
