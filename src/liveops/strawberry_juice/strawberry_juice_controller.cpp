@@ -10,7 +10,6 @@
 #include "schedule/event_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_intro_controller.h"
-#include "ui/rewards/reward_manager_v2.h"
 
 namespace velmora {
 namespace {
@@ -73,22 +72,12 @@ void StrawberryJuiceController::OnASecondPassedOnForeground() {
 
 void StrawberryJuiceController::SetupFinishedState() {
   m_TimerText->SetText(Localizes::Get(LocalizedKey::FINISH_TEXT));
-  if (!std::exchange(m_IsFinish, true)) PayWhatWasReached();
+  m_IsFinish = true;
   m_TutorialButtonObject->SetActive(false);
   m_Scroll->node.SetActive(false);
   // The timer's tag says it once; the bar would say it again.
   m_StrawberryJuiceProgressBar->node.SetActive(false);
   m_EndedNote->SetActive(true);
-}
-
-// What the levels collected before the window ended and the home screen never showed, paid as one reward over the
-// screen that tells of the end.
-void StrawberryJuiceController::PayWhatWasReached() {
-  const StrawberryJuiceGain gain = StrawberryJuiceGainReached();
-  if (gain.toMilestone == gain.fromMilestone) return;
-  ClaimStrawberryJuiceGain(gain);
-  if (gain.paid.inGameItemList.empty()) return;
-  RewardManagerV2::instance->ClaimAtRunsEnd(gain.paid, Localizes::GetString("STRAWBERRY_JUICE_TITLE"));
 }
 
 void StrawberryJuiceController::OpenTutorial() {

@@ -14,8 +14,7 @@ class Plate;
 }
 
 /// The strawberry juice's screen: every milestone with its reward and state, the bar towards the next, and the time
-/// left. It only shows; the home button pays, and once the window is over this screen pays what the levels collected
-/// before the end that home never showed. Closing it then retires the event.
+/// left. It only shows; the home button pays. Closing it once the window is over retires the event.
 class StrawberryJuiceController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "StrawberryJuice";
@@ -27,7 +26,6 @@ class StrawberryJuiceController : public Component, public IKeyBack {
   void Init(const StrawberryJuiceData& data);
   void ScrollTocurrentItem(int index);
   void SetupFinishedState();
-  void PayWhatWasReached();
   void OpenTutorial();
   void OnClickPlayButton();
   void OnKeyBack() override;

@@ -34,20 +34,16 @@ std::string MilestoneName(int index) {
 
 }  // namespace
 
-// Once the window is over, home only tells of its end, and the screen that tells of it pays.
 StrawberryJuiceGain StrawberryJuiceGainToShow() {
-  if (Clock::Now() > User::data->last_joined_strawberry_juice_event_endedtime) return {};
-  return StrawberryJuiceGainReached();
-}
-
-StrawberryJuiceGain StrawberryJuiceGainReached() {
   const StrawberryJuiceData& juice = Juice();
   const UserData& user = *User::data;
   StrawberryJuiceGain gain;
   gain.fromMilestone = gain.toMilestone = user.current_strawberry_juice_milestone;
   gain.fromCount = user.precollect_strawberry_juice_collected_item;
   gain.toCount = user.current_strawberry_juice_collected_item;
-  if (gain.fromCount >= gain.toCount || gain.fromMilestone + 1 >= juice.MilestoneCount()) {
+  // Once the window is over, home only tells of its end: what it never showed is not paid.
+  const bool isOver = Clock::Now() > user.last_joined_strawberry_juice_event_endedtime;
+  if (gain.fromCount >= gain.toCount || gain.fromMilestone + 1 >= juice.MilestoneCount() || isOver) {
     gain.toCount = gain.fromCount;
     return gain;
   }

@@ -30,9 +30,6 @@ struct StrawberryJuiceGain {
 
 /// Nothing while the window is over, every milestone is paid or nothing new was collected.
 StrawberryJuiceGain StrawberryJuiceGainToShow();
-/// The same, also once the window is over: what the levels collected before its end and the home screen never
-/// showed, which the screen that tells of the end pays.
-StrawberryJuiceGain StrawberryJuiceGainReached();
 /// Marks the gain's milestones and the count left over, grants their items and saves, then reports each milestone,
 /// and the window's finish with the last.
 void ClaimStrawberryJuiceGain(const StrawberryJuiceGain& gain);

@@ -131,8 +131,9 @@ TEST_F(StrawberryJuiceTest, InACrowdedColumnItsBarReadsAtTheTypeFloor) {
   EXPECT_GE(meter.WorldRect().min.y, button.FindDescendant("Tag")->WorldRect().max.y);
 }
 
-// Cups won in the window's last level, which the player never took home before it ended, pay on the screen of its end.
-TEST_F(StrawberryJuiceTest, AWindowThatEndedWhileAwayPaysTheMilestonesItsLevelsReachedAtItsEnd) {
+// Cups won in the window's last level, which the player never took home before it ended, pay nothing: home and the
+// screen of its end only tell of the end.
+TEST_F(StrawberryJuiceTest, AWindowThatEndedWhileAwayPaysNothingThatHomeNeverShowed) {
   InEarlierRun([this] {
     UseJuice(kShortJuice);
     StartInJuice();
@@ -153,19 +154,18 @@ TEST_F(StrawberryJuiceTest, AWindowThatEndedWhileAwayPaysTheMilestonesItsLevelsR
   const int coins = Saved()->money;
   const int undos = Saved()->GetUsageCountBooster(BoosterType::Undo);
   Tap("StrawberryJuice");
-  UntilScreen("RewardScreen");
-  EXPECT_EQ(Saved()->current_strawberry_juice_milestone, 1) << "four cups reached the two first milestones";
-  EXPECT_EQ(Saved()->money, coins + 30);
-  EXPECT_EQ(Saved()->GetUsageCountBooster(BoosterType::Undo), undos + 1);
-  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), SizeIs(2));
-  Wait(2);
-  TapWhenShown("Continue");
   UntilScreen("StrawberryJuice");
-  EXPECT_EQ(Saved()->money, coins + 30) << "paid once";
+  Wait(3);
+  EXPECT_EQ(TopScreen(), "StrawberryJuice") << "no reward screen over the end";
+  EXPECT_EQ(Saved()->current_strawberry_juice_milestone, -1);
+  EXPECT_EQ(Saved()->money, coins);
+  EXPECT_EQ(Saved()->GetUsageCountBooster(BoosterType::Undo), undos);
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), testing::IsEmpty());
   Back();
   UntilNoScreen();
   EXPECT_FALSE(CanTap("StrawberryJuice"));
   EXPECT_THAT(Saved()->finished_event_list, testing::IsEmpty());
+  EXPECT_EQ(Saved()->money, coins);
 }
 
 TEST_F(StrawberryJuiceTest, TheScreenOpensWithTheNextMilestoneInView) {
