@@ -154,8 +154,9 @@ TEST_F(CollectTokenTest, ALostLevelBanksNothing) {
   EXPECT_EQ(User::data->live_ops_token, 0);
 }
 
-// One opening claims every milestone that the tokens have reached, each on its own reward screen over the grinder.
-TEST_F(CollectTokenTest, TheGrinderPaysEveryMilestoneReachedInOneVisit) {
+// Tokens past two milestones: a visit claims the first, its reward screen takes the grinder's place, and the next
+// milestone is claimed on the next visit.
+TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
   StartAtHome();
   UntilScreen("LiveOpsCollectToken");
   Back();
@@ -168,12 +169,17 @@ TEST_F(CollectTokenTest, TheGrinderPaysEveryMilestoneReachedInOneVisit) {
   UntilScreen("RewardScreen");
   EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 0) << "the first milestone first";
   EXPECT_EQ(Saved()->money, coins + 100) << "the claim and its coins are saved together";
-  TakeRewards();
-  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1) << "and the next from the same opening";
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), ElementsAre(HasSubstr(R"("reachedMilestones":1)")));
+  CloseTheRewards();
+  Wait(6);
+  EXPECT_EQ(TopScreen(), "") << "the grinder went with the claim";
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 0) << "one milestone a visit";
+
+  OpenTheScreen();
+  UntilScreen("RewardScreen");
+  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1);
   EXPECT_EQ(Saved()->money, coins + 300);
-  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"),
-              ElementsAre(HasSubstr(R"("reachedMilestones":1)"), HasSubstr(R"("reachedMilestones":2)")));
-  EXPECT_EQ(TopScreen(), "LiveOpsCollectToken");
+  EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), ElementsAre(HasSubstr(R"("reachedMilestones":2)")));
 }
 
 TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeThePurchaseEnds) {
@@ -269,9 +275,9 @@ TEST_F(CollectTokenTest, ARunThatEndedWhileAwayShowsItsFinishedButtonUntilItsScr
   EXPECT_FALSE(EventManager::instance->GetPreEvent(InGameEventType::CollectXToken));
 }
 
-// Tokens banked in levels and never taken to the grinder before the run ended are paid on the screen of its end, at
-// once and together.
-TEST_F(CollectTokenTest, ARunThatEndedWhileAwayPaysItsReachedMilestonesAtItsEnd) {
+// Tokens banked in levels and never taken to the grinder before the run ended: the screen of its end claims one
+// milestone a visit as before, and closing it once nothing is left to claim retires the run.
+TEST_F(CollectTokenTest, ARunThatEndedWhileAwayClaimsOneReachedMilestoneAVisitOnTheScreenOfItsEnd) {
   InEarlierRun([this] {
     StartAtHome(PastTheUnlock());
     UntilScreen("LiveOpsCollectToken");
@@ -281,19 +287,27 @@ TEST_F(CollectTokenTest, ARunThatEndedWhileAwayPaysItsReachedMilestonesAtItsEnd)
   });
   ComeBackOn("2025-03-14T12:00:00");
   const int coins = Saved()->money;
-  Tap("CollectToken");
-  UntilScreen("RewardScreen");
-  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
-  EXPECT_EQ(Saved()->money, coins + 100 + 200);
-  EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, 1);
+  for (const int visit : {1, 2}) {
+    Tap("CollectToken");
+    UntilScreen("RewardScreen");
+    EXPECT_EQ(Saved()->last_index_collect_live_ops_reward, visit - 1);
+    EXPECT_EQ(Saved()->money, coins + (visit == 1 ? 100 : 300));
+    CloseTheRewards();
+    Wait(6);
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_TRUE(Shows("Finished")) << "the run waits until its end is closed";
+  }
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"),
               ElementsAre(HasSubstr(R"("reachedMilestones":1)"), HasSubstr(R"("reachedMilestones":2)")));
-  TakeRewards();
-  EXPECT_EQ(Saved()->money, coins + 100 + 200) << "paid once";
+  Tap("CollectToken");
   UntilScreen("LiveOpsCollectToken");
+  EXPECT_TRUE(Shows("This event has ended. See you at the next one!"));
+  Wait(4);
+  EXPECT_EQ(TopScreen(), "LiveOpsCollectToken");
   Back();
   UntilNoScreen();
   EXPECT_FALSE(CanTap("CollectToken"));
+  EXPECT_EQ(Saved()->money, coins + 300) << "paid once";
 }
 
 // The same on the second screen: Halloween's run, over on 2 November, pays on the popup that tells of its end.

@@ -107,23 +107,13 @@ void AddEventStateSights(std::vector<Sight>& sights) {
                       visit.TapWhenShown("CollectionEvent");
                       visit.UntilScreen("RewardScreen");
                     }});
-  // The collect token's weekly run over with two milestones reached and none claimed: the screen of its end pays them.
-  sights.push_back({"CollectTokenEndedPaid", [](Visit& visit) {
+  // The collect token's weekly run over with two milestones reached and none claimed: the screen of its end claims the
+  // first, as any visit does, and its reward screen takes the screen's place.
+  sights.push_back({"CollectTokenEndedClaim", [](Visit& visit) {
                       PastTheEnd(visit, InGameEventType::CollectXToken, 0);
                       User::data->live_ops_token = 95;
                       visit.TapWhenShown("CollectToken");
                       visit.UntilScreen("RewardScreen");
-                    }});
-  // The same after its reward screen: the screen of the end, with the milestones that it paid ticked.
-  sights.push_back({"CollectTokenEndedPaidTicked", [](Visit& visit) {
-                      PastTheEnd(visit, InGameEventType::CollectXToken, 0);
-                      User::data->live_ops_token = 95;
-                      visit.TapWhenShown("CollectToken");
-                      visit.UntilScreen("RewardScreen");
-                      visit.Wait(2);
-                      visit.TapWhenShown("Continue");
-                      visit.UntilScreen("LiveOpsCollectToken");
-                      visit.Wait(1);
                     }});
   // Halloween's run, on the second screen, over with three milestones reached: the popup of its end pays them.
   sights.push_back({"CollectTokenVer2EndedPaid", [](Visit& visit) {
@@ -131,13 +121,6 @@ void AddEventStateSights(std::vector<Sight>& sights) {
                       PastTheEnd(visit, InGameEventType::CollectXToken, 0);
                       User::data->live_ops_token = 100;
                       visit.TapWhenShown("CollectToken");
-                      visit.UntilScreen("RewardScreen");
-                    }});
-  // The strawberry juice's window over with three milestones' cups won and never taken home: its end pays them.
-  sights.push_back({"StrawberryJuiceEndedPaid", [](Visit& visit) {
-                      PastTheEnd(visit, InGameEventType::StrawberryJuice, 4);
-                      User::data->current_strawberry_juice_collected_item = 40;
-                      visit.TapWhenShown("StrawberryJuice");
                       visit.UntilScreen("RewardScreen");
                     }});
   for (const Ended& ended : endings) {

@@ -6,7 +6,6 @@
 #include "core/audio_manager.h"
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
-#include "core/refreshable_currency.h"
 #include "core/user.h"
 #include "home/buttons/event_life_cycle.h"
 #include "home/static.h"
@@ -114,23 +113,15 @@ void ThumbObject::ClaimReward() {
   ClaimTokenMilestones(controller->Theme(), m_LiveOpsCollectTokenItem->RewardIndex());
 }
 
-// The reward screen lies over the event's screen, which goes on to the next milestone that the tokens have reached
-// once it has closed: one opening claims them all, one after another.
+// The reward screen takes the place of the event's screen: a visit claims at most one milestone, and the next one
+// within reach is claimed on the next visit.
 void ThumbObject::OpenClaimPopup() {
   if (!m_LiveOpsCollectTokenItem) return;
   const std::string source = m_LiveOpsCollectTokenController
                                  ? Localizes::Get(TextId(m_LiveOpsCollectTokenController->Theme().eventAsset.title))
                                  : std::string();
   RewardManagerV2::instance->ClaimMultiReward(m_LiveOpsCollectTokenItem->Reward(),
-                                              {.onClaimComplete =
-                                                   [screen = m_LiveOpsCollectTokenController] {
-                                                     RefreshableCurrency::RefreshAll();
-                                                     if (screen) screen->ClaimNextReached();
-                                                   },
-                                               .useAnim = true,
-                                               .destroyTopScreen = false,
-                                               .hideTopScreen = false,
-                                               .sourceTitle = source});
+                                              {.useAnim = true, .destroyTopScreen = true, .sourceTitle = source});
 }
 
 void ThumbObject::OnDisable() { m_Spawn.Stop(); }
@@ -143,19 +134,9 @@ void LiveOpsCollectTokenController::Open(const LiveOpsTokenEventRewardData& them
   options.hideAnimation = "ScaleHide";
   ScreenManager::Add<LiveOpsCollectTokenController>(std::move(options),
                                                     [theme, isFinished](LiveOpsCollectTokenController& screen) {
-                                                      if (isFinished) return screen.InitEnded(theme);
                                                       screen.Init(theme);
+                                                      if (isFinished) screen.SetupFinishedUI();
                                                     });
-}
-
-// What the tokens reached before the run ended and was never claimed is paid first, as one reward over the screen
-// that tells of the end, which then shows every milestone that it paid as claimed.
-void LiveOpsCollectTokenController::InitEnded(const LiveOpsTokenEventRewardData& entry) {
-  const auto paid = ClaimTokenMilestones(entry, LastReachedTokenMilestone(entry));
-  Init(entry);
-  SetupFinishedUI();
-  if (!paid) return;
-  RewardManagerV2::instance->ClaimAtRunsEnd(*paid, std::string(m_Title->Text()));
 }
 
 void LiveOpsCollectTokenController::Init(const LiveOpsTokenEventRewardData& entry) {
@@ -200,15 +181,6 @@ void LiveOpsCollectTokenController::SetupInstruction() {
                    [tokens](const LiveOpsReward& milestone) { return milestone.collectCondition > tokens; });
   const int missing = ahead == milestones.begin() + rows ? 0 : ahead->collectCondition - tokens;
   SetupTextProgressing(missing, m_LiveOpsTokenEventRewardData.eventAsset);
-}
-
-void LiveOpsCollectTokenController::ClaimNextReached() {
-  SetupInstruction();
-  const Handle<LiveOpsCollectTokenItem> next = NextReachedRow();
-  if (!next) HandleButtonWhenAnim(true);
-  SetupProgressingBar(next ? next->Reward().collectCondition : User::data->live_ops_token, next);
-  // The part just paid stands whole, and the next one rises.
-  m_ThumbObject->Init();
 }
 
 void LiveOpsCollectTokenController::SetupTextProgressing(int missing, const LiveOpsTokenAsset& asset) {

@@ -46,7 +46,7 @@ class ThumbObject : public Component {
   /// One picture for each part, from the bottom up.
   void SetupParts(const std::vector<std::string>& parts);
   void Init();
-  /// Shows the milestone of the tracked row on the reward screen, over the event's screen.
+  /// Shows the milestone of the tracked row on the reward screen, in place of the event screen.
   void OpenClaimPopup();
 
  private:
@@ -69,17 +69,12 @@ class LiveOpsCollectTokenController : public Component, public IKeyBack {
  public:
   static constexpr std::string_view NAME = "LiveOpsCollectToken";
 
-  /// Queues the screen for the theme; a finished one says that the event has ended, and pays what was reached.
+  /// Queues the screen for the theme; a finished one also says that the event has ended.
   static void Open(const LiveOpsTokenEventRewardData& theme, bool isFinished, ScreenOptions options = {});
 
   void Build(Node& root);
   void Init(const LiveOpsTokenEventRewardData& entry);
-  /// Says that the run is over, and pays what its tokens reached and the player never claimed.
-  void InitEnded(const LiveOpsTokenEventRewardData& entry);
   void SetupFinishedUI();
-  /// Moves the bar on to the next milestone that the tokens have reached, for the themed object to claim, or to the
-  /// tokens.
-  void ClaimNextReached();
   void OnKeyBack() override;
   void OnTutorialTap();
   void GoToGame();
