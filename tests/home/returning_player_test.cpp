@@ -1,4 +1,5 @@
 #include "engine/base/enum_names.h"
+#include "home/buttons/home_slots.h"
 #include "home/home_test.h"
 #include "schedule/event_manager.h"
 
@@ -98,6 +99,122 @@ TEST_F(ReturningPlayerTest, RunsThatEndedBeforeTheYearsTurnKeepTheirDates) {
   ASSERT_TRUE(pass);
   EXPECT_EQ(pass->EndedTime(), DateTime(2027, 12, 25));
 }
+
+// A returning player met runs that had ended while he was away, and had begun again since.
+struct Return {
+  const char* left;
+  const char* back;
+  int level;
+  /// The kinds whose ended runs wait at home, in the order in which the player closes them after the first.
+  std::vector<InGameEventType> ended;
+  /// What each button reads once every ended run has been closed: the run that has begun since.
+  std::map<std::string, std::string> running;
+};
+
+// A level-80 player at home on a Saturday, back on the next one: the win streak, the juice, the digging and the
+// battle royale have ended and begun again, and the barista cup has begun.
+const Return kWeekAway{
+    .left = "2025-03-15",
+    .back = "2025-03-22",
+    .level = 80,
+    .ended = {WinStreak, StrawberryJuice, DiggingEvent, BattleRoyale},
+    .running = {{"WinStreak", "2d13h"},
+                {"StrawberryJuice", "13h59m"},
+                {"DiggingEvent", "3d13h"},
+                {"BattleRoyale", "Join"},
+                {"BaristaCup", "2d13h"}},
+};
+// A level-20 player at home before Christmas, back a year later in December.
+const Return kYearAway{
+    .left = "2026-12-20",
+    .back = "2027-12-05",
+    .level = 20,
+    .ended = {SeasonPass, WinStreak, BombBridge, DiggingEvent, CollectionEvent},
+    .running = {{"SeasonPass", "19d13h"}, {"WinStreak", "1d13h"}},
+};
+
+class RetiredRunTest : public ReturningPlayerTest,
+                       public WithParamInterface<std::tuple<const Return*, InGameEventType>> {
+ protected:
+  const Return& Away() const { return *std::get<0>(GetParam()); }
+  InGameEventType First() const { return std::get<1>(GetParam()); }
+
+  // The buttons of the kinds whose ended runs are still to be shown.
+  static std::set<std::string> WaitingEnds() {
+    std::set<std::string> names;
+    const auto saved = Saved();
+    for (const EventData& run : saved->finished_event_list) names.insert(HomeSlots::Name(run.inGameEventType));
+    return names;
+  }
+
+  // Taps the ended run's button and closes what it opens, and what follows it.
+  void CloseTheEnd(InGameEventType kind) {
+    const std::string name = HomeSlots::Name(kind);
+    ASSERT_TRUE(CanTap(name)) << name;
+    Tap(name);
+    Wait(2);
+    for (int screen = 0; screen < 6 && !TopScreen().empty(); ++screen) {
+      Back();
+      Wait(2);
+    }
+    ASSERT_EQ(TopScreen(), "") << "after the end of " << name;
+    EXPECT_FALSE(WaitingEnds().contains(name)) << name << " is retired";
+  }
+
+  // Only a button whose ended run waits reads "Finished"; the others show their runs or wait hidden.
+  void ExpectNothingFinishedThatRuns(const std::string& after) {
+    const std::set<std::string> waiting = WaitingEnds();
+    for (const auto& [name, text] : Buttons()) {
+      if (text == "Finished") EXPECT_TRUE(waiting.contains(name)) << name << " reads \"Finished\" after " << after;
+    }
+  }
+};
+
+// Whichever ended run is closed first, its button never reads "Finished" over the run that has begun since: it hides
+// while other ended runs wait, and once the last is closed every button shows its running run.
+TEST_P(RetiredRunTest, AButtonWhoseEndedRunIsRetiredShowsTheRunThatHasBegunSinceOrWaitsHidden) {
+  options.now = DateTime::ParseIso(std::string(Away().left) + "T10:00:00");
+  InEarlierRun([&] {
+    StartAtHome(Away().level, [](UserData& record) { record.bomb_started_event_time = DateTime(2024, 12, 29); });
+    Wait(5);
+  });
+  options.now = DateTime::ParseIso(std::string(Away().back) + "T10:00:00");
+  Start();
+  UntilScene("Home");
+  CloseGreetings();
+  const auto shown = Buttons();
+  for (const InGameEventType kind : Away().ended) {
+    EXPECT_THAT(shown, Contains(Pair(HomeSlots::Name(kind), "Finished")));
+  }
+
+  std::vector<InGameEventType> order{First()};
+  for (const InGameEventType kind : Away().ended) {
+    if (kind != First()) order.push_back(kind);
+  }
+  for (const InGameEventType kind : order) {
+    const bool isLast = kind == order.back();
+    CloseTheEnd(kind);
+    ExpectNothingFinishedThatRuns(HomeSlots::Name(kind) + "'s end is closed");
+    if (isLast) break;
+    // A run that has not been introduced waits for the ended runs.
+    for (const auto& [name, text] : Away().running) {
+      if (!WaitingEnds().contains(name)) EXPECT_FALSE(CanTap(name)) << name << " shows while ended runs wait";
+    }
+  }
+  const auto after = Buttons();
+  for (const auto& [name, text] : Away().running) EXPECT_THAT(after, Contains(Pair(name, text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, RetiredRunTest,
+                         testing::Values(std::tuple(&kWeekAway, WinStreak), std::tuple(&kWeekAway, StrawberryJuice),
+                                         std::tuple(&kWeekAway, DiggingEvent), std::tuple(&kWeekAway, BattleRoyale),
+                                         std::tuple(&kYearAway, SeasonPass), std::tuple(&kYearAway, WinStreak),
+                                         std::tuple(&kYearAway, BombBridge), std::tuple(&kYearAway, DiggingEvent),
+                                         std::tuple(&kYearAway, CollectionEvent)),
+                         [](const testing::TestParamInfo<RetiredRunTest::ParamType>& info) {
+                           return std::string(std::get<0>(info.param) == &kWeekAway ? "WeekAway" : "YearAway") +
+                                  EnumName(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace velmora

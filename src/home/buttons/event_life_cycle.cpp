@@ -104,11 +104,12 @@ void HideEventButton(InGameEventType kind) {
   if (!panel || name.empty()) return;
   const auto button = panel->node.FindDescendant(name);
   if (!button) return;
-  // Once the ended run is retired, a run of the kind that is still current is one that has begun since: the button
-  // goes on to show it.
-  const auto life = button->Get<HomeButton>();
-  if (life && EventManager::instance->GetCurrentEvent(kind)) return life->Refresh();
+  // The ended run's look goes with it. Once it is retired, a run of the kind that is still current is one that has
+  // begun since, and the button's life takes it on: the button comes back for it, drawn afresh, as soon as the run may
+  // show, and stays hidden while it waits for other ended runs.
   button->SetActive(false);
+  const auto life = button->Get<HomeButton>();
+  if (life && EventManager::instance->GetCurrentEvent(kind)) life->Refresh();
 }
 
 }  // namespace velmora

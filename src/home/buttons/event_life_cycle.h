@@ -82,9 +82,11 @@ class EventLifeCycle {
 enum class RetiredButton { Hide, Keep };
 /// Retires an event whose end the player has been shown: takes it off the current and the finished lists, which saves
 /// the record, and hides its button at home. A screen that still plays the end over the button keeps it, and hides it
-/// itself when it is done, with HideEventButton.
+/// itself when it is done, with HideEventButton. A run that has begun since stays, for the button to show.
 void RetireEndedEvent(InGameEventType kind, RetiredButton button = RetiredButton::Hide);
-/// Hides the event's button in its home slot, if home is loaded.
+/// Hides the event's button in its home slot, if home is loaded. Where a run of the event has begun since the retired
+/// one, the button's life takes it on at once: it shows that run, drawn afresh, or stays hidden while the run is held
+/// back, and never keeps the finished look over a running run.
 void HideEventButton(InGameEventType kind);
 
 }  // namespace velmora
