@@ -4,6 +4,7 @@
 #include "competitions/competition_test.h"
 #include "config/registry/checked_table.h"
 #include "config/registry/so_manager.h"
+#include "core/string_extensions.h"
 #include "engine/host/files.h"
 #include "schedule/event_manager.h"
 #include "soak/soak.h"
@@ -232,6 +233,37 @@ TEST_F(BattleRoyaleTest, TheDeadlinePaysAWonBattleBeforeItResetsIt) {
   EXPECT_EQ(User::data->money, coins + share);
   EXPECT_EQ(Saved()->money, coins + share);
   EXPECT_THAT(Sent("LiveOps_Finish"), testing::Contains(testing::HasSubstr("Gold Rush")));
+}
+
+// A battle won to its goal while its screen stayed shut, whose day then ran out: its button's "Finished" opens the
+// stones on the win alone, and the board under the win panel never tells the winner that he fell in.
+TEST_F(BattleRoyaleTest, AWinnerWhoseTimeRanOutIsShownHisWinOnly) {
+  InEarlierRun([&] {
+    JoinTheBattle();
+    for (int level = 0; level < kStones; ++level) {
+      WinALevel();
+      UntilScene("Home");
+    }
+    ASSERT_TRUE(IsBattleComplete());
+  });
+  options.now = options.now->AddHours(24);
+  HoldOffers(kLevel);
+  Start();
+  UntilScene("Home");
+  const int coins = User::data->money;
+  WaitUntil("the finished battle", [&] { return CanTap("BattleRoyale") && Shows("Finished"); }, 10);
+  Tap("BattleRoyale");
+  UntilScreen("LiveOpsGoldRush");
+  const std::string fell = "You fell in! Win the next battle.";
+  WaitUntil("the win panel", [&] { return CanTap("Continue"); }, 10);
+  EXPECT_FALSE(Shows(fell));
+  EXPECT_TRUE(Shows(Format("x{0}", StringExtensions::FormatCoin(Share()))));
+  EXPECT_EQ(Saved()->money, coins + Share());
+  Tap("Continue");
+  Wait(2);
+  EXPECT_EQ(TopScreen(), "LiveOpsGoldRush");
+  EXPECT_FALSE(Shows(fell));
+  EXPECT_TRUE(Shows("7/7"));
 }
 
 // A level given up after the battle's last one was won leaves the win as it is.

@@ -107,13 +107,15 @@ Routine LiveOpsBattleRoyaleController::CoOpen() {
   m_PlayerGroup->SetAlpha(0);
 
   if (!isFailed) {
-    if (BattleRemainTime() <= 0) {
+    // A winner whose time ran out has won all the same: he goes on to the goal and is shown his win only.
+    if (BattleRemainTime() <= 0 && !IsBattleComplete()) {
       ShowLosePanel();
       PlaceGroup(record.battle_lastProgress);
       Tweens().Fade(m_PlayerGroup, 1, kFadeIn);
       co_return;
     }
-    m_RemainTimeText->SetText(kit::Countdown::Text(BattleRemainTime()));
+    m_RemainTimeText->SetText(BattleRemainTime() > 0 ? kit::Countdown::Text(BattleRemainTime())
+                                                     : Localizes::Get(LocalizedKey::ENDED));
   }
 
   if (record.battle_lastProgress < m_Score) {
@@ -229,6 +231,8 @@ void LiveOpsBattleRoyaleController::OnASecondPassedOnForeground() {
   if (!User::data->in_battle_royale) return;
   const int remain = m_Countdown.Seconds();
   if (remain > 0) return void(m_RemainTimeText->SetText(kit::Countdown::Text(remain)));
+  // The battle's last step ends a won battle with its win.
+  if (IsBattleComplete()) return void(m_RemainTimeText->SetText(Localizes::Get(LocalizedKey::ENDED)));
   ShowLosePanel();
 }
 
