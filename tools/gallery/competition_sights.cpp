@@ -85,8 +85,9 @@ void BaristaCup(Visit& visit, bool endsSoon) {
   visit.OpenScreen<LiveOpsBaristaCupController>();
 }
 
-// A player in a Gold Rush on the Thursday after the gallery's day, who has won `won` levels and last saw `shown`.
-void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
+// A player in a Gold Rush on the Thursday after the gallery's day, who has won `won` levels and last saw `shown`, with
+// `hoursLeft` of the battle's day to go.
+void GoldRush(Visit& visit, int won, int shown, bool failed = false, int hoursLeft = 22) {
   constexpr int kStart = 30;
   visit.Reach({InGameEventType::BattleRoyale});
   visit.Skip(86400);
@@ -99,13 +100,14 @@ void GoldRush(Visit& visit, int won, int shown, bool failed = false) {
     record.winnerNumber = 8;
     record.battle_lastProgress = shown;
     record.last_battle_time = Clock::Now().AddHours(-2);
-    record.battle_timeFinished = Clock::Now().AddHours(22);
+    record.battle_timeFinished = Clock::Now().AddHours(hoursLeft);
     record.battle_first_show = true;
     record.battle_first_showTutorial = true;
     record.battle_started_event_time = Clock::Today();
     record.battle_ended_event_time = Clock::Today().AddDays(3);
   });
-  // Home opens the stones by itself when a battle has news.
+  // Home opens the stones by itself when a battle has news; one whose day is over waits for its button.
+  if (hoursLeft < 0) visit.TapWhenShown("BattleRoyale");
   visit.UntilScreen(LiveOpsBattleRoyaleController::NAME);
 }
 
@@ -203,6 +205,14 @@ void AddCompetitionSights(std::vector<Sight>& sights) {
       {"LiveOpsGoldRush", [](Visit& visit) { GoldRush(visit, 2, 1); }, 4},
       {"LiveOpsGoldRushLost", [](Visit& visit) { GoldRush(visit, 2, 2, true); }, 4},
       {"LiveOpsGoldRushWon", [](Visit& visit) { GoldRush(visit, 7, 6); }, 8},
+      // A winner whose day ran out before he saw his last step: once his win panel is continued, the board under it.
+      {"LiveOpsGoldRushWonLate",
+       [](Visit& visit) {
+         GoldRush(visit, 7, 6, false, -1);
+         visit.Wait(8);
+         visit.TapWhenShown("Continue");
+       },
+       2},
       {"LiveOpsGoldRushHowItWorks",
        [](Visit& visit) {
          GoldRush(visit, 2, 1);
