@@ -130,7 +130,11 @@ const Return kYearAway{
     .back = "2027-12-05",
     .level = 20,
     .ended = {SeasonPass, WinStreak, BombBridge, DiggingEvent, CollectionEvent},
-    .running = {{"SeasonPass", "19d13h"}, {"WinStreak", "1d13h"}},
+    .running = {{"SeasonPass", "19d13h"},
+                {"WinStreak", "1d13h"},
+                {"DiggingEvent", "2d13h"},
+                {"BombBridge", "Play"},
+                {"BaristaCup", "1d13h"}},
 };
 
 class RetiredRunTest : public ReturningPlayerTest,
