@@ -48,7 +48,7 @@ sanitize: packages
 	$(call build,build-sanitize,Sanitize,velmora-tests velmora velmora-drive)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leaks.txt:print_suppressions=0 $(CTEST) --test-dir build-sanitize
 
-# Plays for long under the sanitizers, the six soaks side by side, and prints how far each went and what it found.
+# Plays for long under the sanitizers, the seven soaks side by side, and prints how far each went and what it found.
 # The length is set by these, e.g. make soak CAREERS=2 CAREER_DAYS=7 MONKEYS=50 KILLS=30 BAD_INPUTS=40; the bad
 # inputs' trials are spread over that many runs, and all of them are tried by default. A career crosses three months,
 # two card seasons and every weekly event several times, and prints what each feature paid it: the first plays at
@@ -56,7 +56,9 @@ sanitize: packages
 # run for LONG_MONKEY_ACTIONS too, after the others: some faults take that long to meet. The late remote values come
 # while a screen that shows a table is open (each event's, the store's, the offers', a level's, ...), LATE_REMOTES
 # times over the screens in turn (each at both widths by default), and every control of the screen is tapped once
-# their refresh has replaced the tables.
+# their refresh has replaced the tables. TIME_EDGES runs cross an edge of time in small steps (a minute's turn, an
+# hour's, midnight, Monday 00:00, a month's end, the year's turn, the changes of summer time) with a screen open: by
+# default every screen of home and every event's screen meets every edge (26 screens by 8 edges).
 CAREERS ?= 3
 CAREER_DAYS ?= 70
 CAREER_LEVELS ?= 150
@@ -67,6 +69,7 @@ LONG_MONKEY_ACTIONS ?= 3000
 KILLS ?= 150
 BAD_INPUTS ?= 100000
 LATE_REMOTES ?= 48
+TIME_EDGES ?= 208
 SEED ?= 1
 soak: packages
 	$(call build,build-sanitize,Sanitize,velmora-soak)
@@ -80,6 +83,7 @@ soak: packages
 	soak disk & \
 	soak bad-input --runs $(BAD_INPUTS) & \
 	soak late-remote --runs $(LATE_REMOTES) & \
+	soak time-edge --runs $(TIME_EDGES) & \
 	status=0; for job in $$(jobs -p); do wait $$job || status=1; done; exit $$status
 
 bench: packages

@@ -7,6 +7,7 @@
 #include "drive/bot.h"
 #include "home/home_test.h"
 #include "puzzle/controller/game_controller.h"
+#include "ui/kit/widgets.h"
 
 namespace velmora {
 namespace {
@@ -269,12 +270,35 @@ TEST_F(DailyChallengeTest, TheHomeButtonCountsDownTheMonthAndOpensTheCalendar) {
   });
   Settle();
   EXPECT_TRUE(Column("DailyChallenge").FindDescendant("Notify")->IsActiveSelf()) << "today waits to be played";
+  // Past the first second, in which the whole 19 days and 14 hours are still left.
+  Wait(1.5f);
   EXPECT_TRUE(Shows("19d13h"));
   Tap("DailyChallenge");
   UntilScreen("DailyChallenge");
   EXPECT_TRUE(CanTap("Play"));
   Back();
   UntilNoScreen();
+}
+
+// A month's last second shows while any of it is left, and the next tick shows the whole next month: the end starts
+// the countdown again from within its own second, at each month's end and at the year's.
+TEST_F(DailyChallengeTest, TheHomeButtonCountsThroughEachMonthsLastSecondIntoTheNext) {
+  options.now = DateTime::ParseIso("2025-03-31T23:59:00");
+  StartAtHome(80, [](UserData& record) { record.is_DC_tutorial_completed = true; });
+  CloseGreetings();
+  const auto caption = [] { return Column("DailyChallenge").FindInChildren<kit::PushButton>()->Caption().Text(); };
+  const struct {
+    DateTime end;
+    const char* nextMonth;
+  } ends[] = {{DateTime(2025, 4, 1), "30d"}, {DateTime(2025, 5, 1), "31d"}, {DateTime(2027, 1, 1), "31d"}};
+  for (const auto& [end, nextMonth] : ends) {
+    const std::string name = end.ToIso();
+    if (const double left = (end - Clock::Now()).TotalSeconds(); left > 5) Skip(left - 5);
+    WaitUntil("the month's last second", [&] { return caption() == "1s"; });
+    EXPECT_LT(Clock::Now(), end) << name;
+    WaitUntil("the next month", [&] { return caption() == nextMonth; });
+    EXPECT_LT(Clock::Now(), end.AddSeconds(1.1)) << name;
+  }
 }
 
 // The pass's last row: the claim is reported before the finish that it brings.

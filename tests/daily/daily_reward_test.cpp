@@ -161,6 +161,40 @@ TEST_F(DailyRewardTest, TheVideosPayInOrderAndStartAgainAtMidnight) {
   EXPECT_TRUE(Shows(Localizes::Get(LocalizedKey::BUTTON_COLLECT)));
 }
 
+// The reward day is a date of the calendar: one opened far to the east stays opened when the player's zone moves west
+// into the day before it, at the same instant, instead of offering its gifts again.
+TEST_F(DailyRewardTest, ADayOpenedStaysOpenedWhenTheTimeZoneMovesIntoTheDayBefore) {
+  const auto inZone = [](const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  };
+  inZone("Pacific/Kiritimati");
+  options.now = DateTime(2025, 3, 15, 10);
+  InEarlierRun([&] {
+    StartAtHome(12);
+    Set("advertOutcome", R"("reward")");
+    OpenDailyReward();
+    Tap("TimedReward");
+    Wait(2);
+    Tap("Video0");
+    Wait(2);
+    EXPECT_EQ(Saved()->last_ads_reward_index, 1);
+  });
+
+  inZone("Pacific/Pago_Pago");
+  options.now = DateTime(2025, 3, 14, 9);
+  Start();
+  CloseGreetings();
+  const int coins = User::data->money;
+  OpenDailyReward();
+  Wait(1);
+  EXPECT_FALSE(CanTap("TimedReward")) << "the timed gift waits";
+  EXPECT_FALSE(CanTap("Video0")) << "the first video is watched";
+  EXPECT_TRUE(CanTap("Video1"));
+  EXPECT_EQ(Saved()->last_ads_reward_index, 1);
+  EXPECT_EQ(User::data->money, coins);
+}
+
 TEST_F(DailyRewardTest, ARemoteTableThatBreaksALimitLeavesTheShippedOne) {
   Prepare();
   DailyRVRewardData table;

@@ -111,6 +111,8 @@ TEST_F(EventButtonTest, AFirstRunIsIntroducedOnceAndCountsDownToItsEnd) {
   EXPECT_EQ(button.steps, "join popup start ");
   EXPECT_TRUE(button.node.IsActive() && User::data->in_win_streak_time);
   EXPECT_FALSE(button.HasDot());
+  // Past the first second, in which the whole 2 days and 14 hours are still left.
+  Wait(1.5f);
   EXPECT_EQ(button.Caption(), "2d13h");
 
   Skip(3 * 24 * 3600);

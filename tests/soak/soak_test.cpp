@@ -99,6 +99,16 @@ TEST_F(SoakTest, EveryScreenOfATableWorksOnFromTheTablesThatLateRemoteValuesPutI
   EXPECT_EQ(int(tally.screens.size()), screens);
 }
 
+// The first round of the screens, which crosses each edge of time once, each with another screen open; `make soak`
+// crosses every edge with every screen.
+TEST_F(SoakTest, EachEdgeOfTimeIsCrossedInSmallStepsWithAScreenOpenWithoutAFault) {
+  constexpr int kEdges = 8;
+  const Tally tally = RunTimeEdges({.runs = kEdges, .seed = SoakSeed(), .jobs = 3});
+  std::printf("%s", tally.report.c_str());
+  EXPECT_THAT(tally.faults, IsEmpty());
+  EXPECT_EQ(tally.actions, kEdges);
+}
+
 TEST_F(SoakTest, AFullDiskOrAReadOnlyFolderIsNamedAndHarmsNothing) {
   const Tally tally = RunFullDisks({});
   EXPECT_THAT(tally.faults, IsEmpty());

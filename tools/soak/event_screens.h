@@ -62,4 +62,7 @@ inline constexpr std::array kTableScreens{
     EventScreen{"a level", "PlayButton", "Game"},
 };
 
+// What an event's introduction or help offers on the way to its screen.
+inline constexpr std::array kWaysIn{"Start", "Continue", "Next", "TapToContinue", "Join", "Play"};
+
 }  // namespace velmora

@@ -37,9 +37,6 @@ std::vector<std::string> ControlNames() {
   return names;
 }
 
-// What an event's introduction or help offers on the way to its screen.
-constexpr std::array kWaysIn{"Start", "Continue", "Next", "TapToContinue", "Join", "Play"};
-
 class LateRemoteRun {
  public:
   LateRemoteRun(Driver& driver, const EventScreen& event) : m_Driver(driver), m_Player(driver), m_Event(event) {}

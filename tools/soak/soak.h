@@ -83,6 +83,11 @@ Tally RunBadInputs(const SoakOptions& options);
 // has replaced the tables under it. Faults: a logged error, a crash (under the sanitizers, a read of a table that the
 // refresh freed), a screen that could not be opened before the values came. The runs take the screens in turn.
 Tally RunLateRemotes(const SoakOptions& options);
+// Each edge of time (a minute's turn, an hour's, midnight, Monday 00:00, a month's end, the year's turn, the changes of
+// summer time) crossed in small steps with a screen open: each page of home, each event's screen and each of
+// kTableScreens in turn, each round of them at the next edge. Faults: a logged error, a crash, a screen that could not
+// be opened, no way back to a level after the edge.
+Tally RunTimeEdges(const SoakOptions& options);
 // The screens that it opens: every event's whose button needs no remote values, and those of kTableScreens.
 std::vector<EventScreen> LateRemoteScreens();
 // A reward table's text with its first count below 0, which would take from the player; empty when it has none.

@@ -13,23 +13,27 @@ void Grant(const DailyRVRewardItem& reward, const NodeRef& origin) {
   if (reward.IsPackCollectionCardType()) CollectionCardReward::AddScreenOpenPack(false);
 }
 
+// The reward day is a date of the calendar, kept without a time zone: read in another zone it is still the date on
+// which it was opened, so that a move west into the day before it does not make it new again.
+DateTime RewardDay() { return Clock::Today().WithKind(DateKind::None); }
+
 // The claim moves the reward day on, so that the chain it belongs to is today's.
 void StampClaimTime() {
   UserData& user = *User::data;
   const DateTime now = Clock::Now();
   if (user.last_time_open_daily_reward < now) user.last_time_open_daily_reward = now;
-  if (user.farest_time_open_daily_reward.Date() < Clock::Today()) user.farest_time_open_daily_reward = Clock::Today();
+  if (user.farest_time_open_daily_reward.Date() < RewardDay()) user.farest_time_open_daily_reward = RewardDay();
 }
 
 }  // namespace
 
-bool IsNewRewardDay() { return User::data->farest_time_open_daily_reward.Date() < Clock::Today(); }
+bool IsNewRewardDay() { return User::data->farest_time_open_daily_reward.Date() < RewardDay(); }
 
 void ResetRewardDay() {
   UserData& user = *User::data;
   user.last_ads_reward_index = 0;
   user.last_time_open_daily_reward = Clock::Now();
-  user.farest_time_open_daily_reward = Clock::Today();
+  user.farest_time_open_daily_reward = RewardDay();
   user.reward_remain_time = 0;
   User::Save();
 }

@@ -57,18 +57,25 @@ void Countdown::Redraw() {
   const int seconds = Seconds();
   const int run = m_Runs;
   m_Show(seconds > 0 || m_Options.finished.empty() ? Text(seconds, m_Options.space) : m_Options.finished);
-  // A show may start it again, towards another end.
-  if (run != m_Runs || seconds > 0 || std::exchange(m_HasEnded, true)) return;
+  // A show may start it again, towards another end. So may the end: one that starts it towards an end that is not in
+  // the future either is called again at the next tick, not inside itself.
+  if (run != m_Runs || seconds > 0 || m_IsEnding || std::exchange(m_HasEnded, true)) return;
   // Stopped first: what the end does may start it again.
   const std::function<void()> onEnd = m_Options.onEnd;
   if (!m_Options.goesOnAfterEnd) Stop();
-  if (onEnd) onEnd();
+  if (!onEnd) return;
+  m_IsEnding = true;
+  const Finally ended([this] { m_IsEnding = false; });
+  onEnd();
 }
 
-// An end long past, or none (the earliest date), is 0; one beyond an int's reach stops there.
+// An end long past, or none (the earliest date), is 0; one beyond an int's reach stops there. A fraction of a second
+// left counts as a whole one, so that the time is up only once the end has come.
 int SecondsUntil(DateTime end) {
-  const double seconds = (end - Clock::Now()).TotalSeconds();
-  return seconds <= 0 ? 0 : int(std::min(seconds, double(std::numeric_limits<int>::max())));
+  const int64_t ticks = (end - Clock::Now()).Ticks();
+  if (ticks <= 0) return 0;
+  const int64_t seconds = (ticks + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond;
+  return int(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
 }  // namespace velmora::kit

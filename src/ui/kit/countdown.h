@@ -31,8 +31,8 @@ class Countdown : public Object {
  public:
   using Show = std::function<void(std::string)>;
 
-  // Restarts it; a countdown whose end has passed shows the end at once. A show that is bound to its maker is dropped
-  // with it.
+  // Restarts it; a countdown whose end has passed shows the end at once, and calls it then too, unless it is started
+  // by its own end: then at the next tick. A show that is bound to its maker is dropped with it.
   void Start(const Component& owner, DateTime end, Show show, CountdownOptions options = {});
   void Start(const Component& owner, DateTime end, Label& text, CountdownOptions options = {});
   void Start(const Component& owner, DateTime end, Plate& text, CountdownOptions options = {});
@@ -41,7 +41,7 @@ class Countdown : public Object {
   void Stop();
 
   bool IsCounting() const { return m_Counting; }
-  // Whole seconds until the end, never below 0.
+  // Whole seconds until the end, a fraction counted as one, never below 0.
   int Seconds() const;
   // What it shows for this many seconds left.
   static std::string Text(int seconds, std::string_view space = {});
@@ -56,10 +56,11 @@ class Countdown : public Object {
   CountdownOptions m_Options;
   bool m_Counting = false;
   bool m_HasEnded = false;
+  bool m_IsEnding = false;
   int m_Runs = 0;
 };
 
-// Whole seconds from now until `end`, never below 0.
+// Whole seconds from now until `end`, a fraction counted as one, never below 0.
 int SecondsUntil(DateTime end);
 // The end of a time left that is given in seconds.
 inline DateTime SecondsFromNow(int seconds) { return Clock::Now() + TimeSpan::FromSeconds(seconds); }
