@@ -18,21 +18,14 @@ void AdoptNewRecord() {
   User::Save();
 }
 
-/// Under a key of its own each time: an earlier one may hold more progress than this.
-void KeepDamaged(const std::string& text) {
-  std::string key = kDamagedKey;
-  for (int number = 2; Prefs::HasKey(key); ++number) key = fmt::format("{}_{}", kDamagedKey, number);
-  Prefs::SetString(key, text);
-}
-
 /// The backup copy, if it can be read whole.
 std::unique_ptr<UserData> ReadBackup() {
   const std::string text = Prefs::GetString(kBackupKey);
   if (text.empty()) return nullptr;
   try {
-    std::vector<std::string> unread;
-    auto record = User::Parse(text, &unread);
-    if (record && unread.empty()) return record;
+    std::vector<std::string> damaged;
+    auto record = User::Parse(text, &damaged);
+    if (record && damaged.empty()) return record;
   } catch (const JsonError& error) {
     Log::Warning("log-qzv: the backup copy cannot be read either: {}", EscapedForLog(error.what()));
   }
@@ -60,7 +53,7 @@ void RefreshBackup(const std::string& text, const UserData& record) {
 /// The record's text holds no record at all: it is kept aside, and the backup copy takes its place if there is one.
 void Recover(const std::string& text, std::string_view problem) {
   Log::Error("log-qzv: LoadData: {0}", EscapedForLog(problem));
-  KeepDamaged(text);
+  User::KeepDamaged(text);
   if (auto backup = ReadBackup()) {
     Log::Warning("log-qzv: the backup copy of the record is taken in its place");
     User::recordWasRestored = true;
@@ -74,16 +67,16 @@ void Recover(const std::string& text, std::string_view problem) {
 
 void LoadLocal(const std::string& text) {
   std::unique_ptr<UserData> record;
-  std::vector<std::string> unread;
+  std::vector<std::string> damaged;
   std::vector<UserData::Mend> mended;
   try {
-    record = User::Parse(text, &unread, &mended);
+    record = User::Parse(text, &damaged, &mended, Prefs::GetString(kBackupKey));
   } catch (const JsonError& error) {
     return Recover(text, error.what());
   }
   if (!record) return Recover(text, "the record is null");
-  if (!unread.empty()) {
-    KeepDamaged(text);
+  if (!damaged.empty()) {
+    User::KeepDamaged(text);
     User::recordWasDamaged = true;
   } else {
     RefreshBackup(text, *record);
@@ -96,6 +89,13 @@ void LoadLocal(const std::string& text) {
 }
 
 }  // namespace
+
+// Under a key of its own each time: an earlier one may hold more progress than this.
+void User::KeepDamaged(const std::string& text) {
+  std::string key = kDamagedKey;
+  for (int number = 2; Prefs::HasKey(key); ++number) key = fmt::format("{}_{}", kDamagedKey, number);
+  Prefs::SetString(key, text);
+}
 
 void User::Save() {
   // The store writes nothing for a text that it already holds, so an unchanged record costs the comparisons alone.
@@ -126,43 +126,126 @@ void User::Load() {
 
 namespace {
 
+constexpr std::string_view kBadBytesMark = "\uFFFD";
+
+/// Whether a name in which bad bytes were marked could have been `name`, each mark standing for any characters.
+bool CouldHaveBeen(std::string_view marked, std::string_view name) {
+  size_t mark = marked.find(kBadBytesMark);
+  if (mark == marked.npos) return marked == name;
+  if (!name.starts_with(marked.substr(0, mark))) return false;
+  size_t at = mark;
+  for (;;) {
+    const size_t partAt = mark + kBadBytesMark.size();
+    mark = marked.find(kBadBytesMark, partAt);
+    const std::string_view part = marked.substr(partAt, mark == marked.npos ? marked.npos : mark - partAt);
+    if (mark == marked.npos) return name.size() >= at + part.size() && name.ends_with(part);
+    at = name.find(part, at);
+    if (at == name.npos) return false;
+    at += part.size();
+  }
+}
+
+/// The one member of the record, missing from the text, that a name with bad bytes could have been; empty when none or
+/// several could.
+std::string MemberNamed(std::string_view marked, const std::vector<JsonMember>& members,
+                        const std::vector<JsonMember>& renamed) {
+  const auto holds = [](const std::vector<JsonMember>& list, std::string_view name) {
+    return std::ranges::any_of(list, [&](const JsonMember& member) { return member.name == name; });
+  };
+  std::string found;
+  for (const std::string_view name : UserData::MemberNames()) {
+    if (!CouldHaveBeen(marked, name) || holds(members, name) || holds(renamed, name)) continue;
+    if (!found.empty()) return "";
+    found = name;
+  }
+  return found;
+}
+
 /// Bytes that are not UTF-8 make the whole text unreadable as JSON. Where they stand, only the members that hold them
-/// are lost: those are left out, and named.
-Json ParseRecordText(std::string_view text, std::vector<std::string>& unread) {
-  constexpr std::string_view kMark = "\uFFFD";
-  const std::string repaired = ReplacingBadUtf8(text, kMark);
+/// are lost: those are left out and named in `lost`. A name that holds them is taken for the one member that it could
+/// have been, and named in `misnamed`; its value is kept when it is whole.
+Json ParseRecordText(std::string_view text, std::vector<std::string>& lost, std::vector<std::string>& misnamed) {
+  const std::string repaired = ReplacingBadUtf8(text, kBadBytesMark);
   if (repaired == text) return Json::Parse(text);
   const Json json = Json::Parse(repaired);
   if (!json.IsObject()) return json;
+  const std::vector<JsonMember>& members = json.Members();
   std::vector<JsonMember> kept;
-  for (const JsonMember& member : json.Members()) {
-    if (member.value.Dump().find(kMark) != std::string::npos) {
-      unread.push_back(member.name);
+  for (JsonMember member : members) {
+    if (member.name.find(kBadBytesMark) != std::string::npos) {
+      std::string name = MemberNamed(member.name, members, kept);
+      misnamed.push_back(fmt::format("{} as {}", EscapedForLog(member.name), name.empty() ? "none" : name));
+      if (name.empty()) continue;
+      member.name = std::move(name);
+    }
+    if (member.value.Dump().find(kBadBytesMark) != std::string::npos) {
+      lost.push_back(member.name);
     } else {
-      kept.push_back(member);
+      kept.push_back(std::move(member));
     }
   }
   return Json::Object(std::move(kept));
 }
 
+/// The earlier copy as an object, if it is one.
+std::optional<Json> EarlierObject(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  try {
+    std::vector<std::string> lost;
+    std::vector<std::string> misnamed;
+    Json json = ParseRecordText(text, lost, misnamed);
+    if (json.IsObject()) return json;
+  } catch (const JsonError&) {
+    // An earlier copy that cannot be read has nothing to give.
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::string>* unread,
-                                      std::vector<UserData::Mend>* mended) {
-  std::vector<std::string> missed;
-  const Json json = ParseRecordText(text, missed);
+std::unique_ptr<UserData> User::Parse(std::string_view text, std::vector<std::string>* damaged,
+                                      std::vector<UserData::Mend>* mended, std::string_view earlier) {
+  UserData::ReadFrom from;
+  std::vector<std::string> misnamed;
+  const Json json = ParseRecordText(text, from.lost, misnamed);
   if (json.IsNull()) return nullptr;
   auto record = std::make_unique<UserData>();
-  for (std::string& name : record->Read(json)) missed.push_back(std::move(name));
-  if (!missed.empty()) {
-    Log::Warning("log-qzv: the record's {} could not be read and took the defaults", Join(missed, ", "));
+  UserData::Unread unread = record->Read(json, from);
+  // Read again, only when it has something to give: most starts have no need of it.
+  const std::optional<Json> earlierObject = unread.names.empty() ? std::nullopt : EarlierObject(earlier);
+  if (earlierObject) {
+    from.earlier = &*earlierObject;
+    record = std::make_unique<UserData>();
+    unread = record->Read(json, from);
+  }
+  for (const std::string& name : from.lost) {
+    if (std::ranges::find(unread.names, name) == unread.names.end()) unread.names.push_back(name);
+  }
+  if (!misnamed.empty()) {
+    Log::Warning(
+        "log-qzv: the record's member names {} held bytes that are not UTF-8, and were read as the members "
+        "that they could have been",
+        Join(misnamed, ", "));
+  }
+  std::vector<std::string> defaults;
+  std::ranges::copy_if(unread.names, std::back_inserter(defaults), [&](const std::string& name) {
+    return std::ranges::find(unread.taken, name) == unread.taken.end();
+  });
+  if (!defaults.empty()) {
+    Log::Warning("log-qzv: the record's {} could not be read and took the defaults", Join(defaults, ", "));
+  }
+  if (!unread.taken.empty()) {
+    Log::Warning("log-qzv: the record's {} could not be read and took the backup copy's", Join(unread.taken, ", "));
   }
   std::vector<UserData::Mend> mends = record->MendRanges();
   for (const UserData::Mend& mend : mends) {
     Log::Warning("log-qzv: the record's {} was {}, outside its range of {} to {}, and is set to {}", mend.place,
                  mend.was, mend.range.least, mend.range.most, mend.now);
   }
-  if (unread) *unread = missed;
+  if (damaged) {
+    *damaged = std::move(unread.names);
+    std::ranges::move(misnamed, std::back_inserter(*damaged));
+  }
   if (mended) *mended = std::move(mends);
   return record;
 }

@@ -48,11 +48,15 @@ class User {
   /// Starts copying the record to the cloud, if the player has connected it and the copy there is not further on.
   static void SaveToCloud();
 
-  /// The record that a saved text holds, or null for the text "null". A member that cannot be read keeps its default
-  /// and is named in `unread`; a number outside its range is set right and listed in `mended`. Both are logged, each
-  /// number on a line of its own. Throws JsonError when the text is not a JSON object.
-  static std::unique_ptr<UserData> Parse(std::string_view text, std::vector<std::string>* unread = nullptr,
-                                         std::vector<UserData::Mend>* mended = nullptr);
+  /// The record that a saved text holds, or null for the text "null". A member that cannot be read, a null where a
+  /// value belongs, takes the `earlier` copy's where that text holds it readable, else keeps its default; each is
+  /// named in `damaged`, and so is a member name with bytes that are not UTF-8, which is read as the member that it
+  /// could have been. A number outside its range is set right and listed in `mended`. All are logged, each number on a
+  /// line of its own. Throws JsonError when the text is not a JSON object.
+  static std::unique_ptr<UserData> Parse(std::string_view text, std::vector<std::string>* damaged = nullptr,
+                                         std::vector<UserData::Mend>* mended = nullptr, std::string_view earlier = {});
+  /// Keeps a saved text that could not be read whole aside, under a key of its own, for the player not to lose it.
+  static void KeepDamaged(const std::string& text);
   /// Makes this the player's record, and updates what shows its coins and level. It does not save.
   static void Adopt(std::unique_ptr<UserData> record);
 

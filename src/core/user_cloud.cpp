@@ -7,9 +7,10 @@ namespace {
 constexpr int kUnknownLevel = -1;
 
 /// Null, and logged, for a text that holds no record.
-std::unique_ptr<UserData> ParseCloudCopy(const std::string& text, std::vector<UserData::Mend>* mended = nullptr) {
+std::unique_ptr<UserData> ParseCloudCopy(const std::string& text, std::vector<std::string>* damaged = nullptr,
+                                         std::vector<UserData::Mend>* mended = nullptr) {
   try {
-    if (auto record = User::Parse(text, nullptr, mended)) return record;
+    if (auto record = User::Parse(text, damaged, mended)) return record;
     Log::Error("log-qzv: the cloud copy holds no record");
   } catch (const JsonError& error) {
     Log::Error("log-qzv: the cloud copy cannot be read: {}", error.what());
@@ -17,16 +18,27 @@ std::unique_ptr<UserData> ParseCloudCopy(const std::string& text, std::vector<Us
   return nullptr;
 }
 
+/// A copy that cannot be read whole is told as a damaged local record is, and kept aside on this device; the slot keeps
+/// it too, since nothing is written over a copy that cannot be read.
 std::unique_ptr<UserData> RecordFrom(const CloudResult& load) {
   Log::Info("log-qzv: LoadFromCloud: status-{0} | message-{1} | data-{2}", load.success, load.message, load.data);
-  std::vector<UserData::Mend> mended;
-  if (auto record = load.data.empty() ? nullptr : ParseCloudCopy(load.data, &mended)) {
-    Log::Info("log-qzv: LoadFromCloud: applied CloudData");
-    User::recordWasCorrected = !mended.empty();
-    return record;
+  if (load.data.empty()) {
+    Log::Info("log-qzv: LoadFromCloud: CloudData null, create new data");
+    return std::make_unique<UserData>();
   }
-  Log::Info("log-qzv: LoadFromCloud: CloudData null, create new data");
-  return std::make_unique<UserData>();
+  std::vector<std::string> damaged;
+  std::vector<UserData::Mend> mended;
+  auto record = ParseCloudCopy(load.data, &damaged, &mended);
+  if (!record || !damaged.empty()) User::KeepDamaged(load.data);
+  if (!record) {
+    Log::Warning("log-qzv: LoadFromCloud: the cloud copy is kept aside. Creating new UserData.");
+    User::recordWasLost = true;
+    return std::make_unique<UserData>();
+  }
+  Log::Info("log-qzv: LoadFromCloud: applied CloudData");
+  User::recordWasDamaged = !damaged.empty();
+  User::recordWasCorrected = !mended.empty();
+  return record;
 }
 
 /// False while it is not known what the slot holds: writing then could destroy a better game.

@@ -64,10 +64,29 @@ class UserData {
 
   /// The record as it is saved.
   std::string ToJsonText() const;
-  /// Takes the members that a stored record has, each on its own, and answers the names of those that could not be
-  /// read: they keep their defaults, but for `level` and `level_to_show`, of which one that cannot be read takes the
-  /// other. Throws JsonShapeError unless the record is an object.
-  std::vector<std::string> Read(const Json& json);
+  /// What a stored record's text gives beside its members.
+  struct ReadFrom {
+    /// Members that the text held with bytes that are not UTF-8, lost before it could be parsed.
+    std::vector<std::string> lost;
+    /// An earlier copy of the record as an object, whose members stand in for those that cannot be read.
+    const Json* earlier = nullptr;
+  };
+  /// The members of a stored record that could not be read, lost or null ones included, and of those the ones taken
+  /// from the earlier copy, which held them readable.
+  struct Unread {
+    std::vector<std::string> names;
+    std::vector<std::string> taken;
+  };
+  /// Takes the members that a stored record has, each on its own, and answers those that could not be read: they take
+  /// the earlier copy's, else keep their defaults, but for `level` and `level_to_show`, of which one that cannot be
+  /// read from the record takes the other. A null is unreadable for a member that is not optional. Throws
+  /// JsonShapeError unless the record is an object.
+  Unread Read(const Json& json, const ReadFrom& from);
+  /// The names of the stored members, fields and properties, in stored order.
+  static std::vector<std::string_view> MemberNames();
+  /// Whether a stored member may hold null: an optional one, which holds nothing until it is given a value. For tools
+  /// that try each.
+  static bool MayBeNull(std::string_view member);
   /// A number that lay outside its range, and what it was set to.
   struct Mend {
     std::string place;  // "battleRoyale_remainOp", "bomb_op_data.score", "daysReceived[3]"

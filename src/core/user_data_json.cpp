@@ -20,33 +20,50 @@ struct FieldsOf {
   }
 };
 
-/// Reads each member on its own: one that cannot be read keeps what the record held, and is named in `unread`.
+/// Reads one member over what `member` holds, which it keeps if the member cannot be read.
+template <class T>
+bool TryRead(const Json& json, T& member, std::string_view name) {
+  T value = member;
+  try {
+    engine::detail::ReadNested(json, value, name);
+  } catch (const JsonShapeError&) {
+    return false;
+  }
+  member = std::move(value);
+  return true;
+}
+
+/// Reads each member on its own: one that cannot be read takes the earlier copy's, or keeps what the record held.
 struct MemberReader {
   const Json& object;
-  std::vector<std::string>& unread;
+  const UserData::ReadFrom& from;
+  UserData::Unread& unread;
 
   template <class T>
   void operator()(std::string_view name, T& member) const {
     const Json* json = object.Find(name);
-    if (!json) return;
-    T value = member;
-    try {
-      engine::detail::ReadNested(*json, value, name);
-      member = std::move(value);
-    } catch (const JsonShapeError&) {
-      unread.emplace_back(name);
-    }
+    const bool lost = std::ranges::find(from.lost, name) != from.lost.end();
+    if (!json && !lost) return;
+    if (json && TryRead(*json, member, name)) return;
+    unread.names.emplace_back(name);
+    const Json* earlier = from.earlier ? from.earlier->Find(name) : nullptr;
+    if (earlier && TryRead(*earlier, member, name)) unread.taken.emplace_back(name);
   }
 };
 
-/// Reads the members of `json` over `value`, and answers those that could not be read.
+/// Reads the members of `json` over `value`, and adds those that could not be read to `unread`.
 template <class T>
-std::vector<std::string> ReadMembers(const Json& json, T& value) {
-  std::vector<std::string> unread;
-  MemberReader reader{json, unread};
+void ReadMembers(const Json& json, const UserData::ReadFrom& from, T& value, UserData::Unread& unread) {
+  MemberReader reader{json, from, unread};
   value.VisitFields(reader);
-  return unread;
 }
+
+/// Lists the names that it visits.
+struct PropertyNamer {
+  std::vector<std::string_view>& names;
+
+  void operator()(std::string_view name, const auto&) const { names.push_back(name); }
+};
 
 /// What is stored after the fields.
 struct Properties {
@@ -128,27 +145,61 @@ const std::string& RecordText::Of(const UserData& record) {
   return m_Text;
 }
 
-std::vector<std::string> UserData::Read(const Json& json) {
+UserData::Unread UserData::Read(const Json& json, const ReadFrom& from) {
   if (!json.IsObject()) throw JsonShapeError("expected an object, found " + json.Dump());
   // A number outside its declared limits is kept here, and MendRanges sets it right by the same declarations.
   const engine::FieldChecksDeferred deferred;
+  // The record never writes a null where a value belongs: one there stands for a value that was lost.
+  const engine::JsonNullsRefused nullsRefused;
+  Unread unread;
   FieldsOf<UserData> fields{*this};
-  std::vector<std::string> unread = ReadMembers(json, fields);
+  ReadMembers(json, from, fields, unread);
   daysReceived.resize(std::max(daysReceived.size(), kLoginDayMarks));
 
   Properties stored(*this);
-  for (std::string& name : ReadMembers(json, stored)) unread.push_back(std::move(name));
+  ReadMembers(json, from, stored, unread);
   m_Money = stored.money;
   m_LevelToShow = stored.level_to_show;
   SetLastPlayTime(stored.last_play_time);
   // MendRanges raises the best streak to it, once a best below its range has been told.
   m_AchieveWinStreakCount = stored.achieve_win_streak_count;
   challenge_medal = stored.daily_challenge_progress;
-  // The board to load and its number go together until the last board, so the one that was read gives the other.
-  const auto isUnread = [&](std::string_view name) { return std::ranges::find(unread, name) != unread.end(); };
-  if (isUnread("level") && !isUnread("level_to_show")) level = m_LevelToShow;
-  if (isUnread("level_to_show") && !isUnread("level")) m_LevelToShow = level;
+  // The board to load and its number go together until the last board, so the one that was read sets the other. The
+  // earlier copy's is older than the record's own, which it never sets.
+  enum Source { kNone, kEarlier, kRecord };
+  const auto source = [&](std::string_view name) {
+    if (std::ranges::find(unread.names, name) == unread.names.end()) return kRecord;
+    return std::ranges::find(unread.taken, name) != unread.taken.end() ? kEarlier : kNone;
+  };
+  const Source levelSource = source("level");
+  const Source levelToShowSource = source("level_to_show");
+  if (levelSource < levelToShowSource) {
+    level = m_LevelToShow;
+    std::erase(unread.taken, "level");
+  } else if (levelToShowSource < levelSource) {
+    m_LevelToShow = level;
+    std::erase(unread.taken, "level_to_show");
+  }
   return unread;
+}
+
+std::vector<std::string_view> UserData::MemberNames() {
+  std::vector<std::string_view> names = {
+#define FIELD(type, name, initial, ...) #name,
+#include "core/user_data_fields.inc"
+#undef FIELD
+  };
+  PropertyNamer namer{names};
+  Properties(UserData()).VisitFields(namer);
+  return names;
+}
+
+bool UserData::MayBeNull(std::string_view member) {
+#define FIELD(type, name, initial, ...) \
+  if (member == #name) return engine::detail::Optional<type>;
+#include "core/user_data_fields.inc"
+#undef FIELD
+  return false;
 }
 
 }  // namespace velmora

@@ -151,7 +151,93 @@ INSTANTIATE_TEST_SUITE_P(Boot, DamagedMemberTest,
                                 Damage{"offline_time", R"("offline_time": "yesterday")"},
                                 Damage{"weekly_progress", R"("weekly_progress": [1, 2])"},
                                 Damage{"level", R"("level": 1.5)"}, Damage{"booster_sort", R"("booster_sort": 1e30)"},
-                                Damage{"username", "\"username\": \"Mi\xffra\""}));
+                                Damage{"username", "\"username\": \"Mi\xffra\""}, Damage{"money", R"("money": null)"},
+                                Damage{"booster_sort", R"("booster_sort": null)"}, Damage{"level", R"("level": null)"},
+                                Damage{"username", R"("username": null)"},
+                                Damage{"bomb_op_data", R"("bomb_op_data": {"score": null})"},
+                                Damage{"unlocked_avatars", R"("unlocked_avatars": [3, null])"}));
+
+TEST_F(BootTest, AnOptionalMemberMayBeNull) {
+  StartWithText(R"({"level": 30, "level_to_show": 30, "user_language": null, "bomb_op_data": null,
+                    "CurrentDiggingData": null, "win_rate": null})");
+  EXPECT_EQ(User::data->level_to_show, 30);
+  EXPECT_FALSE(Prefs::HasKey("USER_DATA_DAMAGED"));
+  Wait(1);
+  EXPECT_EQ(Screens(), std::vector<std::string>{});
+}
+
+struct FromBackup {
+  const char* members;  // Over a record at level 80 with 500 coins and 9 tokens.
+  const char* backup;
+  int level;
+  int money;
+  int token;
+};
+
+class FromBackupTest : public BootTest, public WithParamInterface<FromBackup> {};
+
+// A member that cannot be read takes the backup copy's where that holds it readable, so that the player is not sent
+// back to level 1; the record's own level still goes before the backup's.
+TEST_P(FromBackupTest, AMemberThatCannotBeReadTakesTheBackupsValue) {
+  const FromBackup& test = GetParam();
+  Prepare();
+  Prefs::SetString("USER_DATA_BACKUP", test.backup);
+  Json record = Json::Parse(R"({"level": 80, "level_to_show": 80, "money": 500, "token": 9})");
+  const Json members = Json::Parse(test.members);
+  for (const JsonMember& member : members.Members()) record.Set(member.name, member.value);
+  StartWithText(record.Dump());
+  EXPECT_EQ(User::data->level, test.level);
+  EXPECT_EQ(User::data->level_to_show, test.level);
+  EXPECT_EQ(User::data->money, test.money);
+  EXPECT_EQ(User::data->token, test.token);
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), record.Dump());
+  EXPECT_EQ(Prefs::GetString("USER_DATA_BACKUP"), test.backup) << "a damaged record is no backup";
+  UntilScreen("Popup");
+  EXPECT_TRUE(Shows("Part of your saved game could not be read. Everything else has been kept."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, FromBackupTest,
+    Values(FromBackup{R"({"level": null, "level_to_show": null, "money": null, "token": null})",
+                      R"({"level": 50, "level_to_show": 50, "money": 300, "token": 4})", 50, 300, 4},
+           FromBackup{R"({"level": null, "money": true})", R"({"level": 50, "level_to_show": 50, "money": 300})", 80,
+                      300, 9},
+           FromBackup{R"({"level_to_show": null, "token": null})", R"({"level": 50, "level_to_show": 50})", 80, 500, 0},
+           FromBackup{R"({"level": null, "level_to_show": null, "money": null})",
+                      R"({"level": null, "level_to_show": 50, "money": "x"})", 50, 0, 9},
+           FromBackup{R"({"level": null, "level_to_show": null})", "{broken", 1, 500, 9}));
+
+struct Misnamed {
+  const char* text;  // Over a record at level 60.
+  int level;
+  int money;
+};
+
+class MisnamedMemberTest : public BootTest, public WithParamInterface<Misnamed> {};
+
+// A name with bytes that are not UTF-8 is read as the one member that it could have been, and the player is told.
+TEST_P(MisnamedMemberTest, IsToldAndKeepsWhatItCan) {
+  const std::string record = fmt::format(R"({{"level_to_show": 60, "token": 80, {}}})", GetParam().text);
+  StartWithText(record);
+  EXPECT_EQ(User::data->level, GetParam().level);
+  EXPECT_EQ(User::data->level_to_show, 60);
+  EXPECT_EQ(User::data->money, GetParam().money);
+  EXPECT_EQ(User::data->token, 80);
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), record);
+  UntilScreen("Popup");
+  EXPECT_TRUE(Shows("Part of your saved game could not be read. Everything else has been kept."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, MisnamedMemberTest,
+                         Values(Misnamed{"\"lev\xff"
+                                         "el\": 60",
+                                         60, 0},
+                                Misnamed{"\"lev\xffl\": 60", 60, 0},
+                                Misnamed{"\"level\": 60, \"mo\xff\xffy\": 250", 60, 250},
+                                Misnamed{"\"level\": 60, \"\xff\": 250", 60, 0},
+                                Misnamed{"\"lev\xff"
+                                         "el\": \"6\xff\"",
+                                         60, 0}));
 
 TEST_F(BootTest, ARecordThatCannotBeParsedGivesWayToItsBackup) {
   ExpectError("log-qzv: LoadData: ");
@@ -350,13 +436,37 @@ TEST_F(BootTest, AFirstStartWithoutSignInMakesALocalRecord) {
   EXPECT_FALSE(User::Parse(Prefs::GetString("USER_DATA"))->IsConnected);
 }
 
-TEST_F(BootTest, AnUnreadableCloudCopyIsNeitherAdoptedNorOverwritten) {
-  ExpectError("the cloud copy cannot be read");
-  PutInCloud("{broken");
+class UnreadableCloudCopyTest : public BootTest, public WithParamInterface<const char*> {};
+
+// On a first start on this device: a new game, which the player is told of, and the copy is kept aside here and in the
+// slot, which is never written over.
+TEST_P(UnreadableCloudCopyTest, IsToldKeptAsideAndNeitherAdoptedNorOverwritten) {
+  ExpectError("log-qzv: the cloud copy");
+  PutInCloud(GetParam());
   Start();
   UntilRouted();
   EXPECT_EQ(User::data->level_to_show, 1);
-  EXPECT_EQ(CopyToCloud(2), "{broken");
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), GetParam());
+  UntilScreen("Popup");
+  EXPECT_TRUE(
+      Shows("Your saved game could not be read, so a new game has begun. The damaged one has been kept aside on this "
+            "device."));
+  EXPECT_EQ(CopyToCloud(2), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, UnreadableCloudCopyTest,
+                         Values(R"({"level": 55, "level_to_show": 55, "money": 9)", "null", R"([{"level": 55}])"));
+
+TEST_F(BootTest, ACloudCopyReadInPartIsAdoptedAndTold) {
+  const std::string copy = R"({"level": 55, "level_to_show": 55, "money": null, "token": 12})";
+  PutInCloud(copy);
+  Start();
+  UntilRouted();
+  EXPECT_EQ(User::data->level_to_show, 55);
+  EXPECT_EQ(User::data->token, 12);
+  EXPECT_EQ(Prefs::GetString("USER_DATA_DAMAGED"), copy);
+  UntilScreen("Popup");
+  EXPECT_TRUE(Shows("Part of your saved game could not be read. Everything else has been kept."));
 }
 
 TEST_F(BootTest, AnEmptySlotTakesTheRecordOnlyOnceConnected) {

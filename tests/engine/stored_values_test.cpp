@@ -74,6 +74,14 @@ TEST(JsonBinding, TellsBadSyntaxFromAWrongShapeAndSaysWhere) {
               ThrowsMessage<JsonShapeError>(HasSubstr("[1].sizes[1]")));
 }
 
+TEST(JsonBinding, AReaderThatRefusesNullsTakesOneForAWrongShapeWhereItIsNotOptional) {
+  const JsonNullsRefused refused;
+  EXPECT_FALSE(ParseJson<Order>(R"({"shots":null})").shots);
+  EXPECT_THAT([] { ParseJson<std::vector<Order>>(R"([{"sizes":[1,null]}])"); },
+              ThrowsMessage<JsonShapeError>(HasSubstr("[0].sizes[1]")));
+  EXPECT_THROW(ParseJson<Order>(R"({"milk":null})"), JsonShapeError);
+}
+
 TEST(Json, WhatIsWrittenCanAlwaysBeRead) {
   EXPECT_NO_THROW(Json::Parse(Json::Array({"\xff\xc3", std::string(1, '\0'), NAN, INFINITY}).Dump()));
 }

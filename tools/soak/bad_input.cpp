@@ -1,7 +1,7 @@
 // Bad input: each remote table of each feature replaced in turn by malformed ones, each declared number of each table
 // and of the levels' data set and each remote number set in turn to the edges of its range and past them, and the
-// record with each of its members damaged in turn. Each must be named in the log, keep the shipped table, value or the
-// rest of the record, and let the game play on.
+// record with each of its members damaged, and each that holds a value null, in turn. Each must be named in the log,
+// keep the shipped table, value or the rest of the record, and let the game play on.
 
 #include <regex>
 #include <set>
@@ -149,6 +149,14 @@ std::optional<Json> Damaged(const JsonMember& member) {
   if (value.IsNull() || std::ranges::find(kNeverRead, member.name) != kNeverRead.end()) return std::nullopt;
   if (value.IsString()) return Json::Array({Json(1), Json(2)});
   return Json("damaged");
+}
+
+// A null, which stands for a lost value; none for a member that may be null or is never read.
+std::optional<Json> Nulled(const JsonMember& member) {
+  if (UserData::MayBeNull(member.name) || std::ranges::find(kNeverRead, member.name) != kNeverRead.end()) {
+    return std::nullopt;
+  }
+  return Json();
 }
 
 struct Trial {
@@ -487,21 +495,22 @@ Tally RunBadInputs(const SoakOptions& options) {
   std::ranges::move(RemoteNumberTrials(base, expected), std::back_inserter(trials));
   const Json record = Json::Parse(base.record);
   for (const JsonMember& member : record.Members()) {
-    const std::optional<Json> damaged = Damaged(member);
-    if (!damaged) continue;
-    Json text = record;
-    text.Set(member.name, *damaged);
-    Start start = base;
-    start.record = text.Dump();
-    // The level and its number stand in for each other.
-    trials.push_back({fmt::format("the record's {} damaged", member.name), start, std::make_shared<const DataFolder>(),
-                      [name = member.name](const Json& report) {
-                        CheckHeard(report, name, "could not be read");
-                        if (report["record"]["level"].AsInt() < kLevel) {
-                          throw SoakFailure(fmt::format("the rest of the record was lost: level {}",
-                                                        report["record"]["level"].AsInt()));
-                        }
-                      }});
+    for (const auto& [damage, value] : {std::pair{"damaged", Damaged(member)}, std::pair{"null", Nulled(member)}}) {
+      if (!value) continue;
+      Json text = record;
+      text.Set(member.name, *value);
+      Start start = base;
+      start.record = text.Dump();
+      // The level and its number stand in for each other.
+      trials.push_back({fmt::format("the record's {} {}", member.name, damage), start,
+                        std::make_shared<const DataFolder>(), [name = member.name](const Json& report) {
+                          CheckHeard(report, name, "could not be read");
+                          if (report["record"]["level"].AsInt() < kLevel) {
+                            throw SoakFailure(fmt::format("the rest of the record was lost: level {}",
+                                                          report["record"]["level"].AsInt()));
+                          }
+                        }});
+    }
   }
   std::ranges::move(RecordNumberTrials(base), std::back_inserter(trials));
   std::ranges::move(RivalFileTrials(base), std::back_inserter(trials));

@@ -24,7 +24,8 @@
 // ignored. Any other type can bring `void ReadJson(const Json&, T&)` and `Json WriteJson(const T&)` in its namespace.
 // A struct that has `void CheckRead() const` has it called once its members are read: it throws JsonShapeError for a
 // value that the JSON holds in the right shape but that the struct cannot take, and the error names where it stood.
-// One that declares its fields' rules (field_limits.h) is checked against them in the same way.
+// One that declares its fields' rules (field_limits.h) is checked against them in the same way. A reader that holds
+// JsonNullsRefused has a null refused too, where it is not an optional.
 
 namespace engine {
 
@@ -34,6 +35,22 @@ template <class T>
 void FromJson(const Json& json, T& value);
 template <class T>
 void AppendJsonText(const T& value, std::string& out);
+
+/// While one lives, JSON refuses a null on this thread where it reads a value that is neither an optional nor Json
+/// itself, as it refuses a value of the wrong kind: for a reader to whom a null stands for a value that was lost, such
+/// as the player record's, rather than for one that was never given.
+class JsonNullsRefused {
+ public:
+  JsonNullsRefused() { ++s_Held; }
+  ~JsonNullsRefused() { --s_Held; }
+  JsonNullsRefused(const JsonNullsRefused&) = delete;
+  JsonNullsRefused& operator=(const JsonNullsRefused&) = delete;
+
+  static bool Held() { return s_Held > 0; }
+
+ private:
+  static inline thread_local int s_Held = 0;
+};
 
 namespace detail {
 
@@ -47,7 +64,10 @@ concept Sequence = requires(T list, typename T::value_type item) { list.insert(l
 /// Reads a member or an item, and says in an error which one it was.
 template <class T, class Place>
 void ReadNested(const Json& json, T& value, Place place) {
-  if (json.IsNull() && !Optional<T>) return;
+  if (json.IsNull() && !Optional<T>) {
+    if (!JsonNullsRefused::Held() || std::same_as<T, Json>) return;
+    throw JsonShapeError("expected a value, found null").Within(place);
+  }
   try {
     FromJson(json, value);
   } catch (const JsonShapeError& error) {
