@@ -79,16 +79,22 @@ void StoreTable::Write(const Json& rows, bool replace) const {
   const std::string insert = Format("insert into {0}({1}) values ({2})", Quoted(m_Name), Join(names, ","),
                                     Join(std::vector<std::string>(names.size(), "?"), ","));
 
-  Database& database = Database::Shared(m_Path);
-  database.Transaction([&] {
-    if (!HasTable(database)) database.Execute(CreateStatement());
-    if (replace) database.Execute("delete from " + Quoted(m_Name));
-    for (const Json& row : rows.Items()) {
-      Database::Row cells;
-      for (const Column& column : m_Columns) cells.push_back(ToCell(row[column.name], column));
-      database.Execute(insert, cells);
-    }
-  });
+  try {
+    Database& database = Database::Shared(m_Path);
+    database.Transaction([&] {
+      if (!HasTable(database)) database.Execute(CreateStatement());
+      if (replace) database.Execute("delete from " + Quoted(m_Name));
+      for (const Json& row : rows.Items()) {
+        Database::Row cells;
+        for (const Column& column : m_Columns) cells.push_back(ToCell(row[column.name], column));
+        database.Execute(insert, cells);
+      }
+    });
+  } catch (const DatabaseError&) {
+    StoreFiles::onWritten(m_Path, false);
+    throw;
+  }
+  StoreFiles::onWritten(m_Path, true);
 }
 
 std::string StoreTable::CreateStatement() const {

@@ -30,6 +30,13 @@ class StoreTable {
   Files::Path m_Path;
 };
 
+/// The game's own SQLite files: the rivals' tables and the leaderboard's.
+namespace StoreFiles {
+/// Raised after each write, with the file and whether the write was kept. SaveFailureNotice tells the player of one
+/// that was not.
+inline Signal<const Files::Path&, bool> onWritten;
+}  // namespace StoreFiles
+
 namespace detail {
 /// `row` names the row: "row 3".
 void TellRowMended(const Files::Path& path, std::string_view table, const std::string& row, std::string_view field,

@@ -21,6 +21,7 @@
 #include "home/navigation/home_tabs.h"
 #include "home/scenery/theme_list_data.h"
 #include "platform/billing.h"
+#include "ui/popups/start_notice.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -53,6 +54,8 @@ void HomeController::OnEnable() {
   const auto greetBelow = [&](int rank) {
     for (; next != greetings.end() && (*next)->rank < rank; ++next) (*next)->greet();
   };
+  greetBelow(GreetingRank::kStartNotice);
+  StartNotice::Tell({.addCondition = MainPanel::Gate(), .waitUntilNoScreen = true});
   greetBelow(GreetingRank::kLeague);
   CheckShowLeague();
   greetBelow(GreetingRank::kStarterPack);

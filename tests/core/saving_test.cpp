@@ -8,7 +8,11 @@
 #include <regex>
 #include <span>
 
+#include "competitions/base/league_user_data.h"
+#include "competitions/base/rival_files.h"
 #include "core/localizes.h"
+#include "core/sqlite_service.h"
+#include "drive/bot.h"
 #include "engine/host/database.h"
 #include "engine/host/files.h"
 #include "home/home_test.h"
@@ -153,6 +157,44 @@ TEST_F(SavingTest, TheWheelOnAFillingDiskStillLeadsOut) {
   UntilNoScreen();
   EXPECT_TRUE(CanTap("Spin"));
   EXPECT_EQ(m_Told.size(), 1u);
+}
+
+// The disk fills once a level has begun: the win's save fails, and the player hears of it there, over the win screen,
+// which still leads on.
+TEST_F(SavingTest, AFailedSaveAtAWinIsToldOverTheWinScreen) {
+  StartAtHome(80);
+  CloseGreetings();
+  Player player(*this);
+  player.ReachLevel();
+  // The disk fills as the level is won, after the saves during the level.
+  UserData::onLevelToShow.Add(&m_Listener, [this](int) { SetDiskFull(true); });
+  ASSERT_TRUE(PlayLevel(*this).won);
+  WaitUntil("the notice over the win screen", [this] {
+    const std::vector<std::string> screens = Screens();
+    return std::ranges::count(screens, "GameWin") == 1 && screens.back() == "Popup" && ScreenManager::TakesInput();
+  });
+  EXPECT_EQ(Scenes::Current(), "Game");
+  EXPECT_TRUE(Shows("Your progress can't be saved: the disk is full or the folder is read-only."));
+  const std::vector<std::string> under = Screens();
+  Tap("Ok");
+  WaitUntil("the screen under the notice",
+            [&] { return TopScreen() == under.at(under.size() - 2) && ScreenManager::TakesInput(); });
+  ASSERT_TRUE(player.ReachHome());
+}
+
+// A rival file that cannot be written is told as the record's store is, while the record's own saves work.
+TEST_F(HomeTest, ALeagueTableThatCannotBeWrittenIsTold) {
+  ExpectError("The league's table cannot be saved");
+  Prepare();
+  std::vector<LeagueUserData> rivals;
+  for (int id = 1; id <= 10; ++id) rivals.push_back({id, fmt::format("R{}", id), 100 - id});
+  SQLiteService<LeagueUserData>::UpdateFileData(rivals, LeagueFilePath());
+  Database(LeagueFilePath())
+      .Execute("CREATE TRIGGER full BEFORE DELETE ON LeagueUserData BEGIN SELECT RAISE(FAIL, 'full'); END");
+  StartAtHome(12, [](UserData& record) { record.last_league_time = Clock::Now().AddHours(-48); });
+  UntilScreen("Popup");
+  EXPECT_TRUE(Shows("Your progress can't be saved: the disk is full or the folder is read-only."));
+  EXPECT_FALSE(Prefs::IsFailing());
 }
 
 TEST_F(SavingTest, ADiskFullBeforeTheStartIsToldOnceTheScreensCanShowIt) {

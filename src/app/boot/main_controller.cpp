@@ -13,8 +13,8 @@
 #include "engine/host/prefs.h"
 #include "platform/settings.h"
 #include "services/analytics/vl_analytics.h"
-#include "ui/popups/popup_controller.h"
 #include "ui/popups/save_failure_notice.h"
+#include "ui/popups/start_notice.h"
 #include "ui/screens/screen_manager.h"
 
 namespace velmora {
@@ -45,11 +45,11 @@ void SetUpScreens() {
   ScreenManager::OnScreenAdded().Add(&App(), OnScreenAdded);
 }
 
-// A popup opened while a scene loads would go with the old scene.
-Routine CoTell(std::string title, std::string message) {
+// Home tells it among its greetings as it is built; any other first scene, once it is shown.
+Routine CoTellInTheFirstScene() {
   co_await NextFrame();
   co_await Until([] { return !ScreenManager::IsChangingScene(); });
-  PopupController::Open(title, message);
+  StartNotice::Tell();
 }
 
 // One message, the one that tells of the most that was lost.
@@ -63,7 +63,9 @@ void TellOfADamagedRecord() {
                         : damaged   ? "MESSAGE_RECORD_DAMAGED"
                         : corrected ? "MESSAGE_RECORD_CORRECTED"
                                     : nullptr;
-  if (message) App().StartTask(CoTell("TITLE_RECORD_DAMAGED", message));
+  if (!message) return;
+  StartNotice::Hold("TITLE_RECORD_DAMAGED", message);
+  App().StartTask(CoTellInTheFirstScene());
 }
 
 void UpdateEventData() {

@@ -120,8 +120,10 @@ std::optional<std::vector<GlobalUserData>> GlobalUserService::CreateOrUpdateUser
     });
   } catch (const DatabaseError& error) {
     Log::Error("log-qzv: CreateOrUpdateUsers: Exception - {}", error.what());
+    StoreFiles::onWritten(m_DatabasePath, false);
     return std::nullopt;
   }
+  StoreFiles::onWritten(m_DatabasePath, true);
   for (const GlobalUserData& user : users) m_GlobalUserDataDict[user.userId] = user;
   return users;
 }

@@ -113,6 +113,8 @@ struct EventStake {
 /// The home scene greets the player in the order of these ranks each time it is shown. Its own greetings stand at these
 /// ranks, and each event's takes a free rank between them.
 namespace GreetingRank {
+/// What the start has to tell of the saved game, before all else.
+inline constexpr int kStartNotice = 0;
 /// The league's tutorial or results.
 inline constexpr int kLeague = 100;
 /// The starter pack's offer.

@@ -42,10 +42,10 @@ UnscaledAnimation::UnscaledAnimation() {
   });
 }
 
-void UnscaledAnimation::Play(std::string_view clip, Callback onAnimationEnd, float speed) {
+void UnscaledAnimation::Play(std::string_view clip, Callback onAnimationEnd, float speed, float from) {
   m_OnAnimationEnd = std::move(onAnimationEnd);
   SetSpeed(speed);
-  ClipPlayer::Play(clip);
+  ClipPlayer::Play(clip, from);
 }
 
 void UnscaledAnimation::PauseAtBeginning(std::string_view clip) {

@@ -23,8 +23,8 @@ class UnscaledAnimation final : public ClipPlayer {
  public:
   UnscaledAnimation();
 
-  // Replaces the clip that is playing, and its callback.
-  void Play(std::string_view clip, Callback onAnimationEnd = {}, float speed = 1);
+  // Replaces the clip that is playing, and its callback. `from` is a time into the clip.
+  void Play(std::string_view clip, Callback onAnimationEnd = {}, float speed = 1, float from = 0);
   void PauseAtBeginning(std::string_view clip);
   // Gives this node one of the stock clips: a ScreenAnimation, "ShieldShow" or "ShieldHide". False for any other name.
   bool AddStockClip(const std::string& name);

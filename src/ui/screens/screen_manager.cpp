@@ -113,8 +113,16 @@ Routine ScreenManager::CoOpen(Request request) {
       hidden = top;
       top->SetActive(false);
     }
-    // The new screen takes over the shield of the one it hides, if that has one.
-    if (options.hasShield && !(hidden && ControllerOf(hidden)->hasShield)) shield = ShowNewShield();
+    // The new screen takes over the shield of the one it hides, if that has one, or the one that the screens on their
+    // way out still lie over: one shield at a time, so that the scene stays faintly visible through a hand-over.
+    if (options.hasShield && !(hidden && ControllerOf(hidden)->hasShield)) {
+      if (!top) shield = LeavingShield();
+      if (shield) {
+        KeepShield(*shield);
+      } else {
+        shield = ShowNewShield();
+      }
+    }
     if (top && options.destroyTopScreen) top->Destroy();
     if (top) fromScreen = top->Name();
     StartRoutine(CoCreateScreen(request, shield, hidden), m_ScreenWork.Token());
@@ -145,6 +153,7 @@ void ScreenManager::Reuse(Component& screen, const Request& request) {
 
 Routine ScreenManager::CoCreateScreen(Request request, Handle<UnscaledAnimation> shield, Handle<Node> hidden) {
   const Handle<Node> root = (co_await CoMakeOverlay(request.screenName, m_ScreenContainer)).value();
+  std::erase(m_ClaimedShields, shield);
   const Handle<Component> screen = root ? request.findScreen(*root) : nullptr;
   if (!screen) {
     if (root) {
@@ -211,6 +220,7 @@ void ScreenManager::DestroyAll() {
   for (const Handle<Component>& screen : std::exchange(self.m_ScreenList, {})) Destroy(screen);
   self.m_AnimationPlayingScreens = self.m_PendingToLoadScreens = self.m_LoadingScreens = 0;
   self.m_ScreenShieldTop->SetActive(false);
+  self.m_ClaimedShields.clear();
   std::exchange(self.m_ScreenWork, {}).Cancel();
 }
 
@@ -230,7 +240,7 @@ void ScreenManager::OnScreenDestroyed(const ScreenController& controller) {
       return;
     }
     const auto shield = below->Get<UnscaledAnimation>();
-    if (!shield) return;
+    if (!shield || std::ranges::count(m_ClaimedShields, shield) > 0) return;
     RemoveShield(shield);
   }
 }
@@ -292,6 +302,37 @@ Handle<UnscaledAnimation> ScreenManager::ShowNewShield() {
   m_ShieldList.push_back(shield);
   shield.Play("ShieldShow", {}, m_Configuration.screenAnimationSpeed);
   return shield;
+}
+
+// The shield that only screens on their way out lie over, while it is shown or fading.
+Handle<UnscaledAnimation> ScreenManager::LeavingShield() const {
+  for (int index = m_ScreenContainer->ChildCount() - 1; index >= 0; --index) {
+    Node& child = m_ScreenContainer->ChildAt(index);
+    if (const auto controller = ControllerOf(&child)) {
+      if (std::ranges::count(m_ScreenList, controller->screen) > 0) return nullptr;
+      continue;
+    }
+    const auto shield = child.Get<UnscaledAnimation>();
+    return shield && child.IsActive() && !child.IsDoomed() ? shield : nullptr;
+  }
+  return nullptr;
+}
+
+// Keeps a shield for the screen on its way in. One that is fading out turns back from the opacity that it has reached,
+// so that the view neither darkens twice nor flashes.
+void ScreenManager::KeepShield(UnscaledAnimation& shield) {
+  m_ClaimedShields.push_back(shield);
+  if (!shield.IsPlaying("ShieldHide")) return;
+  const Handle<Group> group = shield.node.Get<Group>();
+  const float reached = group->Alpha();
+  float from = 0;
+  // The show clip rises: the time at which it has that opacity, by halves.
+  for (float step = shield.Length("ShieldShow") / 2; step > 1e-4f; step /= 2) {
+    shield.Sample("ShieldShow", from + step);
+    if (group->Alpha() < reached) from += step;
+  }
+  if (std::ranges::count(m_ShieldList, Handle(shield)) == 0) m_ShieldList.push_back(shield);
+  shield.Play("ShieldShow", {}, m_Configuration.screenAnimationSpeed, from);
 }
 
 void ScreenManager::RemoveShield(Handle<UnscaledAnimation> shield) {

@@ -149,6 +149,8 @@ class ScreenManager final : public Component {
                      Callback onEnd = {});
   Routine CoPlayAnimation(Handle<Node> screen, std::string name, int delayFrames, bool destroyAtEnd, Callback onEnd);
   Handle<UnscaledAnimation> ShowNewShield();
+  Handle<UnscaledAnimation> LeavingShield() const;
+  void KeepShield(UnscaledAnimation& shield);
   void RemoveShield(Handle<UnscaledAnimation> shield);
 
   // screen_manager_overlays.cpp
@@ -173,6 +175,8 @@ class ScreenManager final : public Component {
 
   Handles<Component> m_ScreenList;
   Handles<UnscaledAnimation> m_ShieldList;
+  // Shields that a screen on its way in has taken over from those on their way out; they stay while it comes.
+  Handles<UnscaledAnimation> m_ClaimedShields;
   std::vector<ScreenRoutine> m_ScreenRoutines;
   // Ends the template loads and animations of screens that have been cleared away.
   CancelSource m_ScreenWork;
