@@ -103,6 +103,24 @@ TEST_F(LeagueTest, TheTutorialLeadsToAFreshBoardOnce) {
   EXPECT_FALSE(Shows("Now open!"));
 }
 
+// A thousand rivals share a few hundred names, but the hundred rows that the board lists at once, wherever they start,
+// never name one twice.
+TEST_F(LeagueTest, NoTwoRivalsOfOneNameStandWithinABoardsRows) {
+  Start([](UserData& record) { record.SetLevelToShow(4); });
+  UntilScreen("LeagueTutorial");
+  TapWhenThere("Continue");
+  Wait(2);
+  const auto rivals = Rivals();
+  ASSERT_EQ(rivals.size(), kLeagueRivals);
+  constexpr size_t kListed = 100;
+  std::map<std::string, size_t> lastRow;
+  for (size_t row = 0; row < rivals.size(); ++row) {
+    const auto [seen, isFirst] = lastRow.try_emplace(rivals[row].userName, row);
+    if (!isFirst) EXPECT_GE(row - std::exchange(seen->second, row), kListed) << rivals[row].userName << " at " << row;
+  }
+  EXPECT_LT(lastRow.size(), kLeagueRivals) << "names come again further down";
+}
+
 TEST_F(LeagueTest, TheBoardListsThePodiumAndThePlacesAroundThePlayer) {
   StartAtPlace(300);
   OpenLeague();
