@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/string_extensions.h"
 #include "core/text_table.h"
 #include "core/user.h"
 #include "engine/base/strings.h"
@@ -87,6 +88,10 @@ std::string GetCountedString(const TextId& id, long long count) {
     if (Table().HasIn(formId, language)) return Table().Text(formId, language);
   }
   return GetString(id, language);
+}
+
+std::string GetAmount(const TextId& id, int amount) {
+  return Format(GetCountedString(id, amount), Argument(StringExtensions::FormatCoin(amount)));
 }
 
 std::string ToCapitals(std::string_view text) {

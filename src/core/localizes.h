@@ -38,6 +38,8 @@ std::string Get(const TextId& id, const First& first, const Rest&... rest) {
   }
 }
 inline std::string Get(const TextId& id) { return GetString(id); }
+/// As Get with a count, the count written as the game writes an amount, its thousands grouped: "Earn 1,500 coins".
+std::string GetAmount(const TextId& id, int amount);
 
 /// In capital letters, by the rules of the current language.
 std::string ToCapitals(std::string_view text);

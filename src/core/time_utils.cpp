@@ -9,7 +9,20 @@ TimeSpan TimeToNext(Weekday weekday) {
   return now.Date().AddDays(days == 0 ? 7 : days) - now;
 }
 
+CalendarPeriod Stored(int year, int number, CalendarPeriod seen) {
+  if (year != 0 || number == 0) return {year, number};
+  return {number <= seen.number ? seen.year : seen.year - 1, number};
+}
+
 }  // namespace
+
+CalendarPeriod IsoWeekOf(DateTime time) { return {time.IsoYear(), time.IsoWeek()}; }
+
+CalendarPeriod MonthOf(DateTime time) { return {time.Year(), time.Month()}; }
+
+CalendarPeriod StoredIsoWeek(int year, int week, DateTime seen) { return Stored(year, week, IsoWeekOf(seen)); }
+
+CalendarPeriod StoredMonth(int year, int month, DateTime seen) { return Stored(year, month, MonthOf(seen)); }
 
 std::string FormatTime(int totalSeconds, std::string_view space) {
   const TimeSpan time = TimeSpan::FromSeconds(totalSeconds);

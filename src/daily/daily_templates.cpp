@@ -123,8 +123,7 @@ void RegisterDailyTemplates() {
           [](int level, const UserData& user) {
             EventManager::MoveUnlockLevel(level, LEVEL_UNLOCK_DAILY_CHALLENGE, user.daily_challenge_started_time);
           },
-      .outlastsSwitchOff =
-          [](const UserData& user) { return user.daily_challenge_monthly_number == Clock::Today().Month(); },
+      .outlastsSwitchOff = IsThisMonthsRun,
       .tables = {CheckedTable<DailyChallengeRewardData>(TableRank::kProfile + 30, "daily_challenge_rewards")},
       .homeSlot = HomeSlot{HomeColumn::Left, 30, "DailyChallenge"},
       .homeButton = [](Node& button) { button.Build<DailyChallengeButton>(); },

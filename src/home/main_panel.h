@@ -18,6 +18,12 @@ class PushButton;
 /// Each time it is shown it plays what the player has gained, and only then lets the waiting popups open.
 class MainPanel : public ContainMapPanel {
  public:
+  /// The counters' bar along the top, and the middles of the lives and the coins in it, from its middle. A popup over
+  /// home that shows counters of its own puts them here, over the dimmed ones.
+  static constexpr float kTopBarHeight = 150;
+  static constexpr float kLivesX = -118;
+  static constexpr float kCoinsX = 126;
+
   void Build(Node& root);
 
   /// The add condition of a popup that opens by itself at home:

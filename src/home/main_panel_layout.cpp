@@ -21,7 +21,6 @@ namespace {
 
 using Direction = MoveUI::Direction;
 
-constexpr float kTopBarHeight = 150;
 constexpr float kColumnMargin = 10;
 constexpr float kAvatarSize = 104;
 // The map's name over the island, under the top bar, which the columns leave free with some air around it.
@@ -33,8 +32,8 @@ Node& AddColumn(Node& parent, Direction side) {
   const bool isLeft = side == Direction::Left;
   Node& column = parent.Child(isLeft ? "LeftColumn" : "RightColumn");
   column.Pinned(isLeft ? Anchor::TopLeft : Anchor::TopRight);
-  column.At(isLeft ? kColumnMargin : -kColumnMargin, -kTopBarHeight).Add<MoveUI>(side);
-  column.Add<ButtonColumn>(kTopBarHeight + HomeNavigationBar::kClearance, kMapNameSize.x + 2 * kMapNameAir,
+  column.At(isLeft ? kColumnMargin : -kColumnMargin, -MainPanel::kTopBarHeight).Add<MoveUI>(side);
+  column.Add<ButtonColumn>(MainPanel::kTopBarHeight + HomeNavigationBar::kClearance, kMapNameSize.x + 2 * kMapNameAir,
                            kMapNameTop + kMapNameSize.y + kMapNameAir, kColumnMargin, isLeft ? 1.f : -1.f);
   return column;
 }
@@ -61,8 +60,8 @@ void MainPanel::BuildTopBar(Node& root) {
   bar.Pinned(Anchor::Left, 12, 0)
       .Child("Profile", Vec2(kAvatarSize))
       .Build<DisplayAvatar>(DisplayAvatar::Tap::OpenProfile);
-  bar.At(-118, 0).Child("Lives").Build<Heart>();
-  bar.At(126, 0).Child("Coins").Build<CoinStatus>(m_HomeController->Bind(&HomeController::ShowCoinShop));
+  bar.At(kLivesX, 0).Child("Lives").Build<Heart>();
+  bar.At(kCoinsX, 0).Child("Coins").Build<CoinStatus>(m_HomeController->Bind(&HomeController::ShowCoinShop));
   bar.Pinned(Anchor::Right, -14, 0).Child("Gear").Build<BtnSettings>();
 }
 

@@ -182,6 +182,27 @@ TEST_F(CollectTokenTest, TheGrinderPaysOneMilestoneAVisit) {
   EXPECT_THAT(Sent("LiveOps_Milestone_CLAIMED"), ElementsAre(HasSubstr(R"("reachedMilestones":2)")));
 }
 
+// The part that the beans are collected for stands whole, in grey under the "?", not as a faint frame, and takes its
+// colours as its milestone is claimed.
+TEST_F(CollectTokenTest, ThePartStillToEarnStandsWholeInGreyAndTakesItsColoursWhenEarned) {
+  const auto firstPart = [] {
+    const Handle<Node> part = Scenes::FindNode("Part 1");
+    return part ? part->Get<Image>() : Handle<Image>();
+  };
+  StartAtHome();
+  UntilScreen("LiveOpsCollectToken");
+  Wait(1);
+  ASSERT_TRUE(firstPart());
+  EXPECT_EQ(firstPart()->Alpha(), 1);
+  EXPECT_EQ(firstPart()->OwnPaint().grey, 1);
+  Back();
+  while (User::data->live_ops_token < CoffeeSmash().liveOpsReward[0].collectCondition) WinALevel();
+  GoHome();
+  OpenTheScreen();
+  WaitUntil("the earned part's colours", [&] { return firstPart() && firstPart()->OwnPaint().grey == 0; });
+  EXPECT_EQ(firstPart()->Alpha(), 1);
+}
+
 TEST_F(CollectTokenTest, TheOfferPaysItsTokensAlsoWhenItsScreenHasGoneBeforeThePurchaseEnds) {
   StartOnTheRunsLastDay();
   Set("purchaseOutcome", R"("ask")");

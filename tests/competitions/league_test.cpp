@@ -103,6 +103,24 @@ TEST_F(LeagueTest, TheTutorialLeadsToAFreshBoardOnce) {
   EXPECT_FALSE(Shows("Now open!"));
 }
 
+// A thousand rivals share a few hundred names, but the hundred rows that the board lists at once, wherever they start,
+// never name one twice.
+TEST_F(LeagueTest, NoTwoRivalsOfOneNameStandWithinABoardsRows) {
+  Start([](UserData& record) { record.SetLevelToShow(4); });
+  UntilScreen("LeagueTutorial");
+  TapWhenThere("Continue");
+  Wait(2);
+  const auto rivals = Rivals();
+  ASSERT_EQ(rivals.size(), kLeagueRivals);
+  constexpr size_t kListed = 100;
+  std::map<std::string, size_t> lastRow;
+  for (size_t row = 0; row < rivals.size(); ++row) {
+    const auto [seen, isFirst] = lastRow.try_emplace(rivals[row].userName, row);
+    if (!isFirst) EXPECT_GE(row - std::exchange(seen->second, row), kListed) << rivals[row].userName << " at " << row;
+  }
+  EXPECT_LT(lastRow.size(), kLeagueRivals) << "names come again further down";
+}
+
 TEST_F(LeagueTest, TheBoardListsThePodiumAndThePlacesAroundThePlayer) {
   StartAtPlace(300);
   OpenLeague();
@@ -271,6 +289,45 @@ TEST_F(LeagueTest, TheCountdownEndsTheWeekAndBackSkipsThePopup) {
   UpdateLeagueData();
   EXPECT_FALSE(User::data->league_ended);
 }
+
+// 364 days on, the ISO week has the same number in another year: it is another week, and last year's ends.
+TEST_F(LeagueTest, TheSameWeekNumberAYearLaterEndsTheWeekOfTheYearBefore) {
+  InEarlierRun([&] {
+    StartAtPlace(300);
+    WinALevel();
+    WinALevel();
+    EXPECT_EQ(User::data->league_score, kLeagueRivals - 300 + 2);
+  });
+  options.now = DateTime::ParseIso("2026-03-11T10:00:00");
+  Start();
+  UntilScreen("Promoted");
+  EXPECT_EQ(User::data->league_weekly_year, 2026);
+  EXPECT_EQ(User::data->league_weekly_number, 11);
+  EXPECT_EQ(User::data->league_score, 0);
+}
+
+// A record kept before the week had its year, of week 11 of 2025: its week is read by the year of the league's last
+// date, so that it goes on within the week and ends on the week of that number a year later.
+class LeagueOlderRecordTest : public LeagueTest, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(LeagueOlderRecordTest, ReadsItsWeekByTheYearOfItsLastDate) {
+  const auto [back, ends] = GetParam();
+  options.now = DateTime::ParseIso(back);
+  StartAtPlace(300, [](UserData& record) {
+    record.league_weekly_year = 0;
+    record.league_weekly_number = 11;
+    record.last_league_time = DateTime(2025, 3, 12, 9);
+    record.league_score = 5;
+  });
+  Wait(2);
+  EXPECT_EQ(User::data->league_ended || TopScreen() == "Promoted", ends);
+  EXPECT_EQ(User::data->league_weekly_year, ends ? 2026 : 2025);
+  if (!ends) EXPECT_EQ(User::data->league_score, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeagueOlderRecordTest,
+                         testing::Values(std::pair("2025-03-14T10:00:00", false),
+                                         std::pair("2026-03-11T10:00:00", true)));
 
 TEST_F(LeagueTest, RemoteRewardsGoByOrderAndABadTableChangesNothing) {
   StartAtPlace(50);

@@ -48,6 +48,25 @@ TEST(TimeUtils, ShowsTheTwoLargestUnitsAndCountsToNextWeek) {
   EXPECT_NEAR(TimeUtils::GetTimeToNextTuesday().TotalHours(), 14, 1e-6);
 }
 
+// An older record keeps a week or a month without its year: it is read as the last one of that number up to a date
+// that the record kept within it or after it.
+TEST(TimeUtils, APeriodIsKnownByItsYearAndAnOlderRecordsByItsDate) {
+  using TimeUtils::CalendarPeriod;
+  EXPECT_EQ(TimeUtils::IsoWeekOf(DateTime(2024, 12, 30)), (CalendarPeriod{2025, 1}));
+  EXPECT_EQ(TimeUtils::IsoWeekOf(DateTime(2021, 1, 3)), (CalendarPeriod{2020, 53}));
+  const struct {
+    int year, week;
+    DateTime seen;
+    CalendarPeriod read;
+  } weeks[] = {{0, 11, DateTime(2025, 3, 12), {2025, 11}},    {0, 11, DateTime(2025, 3, 20), {2025, 11}},
+               {0, 52, DateTime(2025, 1, 2), {2024, 52}},     {0, 1, DateTime(2024, 12, 31), {2025, 1}},
+               {2024, 11, DateTime(2025, 3, 12), {2024, 11}}, {0, 0, DateTime(2025, 3, 12), {0, 0}}};
+  for (const auto& [year, week, seen, read] : weeks)
+    EXPECT_EQ(TimeUtils::StoredIsoWeek(year, week, seen), read) << week;
+  EXPECT_EQ(TimeUtils::StoredMonth(0, 12, DateTime(2025, 1, 1)), (CalendarPeriod{2024, 12}));
+  EXPECT_EQ(TimeUtils::StoredMonth(0, 3, DateTime(2025, 3, 12)), (CalendarPeriod{2025, 3}));
+}
+
 TEST(StringExtensions, FormatsAndSplits) {
   using namespace StringExtensions;
   setenv("LC_ALL", "C", 1);

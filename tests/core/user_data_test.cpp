@@ -13,7 +13,7 @@ using namespace testing;
 
 TEST(UserData, IsWrittenAsItsFieldsAndThenItsProperties) {
   const std::string text = UserData().ToJsonText();
-  EXPECT_EQ(Json::Parse(text).Members().size(), 345u);
+  EXPECT_EQ(Json::Parse(text).Members().size(), 348u);
   EXPECT_THAT(text, StartsWith(R"({"user_language":null,"offline_time":"1970-01-01T00:00:00","a_b_group":null,)"));
   EXPECT_THAT(text, EndsWith(R"("current_profile":"RV","money":0,"level_to_show":1,)"
                              R"("last_play_time":"1970-01-01T00:00:00","win_rate":0.0,)"

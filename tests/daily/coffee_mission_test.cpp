@@ -104,6 +104,26 @@ TEST_F(CoffeeMissionTest, TheSortBoostersMissionCallsItSort) {
   EXPECT_TRUE(Shows("استخدم الترتيب \u200e1 مرة"));
 }
 
+// A mission's amount is written as the game writes every amount, its thousands grouped: in its row, on its bar and in
+// the bubble of its locked task.
+TEST_F(CoffeeMissionTest, AMissionsAmountHasItsThousandsGrouped) {
+  // These numbers draw the coins' mission, the third of the four.
+  options.seed = 1;
+  StartInWindow();
+  UntilMissions();
+  ASSERT_THAT(Drawn(), testing::Contains("MISSION_COLLECT_COINS"));
+  Tap("Stage 2");
+  Wait(1);
+  EXPECT_TRUE(Shows("Earn 1,200 coins in levels"));
+  EXPECT_TRUE(Shows("0/1,200"));
+  Tap("Mission 3");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("Coins from trays and wins count, not purchases. Earn 1,200."));
+  Tap("Stage 3");
+  Wait(1);
+  EXPECT_TRUE(Shows("Earn 2,000 coins in levels"));
+}
+
 TEST_F(CoffeeMissionTest, WonLevelsMoveTheRowsAndHomeTellsOfEachReachedTask) {
   StartInWindow();
   UntilMissions();

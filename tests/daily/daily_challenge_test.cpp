@@ -254,6 +254,32 @@ TEST_F(DailyChallengeTest, ANewDateBringsAFreeTicketAndANewMonthPaysWhatTheOldRu
   EXPECT_THAT(Sent("LiveOps_Start"), ElementsAre(HasSubstr(R"("eventId":5)")));
 }
 
+// March comes again a year later: it is another month's run, whose day 12 is still to play.
+TEST_F(DailyChallengeTest, TheSameMonthAYearLaterBeginsANewRun) {
+  InEarlierRun([&] {
+    StartWithTickets(1);
+    PlayToday();
+    ASSERT_TRUE(PlayLevel(*this).won);
+    Wait(2.5f);
+    Tap("Collect");
+    UntilScene("Home");
+    Wait(kFlightsTime);
+    ASSERT_TRUE(Day(*Saved(), kToday).hasClaimedReward);
+  });
+  options.now = DateTime::ParseIso("2026-03-12T10:00:00");
+  Start();
+  UntilScene("Home");
+  CloseGreetings();
+  OpenCalendar();
+  const auto saved = Saved();
+  EXPECT_EQ(saved->daily_challenge_monthly_year, 2026);
+  EXPECT_EQ(saved->daily_challenge_started_time.Year(), 2026);
+  EXPECT_FALSE(Day(*saved, kToday).isComplete);
+  EXPECT_FALSE(Day(*saved, kToday).hasClaimedReward);
+  EXPECT_EQ(saved->challenge_medal, 0) << "the new run starts without medals";
+  EXPECT_TRUE(CanTap("Play"));
+}
+
 TEST_F(DailyChallengeTest, AClockSetBackAMonthLocksTheCalendarOfItsLastMonth) {
   StartWithTickets(3, [](UserData& record) { record.last_time_open_DC = DateTime(2025, 4, 2, 9); });
   EXPECT_TRUE(IsShown("Locker"));

@@ -4,6 +4,7 @@
 #include "daily/reward/daily_reward_rules.h"
 #include "daily/reward/daily_rv_reward_data.h"
 #include "home/home_test.h"
+#include "home/main_panel.h"
 #include "ui/kit/widgets.h"
 #include "ui/screens/screen_manager.h"
 
@@ -121,6 +122,13 @@ TEST_F(DailyRewardTest, TheLivesAndCoinsStandOverThePopupAndCountTheGift) {
   const int coins = User::data->money;
   EXPECT_EQ(PopupCounter("Lives"), "Full 5 ");
   EXPECT_EQ(PopupCounter("Coins"), std::to_string(coins) + " ");
+  for (const char* counter : {"Lives", "Coins"}) {
+    const Node& home = *Scenes::Find<MainPanel>()->node.FindDescendant(counter);
+    const Node& popup = *Scenes::Find<DailyRewardController>()->node.FindDescendant(counter);
+    EXPECT_LT(glm::distance(Vec2(home.Position()), Vec2(popup.Position())), 1)
+        << counter << ": one set of counters shows, over the home's";
+    EXPECT_EQ(home.Size(), popup.Size()) << counter;
+  }
 
   Tap("TimedReward");
   Wait(3);

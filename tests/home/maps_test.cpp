@@ -159,6 +159,25 @@ TEST_F(MapsTest, HoldingTheButtonSpendsEveryTokenOnBricksAndCloses) {
   EXPECT_EQ(Record()["current_map_item_progress"].AsInt(), 60 - PartSize(0, 0));
 }
 
+// The umbrella is built on the finished cart: its tag, the bricks still to lay, stands on the cart's top and climbs
+// from there, never down on the cart as though the cart asked for them.
+TEST_F(MapsTest, APartBuiltOnAnotherHasItsTagOverIt) {
+  StartBuilding(6, 0, 0, 0, 150);
+  OpenBuildPanel();
+  WaitUntil("the build button", [this] { return CanTap("Build"); });
+  Press(Where("Build"));
+  WaitUntil(
+      "the umbrella's first bricks",
+      [] { return User::data->current_map_item == 2 && User::data->current_map_item_progress > 0; }, 20);
+  Release();
+  float cartTop = 0;
+  for (const auto& model : Shown().node.FindDescendant("Spawn2")->FindAllInChildren<Model>()) {
+    cartTop = std::max(cartTop, model->WorldBounds().max.y);
+  }
+  EXPECT_GT(cartTop, 1);
+  EXPECT_GE(Shown().CurrentItem()->ItemProgress().ModelPosition().y, cartTop - 0.05f);
+}
+
 TEST_F(MapsTest, AFinishedMapPaysItsRewardAndTheNextOneTakesItsPlace) {
   // The shipped street cart's last part takes 140 bricks.
   const int lastPart = kPartsPerMap - 1;

@@ -49,6 +49,7 @@ void Driver::Open(const DriverOptions& options) {
 
 void Driver::SaveRecord(const std::function<void(UserData&)>& edit) {
   const auto record = std::make_unique<UserData>();
+  record->league_weekly_year = Clock::Now().IsoYear();
   record->league_weekly_number = Clock::Now().IsoWeek();
   edit(*record);
   Prefs::SetString("USER_DATA", record->ToJsonText());

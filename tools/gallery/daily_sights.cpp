@@ -207,6 +207,7 @@ void AddDailySights(std::vector<Sight>& sights) {
        [](Visit& visit) {
          OpenCalendar(visit, [](UserData& record) {
            record.daily_challenge_monthly_number = 3;
+           record.daily_challenge_started_time = DateTime(2025, 3, 1);
            record.challenge_medal = record.last_progress_bar = 4;
            record.is_first_time_DC_v2 = false;
            for (int milestone = 0; milestone < 9; ++milestone)

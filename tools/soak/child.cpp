@@ -170,6 +170,7 @@ std::string PlayerRecord(int level, int coins, const DateTime& now, std::uint64_
   record.heart = 5;
   record.CoinTransaction(coins);
   record.offline_time = now;
+  record.league_weekly_year = now.IsoYear();
   record.league_weekly_number = now.IsoWeek();
   return record.ToJsonText();
 }

@@ -25,7 +25,6 @@ constexpr float kLastBalloonShift = -130;
 constexpr int kBalloonItemsBeforeShift = 3;
 constexpr float kSpawnTime = 0.6f;
 constexpr float kClaimTime = 0.9f;
-constexpr float kWaitingAlpha = 0.35f;
 
 Handle<LiveOpsCollectTokenButton> HomeButtonOfTokens() {
   return Scenes::Find<LiveOpsCollectTokenButton>(Inactive::Include);
@@ -77,9 +76,10 @@ void ThumbObject::Init() {
   m_LiveOpsCollectTokenController = node.FindInParents<LiveOpsCollectTokenController>();
   for (int i = 0; i < parts; ++i) {
     Image& part = *m_ThumbObjectList[i];
-    // Parts already earned stand whole; the one being collected for waits, faint, on top of them.
+    // Parts already earned stand in their colours; the one being collected for waits on top of them, whole but grey, so
+    // that it reads as the part to come and not as an empty frame.
     part.node.SetActive(i <= claimed);
-    part.SetAlpha(i < claimed ? 1 : kWaitingAlpha);
+    part.SetGrey(i < claimed ? 0 : 1);
     if (i == claimed && m_LiveOpsCollectTokenController &&
         i < int(m_LiveOpsCollectTokenController->RewardList().size())) {
       m_LiveOpsCollectTokenItem = m_LiveOpsCollectTokenController->RewardList()[i];
@@ -102,7 +102,7 @@ Routine ThumbObject::CoSpawn() {
   if (m_LiveOpsCollectTokenController) m_LiveOpsCollectTokenController->HandleButtonWhenAnim(false);
   HapticManager::Vibrate();
   AudioManager::PlaySfx("Ding2");
-  Tweens().Fade(part, 1, kClaimTime / 2);
+  Tweens().Value(1, 0, kClaimTime / 2, [part = Handle(part)](float grey) { part->SetGrey(grey); });
   co_await Tweens().PunchScale(part.node, Vec3(0.25f), kClaimTime, {.vibrato = 6, .elasticity = 1});
   m_Sparks->Play();
   OpenClaimPopup();

@@ -147,7 +147,7 @@ std::vector<BaristaCupUserData> CreateBaristaBots() {
     if (ofGroup.empty()) continue;
     for (int pick = 0; pick < group.count; ++pick) profiles.push_back(CollectionExtension::Randomvalue(ofGroup));
   }
-  const RivalLooks looks;
+  RivalLooks looks;
   std::vector<BaristaCupUserData> bots;
   for (const BaristaCupBotData& profile : profiles) {
     if (bots.size() == kBaristaBots) break;

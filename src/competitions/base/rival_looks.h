@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ class RivalLooks {
   /// Reads the names and counts the looks once, for one board's rivals.
   RivalLooks();
 
-  std::string Name() const;
+  /// A name that none of the board's last rivals took: a board has more rivals than the list has names, and the
+  /// repeats then lie further apart than the rows that a board shows at once.
+  std::string Name();
   int Avatar() const;
   int Frame() const;
   int Country() const;
@@ -24,6 +27,10 @@ class RivalLooks {
 
  private:
   std::vector<std::string> m_AllUserName;
+  // By their place in the list: the names that the last rivals took, the oldest first, and the others.
+  std::deque<int> m_Taken;
+  std::vector<int> m_Free;
+  int m_NamesApart = 0;
   int m_Avatars = 0;
   int m_Frames = 0;
   int m_Badges = 0;

@@ -96,7 +96,7 @@ void ResetBombData() {
 }
 
 void DrawBombRival() {
-  const RivalLooks looks;
+  RivalLooks looks;
   LiveOpsBombBridgeUserData rival;
   rival.userName = looks.Name();
   rival.avatarId = looks.Avatar();

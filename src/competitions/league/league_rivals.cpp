@@ -9,7 +9,7 @@ constexpr int kScoringRivals = 900;
 constexpr int kRivalsPerPoint = 4;
 
 std::vector<LeagueUserData> RivalsLedBy(int score) {
-  const RivalLooks looks;
+  RivalLooks looks;
   std::vector<LeagueUserData> rivals;
   for (int place = 1; place <= kLeagueRivals; ++place) {
     rivals.push_back({.id = place,

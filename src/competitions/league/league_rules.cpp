@@ -39,6 +39,15 @@ void AdvanceRivals(DateTime now) {
   WriteLeagueTable([&] { RivalTable::UpdateFileData(rivals, LeagueFilePath()); });
 }
 
+TimeUtils::CalendarPeriod LeagueWeek(const UserData& record) {
+  return TimeUtils::StoredIsoWeek(record.league_weekly_year, record.league_weekly_number, record.last_league_time);
+}
+
+void SetLeagueWeek(UserData& record, TimeUtils::CalendarPeriod week) {
+  record.league_weekly_year = week.year;
+  record.league_weekly_number = week.number;
+}
+
 LeagueRank NextLeague(LeagueRank league, int place) {
   const int step = place <= kLastPromotedPlace ? 1 : place > kLastSafePlace ? -1 : 0;
   return LeagueRank(std::clamp(int(league) + step, 0, kLeagueCount - 1));
@@ -54,17 +63,19 @@ void UpdateLeagueData() {
   UserData& record = *User::data;
   if (record.league_ended) return;
   const DateTime now = Clock::Now();
-  const int week = TimeUtils::GetIso8601WeekOfYear(now);
-  if (record.league_weekly_number == 0 && week == TimeUtils::GetIso8601WeekOfYear(record.last_league_time)) {
-    record.league_weekly_number = week;
+  const TimeUtils::CalendarPeriod week = TimeUtils::IsoWeekOf(now);
+  // Kept with its year from now on, before the rivals' step moves the date that an older record's year is read from.
+  SetLeagueWeek(record, LeagueWeek(record));
+  if (record.league_weekly_number == 0 && week == TimeUtils::IsoWeekOf(record.last_league_time)) {
+    SetLeagueWeek(record, week);
   }
   const bool hasCompeted = record.level_to_show > Const::LEVEL_UNLOCK_LEAGUE;
-  const bool isNewWeek = week != record.league_weekly_number && (now - record.last_league_time).WholeSeconds() > 0;
+  const bool isNewWeek = week != LeagueWeek(record) && (now - record.last_league_time).WholeSeconds() > 0;
   if (!hasCompeted || !isNewWeek) return AdvanceRivals(now);
 
   record.league_ended = true;
   record.last_league_time = now;
-  record.league_weekly_number = week;
+  SetLeagueWeek(record, week);
   User::Save();
 }
 
@@ -118,7 +129,7 @@ LeagueWeekResult SettleLeagueWeek(int place) {
   record.current_league = int(result.nextLeague);
   record.league_score = 0;
   record.last_league_time = Clock::Now();
-  record.league_weekly_number = TimeUtils::GetIso8601WeekOfYear(record.last_league_time);
+  SetLeagueWeek(record, TimeUtils::IsoWeekOf(record.last_league_time));
   if (place == 1) ++record.leagues_won;
   if (place <= kPodiumPlaces) {
     result.coins = rewards.RewardOf(league).rankCoinReward.at(place - 1);

@@ -130,7 +130,7 @@ void ListenRaceToPlay() {
 
 std::vector<LiveOpsRacingUserData> CreateRiders() {
   const LiveOpsRacingEvent& race = CurrentRace();
-  const RivalLooks looks;
+  RivalLooks looks;
   const int motors = int(LiveOpsRacingData::Get().raceMotors.size());
   std::vector<LiveOpsRacingUserData> riders;
   for (const RacingBotData& profile : DrawProfiles(race)) {

@@ -5,6 +5,7 @@
 
 #include "config/const.h"
 #include "config/items/currencies.h"
+#include "core/time_utils.h"
 #include "core/user.h"
 #include "daily/challenge/daily_challenge_reward_data.h"
 #include "schedule/claim.h"
@@ -41,6 +42,7 @@ void BeginRun(DateTime now) {
   if (user.daily_challenge_started_time != DateTime::Min()) PushDailyChallengeAnalyticFinished();
   // What was won and not yet paid belongs to the run that ends.
   ClaimWonDays();
+  user.daily_challenge_monthly_year = now.Year();
   user.daily_challenge_monthly_number = now.Month();
   user.challenge_medal = 0;
   ++user.DC_participation_count;
@@ -58,6 +60,12 @@ bool IsDailyChallengeOpen() {
          EventManager::instance->CheckActiveEvent(InGameEventType::DailyChallenge);
 }
 
+bool IsThisMonthsRun(const UserData& user) {
+  return TimeUtils::MonthOf(Clock::Now()) == TimeUtils::StoredMonth(user.daily_challenge_monthly_year,
+                                                                    user.daily_challenge_monthly_number,
+                                                                    user.daily_challenge_started_time);
+}
+
 bool IsDCUnlocked() {
   const DateTime now = Clock::Now();
   const DateTime last = User::data->last_time_open_DC;
@@ -70,7 +78,7 @@ void RefreshDataDailyChallengeCalendar() {
   if (!IsDCUnlocked()) return;
   UserData& user = *User::data;
   const DateTime now = Clock::Now();
-  if (now.Month() == user.daily_challenge_monthly_number) {
+  if (IsThisMonthsRun(user)) {
     if (std::ssize(user.daily_challenge_reward) != MilestoneCount()) user.daily_challenge_reward = NewClaims();
     if (std::ssize(user.daily_challenge_complete) != DateTime::DaysInMonth(now.Year(), now.Month())) {
       user.daily_challenge_complete = NewDays(now);

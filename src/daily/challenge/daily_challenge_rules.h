@@ -11,6 +11,7 @@ namespace velmora {
 inline int LEVEL_UNLOCK_DAILY_CHALLENGE = 9;
 
 struct LiveOpsReward;
+class UserData;
 
 enum class DailyChallengeStatus { Unready, Ready, Complete, Incomplete };
 
@@ -18,6 +19,9 @@ inline constexpr int kTutorialTickets = 4;
 
 /// The feature is open to the player: from its unlock level, while the scheduler lets it run.
 bool IsDailyChallengeOpen();
+
+/// The record's run is this month's, of this year.
+bool IsThisMonthsRun(const UserData& user);
 
 /// False, and nothing written, while the clock stands in a month before the last one in which the calendar ran.
 /// Otherwise stamps `last_time_open_DC` with now.

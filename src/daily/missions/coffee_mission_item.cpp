@@ -2,6 +2,7 @@
 
 #include "core/haptic_manager.h"
 #include "core/localizes.h"
+#include "core/string_extensions.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_controller.h"
 #include "daily/missions/coffee_mission_manager.h"
@@ -69,9 +70,10 @@ void CoffeeMissionItem::Setup(const std::string& key, int stage, CoffeeMissionNo
   const MissionProgress* progress = User::data->coffee_mission_progress.Find(key);
   const int amount = mission ? mission->AmountOf(stage).value_or(mission->Total()) : 0;
   if (mission) m_Icon->SetPicture(mission->icon);
-  m_Description->SetText(Localizes::Get(key, amount));
+  m_Description->SetText(Localizes::GetAmount(key, amount));
   m_Progress->SetProgress(progress ? std::min(progress->progress, amount) : 0, amount);
-  m_Progress->Caption().SetText(fmt::format("{}/{}", progress ? progress->progress : 0, amount));
+  m_Progress->Caption().SetText(StringExtensions::FormatCoin(progress ? progress->progress : 0) + "/" +
+                                StringExtensions::FormatCoin(amount));
   m_StampImage->SetPicture(MissionStamp(stage));
   m_StampRect->SetActive(true);
   m_StampRect->SetLocalScale(1);
@@ -158,7 +160,7 @@ void CoffeeMissionItem::OnMissionItemTap() {
   const int amount = mission->AmountOf(m_Stage).value_or(mission->Total());
   auto& balloon = Screen().BalloonParent().Child("Detail").Build<MessageBallon>();
   balloon.node.SetPosition(m_BalloonPoint->Position());
-  balloon.Init(Localizes::Get(mission->detail_description_key, amount));
+  balloon.Init(Localizes::GetAmount(mission->detail_description_key, amount));
   balloon.LimitBalloonWidth(kBalloonWidth);
 }
 

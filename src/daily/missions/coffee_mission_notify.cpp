@@ -38,7 +38,7 @@ void CoffeeMissionNotify::Build(Node& root) {
 
 void CoffeeMissionNotify::Setup(const MissionNotifyData& data) {
   m_MissionIcon->SetPicture(data.icon);
-  m_MissionDesciption->SetText(Localizes::Get(data.description, data.amount));
+  m_MissionDesciption->SetText(Localizes::GetAmount(data.description, data.amount));
   m_StampIcon->SetPicture(MissionStamp(data.stage));
 }
 

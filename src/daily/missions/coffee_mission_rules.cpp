@@ -4,6 +4,7 @@
 #include "core/time_utils.h"
 #include "core/user.h"
 #include "daily/missions/coffee_mission_manager.h"
+#include "liveops/weekly_quests/weekly_quest_manager.h"
 #include "schedule/claim.h"
 #include "schedule/event_manager.h"
 #include "services/analytics/vl_analytics.h"
@@ -36,7 +37,7 @@ int CoffeeMissionSeconds(DateTime moment) { return (moment - User::data->coffee_
 
 void RefreshDataCoffeeMission() {
   UserData& record = *User::data;
-  record.weekly_number = TimeUtils::GetIso8601WeekOfYear(Clock::Now().AddDays(-1));
+  KeepQuestWeek(record);
   record.coffee_mission_progress.clear();
   if (CoffeeMissionManager::instance) {
     for (const std::string& key : CoffeeMissionManager::instance->RandomAMissionStage()) {

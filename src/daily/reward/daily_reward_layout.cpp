@@ -1,4 +1,5 @@
 #include "daily/reward/daily_reward_controller.h"
+#include "home/main_panel.h"
 #include "home/widgets/coin_status.h"
 #include "home/widgets/heart.h"
 #include "ui/kit/kit.h"
@@ -11,9 +12,6 @@ constexpr int kVideos = 4;
 constexpr Vec2 kVideoCell{140, 250};
 constexpr float kDotSize = 56;
 constexpr float kBarWidth = 480;
-// The lives and coins stand above the ribbon, side by side.
-constexpr float kStatusX = 130;
-constexpr float kStatusY = 108;
 
 }  // namespace
 
@@ -45,8 +43,17 @@ void DailyRewardItemHandler::Build(Node& root, bool isTimed) {
 
 void DailyRewardController::Build(Node& root) {
   const kit::Popup popup(root, "TITLE_DAILY_REWARDS", &DailyRewardController::OnKeyBack, {.ribbon = kit::Tone::Gold});
-  m_HeartStatus = popup.At(Anchor::Top, -kStatusX, kStatusY).Hidden().Child("Lives").Build<Heart>(/*opensPopup=*/false);
-  m_CoinsStatus = popup.At(Anchor::Top, kStatusX, kStatusY).Hidden().Child("Coins").Build<CoinStatus>();
+  // Over the home's own counters, which the shield dims: one set shows, lit.
+  const kit::Box screen(root);
+  constexpr float kCountersY = -MainPanel::kTopBarHeight / 2;
+  m_HeartStatus = screen.At(Anchor::Top, MainPanel::kLivesX, kCountersY)
+                      .Hidden()
+                      .Child("Lives")
+                      .Build<Heart>(/*opensPopup=*/false, /*overHomes=*/true);
+  m_CoinsStatus = screen.At(Anchor::Top, MainPanel::kCoinsX, kCountersY)
+                      .Hidden()
+                      .Child("Coins")
+                      .Build<CoinStatus>(Callback(), /*overHomes=*/true);
 
   m_DailyRewardList.push_back(popup.Child("Timed", Vec2(popup.Width(), 190)).Build<DailyRewardItemHandler>(true));
 

@@ -78,6 +78,11 @@ class IsoScanner {
   std::string_view m_Rest;
 };
 
+DateTime ThursdayOfWeek(DateTime date) {
+  const int daysSinceMonday = (date - DateTime::Min()).Days() % 7;
+  return date.AddDays(3 - daysSinceMonday);
+}
+
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
@@ -135,11 +140,9 @@ int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days()
 // The calendar begins on a Monday.
 Weekday DateTime::DayOfWeek() const { return static_cast<Weekday>(((*this - Min()).Days() + 1) % 7); }
 
-int DateTime::IsoWeek() const {
-  const int daysSinceMonday = (*this - Min()).Days() % 7;
-  const DateTime thursday = AddDays(3 - daysSinceMonday);
-  return (thursday.DayOfYear() - 1) / 7 + 1;
-}
+int DateTime::IsoWeek() const { return (ThursdayOfWeek(*this).DayOfYear() - 1) / 7 + 1; }
+
+int DateTime::IsoYear() const { return ThursdayOfWeek(*this).Year(); }
 
 DateTime DateTime::AddMonths(int months) const {
   const int index = std::clamp(Year() * 12 + Month() - 1 + months, 12, kLastYear * 12 + 11);

@@ -87,6 +87,9 @@ class DateTime {
   int DayOfYear() const;
   Weekday DayOfWeek() const;
   int IsoWeek() const;
+  /// The year that the ISO week belongs to: that of its Thursday, which differs from `Year()` in a few days around the
+  /// year's turn.
+  int IsoYear() const;
   /// The midnight that began this day.
   constexpr DateTime Date() const { return *this - TimeOfDay(); }
   constexpr TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(m_Ticks % TimeSpan::kTicksPerDay); }

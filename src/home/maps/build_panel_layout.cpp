@@ -77,6 +77,8 @@ void BuildPanel::Build(Node& root, Handle<MapHolderController> mapHolder) {
 
   m_BuildMapItemProgress = kit::Box(root).Named("PartLabel").At(0, 0).Tag(kit::Plain(""));
   m_BuildMapItemProgress->Caption().SetFontSize(34);
+  // It stands on the point that climbs the part, over what is already built below it.
+  m_BuildMapItemProgress->node.Pivoted(Anchor::Bottom);
   BuildTop(root.Child("Top"));
   BuildBottom(root.Child("Bottom"));
   BuildFireWork(m_HomeController->node);

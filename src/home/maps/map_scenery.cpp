@@ -161,9 +161,10 @@ void CartBody(Node& root) {
   }));
 }
 
+// It stands on the cart's top, so that it is built upwards from there and its price tag never lies on the cart.
 void CartUmbrella(Node& root) {
   Node& top = root.Child("Umbrella");
-  top.Add<Model>(Mesh("map/cart/umbrella", [] { return Parasol(1.9f, kRibbon, 3.1f); }));
+  top.Add<Model>(Mesh("map/cart/umbrella", [] { return Parasol(1.9f, kRibbon, 1.4f); }));
   top.Add<MapAnimation>(Kind::Sway, kRight, 2.5f, 3.2f);
 }
 
@@ -573,7 +574,7 @@ constexpr MapScenery kScenery[] = {
      .ground = Color::Hex(0x7ccf4f),
      .soil = Color::Hex(0xa0683c),
      .parts = {CartPlaza, CartBody, CartUmbrella, CartMachine, CartGarden},
-     .spots = {{{0, 0, 0}, {0.5f, 0.12f, -0.4f}, {0.5f, 0.12f, -0.4f}, {0.6f, 1.82f, -0.4f}, {0, 0, 0}}}},
+     .spots = {{{0, 0, 0}, {0.5f, 0.12f, -0.4f}, {0.5f, 1.82f, -0.4f}, {0.6f, 1.82f, -0.4f}, {0, 0, 0}}}},
     {.name = "Corner Cafe",
      .skyTop = Color::Hex(0x66c6f2),
      .skyBottom = Color::Hex(0xe2f5ff),

@@ -11,8 +11,9 @@ constexpr float kCountTime = 0.5f;
 
 }  // namespace
 
-void CoinStatus::Build(Node& root, Callback onTap) {
-  auto& pill = kit::Box(root).Named("CoinPill").Pill("icons/coin", onTap ? kit::Action(onTap) : kit::Action());
+void CoinStatus::Build(Node& root, Callback onTap, bool overHomes) {
+  auto& pill =
+      kit::Box(root).Named("CoinPill").Pill("icons/coin", onTap ? kit::Action(onTap) : kit::Action(), overHomes);
   root.Sized(pill.node.Size());
   m_Text = pill.Caption();
   m_Icon = pill.Icon().node;

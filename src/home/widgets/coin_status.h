@@ -8,8 +8,8 @@ namespace velmora {
 //   bar.Pinned(Anchor::Left, 20, 0).Child("Coins").Build<CoinStatus>(Bind(&Home::OpenStore));
 class CoinStatus : public RefreshableCurrency {
  public:
-  // With `onTap` it is a button and shows a plus.
-  void Build(Node& root, Callback onTap = {});
+  // With `onTap` it is a button and shows a plus. One without, over home's, is as wide.
+  void Build(Node& root, Callback onTap = {}, bool overHomes = false);
 
   Node& Icon() const { return *m_Icon; }
   // Shows it at once.

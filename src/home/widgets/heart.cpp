@@ -15,9 +15,9 @@ constexpr Color kFullColor = Color::Hex(0x078d00);
 
 }  // namespace
 
-void Heart::Build(Node& root, bool opensPopup) {
+void Heart::Build(Node& root, bool opensPopup, bool overHomes) {
   const kit::Action action = opensPopup ? kit::Action(&Heart::OpenOutOfLivesPopup) : kit::Action();
-  auto& pill = kit::Box(root).Named("LivesPill").Pill("icons/heart", action);
+  auto& pill = kit::Box(root).Named("LivesPill").Pill("icons/heart", action, overHomes);
   root.Sized(pill.node.Size());
   m_TimerText = pill.Caption();
 

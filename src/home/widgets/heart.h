@@ -8,8 +8,8 @@ namespace velmora {
 ///   bar.Child("Lives").Build<Heart>();
 class Heart : public LivesCounter {
  public:
-  /// A tap on one that `opensPopup` shows the lives, and offers more.
-  void Build(Node& root, bool opensPopup = true);
+  /// A tap on one that `opensPopup` shows the lives, and offers more. One that does not, over home's, is as wide.
+  void Build(Node& root, bool opensPopup = true, bool overHomes = false);
 
   void Refresh();
   void PlayLoseHeartEffect();

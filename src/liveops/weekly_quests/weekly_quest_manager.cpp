@@ -22,9 +22,19 @@ constexpr char kGapLogin[] = "GAP_LOGIN";
 constexpr char kChestSource[] = "Weekly Quest";
 
 /// A quest week runs from Tuesday to Monday.
-int QuestWeek() { return TimeUtils::GetIso8601WeekOfYear(Clock::Now().AddDays(-1)); }
+TimeUtils::CalendarPeriod QuestWeek() { return TimeUtils::IsoWeekOf(Clock::Now().AddDays(-1)); }
+
+TimeUtils::CalendarPeriod StoredQuestWeek(const UserData& record) {
+  return TimeUtils::StoredIsoWeek(record.weekly_year, record.weekly_number, record.last_login_time.AddDays(-1));
+}
 
 }  // namespace
+
+void KeepQuestWeek(UserData& record) {
+  const TimeUtils::CalendarPeriod week = QuestWeek();
+  record.weekly_year = week.year;
+  record.weekly_number = week.number;
+}
 
 void WeeklyQuestManager::OnAwake() {
   const Json catalogue = ReadDataFile<Json>("weekly_quests.json");
@@ -59,11 +69,12 @@ void WeeklyQuestManager::OpenWeek() {
 
 void WeeklyQuestManager::CreateNewWeeklyQuest() {
   UserData& user = *User::data;
-  const int week = QuestWeek();
+  // Kept with its year from now on, before the day's login moves the date that an older record's year is read from.
+  user.weekly_year = StoredQuestWeek(user).year;
   const bool isKnown =
       std::ranges::all_of(user.weekly_progress, [this](const auto& quest) { return data.contains(quest.first); });
-  if (week == user.weekly_number && !user.weekly_progress.empty() && isKnown) return;
-  user.weekly_number = week;
+  if (QuestWeek() == StoredQuestWeek(user) && !user.weekly_progress.empty() && isKnown) return;
+  KeepQuestWeek(user);
   user.weekly_progress.clear();
   for (const std::string& key : RandomAWeeklyQuest()) user.weekly_progress[key] = {};
   user.weekly_chests.clear();

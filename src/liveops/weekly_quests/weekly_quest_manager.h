@@ -23,6 +23,12 @@ struct WeeklyQuestData {
   STORED_FIELDS(action, condition, amount, icon, reward, reset_condition)
 };
 
+class UserData;
+
+/// Keeps the quest week of now, Tuesday to Monday, in the record; the coffee missions' week is the same one, kept in
+/// the same fields.
+void KeepQuestWeek(UserData& record);
+
 /// Draws six quests a week from the catalogue, one for each tier and no two of one action, and counts the logins and
 /// the minutes of play towards them.
 class WeeklyQuestManager : public Singleton<WeeklyQuestManager> {

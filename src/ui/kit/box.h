@@ -146,8 +146,9 @@ class Box {
   Plate& TimerTag() const;
   // A tilted rosette, for a discount.
   Plate& Sticker(const Text& text = {}, float size = 128) const;
-  // A balance beside its currency. With an action it is a button and shows a plus.
-  Plate& Pill(Picture currency, const Action& action = {}) const;
+  // A balance beside its currency. With an action it is a button and shows a plus; one without that `keepsPlusRoom`
+  // is as wide, to stand over one that has it.
+  Plate& Pill(Picture currency, const Action& action = {}, bool keepsPlusRoom = false) const;
   Image& Spinner(float size = 96) const;
 
   // ---- Rewards; their headers are in ui/rewards.

@@ -90,9 +90,9 @@ Plate& Box::Sticker(const Text& text, float size) const {
   return plate;
 }
 
-Plate& Box::Pill(Picture currency, const Action& action) const {
+Plate& Box::Pill(Picture currency, const Action& action, bool keepsPlusRoom) const {
   constexpr Vec2 kSize{236, 76};
-  const Vec2 size = action ? kSize : kSize - Vec2(32, 0);
+  const Vec2 size = action || keepsPlusRoom ? kSize : kSize - Vec2(32, 0);
   Node* root = nullptr;
   Node* face = nullptr;
   if (action) {

@@ -182,6 +182,30 @@ TEST_F(WeeklyQuestsTest, TheQuestsAndChestsLastUntilMondayAndTuesdayDrawsAFreshW
   EXPECT_TRUE(Shows("6d14h"));
 }
 
+// 364 days on, the quest week has the same number in another year: it is another week, with a draw of its own.
+TEST_F(WeeklyQuestsTest, TheSameWeekNumberAYearLaterDrawsAFreshWeek) {
+  options.now = DateTime::ParseIso("2025-03-12T09:00:00");
+  InEarlierRun([this] {
+    StartAtHome();
+    OpenQuests();
+    Wait(2 * 60 + 1);
+    int minutes = 0;
+    for (const auto& [key, progress] : Player().weekly_progress) {
+      if (WeeklyQuestManager::instance->Catalogue().at(key).action == "PLAY_A_MINUTE") minutes = progress.progress;
+    }
+    ASSERT_EQ(minutes, 2) << "this week's draw has a quest of minutes played";
+  });
+  options.now = DateTime::ParseIso("2026-03-11T09:00:00");
+  GameTest::Start();
+  UntilHomeButtons();
+  EXPECT_EQ(Player().weekly_year, 2026);
+  EXPECT_EQ(Player().weekly_number, 11);
+  EXPECT_TRUE(Player().weekly_notify) << "a new week's quests wait to be seen";
+  for (const auto& [key, progress] : Player().weekly_progress) {
+    if (WeeklyQuestManager::instance->Catalogue().at(key).action != "LOGIN") EXPECT_EQ(progress.progress, 0) << key;
+  }
+}
+
 TEST_F(WeeklyQuestsTest, RemoteChestRowsReplaceTheChestsOfTheirFirstWeekInOrder) {
   GameTest::Start();
   UntilManager();
