@@ -51,10 +51,9 @@ void FillEveryEvent(UserData& record) {
     }
     record.collection_card_set_reward[fmt::format("set{}", set)] = true;
   }
-  for (int row = 0; row < SeasonPassListData::Pass().CheckPointCount(); ++row) {
-    record.season_pass_check_points_received.push_back(row);
-    record.season_pass_gold_check_points_received.push_back(row);
-  }
+  // One mark a row, each claimed.
+  record.season_pass_check_points_received.assign(SeasonPassListData::Pass().CheckPointCount(), 1);
+  record.season_pass_gold_check_points_received.assign(SeasonPassListData::Pass().CheckPointCount(), 1);
   const DiggingStageData& stages = DiggingStageData::Get();
   const auto largest = std::ranges::max_element(stages.diggingStageDataList, {}, &DiggingStageMasterData::BlockCount);
   DiggingData digging;
