@@ -228,6 +228,7 @@ TEST_F(RenderTest, AGrowingPictureIsRasterisedOnceAndAgainOnlyAtANewRestingSize)
     size_t count = 0;
     for (int i = 1; i <= frames; ++i) {
       star.SetLocalScale(Lerp(from, to, float(i) / float(frames)));
+      Frame::Step(1.f / 60);
       count += DrawOffscreen().rasterized;
     }
     return count;
