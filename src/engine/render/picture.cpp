@@ -102,7 +102,9 @@ struct VectorLibrary {
           reinterpret_cast<decltype(loaded.rsvg_handle_render_document)>(dlsym(library, "rsvg_handle_render_document"));
     }
     if (loaded.rsvg_handle_new_from_data && loaded.rsvg_handle_render_document) return loaded;
-    Log::Error("No picture can be drawn: the library that draws them cannot be loaded ({})", dlerror());
+    const char* why = dlerror();
+    Log::Error("No picture can be drawn: the library that draws them cannot be loaded ({})",
+               why ? why : "no reason given");
     return std::nullopt;
   }
 };
