@@ -129,6 +129,10 @@ void SaveRecord(benchmark::State& state) {
         // On a busy machine the wall clock also counts the time that other programs held the core.
         figures["save_cpu_p99_ms"] = Percentile(cpuTimes, 0.99);
         figures["parse_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(User::Parse(text)); });
+        // A record that a player can have: a start that reads it sets nothing right.
+        std::vector<UserData::Mend> mended;
+        User::Parse(text, nullptr, &mended);
+        figures["values_mended_at_a_start"] = double(mended.size());
         driver.Quit();
       });
       for (const auto& [name, value] : result.figures) state.counters[name] = value;
