@@ -34,8 +34,10 @@ const Target kHomeLongest{"window: longest frame of the scene change back home",
 const Target kHomeP99{"window: 99th percentile frame of the scene change back home", "ms", Bound::AtMost, 20};
 const Target kBlackFrames{"window: all-black frames in the two scene changes", "frames", Bound::AtMost, 0};
 const Target kAtRest{"processor at rest at home", "% of a core", Bound::AtMost, 100};
-const Target kHomeMemory{"peak memory at home in a window on software GL", "MB", Bound::AtMost, 125};
-const Target kLevelMemory{"peak memory in a level in a window on software GL", "MB", Bound::AtMost, 130};
+// A 3D desktop game from Debian, launched in turns with this one in one X server on the same software GL: its peak
+// resident memory on its title screen and in a level, each 119 MB, is what the game's home and level must not pass.
+const Target kHomeMemory{"peak memory at home in a window on software GL", "MB", Bound::AtMost, 119};
+const Target kLevelMemory{"peak memory in a level in a window on software GL", "MB", Bound::AtMost, 119};
 const Target kMinimised{"processor while minimised", "% of a core", Bound::AtMost, 1};
 
 constexpr int kLaunches = 3;
@@ -54,6 +56,8 @@ constexpr auto kBackHome = std::chrono::seconds(2);
 constexpr auto kClickMargin = std::chrono::milliseconds(400);
 constexpr auto kRetryPause = std::chrono::seconds(1);
 constexpr double kLongFrameMs = 33;
+// The game's own cache in its data folder.
+constexpr const char* kKeptPictures = "pictures";
 
 fs::path Programs() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
@@ -370,8 +374,8 @@ SystemClock::time_point TurnAfter(const std::vector<Present>& presents, SystemCl
 
 struct WindowLaunch {
   double firstFrame = 0, home = 0;
-  double restPercent = 0, restFramesPerSecond = 0, homeMegabytes = 0, levelMegabytes = 0, minimisedPercent = 0,
-         playingPercent = 0;
+  double restPercent = 0, restFramesPerSecond = 0, homeMegabytes = 0, levelMegabytes = 0, homeProportional = 0,
+         levelProportional = 0, minimisedPercent = 0, playingPercent = 0;
   // From Play until the level takes taps, and on to its third second.
   Stretch levelStart, level;
   // From Play in the second level until it takes taps, where the launch came back home from the first.
@@ -500,6 +504,7 @@ WindowLaunch PlayInWindow(const VirtualDisplay& display, const fs::path& data, c
   launch.restFramesPerSecond =
       FramesBetween(game.Presents(), rest, rest + kMeasuredFor).pictures / double(kMeasuredFor.count());
   launch.homeMegabytes = game.Game().PeakMegabytes();
+  launch.homeProportional = game.Game().ProportionalMegabytes();
 
   const SystemClock::time_point play = game.ClickUntilScene(route.play, "Game");
   // The log's times are cut to the millisecond.
@@ -509,6 +514,7 @@ WindowLaunch PlayInWindow(const VirtualDisplay& display, const fs::path& data, c
   launch.levelStart = FramesBetween(presents, play, TurnAfter(presents, ready));
   launch.level = FramesBetween(presents, play, play + kInLevel);
   launch.levelMegabytes = game.Game().PeakMegabytes();
+  launch.levelProportional = game.Game().ProportionalMegabytes();
   launch.playingPercent = game.ProcessorPercent(kMeasuredFor);
 
   try {
@@ -549,8 +555,8 @@ double Median(const std::vector<Launch>& launches, double Launch::* figure) {
 }
 
 /// The game and the driver, each started a few times on a returning player's folder. The medians count. The window's
-/// launches each have a shader cache of their own: the first launches find it empty, as after installing, and the
-/// later ones find it filled by the last of those.
+/// first launches each find a shader cache of their own empty, as after installing; the later ones find the cache of
+/// a returning player, which a whole launch played before them filled.
 void Launch(benchmark::State& state) {
   const std::vector<const Target*> launches{&kWindowFirstFrame, &kWindowHome, &kColdFirstFrame, &kColdHome};
   const std::vector<const Target*> played{&kFirstLevelStart, &kLevelLongest, &kLevelP99,   &kHomeLongest, &kHomeP99,
@@ -581,14 +587,19 @@ void Launch(benchmark::State& state) {
     if (state.error_occurred()) return;
 
     std::optional<VirtualDisplay> display;
-    fs::path shaders;
+    const fs::path shaders = folder / "shaders";
     Guarded(state, launches, [&] {
       display.emplace();
       std::vector<WindowLaunch> cold, warm;
       for (int launch = 0; launch < kLaunches; ++launch) {
-        shaders = folder / fmt::format("shaders{}", launch).c_str();
-        cold.push_back(LaunchWindow(*display, FreshCopy(prepared, folder / "window"), shaders, route));
+        cold.push_back(LaunchWindow(*display, FreshCopy(prepared, folder / "window"),
+                                    folder / fmt::format("empty_shaders{}", launch).c_str(), route));
       }
+      // A returning player's caches hold what a whole earlier launch drew: home, its warming, a level and home again:
+      // the shaders, and the pictures that the game keeps in its data folder.
+      const fs::path earlier = FreshCopy(prepared, folder / "window");
+      PlayInWindow(*display, earlier, shaders, route);
+      fs::copy(earlier / kKeptPictures, prepared / kKeptPictures, fs::copy_options::recursive);
       for (int launch = 0; launch < kLaunches; ++launch) {
         warm.push_back(LaunchWindow(*display, FreshCopy(prepared, folder / "window"), shaders, route));
       }
@@ -618,6 +629,8 @@ void Launch(benchmark::State& state) {
       Report(kAtRest, played.restPercent);
       Report(kHomeMemory, played.homeMegabytes);
       Report(kLevelMemory, played.levelMegabytes);
+      state.counters["home_proportional_mb"] = played.homeProportional;
+      state.counters["level_proportional_mb"] = played.levelProportional;
       Report(kMinimised, played.minimisedPercent);
       state.counters["playing_cpu_percent"] = played.playingPercent;
       state.counters["frames_drawn_a_second_at_rest"] = played.restFramesPerSecond;

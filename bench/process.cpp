@@ -115,6 +115,14 @@ double Process::CpuSeconds() const {
 
 double Process::PeakMegabytes() const { return StatusMegabytes(std::to_string(m_Id), "VmHWM"); }
 
+double Process::ProportionalMegabytes() const {
+  std::ifstream rollup("/proc/" + std::to_string(m_Id) + "/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.starts_with("Pss:")) return std::stod(line.substr(4)) / 1024;
+  }
+  return 0;
+}
+
 bool Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
   Process process(arguments, environment);
   return process.Wait() == 0;

@@ -34,6 +34,8 @@ class Process {
   double CpuSeconds() const;
   // VmHWM: the most memory it has held.
   double PeakMegabytes() const;
+  // Pss: the memory that it holds now, with each page that it shares with other processes divided among them.
+  double ProportionalMegabytes() const;
 
  private:
   pid_t m_Id = -1;

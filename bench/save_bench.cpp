@@ -51,10 +51,9 @@ void FillEveryEvent(UserData& record) {
     }
     record.collection_card_set_reward[fmt::format("set{}", set)] = true;
   }
-  for (int row = 0; row < SeasonPassListData::Pass().CheckPointCount(); ++row) {
-    record.season_pass_check_points_received.push_back(row);
-    record.season_pass_gold_check_points_received.push_back(row);
-  }
+  // One mark a row, each claimed.
+  record.season_pass_check_points_received.assign(SeasonPassListData::Pass().CheckPointCount(), 1);
+  record.season_pass_gold_check_points_received.assign(SeasonPassListData::Pass().CheckPointCount(), 1);
   const DiggingStageData& stages = DiggingStageData::Get();
   const auto largest = std::ranges::max_element(stages.diggingStageDataList, {}, &DiggingStageMasterData::BlockCount);
   DiggingData digging;
@@ -130,6 +129,10 @@ void SaveRecord(benchmark::State& state) {
         // On a busy machine the wall clock also counts the time that other programs held the core.
         figures["save_cpu_p99_ms"] = Percentile(cpuTimes, 0.99);
         figures["parse_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(User::Parse(text)); });
+        // A record that a player can have: a start that reads it sets nothing right.
+        std::vector<UserData::Mend> mended;
+        User::Parse(text, nullptr, &mended);
+        figures["values_mended_at_a_start"] = double(mended.size());
         driver.Quit();
       });
       for (const auto& [name, value] : result.figures) state.counters[name] = value;

@@ -1,9 +1,10 @@
 #include "levels/level_cipher.h"
 
-#include <openssl/evp.h>
+#include <openssl/aes.h>
 #include <openssl/rand.h>
 
-#include <memory>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace velmora::LevelCipher {
@@ -17,20 +18,33 @@ enum Direction { kDecipher, kEncipher };
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 unsigned char* WritableBytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
+// AES-256 in CBC mode with PKCS#7 padding. The block cipher's own functions need none of the library's algorithm
+// providers, whose loading at the first level took 2 MB that the game kept for the rest of the run.
 std::string Run(Direction direction, std::string_view input, std::string_view key, std::string_view vector) {
   if (key.size() != kKeySize) throw std::runtime_error("the level key must be 32 bytes long");
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                               EVP_CIPHER_CTX_free);
-  std::string output(input.size() + kBlockSize, '\0');
-  int body = 0;
-  int tail = 0;
-  const bool succeeded =
-      cipher &&
-      EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(vector), direction) == 1 &&
-      EVP_CipherUpdate(cipher.get(), WritableBytes(output), &body, Bytes(input), static_cast<int>(input.size())) == 1 &&
-      EVP_CipherFinal_ex(cipher.get(), WritableBytes(output) + body, &tail) == 1;
-  if (!succeeded) throw std::runtime_error("the file is damaged, or was enciphered under another key");
-  output.resize(body + tail);
+  AES_KEY schedule;
+  unsigned char chain[kBlockSize];
+  std::memcpy(chain, vector.data(), kBlockSize);
+  if (direction == kEncipher) {
+    const size_t padding = kBlockSize - input.size() % kBlockSize;
+    std::string padded(input);
+    padded.append(padding, static_cast<char>(padding));
+    std::string output(padded.size(), '\0');
+    AES_set_encrypt_key(Bytes(key), kKeySize * 8, &schedule);
+    AES_cbc_encrypt(Bytes(padded), WritableBytes(output), padded.size(), &schedule, chain, AES_ENCRYPT);
+    return output;
+  }
+  const auto damaged = [] { return std::runtime_error("the file is damaged, or was enciphered under another key"); };
+  if (input.empty() || input.size() % kBlockSize != 0) throw damaged();
+  std::string output(input.size(), '\0');
+  AES_set_decrypt_key(Bytes(key), kKeySize * 8, &schedule);
+  AES_cbc_encrypt(Bytes(input), WritableBytes(output), input.size(), &schedule, chain, AES_DECRYPT);
+  const auto padding = static_cast<unsigned char>(output.back());
+  if (padding == 0 || padding > kBlockSize || !std::all_of(output.end() - padding, output.end(), [&](char c) {
+        return static_cast<unsigned char>(c) == padding;
+      }))
+    throw damaged();
+  output.resize(output.size() - padding);
   return output;
 }
 

@@ -1,10 +1,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -141,6 +145,83 @@ TEST(Database, TheLogIsFoldedIntoTheFileWhileTheConnectionStaysOpen) {
   }
   EXPECT_GE(std::filesystem::file_size(file), kCommits * body.size() / 2);
   EXPECT_EQ(std::get<int64_t>(Database(file).Execute("SELECT count(*) FROM saves").rows.at(0).at(0)), kCommits);
+}
+
+// Counts the disk syncs that SQLite asks for on a thread, by standing in as its default file layer while it lives.
+class SyncsOnThisThread {
+ public:
+  SyncsOnThisThread() : m_Real(sqlite3_vfs_find(nullptr)), m_Shim(*m_Real) {
+    Current() = this;
+    m_Shim.zName = "counting-syncs";
+    // Each file keeps its real methods after SQLite's own part of it.
+    m_Shim.szOsFile = m_Real->szOsFile + int(sizeof(const sqlite3_io_methods*));
+    m_Shim.xOpen = &Open;
+    sqlite3_vfs_register(&m_Shim, 1);
+  }
+  SyncsOnThisThread(const SyncsOnThisThread&) = delete;
+  SyncsOnThisThread& operator=(const SyncsOnThisThread&) = delete;
+  ~SyncsOnThisThread() {
+    sqlite3_vfs_register(m_Real, 1);
+    sqlite3_vfs_unregister(&m_Shim);
+    Current() = nullptr;
+  }
+
+  int Count() const { return m_Syncs; }
+
+ private:
+  static SyncsOnThisThread*& Current() {
+    static SyncsOnThisThread* current = nullptr;
+    return current;
+  }
+  static const sqlite3_io_methods*& RealMethods(sqlite3_file* file) {
+    return *reinterpret_cast<const sqlite3_io_methods**>(reinterpret_cast<char*>(file) + Current()->m_Real->szOsFile);
+  }
+
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    SyncsOnThisThread& self = *Current();
+    const int status = self.m_Real->xOpen(self.m_Real, name, file, flags, outFlags);
+    if (!file->pMethods) return status;
+    RealMethods(file) = file->pMethods;
+    const std::lock_guard lock(self.m_Mutex);
+    auto [counting, isNew] = self.m_Methods.try_emplace(file->pMethods, *file->pMethods);
+    if (isNew) counting->second.xSync = &Sync;
+    file->pMethods = &counting->second;
+    return status;
+  }
+
+  static int Sync(sqlite3_file* file, int flags) {
+    SyncsOnThisThread& self = *Current();
+    if (std::this_thread::get_id() == self.m_Thread) ++self.m_Syncs;
+    return RealMethods(file)->xSync(file, flags);
+  }
+
+  sqlite3_vfs* m_Real;
+  sqlite3_vfs m_Shim;
+  std::thread::id m_Thread = std::this_thread::get_id();
+  std::atomic<int> m_Syncs = 0;
+  std::mutex m_Mutex;
+  std::map<const sqlite3_io_methods*, sqlite3_io_methods> m_Methods;
+};
+
+// The record is saved inside a frame: a save whose commit fills the log leaves its fold, and the fold's disk syncs,
+// to another thread.
+TEST(Prefs, ASaveThatFillsTheLogLeavesItsFoldToAnotherThread) {
+  const ScratchFolder folder;
+  const SyncsOnThisThread syncs;
+  Prefs::Open(folder / "prefs.db");
+  const std::string body(16000, 'x');
+  // Four pages a save: the log passes its mark of a thousand pages several times over.
+  constexpr int kSaves = 1000;
+  // Opening a new file syncs it.
+  const int opening = syncs.Count();
+  for (int save = 0; save < kSaves; ++save) {
+    Prefs::SetString("record", fmt::format("{}{}", save, body));
+    Prefs::Save();
+  }
+  EXPECT_EQ(syncs.Count(), opening);
+  Prefs::Close();
+  EXPECT_EQ(std::get<std::string>(Database(folder / "prefs.db").Execute("SELECT value FROM prefs").rows.at(0).at(0)),
+            fmt::format("{}{}", kSaves - 1, body));
 }
 
 TEST(Files, ASecondCopyOnTheDataFolderIsRefusedUntilTheFirstHasGone) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/host/files.h"
 #include "engine/host/window.h"
 #include "engine/motion/ambient.h"
 #include "engine/render/gl/atlas.h"
+#include "engine/render/raster/picture_source.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
+#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -48,6 +51,27 @@ TEST(Window, LetterboxesOutsideThePhonesShapes) {
 
 // A grey of this value in every channel, alpha included: premultiplied, as a bitmap holds it.
 constexpr uint32_t Grey(uint32_t value) { return value * 0x01010101; }
+
+// A later launch shows the kept raster instead of drawing the picture again; one that it cannot use is drawn anew.
+TEST(Picture, AKeptRasterStandsForTheDrawingAndABrokenOneIsDrawnAgain) {
+  const ScratchFolder folder;
+  const PictureSource& disc = *Picture("shape:disc").Source();
+  const Bitmap drawn = disc.Rasterize(40, 30);
+  PictureSource::KeepRastersIn(folder.Path());
+  EXPECT_EQ(disc.Rasterize(40, 30).pixels, drawn.pixels);
+  const std::vector<std::filesystem::directory_entry> kept{std::filesystem::directory_iterator(folder.Path()), {}};
+  ASSERT_EQ(kept.size(), 1u);
+  const std::filesystem::path file = kept.front().path();
+
+  std::string bytes = Files::Read(file).value();
+  bytes.back() ^= 0x7f;
+  Files::Write(file, bytes);
+  EXPECT_NE(disc.Rasterize(40, 30).pixels, drawn.pixels) << "the kept file is read, not the picture drawn";
+
+  Files::Write(file, bytes.substr(0, bytes.size() - 1));
+  EXPECT_EQ(disc.Rasterize(40, 30).pixels, drawn.pixels);
+  EXPECT_EQ(Files::Read(file)->size(), bytes.size()) << "kept again whole";
+}
 
 TEST(Bitmap, AHalvedBitmapTakesTheMeanOfWhatEachPixelCovers) {
   const std::tuple<const char*, Bitmap, Bitmap> cases[] = {
@@ -204,6 +228,7 @@ TEST_F(RenderTest, AGrowingPictureIsRasterisedOnceAndAgainOnlyAtANewRestingSize)
     size_t count = 0;
     for (int i = 1; i <= frames; ++i) {
       star.SetLocalScale(Lerp(from, to, float(i) / float(frames)));
+      Frame::Step(1.f / 60);
       count += DrawOffscreen().rasterized;
     }
     return count;

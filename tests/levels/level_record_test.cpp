@@ -100,5 +100,14 @@ TEST(LevelCipher, PadsUsesAFreshVectorAndRefusesDamage) {
   EXPECT_THROW(LevelCipher::Close("text", "short"), std::runtime_error);
 }
 
+// A file enciphered elsewhere as AES-256 in CBC mode with PKCS#7 padding, its vector first, as the shipped ones are.
+TEST(LevelCipher, OpensAFileOfTheStandardCipher) {
+  const std::string vector("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f", 16);
+  const std::string body =
+      "\x9f\xb6\x75\xb5\x0b\x1b\xe3\xb1\xaf\x69\x7b\xa9\x88\x4d\x47\xcd"
+      "\xfe\xab\x40\xd1\x56\x25\x36\xb8\x8a\x56\x69\x94\x39\xe7\x02\x54";
+  EXPECT_EQ(LevelCipher::Open(vector + body, std::string(32, 'k')), "A level, as the baker wrote it.");
+}
+
 }  // namespace
 }  // namespace velmora

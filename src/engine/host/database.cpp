@@ -49,10 +49,11 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 
-// Folds the log back into the file on a thread of its own, with a connection of its own, once the log has grown past
-// kFoldPages: SQLite would fold it inside the commit that crosses the mark, on the game's thread, and a fold syncs the
-// disk. Should the folds fall behind, the commit folds the log itself at kFoldOnCommitPages, as SQLite would.
-class Folder {
+}  // namespace
+
+// Folds the log once it has grown past kFoldPages. Should the folds fall behind, the commit folds the log itself at
+// kFoldOnCommitPages, as SQLite would.
+class Database::Folder {
  public:
   static constexpr int kFoldPages = 1000;
   static constexpr int kFoldOnCommitPages = 10 * kFoldPages;
@@ -119,13 +120,13 @@ class Folder {
   std::thread m_Thread;
 };
 
+namespace {
+
 struct SharedConnection {
   Database database;
   // The files as they were opened: while the connection holds them, no other file can take their numbers.
   FileId file;
   std::optional<FileId> log;
-  // Goes before the connection, which then folds what is left of the log as the last one to close.
-  std::unique_ptr<Folder> folder;
 
   bool IsOf(const std::string& name) const { return FileId::Of(name) == file; }
 };
@@ -159,6 +160,16 @@ Database::Database(const std::filesystem::path& file) : m_File(file.string()), m
   m_Connection.reset(connection);
   Check(status);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+}
+
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+void Database::FoldLogAside() {
+  if (m_Folder) return;
+  m_Folder = std::make_unique<Folder>(m_File);
+  sqlite3_wal_hook(m_Connection.get(), Folder::OnCommit, m_Folder.get());
 }
 
 sqlite3_stmt* Database::Prepare(const std::string& sql) {
@@ -227,9 +238,8 @@ Database& Database::Shared(const std::filesystem::path& file) {
   database.Execute("SELECT count(*) FROM sqlite_master");
   const std::optional<FileId> opened = FileId::Of(name);
   if (!opened) throw DatabaseError(name + ": the file vanished as it was opened", false);
-  auto folder = std::make_unique<Folder>(name);
-  sqlite3_wal_hook(database.m_Connection.get(), Folder::OnCommit, folder.get());
-  SharedConnection shared{std::move(database), *opened, FileId::Of(name + "-wal"), std::move(folder)};
+  database.FoldLogAside();
+  SharedConnection shared{std::move(database), *opened, FileId::Of(name + "-wal")};
   return connections.insert_or_assign(name, std::move(shared)).first->second.database;
 }
 

@@ -33,6 +33,14 @@ class Database {
   };
 
   explicit Database(const std::filesystem::path& file);
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) noexcept;
+  ~Database();
+
+  /// Folds the write-ahead log back into the file on a thread of its own, with a connection of its own, once it has
+  /// grown: SQLite would fold it inside the commit that crosses its mark, on the caller's thread, and a fold syncs the
+  /// disk. For a connection in WAL mode that stays open.
+  void FoldLogAside();
 
   /// Runs one statement, with `arguments` bound to its question marks. Each text is compiled once while the file is
   /// open.
@@ -60,6 +68,9 @@ class Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
   // Finalised before the connection closes.
   std::unordered_map<std::string, Statement> m_Statements;
+  class Folder;
+  // Goes first, so that the connection then folds what is left of the log as the last one to close.
+  std::unique_ptr<Folder> m_Folder;
 };
 
 }  // namespace engine

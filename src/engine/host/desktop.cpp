@@ -10,9 +10,11 @@
 #include "engine/base/log.h"
 #include "engine/frame.h"
 #include "engine/host/display.h"
+#include "engine/host/files.h"
 #include "engine/host/input.h"
 #include "engine/host/window.h"
 #include "engine/motion/ambient.h"
+#include "engine/render/raster/picture_source.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
@@ -163,6 +165,8 @@ int Run(std::string title, Callback boot) {
   try {
     Loop loop(title);
     Audio::Open();
+    // A window draws at the sizes of its display, which stay from one launch to the next.
+    PictureSource::KeepRastersIn(Files::DataFolder() / "pictures");
     boot();
     booted = true;
     loop.Run();

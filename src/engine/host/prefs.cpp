@@ -64,6 +64,8 @@ void Load(const std::filesystem::path& file) {
   // With a write-ahead log a save needs no wait for the disk, and a power cut still cannot tear the file.
   database.Execute("PRAGMA journal_mode=WAL");
   database.Execute("PRAGMA synchronous=NORMAL");
+  // A save that fills the log must not fold it, and sync the disk, inside its commit on the game's thread.
+  database.FoldLogAside();
   database.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
   for (Database::Row& row : database.Execute("SELECT key, value FROM prefs").rows) {
     if (const auto* key = std::get_if<std::string>(&row[0])) TheStore().values[*key] = std::move(row[1]);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/raster_cache.h"
 
+#include "engine/frame.h"
 #include "engine/render/raster/cache_key.h"
 #include "engine/render/raster/picture_source.h"
 
@@ -7,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t kFramesToSettle = 3;
+// And for this long in the game's time, which a launch's frames, slow while it rasterises or fast once it finds its
+// pictures kept, do not change: a picture waiting for its tween's delay settles in every launch or in none.
+constexpr double kSecondsToSettle = 0.1;
 constexpr std::int64_t kFramesBetweenSweeps = 240;
 constexpr std::int64_t kFramesKept = 3600;
 // In pixels. Turning something changes its size by rounding alone.
@@ -84,9 +88,9 @@ bool RasterCache::HoldsStill(Subject& subject, Vec2 size) const {
   for (Request& request : subject.requests) {
     if (glm::distance(request.size, size) > kSameSize) continue;
     request.last = m_Frame;
-    return m_Frame - request.first >= kFramesToSettle;
+    return m_Frame - request.first >= kFramesToSettle && Time::Now() - request.since >= kSecondsToSettle;
   }
-  subject.requests.push_back({size, m_Frame, m_Frame});
+  subject.requests.push_back({size, m_Frame, m_Frame, Time::Now()});
   return false;
 }
 

@@ -48,6 +48,8 @@ class RasterCache {
   struct Request {
     Vec2 size;
     std::int64_t first, last;
+    /// The game's time at the first.
+    double since;
   };
   struct Subject {
     std::vector<Raster> rasters;

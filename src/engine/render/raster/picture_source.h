@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/render/picture.h"
@@ -21,6 +22,10 @@ struct PictureSource {
   /// Stretched to fill that many pixels.
   Bitmap Rasterize(int width, int height) const;
   void Draw(cairo_t* cairo, Vec2 extent) const;
+
+  /// Keeps each picture rasterised from its document in `folder`, and looks there first for the next, so that a later
+  /// run shows what it has shown before without loading the vector library. Nothing is kept until this is called.
+  static void KeepRastersIn(const std::filesystem::path& folder);
 };
 
 }  // namespace engine
