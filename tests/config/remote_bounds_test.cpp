@@ -229,9 +229,13 @@ TEST_F(RemoteBoundsTest, ALevelsDataSetThatNamesAMissingLevelOrASeedOutOfItsRang
     EXPECT_EQ(Told(words), 1) << row;
     EXPECT_TRUE(shippedRow()) << row;
   }
-  Deliver("levelsDatabase", "levelsDatabase", header + "B3,,1,\"4,9999\"");
-  EXPECT_THAT(ReadEasingLevelsDatabase(),
-              ElementsAre(FieldsAre("B3", IsEmpty(), ElementsAre("1"), ElementsAre("4", "9999"))));
+  // A cell that is empty, written so or as "", lists nothing, and so does a part of a list that is empty.
+  for (const std::string row : {"B3,,1,\"4,9999\"", "B3,\"\",\"1\",\"4,,9999\""}) {
+    Deliver("levelsDatabase", "levelsDatabase", header + row);
+    EXPECT_THAT(ReadEasingLevelsDatabase(),
+                ElementsAre(FieldsAre("B3", IsEmpty(), ElementsAre("1"), ElementsAre("4", "9999"))))
+        << row;
+  }
 }
 
 // Every shipped table reads through its declaration, and each number that a cap holds stays within half of it: the
