@@ -126,9 +126,11 @@ void CheckSettings(std::string_view text) {
 
 }  // namespace
 
-TableDeclaration EasingSettingsDeclaration() { return {kSettings, CheckSettings}; }
+// Seven settings are read.
+TableDeclaration EasingSettingsDeclaration() { return {kSettings, 50, CheckSettings}; }
 
-TableDeclaration LevelsDatabaseDeclaration() { return {LevelsDatabaseRow::DeclaredFields(), CheckLevelRows}; }
+// A row a level: the shipped data set has 169.
+TableDeclaration LevelsDatabaseDeclaration() { return {LevelsDatabaseRow::DeclaredFields(), 2000, CheckLevelRows}; }
 
 std::vector<EasingLevelDatabase> ReadEasingLevelsDatabase() {
   std::vector<EasingLevelDatabase> rows;

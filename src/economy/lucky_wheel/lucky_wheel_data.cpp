@@ -37,7 +37,7 @@ LuckyWheelData::LuckyWheelData() {
   spinDuration = ReadDataFile<WheelSettings>("lucky_wheel.json").spinDuration;
 }
 
-TableDeclaration LuckyWheelData::Declaration() { return DeclareRows<RemoteLuckyWheelData>(); }
+TableDeclaration LuckyWheelData::Declaration() { return DeclareRows<RemoteLuckyWheelData>(200); }
 
 void LuckyWheelData::UpdateFromJson(std::string_view json) {
   std::vector<WheelData> wheels;
