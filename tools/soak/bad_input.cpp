@@ -513,8 +513,10 @@ Tally RunBadInputs(const SoakOptions& options) {
   {
     ChildPool pool(1, tally.faults);
     const auto folder = std::make_shared<const DataFolder>();
-    pool.Add("the shipped tables", run(base, folder),
-             [&](const std::vector<Json>& reports) { expected = reports.at(0)["record"]; });
+    // The pool outlives the folder in this block: the run keeps it until it ends.
+    pool.Add(
+        "the shipped tables", run(base, folder),
+        [&](const std::vector<Json>& reports) { expected = reports.at(0)["record"]; }, folder);
   }
   if (!expected.IsObject()) return tally;
 
