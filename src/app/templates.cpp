@@ -4,6 +4,7 @@
 #include "collection/cards/cards_templates.h"
 #include "collection/collection_templates.h"
 #include "competitions/competitions_templates.h"
+#include "config/registry/so_manager.h"
 #include "daily/daily_templates.h"
 #include "daily/digging/digging_templates.h"
 #include "daily/missions/coffee_mission_templates.h"
@@ -28,6 +29,7 @@
 namespace velmora {
 
 void RegisterTemplates() {
+  SOManager::RegisterTables();
   RegisterScreenTemplates();
   RegisterUiTemplates();
   RegisterServicesTemplates();

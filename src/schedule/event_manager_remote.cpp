@@ -35,7 +35,8 @@ bool EventManager::CheckActiveEvent(InGameEventType kind) const {
 }
 
 TableDeclaration EventManager::Declaration() {
-  return {EventRV::DeclaredFields(),
+  // A row an event kind, and a kind may come twice.
+  return {EventRV::DeclaredFields(), 200,
           [](std::string_view text) { (void)ParseJson<std::optional<std::vector<EventRV>>>(text); }};
 }
 

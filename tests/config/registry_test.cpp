@@ -182,7 +182,7 @@ struct Goal {
 struct Milestones {
   std::vector<int> goals{1, 2};
 
-  static TableDeclaration Declaration() { return DeclareRows<Goal>(); }
+  static TableDeclaration Declaration() { return DeclareRows<Goal>(10); }
   void UpdateFromJson(const std::string& text) {
     goals.clear();
     for (const Goal& row : ParseJson<std::vector<Goal>>(text)) goals.push_back(row.goal);
@@ -231,9 +231,9 @@ TEST(FeedChecked, ATableThatFailsToReadOrBreaksALimitLeavesThePreviousOneWhole) 
   EXPECT_FALSE(FeedChecked("milestones", milestones, ""));
 }
 
-// A table whose rows say nothing of what they must be cannot be fed: the compiler refuses it. A row that adds a number
-// to a declared base without declaring it is refused as it is read, and a table put together by hand without a
-// declaration is refused at the start.
+// A table whose rows say nothing of what they must be cannot be fed, nor a table put together by hand without a
+// declaration be registered: the compiler refuses both. A row that adds a number to a declared base without declaring
+// it is refused as it is read.
 struct Undeclared {
   int goal = 0;
 
@@ -252,17 +252,16 @@ constexpr bool kCanBeFed = requires(T table) {
 };
 static_assert(kCanBeFed<Milestones>);
 static_assert(!kCanBeFed<Undeclared>);
+template <class Table>
+constexpr bool kBuildsWithoutADeclaration = requires { Table{0, "by_hand", {}, {}}; };
+template <class Table>
+constexpr bool kBuildsWithADeclaration = requires { Table{0, "by_hand", {}, {}, Milestones::Declaration()}; };
+static_assert(!kBuildsWithoutADeclaration<EventTable>);
+static_assert(kBuildsWithADeclaration<EventTable>);
 
-TEST_F(RegistryTest, ARowOrTableWithoutADeclarationIsRefused) {
+TEST(FieldLimits, ARowThatAddsANumberWithoutDeclaringItIsRefused) {
   EXPECT_THAT([] { ParseJson<std::vector<GoalWithATime>>(R"([{"goal": 1, "seconds": 5}])"); },
               ThrowsMessage<JsonShapeError>(HasSubstr("[0].seconds: a number with no declared range")));
-  Prepare();
-  ExpectError("the table \"by_hand\" has no declaration of its rows, and is never read");
-  auto read = std::make_shared<bool>(false);
-  LiveEvents::RegisterTable(
-      {TableRank::kProfile + 91, "by_hand", [read](const std::string&) { *read = true; }, [] { return Goals({1}); }});
-  StartAtLevel(2);
-  EXPECT_FALSE(*read);
 }
 
 TEST(DataSet, ACellThatDoesNotConvertIsTheDefault) {

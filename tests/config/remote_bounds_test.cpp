@@ -7,6 +7,7 @@
 #include "config/registry/easing_settings.h"
 #include "config/registry/so_manager.h"
 #include "config/remote/remote_manager.h"
+#include "daily/digging/digging_stage_data.h"
 #include "economy/level_end_fixture.h"
 #include "engine/host/files.h"
 #include "levels/easing_mechanism.h"
@@ -56,9 +57,9 @@ class RemoteBoundsTest : public LevelEndFixture {
   std::map<std::string, Json> m_Files;
 };
 
-// A pay below 0 would take from a won level, and the largest pay would overflow its sum: the first is refused, the
-// second is held at the largest count.
-TEST_F(RemoteBoundsTest, AWonLevelNeverTakesCoinsOrTokensAndItsPayHoldsAtTheLargestCount) {
+// A pay below 0 would take from a won level, and one past its cap would pay what no game pays: each is refused, and
+// the won level pays the shipped 50 and its spread.
+TEST_F(RemoteBoundsTest, AWonLevelPaysNeitherBelowZeroNorPastItsCap) {
   StartAt(20);
   const auto win = [&](const std::string& member, int pay) {
     Deliver("economy", "ingame_pricing", Shipped("ingame_pricing", 0, member, pay));
@@ -67,20 +68,28 @@ TEST_F(RemoteBoundsTest, AWonLevelNeverTakesCoinsOrTokensAndItsPayHoldsAtTheLarg
     WinALevel();
     return std::pair(Saved()->money - 500, Saved()->token - tokens);
   };
+  const std::pair<int, std::string> pays[] = {
+      {-50, "-50 is below its least, 0"},
+      {1001, "1001 is above its most, 1000"},
+      {std::numeric_limits<int>::max(), "2147483647 is above its most, 1000"},
+  };
   for (const std::string member : {"rewardCoin", "rewardToken"}) {
-    const auto [coins, tokens] = win(member, -50);
-    EXPECT_THAT(member == "rewardCoin" ? coins : tokens, AllOf(Ge(40), Le(59))) << member;
-    EXPECT_EQ(Told({"\"ingame_pricing\"", "[0]." + member, "-50 is below its least, 0"}), 1) << member;
+    for (const auto& [pay, told] : pays) {
+      const auto [coins, tokens] = win(member, pay);
+      EXPECT_THAT(member == "rewardCoin" ? coins : tokens, AllOf(Ge(40), Le(59))) << member << " " << pay;
+      EXPECT_EQ(Told({"\"ingame_pricing\"", "[0]." + member, told}), 1) << member << " " << pay;
+    }
   }
-  win("rewardCoin", std::numeric_limits<int>::max());
-  EXPECT_EQ(Saved()->money, std::numeric_limits<int>::max());
 }
 
-// A price below 0 would show a negative price and pay the player for the purchase.
-TEST_F(RemoteBoundsTest, ABoosterPriceBelowZeroIsRefusedAndTheShippedPriceIsCharged) {
+// A price below 0 would show a negative price and pay the player for the purchase; one past its cap would ask what no
+// game asks.
+TEST_F(RemoteBoundsTest, ABoosterPriceBelowZeroOrPastItsCapIsRefusedAndTheShippedPriceIsCharged) {
   StartAt(6, [](UserData& record) { record.booster_sort = 0; });
   Deliver("economy", "booster_data", Shipped("booster_data", 1, "price_x3", -3600));
   EXPECT_EQ(Told({"\"booster_data\"", "[1].price_x3", "-3600 is below its least, 0"}), 1);
+  Deliver("economy", "booster_data", Shipped("booster_data", 1, "price_x3", 100001));
+  EXPECT_EQ(Told({"\"booster_data\"", "[1].price_x3", "100001 is above its most, 100000"}), 1);
   SetCoins(3600);
   PlayOneTray();
   Tap("Sort");
@@ -229,9 +238,36 @@ TEST_F(RemoteBoundsTest, ALevelsDataSetThatNamesAMissingLevelOrASeedOutOfItsRang
     EXPECT_EQ(Told(words), 1) << row;
     EXPECT_TRUE(shippedRow()) << row;
   }
-  Deliver("levelsDatabase", "levelsDatabase", header + "B3,,1,\"4,9999\"");
-  EXPECT_THAT(ReadEasingLevelsDatabase(),
-              ElementsAre(FieldsAre("B3", IsEmpty(), ElementsAre("1"), ElementsAre("4", "9999"))));
+  // A cell that is empty, written so or as "", lists nothing, and so does a part of a list that is empty.
+  for (const std::string row : {"B3,,1,\"4,9999\"", "B3,\"\",\"1\",\"4,,9999\""}) {
+    Deliver("levelsDatabase", "levelsDatabase", header + row);
+    EXPECT_THAT(ReadEasingLevelsDatabase(),
+                ElementsAre(FieldsAre("B3", IsEmpty(), ElementsAre("1"), ElementsAre("4", "9999"))))
+        << row;
+  }
+}
+
+// A table of many rows would hold every screen that shows it and every start, for seconds: each table of more rows
+// than its most is refused in one line that names it, and the shipped one stands.
+TEST_F(RemoteBoundsTest, ATableOfMoreRowsThanItsMostIsRefusedAndTheShippedOneStands) {
+  StartAt(20);
+  const size_t stages = DiggingStageData::Get().diggingStageDataList.size();
+  int tables = 0;
+  for (const DeclaredTableOf& table : SOManager::DeclaredTables()) {
+    const auto text = Files::Read(Files::AssetFolder() / "data" / "economy" / (table.name + ".json"));
+    const Json rows = text ? Json::Parse(*text) : Json::Array();
+    if (!rows.IsArray() || rows.Items().empty()) continue;
+    ++tables;
+    const std::vector<Json>& shipped = rows.Items();
+    const int64_t count = table.declaration.mostRows + 1;
+    Json many = Json::Array();
+    for (int64_t row = 0; row < count; ++row) many.Push(shipped[size_t(row) % shipped.size()]);
+    Deliver("economy", table.name, many.Dump());
+    const std::string told = fmt::format("its {} rows are more than its most, {}", count, table.declaration.mostRows);
+    EXPECT_EQ(Told({"\"" + table.name + "\"", told}), 1) << table.name;
+  }
+  EXPECT_GE(tables, 24);
+  EXPECT_EQ(DiggingStageData::Get().diggingStageDataList.size(), stages);
 }
 
 // Every shipped table reads through its declaration, and each number that a cap holds stays within half of it: the
@@ -243,13 +279,14 @@ TEST_F(RemoteBoundsTest, EveryShippedTableFitsItsDeclarationWithRoomToSpare) {
     const auto text = Files::Read(Files::AssetFolder() / "data" / "economy" / (table.name + ".json"));
     if (!text) continue;
     ++tables;
-    EXPECT_NO_THROW(table.declaration.read(*text)) << table.name;
+    EXPECT_NO_THROW(table.declaration.Read(*text)) << table.name;
     const Json rows = Json::Parse(*text);
+    EXPECT_LE(int64_t(rows.Items().size()), table.declaration.mostRows / 2) << table.name;
     for (const FieldRule& rule : table.declaration.fields) {
       const bool isCapped = rule.limits.most < std::numeric_limits<int32_t>::max() && rule.limits != Limits::Percent();
       if (rule.exists || !isCapped) continue;
       for (const Json& row : rows.Items()) {
-        if (const Json* value = row.Find(rule.field))
+        if (const Json* value = row.Find(rule.field); value && value->IsNumber())
           EXPECT_LE(value->AsInt64(), rule.limits.most / 2) << table.name << " " << rule.field;
       }
     }

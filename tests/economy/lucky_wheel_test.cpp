@@ -3,6 +3,7 @@
 #include "economy/lucky_wheel/lucky_wheel_data.h"
 #include "economy/lucky_wheel/lucky_wheel_rules.h"
 #include "economy/lucky_wheel/prize_wheel.h"
+#include "engine/host/files.h"
 #include "engine/host/prefs.h"
 #include "home/buttons/spin_button.h"
 #include "home/home_test.h"
@@ -278,6 +279,27 @@ TEST_P(SuperWheelTest, OnlyACompletedPurchaseSpinsAndPays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, SuperWheelTest, testing::Values("completed", "cancelled", "failed"));
+
+// A wheel on which no prize can be drawn would greet the player with a free spin and no button to spin it: a remote
+// table with one is refused whole, by its name, and the shipped wheels spin.
+TEST_F(LuckyWheelTest, ATableWithAWheelWhoseEveryChanceIsZeroIsRefusedAndTheShippedWheelSpins) {
+  Prepare();
+  const Json shipped = Json::Parse(*Files::Read(Files::AssetFolder() / "data" / "economy" / "lucky_wheel.json"));
+  Json rows = Json::Array();
+  for (Json row : shipped.Items()) {
+    row.Set("chance", Json(0));
+    rows.Push(std::move(row));
+  }
+  Files::Write(Files::DataFolder() / "remote" / "lucky_wheel", rows.Dump());
+  SetRemote("fileConfig_economy", R"({"lucky_wheel":"lucky_wheel"})");
+  ExpectError("the table \"lucky_wheel\": wheel 0 has no prize that can be drawn");
+  StartWith();
+  OpenWheel();
+  const auto before = Holdings(*User::data);
+  const InGameItem prize = SpinWith("FreeSpin");
+  TakeReward();
+  EXPECT_EQ(Holdings(*User::data), Plus(before, prize));
+}
 
 TEST_F(LuckyWheelTest, BadWheelsAreLoggedAndWhatCannotBeShownIsNotOffered) {
   StartToday(0, 0);

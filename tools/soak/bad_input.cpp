@@ -1,7 +1,8 @@
 // Bad input: each remote table of each feature replaced in turn by malformed ones, each declared number of each table
-// and of the levels' data set and each remote number set in turn to the edges of its range and past them, and the
-// record with each of its members damaged, and each that holds a value null, in turn. Each must be named in the log,
-// keep the shipped table, value or the rest of the record, and let the game play on.
+// and of the levels' data set and each remote number set in turn to the edges of its range and past them, each table
+// at its most rows and one past them, and the record with each of its members damaged, and each that holds a value
+// null, in turn. Each must be named in the log, keep the shipped table, value or the rest of the record, and let the
+// game play on.
 
 #include <regex>
 #include <set>
@@ -237,12 +238,13 @@ void CheckShippedKept(const Json& report, const Json& expected) {
 }
 
 // ---- The declared cases. Each table's declaration says what every number of its rows must be, and each remote
-// number's declaration its range: each is tried at -1, 0, its cap and the largest int. One outside its range must be
-// refused in a line that names the table and the field, or the key, and leave play as the shipped one does; one inside
-// may be taken, and must let the game play on with no error that does not name it.
+// number's declaration its range: each is tried at -1, 0, its cap, one past it and the largest int. One outside its
+// range must be refused in a line that names the table and the field, or the key, and leave play as the shipped one
+// does; one inside may be taken, and must let the game play on with no error that does not name it.
 
 std::vector<int64_t> EdgesOf(const Limits& limits) {
   std::vector<int64_t> edges = {-1, 0, limits.most, std::numeric_limits<int32_t>::max()};
+  if (limits.most < std::numeric_limits<int32_t>::max()) edges.push_back(limits.most + 1);
   std::ranges::sort(edges);
   edges.erase(std::ranges::unique(edges).begin(), edges.end());
   return edges;
@@ -283,11 +285,16 @@ std::function<void(const Json&)> RefusedByName(const Json& expected, const std::
   };
 }
 
-std::vector<Trial> DeclaredTableTrials(const Start& base, const Json& expected) {
+// Every table that registered, which the templates do.
+std::vector<DeclaredTableOf> DeclaredTables() {
   static const bool registered = (RegisterTemplates(), true);
   (void)registered;
+  return SOManager::DeclaredTables();
+}
+
+std::vector<Trial> DeclaredTableTrials(const Start& base, const Json& expected) {
   std::vector<Trial> trials;
-  for (const DeclaredTableOf& declared : SOManager::DeclaredTables()) {
+  for (const DeclaredTableOf& declared : DeclaredTables()) {
     const auto file = Files::AssetFolder() / "data" / Const::ECONOMY_FEATURE / (declared.name + ".json");
     const std::optional<std::string> shipped = Files::Read(file);
     if (!shipped) continue;  // A table that no file ships comes from a remote value alone.
@@ -303,6 +310,48 @@ std::vector<Trial> DeclaredTableTrials(const Start& base, const Json& expected) 
       }
     }
   }
+  return trials;
+}
+
+// The shipped rows repeated, in their order, to `count` rows.
+std::string WithRows(const std::string& shipped, int64_t count) {
+  const Json rows = Json::Parse(shipped);
+  if (!rows.IsArray() || rows.Items().empty()) return "";
+  Json many = Json::Array();
+  for (int64_t row = 0; row < count; ++row) many.Push(rows.Items()[size_t(row) % rows.Items().size()]);
+  return many.Dump();
+}
+
+// The shipped data set with its first row repeated to `count` rows, each under an id of its own.
+std::string WithDataSetRows(const std::string& shipped, int64_t count) {
+  const std::vector<std::string> lines = Split(shipped, '\n');
+  if (lines.size() < 2) return "";
+  std::string row = lines[1];
+  if (row.ends_with('\r')) row.pop_back();
+  const std::string cells = row.substr(row.find(','));
+  std::vector<std::string> many{lines[0]};
+  for (int64_t id = 0; id < count; ++id) many.push_back(fmt::format("R{}{}", id, cells));
+  return Join(many, "\n");
+}
+
+// Each declared table, and the levels' data set, at its most rows and one past them: the first may be taken, or
+// refused by what its rows must be together, and the second is refused by its rows.
+std::vector<Trial> TableRowTrials(const Start& base, const Json& expected) {
+  std::vector<Trial> trials;
+  const auto add = [&](const Table& table, int64_t most, std::string (*withRows)(const std::string&, int64_t)) {
+    for (const int64_t count : {most, most + 1}) {
+      const std::string text = withRows(table.shipped, count);
+      if (text.empty()) continue;
+      trials.push_back(TableTrial(fmt::format("the table {} with {} rows", table.name, count), base, table, text,
+                                  RefusedByName(expected, table.name, "rows are more than its most", count > most)));
+    }
+  };
+  for (const DeclaredTableOf& declared : DeclaredTables()) {
+    const auto file = Files::AssetFolder() / "data" / Const::ECONOMY_FEATURE / (declared.name + ".json");
+    if (const std::optional<std::string> shipped = Files::Read(file))
+      add({Const::ECONOMY_FEATURE, declared.name, *shipped}, declared.declaration.mostRows, WithRows);
+  }
+  add(LevelsDataSet(), LevelsDatabaseDeclaration().mostRows, WithDataSetRows);
   return trials;
 }
 
@@ -473,8 +522,10 @@ Tally RunBadInputs(const SoakOptions& options) {
   {
     ChildPool pool(1, tally.faults);
     const auto folder = std::make_shared<const DataFolder>();
-    pool.Add("the shipped tables", run(base, folder),
-             [&](const std::vector<Json>& reports) { expected = reports.at(0)["record"]; });
+    // The pool outlives the folder in this block: the run keeps it until it ends.
+    pool.Add(
+        "the shipped tables", run(base, folder),
+        [&](const std::vector<Json>& reports) { expected = reports.at(0)["record"]; }, folder);
   }
   if (!expected.IsObject()) return tally;
 
@@ -492,6 +543,7 @@ Tally RunBadInputs(const SoakOptions& options) {
   }
   std::ranges::move(DeclaredTableTrials(base, expected), std::back_inserter(trials));
   std::ranges::move(DataSetTrials(base, expected), std::back_inserter(trials));
+  std::ranges::move(TableRowTrials(base, expected), std::back_inserter(trials));
   std::ranges::move(RemoteNumberTrials(base, expected), std::back_inserter(trials));
   const Json record = Json::Parse(base.record);
   for (const JsonMember& member : record.Members()) {

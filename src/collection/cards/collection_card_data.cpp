@@ -189,7 +189,7 @@ CollectionCardData::CollectionCardData() {
 
 CollectionCardData& CollectionCardData::Get() { return SOManager::instance->Data<CollectionCardData>(); }
 
-TableDeclaration CollectionCardData::Declaration() { return DeclareRows<RemoteCollectionCardReward>(); }
+TableDeclaration CollectionCardData::Declaration() { return DeclareRows<RemoteCollectionCardReward>(200); }
 
 void CollectionCardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteCollectionCardReward>>(json);

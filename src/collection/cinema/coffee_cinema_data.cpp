@@ -48,7 +48,7 @@ CoffeeCinemaData::CoffeeCinemaData() {
 
 CoffeeCinemaData& CoffeeCinemaData::Get() { return SOManager::instance->Data<CoffeeCinemaData>(); }
 
-TableDeclaration CoffeeCinemaData::Declaration() { return DeclareRows<CinemaRow>(); }
+TableDeclaration CoffeeCinemaData::Declaration() { return DeclareRows<CinemaRow>(40); }
 
 void CoffeeCinemaData::UpdateFromJson(std::string_view json) { Apply(json, false); }
 

@@ -70,7 +70,7 @@ LiveOpsTokenEventData::LiveOpsTokenEventData() {
 
 LiveOpsTokenEventData& LiveOpsTokenEventData::Get() { return SOManager::instance->Data<LiveOpsTokenEventData>(); }
 
-TableDeclaration LiveOpsTokenEventData::Declaration() { return DeclareRows<RemoteLiveOpsTokenReward>(); }
+TableDeclaration LiveOpsTokenEventData::Declaration() { return DeclareRows<RemoteLiveOpsTokenReward>(100); }
 
 void LiveOpsTokenEventData::UpdateFromJson(std::string_view json) { Apply(json, false); }
 

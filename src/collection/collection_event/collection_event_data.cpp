@@ -42,7 +42,9 @@ LiveOpsCollectionEventData& LiveOpsCollectionEventData::Get() {
   return SOManager::instance->Data<LiveOpsCollectionEventData>();
 }
 
-TableDeclaration LiveOpsCollectionEventData::Declaration() { return DeclareRows<RemoteLiveOpsCollectionEventReward>(); }
+TableDeclaration LiveOpsCollectionEventData::Declaration() {
+  return DeclareRows<RemoteLiveOpsCollectionEventReward>(100);
+}
 
 void LiveOpsCollectionEventData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsCollectionEventReward>>(json);

@@ -50,7 +50,7 @@ LiveOpsBaristaCupData::LiveOpsBaristaCupData() {
   UpdateFromJson(ReadDataText("economy/barista_cup_rewards.json"));
 }
 
-TableDeclaration LiveOpsBaristaCupData::Declaration() { return DeclareRows<RemoteBaristaCupReward>(); }
+TableDeclaration LiveOpsBaristaCupData::Declaration() { return DeclareRows<RemoteBaristaCupReward>(100); }
 LiveOpsBaristaCupData& LiveOpsBaristaCupData::Get() { return SOManager::instance->Data<LiveOpsBaristaCupData>(); }
 
 void LiveOpsBaristaCupData::UpdateFromJson(std::string_view json) {

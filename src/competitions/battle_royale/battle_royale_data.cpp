@@ -34,7 +34,7 @@ LiveOpsBattleRoyaleData::LiveOpsBattleRoyaleData() {
   UpdateFromJson(ReadDataText("economy/battle_royale_data.json"));
 }
 
-TableDeclaration LiveOpsBattleRoyaleData::Declaration() { return DeclareRows<RemoteLiveOpsBattleRoyaleReward>(); }
+TableDeclaration LiveOpsBattleRoyaleData::Declaration() { return DeclareRows<RemoteLiveOpsBattleRoyaleReward>(20); }
 LiveOpsBattleRoyaleData& LiveOpsBattleRoyaleData::Get() { return SOManager::instance->Data<LiveOpsBattleRoyaleData>(); }
 
 void LiveOpsBattleRoyaleData::UpdateFromJson(std::string_view json) {

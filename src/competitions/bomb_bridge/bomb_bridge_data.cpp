@@ -31,7 +31,7 @@ LiveOpsBombBridgeData::LiveOpsBombBridgeData() {
   UpdateFromJson(ReadDataText("economy/bomb_bridge_data.json"));
 }
 
-TableDeclaration LiveOpsBombBridgeData::Declaration() { return DeclareRows<RemoteLiveOpsBombBridgeReward>(); }
+TableDeclaration LiveOpsBombBridgeData::Declaration() { return DeclareRows<RemoteLiveOpsBombBridgeReward>(20); }
 LiveOpsBombBridgeData& LiveOpsBombBridgeData::Get() { return SOManager::instance->Data<LiveOpsBombBridgeData>(); }
 
 void LiveOpsBombBridgeData::UpdateFromJson(std::string_view json) {

@@ -35,7 +35,7 @@ LeagueRewardData::LeagueRewardData() {
   UpdateFromJson(ReadDataText("economy/league_rewards.json"));
 }
 
-TableDeclaration LeagueRewardData::Declaration() { return DeclareRows<RemoteLeagueRewardData>(); }
+TableDeclaration LeagueRewardData::Declaration() { return DeclareRows<RemoteLeagueRewardData>(200); }
 
 void LeagueRewardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLeagueRewardData>>(json);

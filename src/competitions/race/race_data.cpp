@@ -37,7 +37,7 @@ LiveOpsRacingData::LiveOpsRacingData() {
   UpdateFromJson(ReadDataText("economy/race_data.json"));
 }
 
-TableDeclaration LiveOpsRacingData::Declaration() { return DeclareRows<RemoteLiveOpsRacingReward>(); }
+TableDeclaration LiveOpsRacingData::Declaration() { return DeclareRows<RemoteLiveOpsRacingReward>(100); }
 LiveOpsRacingData& LiveOpsRacingData::Get() { return SOManager::instance->Data<LiveOpsRacingData>(); }
 
 void LiveOpsRacingData::UpdateFromJson(std::string_view json) {

@@ -22,10 +22,11 @@ std::optional<T> Convert(const std::string& cell) {
 }
 
 /// What the declaration finds wrong with the cells, if anything: "B3.easySeeds[1]: -1 is below its least, 0".
-std::optional<std::string> Refusal(const TableDeclaration& declaration, const DataSetCells<std::string>& cells) {
-  if (!declaration.read) return std::nullopt;
+std::optional<std::string> Refusal(const std::optional<TableDeclaration>& declaration,
+                                   const DataSetCells<std::string>& cells) {
+  if (!declaration) return std::nullopt;
   try {
-    declaration.read(ToJsonText(cells));
+    declaration->Read(ToJsonText(cells));
   } catch (const JsonShapeError& error) {
     return std::string(error.what());
   }

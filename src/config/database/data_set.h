@@ -33,7 +33,7 @@ struct DataSetConfig {
   /// declaration.
   std::string _customData;
   /// What the rows must be: its reader takes the cells, by entry and column, as JSON (DataSetCells<std::string>).
-  TableDeclaration declaration;
+  std::optional<TableDeclaration> declaration;
 
   /// A short row, or a second one with the same id, is logged and skipped. A remote table that cannot stand in for
   /// the shipped one is logged, and the shipped one is read.

@@ -9,7 +9,7 @@ IAPItemListData::IAPItemListData() : storeItemDictionary(ReadDataFile<decltype(s
   UpdateFromJson(ReadDataText("economy/iap_items.json"));
 }
 
-TableDeclaration IAPItemListData::Declaration() { return DeclareRows<RemoteEconomyData>(); }
+TableDeclaration IAPItemListData::Declaration() { return DeclareRows<RemoteEconomyData>(400); }
 
 void IAPItemListData::UpdateFromJson(std::string_view json) {
   std::map<std::string, RemoteEconomyData> rows;

@@ -27,10 +27,18 @@ void ForgetFailure(std::string_view name) {
 
 }  // namespace detail
 
+void TableDeclaration::Read(std::string_view text) const {
+  const Json table = Json::Parse(text);
+  const size_t rows = table.IsArray() ? table.Items().size() : table.IsObject() ? table.Members().size() : 0;
+  if (int64_t(rows) > mostRows)
+    throw JsonShapeError(fmt::format("its {} rows are more than its most, {}", rows, mostRows));
+  m_Read(text);
+}
+
 bool ReadDeclared(std::string_view name, const TableDeclaration& declaration, const std::string& table) {
   if (table.empty()) return true;
   try {
-    declaration.read(table);
+    declaration.Read(table);
     return true;
   } catch (const JsonShapeError& error) {
     if (detail::IsNewFailure(name, error.what())) {

@@ -12,21 +12,64 @@
 namespace velmora {
 
 /// What a table of remote rows is: its row's fields with what each must be (FIELD_LIMITS, field_limits.h), declared
-/// once beside the row, and the reader that checks a text against them. A data object that is fed a table says which
-/// with `static TableDeclaration Declaration()`, mostly `return DeclareRows<TipJarRow>();`; one that says none cannot
-/// be fed, so no table enters unchecked. What rows must be together (milestones that rise, groups that have
-/// profiles) its `Check()` adds.
+/// once beside the row, the most rows that it may hold, and the reader that checks a text against them. A data object
+/// that is fed a table says which with `static TableDeclaration Declaration()`, mostly
+/// `return DeclareRows<TipJarRow>(40);`; one that says none cannot be fed, and a table registered without one does not
+/// build, so no table enters unchecked. What rows must be together (milestones that rise, groups that have profiles)
+/// its `Check()` adds.
 struct TableDeclaration {
+  /// `mostRows` is a cap that the shipped table fits with room to spare: every screen that shows a table, and every
+  /// start, reads it whole.
+  TableDeclaration(std::span<const FieldRule> fields, int64_t mostRows, void (*read)(std::string_view text))
+      : fields(fields), mostRows(mostRows), m_Read(read) {}
+
   /// Every declared field of a row, for whatever wants to try each (the bad-input soak).
   std::span<const FieldRule> fields;
-  /// Reads a table's text through the declaration: throws a JsonShapeError that names the row and the field.
-  void (*read)(std::string_view text) = nullptr;
+  /// The most rows of an array, or members of an object, that the table may hold.
+  int64_t mostRows;
+
+  /// Reads a table's text through the declaration: throws a JsonShapeError that names the row and the field, or says
+  /// that it holds more rows than its most, before reading any; a JsonError for text that is not JSON.
+  void Read(std::string_view text) const;
+
+ private:
+  void (*m_Read)(std::string_view text);
 };
 
-/// The declaration of a table that is a JSON array of `Row`.
+namespace detail {
+
+/// Fails the build for a struct inside a declared row, at any depth, that declares no rules of its own: the numbers
+/// inside it would enter unchecked.
+struct NestedDeclarations {
+  template <class T>
+  void operator()(std::string_view, const T&) const {
+    Require<T>();
+  }
+  template <class T>
+  static void Require() {
+    if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+      Require<typename T::value_type>();
+    } else if constexpr (requires { typename T::mapped_type; }) {
+      Require<typename T::mapped_type>();
+    } else if constexpr (requires(T& value) { value.VisitFields(std::declval<NestedDeclarations&>()); }) {
+      static_assert(DeclaresFields<T>, "a struct nested in a declared row declares its own fields with FIELD_LIMITS");
+      Within<T>();
+    }
+  }
+  template <class T>
+  static void Within() {
+    NestedDeclarations nested;
+    T().VisitFields(nested);
+  }
+};
+
+}  // namespace detail
+
+/// The declaration of a table that is a JSON array of at most `mostRows` of `Row`.
 template <DeclaresFields Row>
-TableDeclaration DeclareRows() {
-  return {Row::DeclaredFields(), [](std::string_view text) { (void)ParseJson<std::vector<Row>>(text); }};
+TableDeclaration DeclareRows(int64_t mostRows) {
+  (void)&detail::NestedDeclarations::Within<Row>;  // Checks, as it builds, what the rows nest.
+  return {Row::DeclaredFields(), mostRows, [](std::string_view text) { (void)ParseJson<std::vector<Row>>(text); }};
 }
 
 /// A data object that says which table it reads.
@@ -82,7 +125,7 @@ bool FeedChecked(std::string_view name, T& object, const std::string& table) {
   if (table.empty()) return false;
   T candidate = object;
   try {
-    T::Declaration().read(table);
+    T::Declaration().Read(table);
     candidate.UpdateFromJson(table);
     if constexpr (SelfChecking<T>) candidate.Check();
   } catch (const std::exception& error) {

@@ -10,11 +10,13 @@ namespace {
 
 constexpr char kDataSetId[] = "levelsDatabase";
 
-/// A cell's list: "\"53, 332\"" holds 53 and 332.
+/// A cell's list: "\"53, 332\"" holds 53 and 332, and a part that is empty once trimmed, as in "" or "53,,332", names
+/// nothing.
 std::vector<std::string> ListItems(const std::string& cell) {
-  if (cell.empty()) return {};
-  std::vector<std::string> parts = Split(cell, ',');
-  for (std::string& part : parts) part = Unquoted(Trim(part));
+  std::vector<std::string> parts;
+  for (const std::string& part : Split(cell, ',')) {
+    if (std::string item = Unquoted(Trim(part)); !item.empty()) parts.push_back(std::move(item));
+  }
   return parts;
 }
 
@@ -124,9 +126,11 @@ void CheckSettings(std::string_view text) {
 
 }  // namespace
 
-TableDeclaration EasingSettingsDeclaration() { return {kSettings, CheckSettings}; }
+// Seven settings are read.
+TableDeclaration EasingSettingsDeclaration() { return {kSettings, 50, CheckSettings}; }
 
-TableDeclaration LevelsDatabaseDeclaration() { return {LevelsDatabaseRow::DeclaredFields(), CheckLevelRows}; }
+// A row a level: the shipped data set has 169.
+TableDeclaration LevelsDatabaseDeclaration() { return {LevelsDatabaseRow::DeclaredFields(), 2000, CheckLevelRows}; }
 
 std::vector<EasingLevelDatabase> ReadEasingLevelsDatabase() {
   std::vector<EasingLevelDatabase> rows;

@@ -68,18 +68,10 @@ void CheckSlotFree(const LiveEvent& event) {
   }
 }
 
-/// A table that says nothing of its rows would enter unchecked: it is refused, and never read.
-bool IsDeclared(const EventTable& table) {
-  if (table.declaration.read) return true;
-  Log::Error("the table \"{}\" has no declaration of its rows, and is never read", table.name);
-  return false;
-}
-
 }  // namespace
 
 void LiveEvents::Register(LiveEvent event) {
   EventData::levelUnlockOf = &LiveEvents::UnlockLevel;
-  std::erase_if(event.tables, [](const EventTable& table) { return !IsDeclared(table); });
   for (const EventItemGrant& grant : event.grants) InGameItem::SetGrant(grant.type, grant.grant);
   CheckSlotFree(event);
   // One kind may fill several home slots, each with a descriptor of its own.
@@ -104,7 +96,6 @@ int LiveEvents::UnlockLevel(InGameEventType kind) {
 }
 
 void LiveEvents::RegisterTable(EventTable table) {
-  if (!IsDeclared(table)) return;
   Enlist(FeatureTables(), std::move(table), &EventTable::name);
   CheckRanksApart();
 }

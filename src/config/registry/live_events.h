@@ -44,6 +44,8 @@ enum class IntroType { Racing, BaristaCup, StrawberryJuice, CollectionCard, Digg
 /// A refresh reads every table in the order of its rank. The game's own tables stand at these ranks, and each event's
 /// table takes a free rank between them, so that the order is written once, in the tables themselves.
 namespace TableRank {
+/// The monetization profiles, the adverts' revenues, the prices, the boosters and the card packs.
+inline constexpr int kPrices = 0;
 /// The products, the league, the piggy bank and the lucky wheel.
 inline constexpr int kStore = 100;
 /// The reward chain and the maps.
@@ -52,10 +54,12 @@ inline constexpr int kRewardChain = 200;
 inline constexpr int kSchedule = 300;
 /// The profile's items.
 inline constexpr int kProfile = 400;
+/// The easing settings, which are read last.
+inline constexpr int kEasing = 500;
 }  // namespace TableRank
 
 /// One of the tables that a refresh reads: an event's is `assets/data/economy/<name>.json`, which the remote value of
-/// that name replaces. A table without a declaration is refused at the start with an error, and never read.
+/// that name replaces. A table without a declaration does not build.
 struct EventTable {
   int rank = 0;
   std::string name;
@@ -63,7 +67,7 @@ struct EventTable {
   std::function<void(const std::string& text)> feed;
   /// Gives the remote text; empty for the economy table of its name.
   std::function<std::string()> text;
-  /// What its rows must be; `feed` reads the table through it.
+  /// What its rows must be; `feed` reads the table through it. It has no default, so that none is forgotten.
   TableDeclaration declaration;
 };
 

@@ -26,6 +26,13 @@ class DataObject {
   std::shared_ptr<T> m_Object;
 };
 
+/// A price in coins, of a booster or a revive: the dearest shipped is 5,400. One past it is refused as a table's fault.
+inline constexpr Limits kPriceRange = Limits::UpTo(100'000);
+/// What a won level pays, in coins, tokens or the piggy's coins, before its spread: the shipped pay is 50 to 100.
+inline constexpr Limits kWinPayRange = Limits::UpTo(1000);
+/// The boosters given as one unlocks: the shipped give one.
+inline constexpr Limits kBoostersGiven = Limits::UpTo(20);
+
 /// What a won level pays before its random spread.
 struct RewardSettings {
   int rewardCoin = Const::REWARD_COIN;
@@ -46,8 +53,8 @@ struct BoosterRemoteData {
 
   STORED_FIELDS(name, freeBooster, levelUnlock, price, price_x3)
   // A price below 0 would pay the player for a purchase.
-  FIELD_LIMITS(FieldRule::Names("name", "a booster", IsBoosterName), {"freeBooster", Limits::Count()},
-               {"levelUnlock", Limits::Count()}, {"price", Limits::Count()}, {"price_x3", Limits::Count()})
+  FIELD_LIMITS(FieldRule::Names("name", "a booster", IsBoosterName), {"freeBooster", kBoostersGiven},
+               {"levelUnlock", Limits::Count()}, {"price", kPriceRange}, {"price_x3", kPriceRange})
 };
 
 struct PackCardRemoteData {
@@ -114,8 +121,12 @@ class SOManager : public Singleton<SOManager> {
   /// The eCPM table in force, as text.
   std::string eCPMData;
 
-  /// Every table that the refresh reads through a declaration: the registry's own rows and every registered table.
+  /// Every table that the refresh reads through a declaration: the registry's own and every feature's, as they
+  /// registered.
   static std::vector<DeclaredTableOf> DeclaredTables();
+  /// Registers the registry's own tables (the prices, the boosters, the card packs, the products, the seeds, the
+  /// monetization profiles, the adverts' revenues and the easing settings) as every feature registers its own.
+  static void RegisterTables();
 
   /// Reads every table again, in the order of their ranks (TableRank). A table that cannot be read is logged by its
   /// name, once while it stays so, and keeps what it had; the refresh goes on with the others.
@@ -142,7 +153,14 @@ class SOManager : public Singleton<SOManager> {
 
   void OnAwake() override;
   void RefreshTables();
-  void RefreshPrices();
+  // The readers of the registry's own tables, each of a text that holds to its declaration.
+  void ReadProfiles(const std::string& table);
+  void ReadEcpm(const std::string& table);
+  void ReadPrices(const std::string& table);
+  void ReadBoosters(const std::string& table);
+  void ReadCardPacks(const std::string& table);
+  void ReadSeeds(const std::string& table);
+  void ReadEasingSettingsTable(const std::string& table);
   void UpdateLevelLists(std::string_view funnel);
   /// A remote funnel that cannot serve the player is refused, with the reason, and the lists stay.
   void UpdateLevelFunnel(const std::string& funnel);

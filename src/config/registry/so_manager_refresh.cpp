@@ -29,29 +29,33 @@ bool ReadOrWarn(std::string_view name, const std::string& table, T& value) {
   return taken;
 }
 
+/// One booster a name, one card pack a name.
+constexpr int64_t kMostNamedRows = 20;
+
+/// Rows that held to their declaration, by their names.
 template <class Row>
 void ReadRowsByName(std::string_view name, const std::string& table, std::map<std::string, Row>& byName) {
   std::vector<Row> rows;
-  if (!ReadDeclared(name, DeclareRows<Row>(), table) || !ReadOrWarn(name, table, rows)) return;
+  if (!ReadOrWarn(name, table, rows)) return;
   byName.clear();
   for (const Row& row : rows) byName.emplace(row.name, row);
 }
 
 /// The members of the pricing row that the game reads. "continue_price" may also be a text of prices, one a revive.
 const std::vector<FieldRule> kPricing = {
-    {"continue_price", Limits::Count()},
-    {"slot_price", Limits::Count()},
-    {"sort_price", Limits::Count()},
-    {"undo_price", Limits::Count()},
-    {"magic_wand_price", Limits::Count()},
-    {"booster_cost_3_slot", Limits::Count()},
-    {"booster_cost_3_sort", Limits::Count()},
-    {"booster_cost_3_undo", Limits::Count()},
-    {"booster_cost_3_magic_wand", Limits::Count()},
+    {"continue_price", kPriceRange},
+    {"slot_price", kPriceRange},
+    {"sort_price", kPriceRange},
+    {"undo_price", kPriceRange},
+    {"magic_wand_price", kPriceRange},
+    {"booster_cost_3_slot", kPriceRange},
+    {"booster_cost_3_sort", kPriceRange},
+    {"booster_cost_3_undo", kPriceRange},
+    {"booster_cost_3_magic_wand", kPriceRange},
     // What a won level pays, before its spread.
-    {"rewardCoin", Limits::Count()},
-    {"rewardPiggy", Limits::Count()},
-    {"rewardToken", Limits::Count()},
+    {"rewardCoin", kWinPayRange},
+    {"rewardPiggy", kWinPayRange},
+    {"rewardToken", kWinPayRange},
 };
 
 /// The first row of the prices, which is the one read.
@@ -67,7 +71,7 @@ void CheckPricing(std::string_view text) {
     CheckDeclaredMembers(row, kPricing);
     if (const Json* prices = row.Find("continue_price"); prices && prices->IsString()) {
       for (const int price : RemoteManager::StringToIntList(ReplaceAll(prices->AsString(), "\"", ""))) {
-        if (price < 0) throw JsonShapeError(Limits::Count().Describe(price), ".continue_price");
+        if (!kPriceRange.Holds(price)) throw JsonShapeError(kPriceRange.Describe(price), ".continue_price");
       }
     }
   } catch (const JsonShapeError& error) {
@@ -75,8 +79,10 @@ void CheckPricing(std::string_view text) {
   }
 }
 
-const TableDeclaration kPricingDeclaration{kPricing, CheckPricing};
-const TableDeclaration kProfilesDeclaration{RemoteMonetization::DeclaredFields(), [](std::string_view text) {
+// Only the first row of the prices is read.
+const TableDeclaration kPricingDeclaration{kPricing, 10, CheckPricing};
+// The profiles by their names: a handful.
+const TableDeclaration kProfilesDeclaration{RemoteMonetization::DeclaredFields(), 50, [](std::string_view text) {
                                               (void)ParseJson<std::map<std::string, RemoteMonetization>>(text);
                                             }};
 
@@ -92,7 +98,8 @@ void CheckSeeds(std::string_view text) {
   }
 }
 
-const TableDeclaration kSeedsDeclaration{kSeeds, CheckSeeds};
+// The seeds by level: a few thousand levels at most.
+const TableDeclaration kSeedsDeclaration{kSeeds, 5000, CheckSeeds};
 
 /// The revenue that each rewarded video must bring, by its event: rows of a name and a value that need not be whole,
 /// so the one rule holds each value as a real number, at least 0.
@@ -110,7 +117,8 @@ void CheckEcpm(std::string_view text) {
   }
 }
 
-const TableDeclaration kEcpmDeclaration{kEcpm, CheckEcpm};
+// A revenue each rewarded video's event: a few dozen.
+const TableDeclaration kEcpmDeclaration{kEcpm, 100, CheckEcpm};
 
 /// Why a level funnel cannot serve the player, if it cannot: every Play would fail.
 std::optional<std::string> FunnelFault(const std::vector<std::string>& levels, const std::vector<std::string>& hard) {
@@ -193,71 +201,74 @@ void SOManager::RefreshTables() {
   // A remote number out of its range is told as the values arrive, whether or not this run comes to read it.
   for (const RemoteInt& value : RemoteInts::All()) RemoteManager::GetInt(value);
 
-  const std::string profilesText = RemoteManager::GetMonetizationSetup();
-  if (ReadDeclared("monetization_profile_value", kProfilesDeclaration, profilesText)) {
-    decltype(monetizationData) profiles;
-    ReadTable("monetization_profile_value", profilesText,
-              [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
-    monetizationData = std::move(profiles);
-  }
-  if (std::string eCPM = RemoteManager::GeteCPM_RV_Required(); ReadDeclared("eCPM_RV_required", kEcpmDeclaration, eCPM))
-    eCPMData = std::move(eCPM);
-  RefreshPrices();
   UpdateLevelFunnel(RemoteManager::GetLevelDatas());
   const std::vector<EasingLevelDatabase> easingLevelsDatabase = ReadEasingLevelsDatabase();
-
-  // The registry's own tables at their ranks, and every feature's at the rank that it registered.
-  std::vector<std::pair<int, std::function<void()>>> steps = {
-      {TableRank::kStore, [this] { FeedTable("iap_items", *m_IAPItemListData, RemoteManager::GetIAPItems()); }},
-      {TableRank::kSchedule,
-       [this] {
-         if (const std::string seeds = RemoteManager::GetLevelSeed();
-             ReadDeclared("level_seed", kSeedsDeclaration, seeds))
-           ReadOrWarn("level_seed", seeds, m_SeedData);
-         UpdateReviveCosts();
-       }},
-  };
-  for (const EventTable* table : LiveEvents::Tables()) {
-    steps.emplace_back(table->rank, [table] {
-      table->feed(table->text ? table->text() : RemoteManager::GetEconomyTable(table->name));
-    });
-  }
-  std::ranges::stable_sort(steps, {}, &decltype(steps)::value_type::first);
-  for (const auto& [rank, step] : steps) step();
-
-  if (const std::string easing = RemoteManager::GetEasingMechanismConfig();
-      ReadDeclared(RemoteManager::EASING_MECHANISM, EasingSettingsDeclaration(), easing)) {
-    ReadTable(RemoteManager::EASING_MECHANISM, easing,
-              [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
-  }
+  // Every table at the rank that it registered: the registry's own, and every feature's.
+  for (const EventTable* table : LiveEvents::Tables())
+    table->feed(table->text ? table->text() : RemoteManager::GetEconomyTable(table->name));
   EasingMechanism::Initialize(easingLevelsDatabase, ReadEasingSettings(easingMechanismData),
                               User::data->last_play_time);
 }
 
-void SOManager::RefreshPrices() {
-  const std::string pricing = RemoteManager::GetInGamePricing();
-  if (ReadDeclared("ingame_pricing", kPricingDeclaration, pricing)) {
-    ReadTable("ingame_pricing", pricing, [this](const std::string& text) {
-      inGamePricing = Json::Object(PricingRow(Json::Parse(text)).Members());
-    });
-  }
-  ReadRowsByName("booster_data", RemoteManager::GetBoosterData(), dictBoosterRemoteData);
-  ReadRowsByName("pack_card_data", RemoteManager::GetPackCardData(), dictPackCardRemoteData);
+void SOManager::RegisterTables() {
+  using Reader = void (SOManager::*)(const std::string& text);
+  // One of the registry's own tables, which is read only when it holds to its declaration.
+  const auto own = [](int rank, std::string name, std::string (*text)(), TableDeclaration declaration, Reader read) {
+    LiveEvents::RegisterTable({rank, name,
+                               [name, declaration, read](const std::string& text) {
+                                 if (ReadDeclared(name, declaration, text)) ((*instance).*read)(text);
+                               },
+                               text, declaration});
+  };
+  using namespace TableRank;
+  own(kPrices, "monetization_profile_value", RemoteManager::GetMonetizationSetup, kProfilesDeclaration,
+      &SOManager::ReadProfiles);
+  own(kPrices + 1, "eCPM_RV_required", RemoteManager::GeteCPM_RV_Required, kEcpmDeclaration, &SOManager::ReadEcpm);
+  own(kPrices + 2, "ingame_pricing", RemoteManager::GetInGamePricing, kPricingDeclaration, &SOManager::ReadPrices);
+  own(kPrices + 3, "booster_data", RemoteManager::GetBoosterData, DeclareRows<BoosterRemoteData>(kMostNamedRows),
+      &SOManager::ReadBoosters);
+  own(kPrices + 4, "pack_card_data", RemoteManager::GetPackCardData, DeclareRows<PackCardRemoteData>(kMostNamedRows),
+      &SOManager::ReadCardPacks);
+  LiveEvents::RegisterTable(GameTable(kStore, "iap_items", &SOManager::m_IAPItemListData));
+  own(kSchedule, "level_seed", RemoteManager::GetLevelSeed, kSeedsDeclaration, &SOManager::ReadSeeds);
+  own(kEasing, std::string(RemoteManager::EASING_MECHANISM), RemoteManager::GetEasingMechanismConfig,
+      EasingSettingsDeclaration(), &SOManager::ReadEasingSettingsTable);
+}
 
+void SOManager::ReadProfiles(const std::string& table) {
+  decltype(monetizationData) profiles;
+  ReadTable("monetization_profile_value", table,
+            [&](const std::string& text) { FromJson(Json::Parse(text), profiles); });
+  monetizationData = std::move(profiles);
+}
+
+void SOManager::ReadEcpm(const std::string& table) { eCPMData = table; }
+
+void SOManager::ReadPrices(const std::string& table) {
+  ReadTable("ingame_pricing", table,
+            [this](const std::string& text) { inGamePricing = Json::Object(PricingRow(Json::Parse(text)).Members()); });
   const RewardSettings defaults;
   m_RewardSettings = {.rewardCoin = RemoteManager::GetInGamePrice("rewardCoin", defaults.rewardCoin),
                       .rewardToken = RemoteManager::GetInGamePrice("rewardToken", defaults.rewardToken),
                       .rewardPiggy = RemoteManager::GetInGamePrice("rewardPiggy", defaults.rewardPiggy)};
+  UpdateReviveCosts();
+}
+
+void SOManager::ReadBoosters(const std::string& table) { ReadRowsByName("booster_data", table, dictBoosterRemoteData); }
+
+void SOManager::ReadCardPacks(const std::string& table) {
+  ReadRowsByName("pack_card_data", table, dictPackCardRemoteData);
+}
+
+void SOManager::ReadSeeds(const std::string& table) { ReadOrWarn("level_seed", table, m_SeedData); }
+
+void SOManager::ReadEasingSettingsTable(const std::string& table) {
+  ReadTable(RemoteManager::EASING_MECHANISM, table,
+            [this](const std::string& text) { easingMechanismData = Json::Object(Json::Parse(text).Members()); });
 }
 
 std::vector<DeclaredTableOf> SOManager::DeclaredTables() {
-  std::vector<DeclaredTableOf> tables = {{"ingame_pricing", kPricingDeclaration},
-                                         {"booster_data", DeclareRows<BoosterRemoteData>()},
-                                         {"pack_card_data", DeclareRows<PackCardRemoteData>()},
-                                         {"iap_items", IAPItemListData::Declaration()},
-                                         {"level_seed", kSeedsDeclaration},
-                                         {std::string(RemoteManager::EASING_MECHANISM), EasingSettingsDeclaration()},
-                                         {"eCPM_RV_required", kEcpmDeclaration}};
+  std::vector<DeclaredTableOf> tables;
   for (const EventTable* table : LiveEvents::Tables()) tables.push_back({table->name, table->declaration});
   return tables;
 }

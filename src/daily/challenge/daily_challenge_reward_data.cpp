@@ -33,7 +33,7 @@ DailyChallengeRewardData& DailyChallengeRewardData::Get() {
   return SOManager::instance->Data<DailyChallengeRewardData>();
 }
 
-TableDeclaration DailyChallengeRewardData::Declaration() { return DeclareRows<RemoteDailyChallengeReward>(); }
+TableDeclaration DailyChallengeRewardData::Declaration() { return DeclareRows<RemoteDailyChallengeReward>(400); }
 
 void DailyChallengeRewardData::UpdateFromJson(std::string_view json) {
   std::vector<LiveOpsReward> pass, days;

@@ -56,7 +56,7 @@ std::string DiggingStageData::GetStageRewardName(int stageIndex) const {
   return found == stageRewardList.end() ? "" : found->name;
 }
 
-TableDeclaration DiggingStageData::Declaration() { return DeclareRows<RemoteDiggingStageRewardData>(); }
+TableDeclaration DiggingStageData::Declaration() { return DeclareRows<RemoteDiggingStageRewardData>(100); }
 
 void DiggingStageData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteDiggingStageRewardData>>(json);

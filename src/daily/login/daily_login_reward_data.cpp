@@ -46,7 +46,7 @@ const DailyLoginWeekData& DailyLoginRewardData::GetDailyLoginWeekData(int week) 
   return found != weekRewardDictionary.end() ? found->second : weekRewardDictionary.at(0);
 }
 
-TableDeclaration DailyLoginRewardData::Declaration() { return DeclareRows<RemoteDailyLoginItemData>(); }
+TableDeclaration DailyLoginRewardData::Declaration() { return DeclareRows<RemoteDailyLoginItemData>(200); }
 
 void DailyLoginRewardData::UpdateFromJson(std::string_view json) {
   weekRewardDictionary.clear();

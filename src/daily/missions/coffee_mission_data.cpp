@@ -47,7 +47,7 @@ CoffeeMissionData::CoffeeMissionData() {
   }
 }
 
-TableDeclaration CoffeeMissionData::Declaration() { return DeclareRows<RemoteMissionStageRewardData>(); }
+TableDeclaration CoffeeMissionData::Declaration() { return DeclareRows<RemoteMissionStageRewardData>(50); }
 CoffeeMissionData& CoffeeMissionData::Get() { return SOManager::instance->Data<CoffeeMissionData>(); }
 
 void CoffeeMissionData::UpdateFromJson(std::string_view json) {

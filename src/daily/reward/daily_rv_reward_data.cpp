@@ -34,7 +34,7 @@ DailyRVRewardData::DailyRVRewardData() {
 
 DailyRVRewardData& DailyRVRewardData::Get() { return SOManager::instance->Data<DailyRVRewardData>(); }
 
-TableDeclaration DailyRVRewardData::Declaration() { return DeclareRows<RemoteDailyRVRewardItem>(); }
+TableDeclaration DailyRVRewardData::Declaration() { return DeclareRows<RemoteDailyRVRewardItem>(50); }
 
 void DailyRVRewardData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteDailyRVRewardItem>>(json);

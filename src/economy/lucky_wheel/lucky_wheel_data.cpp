@@ -37,14 +37,18 @@ LuckyWheelData::LuckyWheelData() {
   spinDuration = ReadDataFile<WheelSettings>("lucky_wheel.json").spinDuration;
 }
 
-TableDeclaration LuckyWheelData::Declaration() { return DeclareRows<RemoteLuckyWheelData>(); }
+TableDeclaration LuckyWheelData::Declaration() { return DeclareRows<RemoteLuckyWheelData>(200); }
 
 void LuckyWheelData::UpdateFromJson(std::string_view json) {
   std::vector<WheelData> wheels;
+  std::vector<int> ids;
   std::map<int, size_t> wheelOfId;
   for (const auto& row : ParseJson<std::vector<RemoteLuckyWheelData>>(json)) {
     const auto [place, isNew] = wheelOfId.emplace(row.wheelId, wheels.size());
-    if (isNew) wheels.push_back({.requirementType = row.requirementType});
+    if (isNew) {
+      wheels.push_back({.requirementType = row.requirementType});
+      ids.push_back(row.wheelId);
+    }
     if (const auto piece = row.ToWheelPiece()) {
       wheels[place->second].pieces.push_back(*piece);
     } else {
@@ -54,6 +58,11 @@ void LuckyWheelData::UpdateFromJson(std::string_view json) {
   const auto super = std::ranges::find_if(wheels, &WheelData::IsSuperWheel);
   if (super != wheels.end() && super != wheels.end() - 1) throw JsonShapeError("the super wheel is not the last");
   if (wheels.size() - (super != wheels.end()) == 0) throw JsonShapeError("it has no lucky wheel");
+  // A wheel on which every chance is 0 would show its free spin and have no button to spin it.
+  for (size_t wheel = 0; wheel < wheels.size(); ++wheel) {
+    if (std::ranges::all_of(wheels[wheel].pieces, [](const WheelPiece& piece) { return piece.chance <= 0; }))
+      throw JsonShapeError(fmt::format("wheel {} has no prize that can be drawn", ids[wheel]));
+  }
   if (super == wheels.end()) Log::Warning("The table lucky_wheel has no super wheel, which is not offered then");
   wheelData = std::move(wheels);
 }

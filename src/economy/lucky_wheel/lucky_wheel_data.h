@@ -52,8 +52,8 @@ class LuckyWheelData {
   /// What its table's rows must be.
   static TableDeclaration Declaration();
   /// Rows go to the wheel of their wheelId, in the order in which the ids first occur. A row that is not one prize is
-  /// logged and left out. A table with no lucky wheel, or with the super wheel anywhere but last, throws, saying why,
-  /// and changes nothing; one without a super wheel leaves the super wheel out.
+  /// logged and left out. A table with no lucky wheel, with the super wheel anywhere but last, or with a wheel whose
+  /// every chance is 0, throws, saying why, and changes nothing; one without a super wheel leaves the super wheel out.
   void UpdateFromJson(std::string_view json);
 
   /// Null when there is none.

@@ -11,7 +11,7 @@ PiggyBankLevelData::PiggyBankLevelData() {
   }
 }
 
-TableDeclaration PiggyBankLevelData::Declaration() { return DeclareRows<RemotePiggyBankLevel>(); }
+TableDeclaration PiggyBankLevelData::Declaration() { return DeclareRows<RemotePiggyBankLevel>(50); }
 
 void PiggyBankLevelData::UpdateFromJson(std::string_view json) {
   for (const auto& row : engine::ParseJson<std::vector<RemotePiggyBankLevel>>(json)) {

@@ -116,7 +116,7 @@ JoyBundleListData::JoyBundleListData() {
 
 JoyBundleListData& JoyBundleListData::Get() { return *SOManager::instance->m_JoyBundleListData; }
 
-TableDeclaration JoyBundleListData::Declaration() { return DeclareRows<RemoteJoyBundleItemData>(); }
+TableDeclaration JoyBundleListData::Declaration() { return DeclareRows<RemoteJoyBundleItemData>(100); }
 
 void JoyBundleListData::UpdateFromJson(std::string_view json) {
   std::map<int, std::vector<RemoteJoyBundleItemData>> groups;

@@ -42,7 +42,7 @@ MapListData::MapListData() {
 
 const MapListData& MapListData::Get() { return *SOManager::instance->m_MapListData; }
 
-TableDeclaration MapListData::Declaration() { return DeclareRows<RemoteMapData>(); }
+TableDeclaration MapListData::Declaration() { return DeclareRows<RemoteMapData>(100); }
 
 void MapListData::UpdateFromJson(std::string_view json) {
   const auto rows = FirstRowOfEachMap(ParseJson<std::vector<RemoteMapData>>(json));

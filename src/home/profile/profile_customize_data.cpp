@@ -58,7 +58,7 @@ const ProfileCustomizeListData& ProfileCustomizeListData::Get() {
   return *SOManager::instance->m_ProfileCustomizeListData;
 }
 
-TableDeclaration ProfileCustomizeListData::Declaration() { return DeclareRows<RemoteProfileCustomizeData>(); }
+TableDeclaration ProfileCustomizeListData::Declaration() { return DeclareRows<RemoteProfileCustomizeData>(400); }
 
 void ProfileCustomizeListData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteProfileCustomizeData>>(json);

@@ -202,7 +202,7 @@ SeasonPassListData::SeasonPassListData() {
 
 SeasonPassListData& SeasonPassListData::Get() { return SOManager::instance->Data<SeasonPassListData>(); }
 
-TableDeclaration SeasonPassListData::Declaration() { return DeclareRows<RemoteSeasonPassItemData>(); }
+TableDeclaration SeasonPassListData::Declaration() { return DeclareRows<RemoteSeasonPassItemData>(600); }
 
 void SeasonPassListData::UpdateFromJson(std::string_view json) {
   const auto checkpoints = CheckPointsOf(CheckedGroup(ParseJson<std::vector<RemoteSeasonPassItemData>>(json)));

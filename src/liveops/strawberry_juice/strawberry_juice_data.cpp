@@ -44,7 +44,7 @@ StrawberryJuiceEventData& StrawberryJuiceEventData::Get() {
   return SOManager::instance->Data<StrawberryJuiceEventData>();
 }
 
-TableDeclaration StrawberryJuiceEventData::Declaration() { return DeclareRows<RemoteStrawberryJuiceItemData>(); }
+TableDeclaration StrawberryJuiceEventData::Declaration() { return DeclareRows<RemoteStrawberryJuiceItemData>(100); }
 
 void StrawberryJuiceEventData::UpdateFromJson(std::string_view json) {
   std::vector<int> order;

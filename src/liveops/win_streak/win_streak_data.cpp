@@ -79,7 +79,7 @@ void LiveOpsWinStreakEventData::Check() const {
   }
 }
 
-TableDeclaration LiveOpsWinStreakEventData::Declaration() { return DeclareRows<RemoteLiveOpsWinStreakReward>(); }
+TableDeclaration LiveOpsWinStreakEventData::Declaration() { return DeclareRows<RemoteLiveOpsWinStreakReward>(100); }
 
 void LiveOpsWinStreakEventData::UpdateFromJson(std::string_view json) {
   const auto rows = ParseJson<std::vector<RemoteLiveOpsWinStreakReward>>(json);
