@@ -67,13 +67,16 @@ std::string RemoteManager::GetString(std::string_view key, std::string_view defa
 }
 
 int RemoteManager::GetInt(const RemoteInt& value) {
-  int64_t read = GroupNumber(value.key).value_or(value.defaultValue);
+  // The player's A/B group may hold a default of its own, which a remote value that cannot be taken leaves standing.
+  const int64_t local = GroupNumber(value.key).value_or(value.defaultValue);
+  const int64_t fallback = value.limits.Holds(local) ? local : value.defaultValue;
+  int64_t read = local;
   std::string refusal;
   if (const auto* reader = Reader()) {
     if (const std::string text = reader->GetString(value.key, ""); !text.empty()) {
       const auto number = ParseRemoteInt(text);
       if (!number) refusal = fmt::format("\"{}\" is not a whole number", EscapedForLog(text, kQuotedLength));
-      read = number.value_or(read);
+      read = number.value_or(fallback);
     }
   }
   if (refusal.empty() && value.limits.Holds(read)) return int(read);
@@ -81,10 +84,9 @@ int RemoteManager::GetInt(const RemoteInt& value) {
   // The getters run every frame or so, and the refresh tries each as the values arrive: each refusal is told once.
   static std::set<std::pair<std::string, std::string>, std::less<>> told;
   if (told.emplace(std::string(value.key), refusal).second) {
-    Log::Warning("VL: the remote value \"{}\" was not used, its default {} stands: {}", value.key, value.defaultValue,
-                 refusal);
+    Log::Warning("VL: the remote value \"{}\" was not used, its default {} stands: {}", value.key, fallback, refusal);
   }
-  return value.defaultValue;
+  return int(fallback);
 }
 
 bool RemoteManager::GetBool(std::string_view key, bool defaultValue) {
