@@ -158,16 +158,17 @@ bool BuyInStore(Driver& driver, Player& player, bool& tapped) {
   CheckNoError(driver);
   Settings::Set("purchaseOutcome", R"("completed")");
   reports.Send(Json::Object({{"level", driver.Record()["level"]}}));
+  bool tapped = false;
   // At the aim, or once a payout of its kind has made all its saves, fewer than aimed at.
-  const auto killAtAim = [aim, &reports](const Payout& payout, bool whole) {
+  const auto killAtAim = [aim, &reports, &tapped](const Payout& payout, bool whole, bool tappedFor) {
     if (!aim || payout.kind != aim->kind || (!whole && std::ssize(payout.saves) < aim->saves)) return;
     Json killed = payout.ToJson();
     killed.Set("at", Prefs::GetString("USER_DATA"));
+    killed.Set("tapped", whole ? tappedFor : payout.kind == PayoutKind::Purchase && tapped);
     reports.Send(Json::Object({{"killed", std::move(killed)}}));
     std::fflush(nullptr);
     raise(SIGKILL);
   };
-  bool tapped = false;
   const auto checkWhole = [&reports, &tapped, killAtAim](const Payout& payout) {
     for (std::size_t save = 0; save + 1 < payout.saves.size(); ++save) {
       if (const std::string half = payout.HalfWay(payout.saves[save]); !half.empty()) {
@@ -181,9 +182,9 @@ bool BuyInStore(Driver& driver, Player& player, bool& tapped) {
                                                       {"payout", payout.Describe()},
                                                       {"marks", Json::Array({marks.begin(), marks.end()})},
                                                       {"tapped", isTapped}})}}));
-    killAtAim(payout, true);
+    killAtAim(payout, true, isTapped);
   };
-  const auto inPayout = [killAtAim](const Payout& payout) { killAtAim(payout, false); };
+  const auto inPayout = [killAtAim](const Payout& payout) { killAtAim(payout, false, false); };
   static PayoutWatch watch(inPayout, inPayout, checkWhole);
   Player player(driver);
   bool bought = false;
@@ -296,8 +297,16 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
         if (const Json* killed = report->Find("killed")) {
           killedNow = Killed{.payout = Payout::FromJson(*killed), .saved = (*killed)["at"].AsString(), .start = now};
           killedNow->paid = killedNow->payout.ReachedDisk(killedNow->saved);
+          const bool alike =
+              before && killedNow->payout.Describe() == before->payout.Describe() && !(*killed)["tapped"].AsBool();
           // Killed again in the payout that the last kill cut off: it was open to take.
-          if (before && !before->paid && killedNow->payout.Describe() == before->payout.Describe()) reoffer = true;
+          if (alike && !before->paid) reoffer = true;
+          // A purchase has no marks to tell a new one by; one that the player did not tap for, killed in again, is the
+          // saved one paid again.
+          if (alike && before->paid && kind == PayoutKind::Purchase) {
+            tally.faults.push_back(
+                fmt::format("{}: {} was paid again after a kill once it was saved", where, before->payout.Describe()));
+          }
           // It has killed itself; this says so to Join.
           child.Kill();
           ++tally.kills;
