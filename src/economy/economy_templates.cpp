@@ -19,6 +19,7 @@
 #include "economy/piggy_bank/piggy_bank_controller.h"
 #include "economy/piggy_bank/piggy_bank_level_data.h"
 #include "economy/reward_chain/joy_bundle_data.h"
+#include "economy/store/store_location.h"
 #include "economy/win/game_win_controller.h"
 
 namespace velmora {
@@ -39,6 +40,14 @@ void RegisterEconomyTemplates() {
                                       RemoteManager::GetPiggyBankRVBinge));
   LiveEvents::RegisterTable(GameTable(TableRank::kStore + 3, "lucky_wheel", &SOManager::m_LuckyWheelData));
   LiveEvents::RegisterTable(GameTable(TableRank::kRewardChain, "joy_bundle_rewards", &SOManager::m_JoyBundleListData));
+  // Remote values that the store and the lose popup read as JSON.
+  EventTable locations = CheckedTable<StoreLocations>(TableRank::kStore + 6, "store_location");
+  locations.text = RemoteManager::GetStoreLocation;
+  LiveEvents::RegisterTable(std::move(locations));
+  LiveEvents::RegisterTable(
+      {TableRank::kStore + 7, "whale_user",
+       [](const std::string& text) { ReadDeclared("whale_user", RemoteManager::WhaleUserDeclaration(), text); },
+       RemoteManager::GetWhaleUser, RemoteManager::WhaleUserDeclaration()});
   TimeManager::AddClockWork("DoubleReward", {}, ResetTimeDoubleReward);
   InGameItem::SetGrant(
       InGameItemType::infinityLives,

@@ -9,6 +9,7 @@
 #include "config/remote/remote_manager.h"
 #include "daily/digging/digging_stage_data.h"
 #include "economy/level_end_fixture.h"
+#include "economy/store/store_location.h"
 #include "engine/host/files.h"
 #include "levels/easing_mechanism.h"
 #include "liveops/win_streak/win_streak_data.h"
@@ -205,6 +206,68 @@ TEST_F(RemoteBoundsTest, ASeedAnEasingSettingOrARevenueOutOfItsRangeIsRefusedAnd
     test.deliver(test.bad);
     EXPECT_EQ(Told(test.told), 1) << test.bad;
     EXPECT_TRUE(test.keptGood()) << test.bad;
+  }
+}
+
+// A remote value that is read where it is used is refused at the refresh for all that its reader would refuse: text
+// that is not JSON, a revenue written as a word or past a float, a store written as a word, a member that is no text,
+// a whole number that does not parse. Each is told once, by its key, what stood before stands, and reading it after
+// tells nothing more.
+TEST_F(RemoteBoundsTest, ARemoteValueThatItsReaderWouldRefuseIsRefusedAtTheRefreshByItsKey) {
+  StartAt(20);
+  const auto revenue = [] { return SOManager::instance->eCPMData == R"([{"name":"SweetCinema","value":1.5}])"; };
+  const auto store = [] { return RemoteManager::GetStoreStaus() == "normal_store"; };
+  const auto locations = [] {
+    const auto& rows = StoreLocations::Get().rows;
+    return rows.size() == 1 && rows[0].type == 0;
+  };
+  const auto interstitials = [] { return RemoteManager::GetInterstitialStartLevel() == 3; };
+  struct Case {
+    std::string key, good, bad;
+    std::vector<std::string_view> told;
+    std::function<bool()> keptGood;
+  };
+  const Case cases[] = {
+      {"eCPM_RV_required", R"([{"name":"SweetCinema","value":1.5}])", "{", {"it is not JSON"}, revenue},
+      {"eCPM_RV_required",
+       R"([{"name":"SweetCinema","value":1.5}])",
+       R"([{"name":"SweetCinema","value":"abc"}])",
+       {"[0].value", "expected a number"},
+       revenue},
+      {"eCPM_RV_required",
+       R"([{"name":"SweetCinema","value":1.5}])",
+       R"([{"name":"SweetCinema","value":1e308}])",
+       {"[0].value", "expected a smaller number"},
+       revenue},
+      {"whale_user", R"({"store_status":"normal_store"})", "{", {"it is not JSON"}, store},
+      {"whale_user",
+       R"({"store_status":"normal_store"})",
+       R"({"store_status":["rich_store"]})",
+       {"store_status"},
+       store},
+      {"store_location",
+       R"([{"name":"Revive","type":0}])",
+       R"([{"name":"Revive","type":"mini"}])",
+       {"[0].type"},
+       locations},
+      {"interstitial_start_lv", "", "abc", {"\"abc\" is not a whole number"}, interstitials},
+      {"interstitial_start_lv", "", "2147483648", {"2147483648 is above its most"}, interstitials},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.bad);
+    SetRemote(test.key, test.good);
+    SOManager::instance->Refresh();
+    const std::string quoted = "\"" + test.key + "\"";
+    std::vector<std::string_view> told = test.told;
+    told.push_back(quoted);
+    const int toldBefore = Told(told), keyBefore = Told({test.key});
+    SetRemote(test.key, test.bad);
+    SOManager::instance->Refresh();
+    EXPECT_TRUE(test.keptGood());
+    SOManager::instance->Refresh();
+    EXPECT_TRUE(test.keptGood());
+    EXPECT_EQ(Told(told) - toldBefore, 1);
+    EXPECT_EQ(Told({test.key}) - keyBefore, 1) << "Only the refresh tells it.";
   }
 }
 

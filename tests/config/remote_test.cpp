@@ -18,20 +18,22 @@ TEST_F(RemoteTest, AValueThatDoesNotParseGivesTheDefault) {
     int number;
     std::optional<bool> flag;
   };
-  for (const auto& [text, number, flag] : std::initializer_list<Case>{{"", 7, {}},
+  // A whole number is read as a declared one, whose default is 3.
+  const RemoteInt& declared = RemoteInts::kNoAdsPopupPeriod;
+  for (const auto& [text, number, flag] : std::initializer_list<Case>{{"", 3, {}},
                                                                       {"true", 1, true},
                                                                       {"false", 0, false},
-                                                                      {" TRUE ", 7, true},
+                                                                      {" TRUE ", 3, true},
                                                                       {"1", 1, true},
                                                                       {"0", 0, false},
                                                                       {"2", 2, {}},
-                                                                      {"yes", 7, {}},
-                                                                      {"99999999999", 7, {}}}) {
+                                                                      {"yes", 3, {}},
+                                                                      {"99999999999", 3, {}}}) {
     SCOPED_TRACE(text);
-    SetRemote("key", text);
-    EXPECT_EQ(RemoteManager::GetInt("key", 7), number);
+    SetRemote(std::string(declared.key), text);
+    EXPECT_EQ(RemoteManager::GetInt(declared), number);
     for (const bool fallback : {false, true})
-      EXPECT_EQ(RemoteManager::GetBool("key", fallback), flag.value_or(fallback));
+      EXPECT_EQ(RemoteManager::GetBool(declared.key, fallback), flag.value_or(fallback));
   }
   EXPECT_THAT(RemoteManager::StringToIntList("1, 2,x,3"), ElementsAre(1, 2, 3));
 

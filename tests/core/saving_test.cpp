@@ -386,6 +386,10 @@ const std::regex kWrites(
     R"re(|(^|[^t]\s|\()\w+&\s*\w+\s*=\s*User::data->)re"
     R"re(|\*User::data\.\*\w+\s*=[^=])re"
     R"re(|std::(exchange|swap)\(\s*User::data->)re");
+// A function that hands out a member of the record to write through: a reference that is not const, returned. Its
+// head may stand on the line before.
+const std::regex kHandsOut(
+    R"re((^|[^t]\s)\w+&\s*[\w:]+\([^)]*\)\s*(const\s*)?(override\s*)?\{?\s*return\s+User::data->)re");
 
 TEST(Saving, KnowsAWriteFromARead) {
   const std::pair<const char*, bool> cases[] = {
@@ -407,6 +411,13 @@ TEST(Saving, KnowsAWriteFromARead) {
       {"const bool full = User::data->deal_notify.contains(number);", false},
   };
   for (const auto& [code, writes] : cases) EXPECT_EQ(std::regex_search(code, kWrites), writes) << code;
+  const std::pair<const char*, bool> handedOut[] = {
+      {"int& Screen::LastOpenScreen() const { return User::data->live_ops_token_last_open_screen; }", true},
+      {"int& Screen::LastOpenScreen() const {   return User::data->live_ops_collection_last_open_screen;", true},
+      {"int Screen::LastOpenScreen() const { return User::data->live_ops_token_last_open_screen; }", false},
+      {"const int& Screen::Last() const { return User::data->live_ops_token; }", false},
+  };
+  for (const auto& [code, writes] : handedOut) EXPECT_EQ(std::regex_search(code, kHandsOut), writes) << code;
 }
 
 // One walk over the sources: a save outside the save's owners fails, and so does a write outside every owner.
@@ -432,15 +443,20 @@ TEST(Saving, NoButtonOrScreenSaves) {
     ++looked;
     const int saver = find(savers, path);
     const int writer = saver < 0 ? find(writers, path) : -1;
+    std::string previous;
     for (int number = 1; const std::string& line : Split(Files::Read(entry).value_or(""), '\n')) {
       // What a comment says is neither.
       const std::string code = line.substr(0, line.find("//"));
+      // A function's head on the line before, unless that line reads the record itself.
+      std::string head = std::exchange(previous, code);
+      if (head.find("User::data") != std::string::npos) head.clear();
       const std::string where = path + ":" + std::to_string(number++) + " ";
       if (code.find("Save") != std::string::npos && std::regex_search(code, kSaves)) {
         if (saver >= 0) ownerSaves[std::size_t(saver)] = true;
         EXPECT_GE(saver, 0) << where << "saves, and is no owner of the save: ask the rules. " << line;
       }
-      if (code.find("User::data") != std::string::npos && std::regex_search(code, kWrites)) {
+      if (code.find("User::data") != std::string::npos &&
+          (std::regex_search(code, kWrites) || std::regex_search(head.empty() ? code : head + " " + code, kHandsOut))) {
         if (writer >= 0) ownerWrites[std::size_t(writer)] = true;
         EXPECT_TRUE(saver >= 0 || writer >= 0)
             << where << "writes the record, and is none of its owners: ask the rules. " << line;

@@ -86,7 +86,6 @@ TEST_F(StoreScreenTest, EachEntryPointLeadsToItsStore) {
 }
 
 TEST_F(StoreScreenTest, AnUnreadableListOfLocationsLeadsToTheFullStore) {
-  ExpectError("store_location");
   SetRemote("store_location", "[{");
   StartAtLevel(2);
   StoreLocation::ShowStore("Revive");

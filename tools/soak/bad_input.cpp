@@ -1,8 +1,8 @@
 // Bad input: each remote table of each feature replaced in turn by malformed ones, each declared number of each table
 // and of the levels' data set and each remote number set in turn to the edges of its range and past them, each table
-// at its most rows and one past them, and the record with each of its members damaged, and each that holds a value
-// null, in turn. Each must be named in the log, keep the shipped table, value or the rest of the record, and let the
-// game play on.
+// at its most rows and one past them, each remote number and each remote value that holds JSON set to what does not
+// parse, and the record with each of its members damaged, and each that holds a value null, in turn. Each must be
+// named in the log, keep the shipped table, value or the rest of the record, and let the game play on.
 
 #include <regex>
 #include <set>
@@ -464,19 +464,57 @@ std::vector<Trial> RivalFileTrials(const Start& base) {
   return trials;
 }
 
+// What does not parse as its remote value's kind: for a whole number, a text, JSON, a number past a float and 2^31.
+constexpr std::array kUnparsedNumbers{"abc", "{", "1e308", "2147483648"};
+
 std::vector<Trial> RemoteNumberTrials(const Start& base, const Json& expected) {
   std::vector<Trial> trials;
   for (const RemoteInt& number : RemoteInts::All()) {
-    for (const int64_t value : EdgesOf(number.limits)) {
+    std::vector<std::string> texts;
+    for (const int64_t value : EdgesOf(number.limits)) texts.push_back(std::to_string(value));
+    texts.insert(texts.end(), kUnparsedNumbers.begin(), kUnparsedNumbers.end());
+    for (const std::string& text : texts) {
       Start start = base;
-      start.remote[std::string(number.key)] = std::to_string(value);
-      const bool refused = !number.limits.Holds(value);
-      trials.push_back({fmt::format("the remote value {} at {}", number.key, value), start,
+      start.remote[std::string(number.key)] = text;
+      const auto value = ParseNumber<int64_t>(text);
+      const bool refused = !value || !number.limits.Holds(*value);
+      trials.push_back({fmt::format("the remote value {} at {}", number.key, text), start,
                         std::make_shared<const DataFolder>(),
                         [&expected, key = std::string(number.key), refused](const Json& report) {
                           CheckOnlyNamed(report, key);
                           if (!refused) return;
                           CheckHeard(report, key, "was not used");
+                          CheckShippedKept(report, expected);
+                        }});
+    }
+  }
+  return trials;
+}
+
+// Each declared remote value that holds JSON, which no file ships, as text that is not JSON, and with each of its
+// declared numbers past a float and as a word: refused by its key, and play goes on as with the shipped values.
+std::vector<Trial> RemoteJsonTrials(const Start& base, const Json& expected) {
+  static const bool registered = (RegisterTemplates(), true);
+  (void)registered;
+  std::vector<Trial> trials;
+  for (const DeclaredTableOf& declared : SOManager::DeclaredTables()) {
+    const auto data = Files::AssetFolder() / "data";
+    if (std::filesystem::exists(data / Const::ECONOMY_FEATURE / (declared.name + ".json")) ||
+        std::filesystem::exists(data / Const::LEVEL_FUNNEL / (declared.name + ".json"))) {
+      continue;
+    }
+    std::vector<std::string> texts = {"{"};
+    for (const FieldRule& rule : declared.declaration.fields) {
+      if (rule.exists) continue;
+      for (const Json& value : {Json::Parse("1e308"), Json("abc")})
+        texts.push_back(Json::Array({Json::Object({{std::string(rule.field), value}})}).Dump());
+    }
+    for (const std::string& text : texts) {
+      Start start = base;
+      start.remote[declared.name] = text;
+      trials.push_back({fmt::format("the remote value {} at {}", declared.name, text), start,
+                        std::make_shared<const DataFolder>(), [&expected, key = declared.name](const Json& report) {
+                          CheckHeard(report, key, "");
                           CheckShippedKept(report, expected);
                         }});
     }
@@ -545,6 +583,7 @@ Tally RunBadInputs(const SoakOptions& options) {
   std::ranges::move(DataSetTrials(base, expected), std::back_inserter(trials));
   std::ranges::move(TableRowTrials(base, expected), std::back_inserter(trials));
   std::ranges::move(RemoteNumberTrials(base, expected), std::back_inserter(trials));
+  std::ranges::move(RemoteJsonTrials(base, expected), std::back_inserter(trials));
   const Json record = Json::Parse(base.record);
   for (const JsonMember& member : record.Members()) {
     for (const auto& [damage, value] : {std::pair{"damaged", Damaged(member)}, std::pair{"null", Nulled(member)}}) {

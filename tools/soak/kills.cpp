@@ -129,7 +129,9 @@ int MostLevelsTo(PayoutKind kind) {
 constexpr double kMostWaitForAnAim = 240;
 
 // Buys a product in the store, as a player does with money to spend; the stand-in charges nothing. True once it has.
-bool BuyInStore(Driver& driver, Player& player) {
+// `tapped` holds from the tap on a product until a purchase is paid or the store is left: that purchase is a new one,
+// which may well buy what a killed run bought, and not the killed one paid again.
+bool BuyInStore(Driver& driver, Player& player, bool& tapped) {
   if (!player.ReachHome() || !driver.CanTap("ShopTab")) return false;
   driver.Tap("ShopTab");
   driver.Wait(1.5f);
@@ -138,32 +140,36 @@ bool BuyInStore(Driver& driver, Player& player) {
     if (control.name.starts_with("Buy")) products.push_back(control);
   }
   if (!products.empty()) {
+    tapped = true;
     driver.Tap(Driver::Flip(Random::Pick(products).point));
     driver.Wait(1.5f);
   }
   player.ReachHome();
+  tapped = false;
   return !products.empty();
 }
 
 // Plays where the payouts are: each event's button at home, the store and the levels, and kills itself at the aim.
-// Says at which level it started, each payout that it saw saved whole with its marks, each one saved half-way, and
-// the payout that it was killed in.
+// Says at which level it started, each payout that it saw saved whole with its marks (and, for a purchase, whether
+// the player tapped for it), each one saved half-way, and the payout that it was killed in.
 [[noreturn]] void PlayToPayouts(const Start& start, std::optional<Aim> aim, const Reports& reports) {
   Driver driver;
   Boot(driver, start);
   CheckNoError(driver);
   Settings::Set("purchaseOutcome", R"("completed")");
   reports.Send(Json::Object({{"level", driver.Record()["level"]}}));
+  bool tapped = false;
   // At the aim, or once a payout of its kind has made all its saves, fewer than aimed at.
-  const auto killAtAim = [aim, &reports](const Payout& payout, bool whole) {
+  const auto killAtAim = [aim, &reports, &tapped](const Payout& payout, bool whole, bool tappedFor) {
     if (!aim || payout.kind != aim->kind || (!whole && std::ssize(payout.saves) < aim->saves)) return;
     Json killed = payout.ToJson();
     killed.Set("at", Prefs::GetString("USER_DATA"));
+    killed.Set("tapped", whole ? tappedFor : payout.kind == PayoutKind::Purchase && tapped);
     reports.Send(Json::Object({{"killed", std::move(killed)}}));
     std::fflush(nullptr);
     raise(SIGKILL);
   };
-  const auto checkWhole = [&reports, killAtAim](const Payout& payout) {
+  const auto checkWhole = [&reports, &tapped, killAtAim](const Payout& payout) {
     for (std::size_t save = 0; save + 1 < payout.saves.size(); ++save) {
       if (const std::string half = payout.HalfWay(payout.saves[save]); !half.empty()) {
         reports.Send(Json::Object({{"fault", fmt::format("{} was saved half-way, at save {} of {}: {}",
@@ -171,17 +177,19 @@ bool BuyInStore(Driver& driver, Player& player) {
       }
     }
     const std::vector<std::string> marks = payout.Marks();
+    const bool isTapped = payout.kind == PayoutKind::Purchase && std::exchange(tapped, false);
     reports.Send(Json::Object({{"paid", Json::Object({{"kind", std::string(PayoutName(payout.kind))},
                                                       {"payout", payout.Describe()},
-                                                      {"marks", Json::Array({marks.begin(), marks.end()})}})}}));
-    killAtAim(payout, true);
+                                                      {"marks", Json::Array({marks.begin(), marks.end()})},
+                                                      {"tapped", isTapped}})}}));
+    killAtAim(payout, true, isTapped);
   };
-  const auto inPayout = [killAtAim](const Payout& payout) { killAtAim(payout, false); };
+  const auto inPayout = [killAtAim](const Payout& payout) { killAtAim(payout, false, false); };
   static PayoutWatch watch(inPayout, inPayout, checkWhole);
   Player player(driver);
   bool bought = false;
   for (int level = 0;; ++level) {
-    if (!bought) bought = BuyInStore(driver, player);
+    if (!bought) bought = BuyInStore(driver, player, tapped);
     player.VisitEvents();
     player.PlayLevel();
     CheckNoError(driver);
@@ -278,8 +286,8 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
         if (!report) break;
         if (const Json* fault = report->Find("fault")) tally.faults.push_back(where + ": " + fault->AsString());
         if (const Json* paid = report->Find("paid"); paid && before) {
-          // The payout that the last kill stopped, paid now.
-          const bool alike = (*paid)["payout"].AsString() == before->payout.Describe();
+          // The payout that the last kill stopped, paid now; a purchase that the player tapped for is a new one.
+          const bool alike = (*paid)["payout"].AsString() == before->payout.Describe() && !(*paid)["tapped"].AsBool();
           if (alike && !before->paid) reoffer = true;
           if (alike && before->paid && (*paid)["marks"].Items().empty()) {
             tally.faults.push_back(
@@ -289,8 +297,16 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
         if (const Json* killed = report->Find("killed")) {
           killedNow = Killed{.payout = Payout::FromJson(*killed), .saved = (*killed)["at"].AsString(), .start = now};
           killedNow->paid = killedNow->payout.ReachedDisk(killedNow->saved);
+          const bool alike =
+              before && killedNow->payout.Describe() == before->payout.Describe() && !(*killed)["tapped"].AsBool();
           // Killed again in the payout that the last kill cut off: it was open to take.
-          if (before && !before->paid && killedNow->payout.Describe() == before->payout.Describe()) reoffer = true;
+          if (alike && !before->paid) reoffer = true;
+          // A purchase has no marks to tell a new one by; one that the player did not tap for, killed in again, is the
+          // saved one paid again.
+          if (alike && before->paid && kind == PayoutKind::Purchase) {
+            tally.faults.push_back(
+                fmt::format("{}: {} was paid again after a kill once it was saved", where, before->payout.Describe()));
+          }
           // It has killed itself; this says so to Join.
           child.Kill();
           ++tally.kills;

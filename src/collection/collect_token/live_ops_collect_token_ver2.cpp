@@ -61,7 +61,8 @@ void LiveOpsCollectTokenVer2Controller::Init(const LiveOpsTokenEventRewardData& 
 }
 
 int LiveOpsCollectTokenVer2Controller::Progress() const { return User::data->live_ops_token; }
-int& LiveOpsCollectTokenVer2Controller::LastOpenScreen() const { return User::data->live_ops_token_last_open_screen; }
+int LiveOpsCollectTokenVer2Controller::LastOpenScreen() const { return User::data->live_ops_token_last_open_screen; }
+void LiveOpsCollectTokenVer2Controller::MarkScreenShown(int count) const { MarkTokenScreenShown(count); }
 int LiveOpsCollectTokenVer2Controller::LastClaimed() const { return User::data->last_index_collect_live_ops_reward; }
 
 void LiveOpsCollectTokenVer2Controller::ClaimMilestone(int index) {

@@ -24,7 +24,8 @@ class LiveOpsCollectTokenVer2Controller : public LiveOpsCollectionEventControlle
 
  private:
   int Progress() const override;
-  int& LastOpenScreen() const override;
+  int LastOpenScreen() const override;
+  void MarkScreenShown(int count) const override;
   int LastClaimed() const override;
   void ClaimMilestone(int index) override;
   Callback ClaimComplete() const override;

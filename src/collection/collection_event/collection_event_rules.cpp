@@ -118,6 +118,10 @@ void MarkCollectionProgressShown() {
   User::Save();
 }
 
+void MarkCollectionScreenShown(int count) {
+  if (std::exchange(User::data->live_ops_collection_last_open_screen, count) != count) User::Save();
+}
+
 void ReportCollectionRunFinish() {
   UserData& user = *User::data;
   if (!user.inCollectionEventTime) return;

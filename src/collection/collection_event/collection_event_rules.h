@@ -36,5 +36,7 @@ int LastReachedCollectionMilestone(const LiveOpsCollectionEventRewardData& theme
 std::optional<LiveOpsReward> ClaimCollectionMilestones(const LiveOpsCollectionEventRewardData& theme, int index);
 /// Home has shown the progress collected so far. Saves.
 void MarkCollectionProgressShown();
+/// The event's screen has shown its bar filled up to `count`. Saves a change.
+void MarkCollectionScreenShown(int count);
 
 }  // namespace velmora

@@ -122,9 +122,11 @@ void LiveOpsCollectionEventController::SetupLooks(const std::string& title, Pict
 
 int LiveOpsCollectionEventController::Progress() const { return User::data->live_ops_collection_event_progress; }
 
-int& LiveOpsCollectionEventController::LastOpenScreen() const {
+int LiveOpsCollectionEventController::LastOpenScreen() const {
   return User::data->live_ops_collection_last_open_screen;
 }
+
+void LiveOpsCollectionEventController::MarkScreenShown(int count) const { MarkCollectionScreenShown(count); }
 
 int LiveOpsCollectionEventController::LastClaimed() const {
   return User::data->last_index_collect_live_ops_collection_reward;
@@ -137,13 +139,14 @@ void LiveOpsCollectionEventController::SetupProgressingBar(int value, Handle<Liv
   HandleButtonWhenAnim(false);
   Tweens().Fill(*m_FilledProgress, fill(value), kBarTime).Delayed(kBarDelay).OnComplete([this, item, value] {
     if (!item) {
-      LastOpenScreen() = Progress();
+      MarkScreenShown(Progress());
       return HandleButtonWhenAnim(true);
     }
     item->SetClaimedStateUI();
     Tweens().PunchScale(*item->ProgressPoint(), Vec3(0.3f), kPunchTime).OnComplete([this, item, value] {
-      LastOpenScreen() = value;
+      // The claim first: a bar kept as shown past a milestone that a kill left unclaimed would never claim it.
       item->ClaimReward();
+      MarkScreenShown(value);
       item->OpenClaimPopup();
     });
   });

@@ -64,7 +64,9 @@ class LiveOpsCollectionEventController : public Component, public IKeyBack {
  protected:
   /// The counters that the screen shows: the collection event's, or another event's that borrows the screen.
   virtual int Progress() const;
-  virtual int& LastOpenScreen() const;
+  /// How far the bar was last shown filled, and the rule that keeps how far it is now.
+  virtual int LastOpenScreen() const;
+  virtual void MarkScreenShown(int count) const;
   virtual int LastClaimed() const;
   /// What is left to do once the reward screen has closed, whether or not this screen is still open.
   virtual Callback ClaimComplete() const;

@@ -97,6 +97,17 @@ void ReadTable(std::string_view name, const std::string& text, const std::functi
 /// it stays so, and answers false. Text that is not JSON is left to the reader that follows.
 bool ReadDeclared(std::string_view name, const TableDeclaration& declaration, const std::string& table);
 
+/// Reads a remote value's JSON as `T`, for the declaration of a value that is read where it is used: text that is not
+/// JSON breaks it too, for no reader at the refresh follows to tell it.
+template <class T>
+T ParseRemoteJson(std::string_view text) {
+  try {
+    return ParseJson<T>(text);
+  } catch (const JsonSyntaxError& error) {
+    throw JsonShapeError(std::string("it is not JSON: ") + error.what());
+  }
+}
+
 /// Reads one of the game's own tables into its data object, through its declaration. Whatever fails, the object is
 /// left whole: the table is read into a copy where the object can be copied.
 template <DeclaredTable T>

@@ -102,15 +102,15 @@ void CheckSeeds(std::string_view text) {
 const TableDeclaration kSeedsDeclaration{kSeeds, 5000, CheckSeeds};
 
 /// The revenue that each rewarded video must bring, by its event: rows of a name and a value that need not be whole,
-/// so the one rule holds each value as a real number, at least 0.
+/// so the one rule holds each value as a real number, at least 0. It is read where it is used, so what its reader
+/// would refuse (text that is not JSON, a value that is no number or past a float's range) is refused here.
 const std::vector<FieldRule> kEcpm = {{"value", Limits::Count()}};
 
 void CheckEcpm(std::string_view text) {
-  const Json rows = Json::Parse(text);
-  for (size_t index = 0; index < rows.Items().size(); ++index) {
-    const Json* value = rows.Items()[index].IsObject() ? rows.Items()[index].Find("value") : nullptr;
-    if (value && value->IsNumber() && value->AsDouble() < double(kEcpm[0].limits.least)) {
-      throw JsonShapeError(fmt::format("{} is below its least, {}", value->Dump(), kEcpm[0].limits.least))
+  const auto rows = ParseRemoteJson<std::vector<eCPM_RV>>(text);
+  for (size_t index = 0; index < rows.size(); ++index) {
+    if (rows[index].value < float(kEcpm[0].limits.least)) {
+      throw JsonShapeError(fmt::format("{} is below its least, {}", rows[index].value, kEcpm[0].limits.least))
           .Within("value")
           .Within(index);
     }

@@ -33,4 +33,13 @@ struct RemoteMonetization {
   FIELD_LIMITS({"rv_limit_time", engine::Limits::Count()}, {"rv_limit_amount", engine::Limits::Count()})
 };
 
+/// One row of "eCPM_RV_required": what videos must earn, per thousand, for the placement of an eCPMEvent to be
+/// offered. The value may be written as a number or as a text that holds one.
+struct eCPM_RV {
+  std::string name;
+  float value = 0;
+
+  STORED_FIELDS(name, value)
+};
+
 }  // namespace velmora

@@ -11,6 +11,11 @@ std::optional<bool> ParseBool(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<int64_t> ParseRemoteInt(std::string_view text) {
+  if (text == "true" || text == "false") return text == "true";
+  return ParseNumber<int64_t>(text);
+}
+
 void OV_RemoteConfigHelper::OnAwake() {
   PRPAnalytics::OnRemoteFetchCompletedEvent.Add(this, [this](bool /*success*/) {
     if (!std::exchange(isRemoteReady, true)) OnRemoteReady();
@@ -23,9 +28,8 @@ std::string OV_RemoteConfigHelper::GetString(std::string_view key, std::string_v
 }
 
 int OV_RemoteConfigHelper::GetInt(std::string_view key, int defaultVal) const {
-  const std::string text = PRPAnalytics::GetStringValue(key);
-  if (text == "true" || text == "false") return text == "true";
-  return ParseNumber<int>(text).value_or(defaultVal);
+  const auto number = ParseRemoteInt(PRPAnalytics::GetStringValue(key));
+  return number && std::in_range<int>(*number) ? int(*number) : defaultVal;
 }
 
 bool OV_RemoteConfigHelper::GetBool(std::string_view key, bool defaultVal) const {

@@ -20,6 +20,9 @@ class OV_RemoteConfigHelper : public Singleton<OV_RemoteConfigHelper> {
   void OnAwake() override;
 };
 
+/// A whole number as the remote values write one: decimal, or exactly "true" (1) or "false" (0). None for a text that
+/// is neither, or past 64 bits.
+std::optional<int64_t> ParseRemoteInt(std::string_view text);
 /// "true" or "false", in any letter case.
 std::optional<bool> ParseBool(std::string_view text);
 

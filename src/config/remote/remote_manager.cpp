@@ -3,6 +3,7 @@
 #include <set>
 
 #include "config/const.h"
+#include "config/registry/checked_table.h"
 #include "config/registry/data_files.h"
 #include "config/registry/json_file_manager.h"
 #include "config/remote/remote_config_helper.h"
@@ -10,6 +11,15 @@
 
 namespace velmora {
 namespace {
+
+/// The members of "whale_user" that the game reads.
+struct WhaleUserSetting {
+  std::optional<std::string> hard_level_fail_offer;
+  std::optional<std::string> store_status;
+
+  STORED_FIELDS(hard_level_fail_offer, store_status)
+  FIELD_LIMITS()
+};
 
 std::string ForcedGroup() { return User::data ? User::data->a_b_group.value_or("") : ""; }
 
@@ -24,6 +34,9 @@ const std::string* GroupText(std::string_view key) {
   const auto found = parameters.find(key);
   return found == parameters.end() ? nullptr : &found->second;
 }
+
+// As much of a refused text as a line of the log quotes.
+constexpr size_t kQuotedLength = 40;
 
 std::optional<int> GroupNumber(std::string_view key) {
   const std::string* text = GroupText(key);
@@ -54,30 +67,26 @@ std::string RemoteManager::GetString(std::string_view key, std::string_view defa
 }
 
 int RemoteManager::GetInt(const RemoteInt& value) {
-  const int read = GetInt(value.key, value.defaultValue);
-  if (value.limits.Holds(read)) return read;
-  // The getters run every frame or so: each refused value is told once.
-  static std::set<std::pair<std::string, int>, std::less<>> told;
-  if (told.emplace(std::string(value.key), read).second) {
-    Log::Warning("VL: the remote value \"{}\" was not used, its default {} stands: {}", value.key, value.defaultValue,
-                 value.limits.Describe(read));
+  // The player's A/B group may hold a default of its own, which a remote value that cannot be taken leaves standing.
+  const int64_t local = GroupNumber(value.key).value_or(value.defaultValue);
+  const int64_t fallback = value.limits.Holds(local) ? local : value.defaultValue;
+  int64_t read = local;
+  std::string refusal;
+  if (const auto* reader = Reader()) {
+    if (const std::string text = reader->GetString(value.key, ""); !text.empty()) {
+      const auto number = ParseRemoteInt(text);
+      if (!number) refusal = fmt::format("\"{}\" is not a whole number", EscapedForLog(text, kQuotedLength));
+      read = number.value_or(fallback);
+    }
   }
-  return value.defaultValue;
-}
-
-std::vector<RemoteInt> RemoteInts::All() {
-  std::vector<RemoteInt> all = {
-      kBannerStartLevel, kInterstitialStartLevel, kNoAdsPopupStart, kNoAdsPopupPeriod, kLowEcpm,
-      kRvLimitTime,      kRvLimitAmount};
-  all.insert(all.end(), kBoosterStartLevels.begin(), kBoosterStartLevels.end());
-  all.insert(all.end(), kFreeBoosters.begin(), kFreeBoosters.end());
-  return all;
-}
-
-int RemoteManager::GetInt(std::string_view key, int defaultValue) {
-  const int local = GroupNumber(key).value_or(defaultValue);
-  const auto* reader = Reader();
-  return reader ? reader->GetInt(key, local) : local;
+  if (refusal.empty() && value.limits.Holds(read)) return int(read);
+  if (refusal.empty()) refusal = value.limits.Describe(read);
+  // The getters run every frame or so, and the refresh tries each as the values arrive: each refusal is told once.
+  static std::set<std::pair<std::string, std::string>, std::less<>> told;
+  if (told.emplace(std::string(value.key), refusal).second) {
+    Log::Warning("VL: the remote value \"{}\" was not used, its default {} stands: {}", value.key, fallback, refusal);
+  }
+  return int(fallback);
 }
 
 bool RemoteManager::GetBool(std::string_view key, bool defaultValue) {
@@ -105,14 +114,20 @@ RemoteManager::GoHomeType RemoteManager::GetGoHomeType() {
 }
 
 std::string RemoteManager::GetDataFromWhaleUserSetting(std::string_view key, std::string_view defaultValue) {
-  const std::string text = GetString("whale_user", "");
+  const std::string text = GetWhaleUser();
+  if (text.empty()) return std::string(defaultValue);
   try {
-    const auto member = text.empty() ? std::nullopt : MemberText(Json::Parse(text), key);
-    if (member) return Unquoted(*member);
-  } catch (const JsonError& error) {
-    Log::Warning("Remote value \"whale_user\": {}", error.what());
+    (void)ParseRemoteJson<WhaleUserSetting>(text);
+    if (const auto member = MemberText(Json::Parse(text), key)) return Unquoted(*member);
+  } catch (const JsonError&) {
+    // The refresh has told it.
   }
   return std::string(defaultValue);
+}
+
+TableDeclaration RemoteManager::WhaleUserDeclaration() {
+  return {WhaleUserSetting::DeclaredFields(),
+          [](std::string_view text) { (void)ParseRemoteJson<WhaleUserSetting>(text); }};
 }
 
 std::string RemoteManager::GetEconomyTable(std::string_view table) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 #include "config/items/booster_type.h"
 #include "config/items/in_game_item_type.h"
@@ -9,6 +10,8 @@
 #include "core/singleton.h"
 
 namespace velmora {
+
+struct TableDeclaration;
 
 struct OV_ConfigItem {
   std::string parameterName;
@@ -28,34 +31,63 @@ struct OV_LocalConfig {
 };
 
 /// A whole-number remote value, declared once: its key, its built-in default and the range that it must keep. A value
-/// outside the range is refused, in one line of the log that names the key, and the default stands.
+/// that is not a whole number, or is outside the range, is refused, in one line of the log that names the key, and the
+/// default stands.
 struct RemoteInt {
   std::string_view key;
   int defaultValue = 0;
   Limits limits;
 };
 
-/// Every whole-number remote value that the game reads.
+/// Every whole-number remote value that the game reads, declared here and only here: the game reads one through its
+/// declaration (`RemoteManager::GetInt`), and whatever tries each (the refresh, the bad-input soak) walks this list.
 namespace RemoteInts {
-inline constexpr RemoteInt kBannerStartLevel{"banner_start_lv", 50000, Limits::Count()};
-inline constexpr RemoteInt kInterstitialStartLevel{"interstitial_start_lv", 3, Limits::Count()};
-inline constexpr RemoteInt kNoAdsPopupStart{"no_ads_popup_start", 1, Limits::Count()};
-inline constexpr RemoteInt kNoAdsPopupPeriod{"no_ads_popup_period", 3, Limits::Count()};
-inline constexpr RemoteInt kLowEcpm{"low_ecpm_value", 20, Limits::Count()};
-/// Seconds.
-inline constexpr RemoteInt kRvLimitTime{"rv_limit_time", 12 * 60 * 60, Limits::Count()};
-inline constexpr RemoteInt kRvLimitAmount{"rv_limit_amount", 6, Limits::Count()};
-// By BoosterType, where no row of the booster table stands for one: the level that unlocks it, and the boosters
-// given then.
-inline constexpr std::array kBoosterStartLevels{
-    RemoteInt{"start_level_slot", 2, Limits::Count()}, RemoteInt{"start_level_sort", 3, Limits::Count()},
-    RemoteInt{"start_level_undo", 4, Limits::Count()}, RemoteInt{"start_level_magic_wand", 5, Limits::Count()}};
-inline constexpr std::array kFreeBoosters{
-    RemoteInt{"free_booster_slot", 1, Limits::Count()}, RemoteInt{"free_booster_sort", 1, Limits::Count()},
-    RemoteInt{"free_booster_undo", 1, Limits::Count()}, RemoteInt{"free_booster_magic_wand", 1, Limits::Count()}};
+inline constexpr RemoteInt kDeclared[] = {
+    {"banner_start_lv", 50000, Limits::Count()},
+    {"interstitial_start_lv", 3, Limits::Count()},
+    {"no_ads_popup_start", 1, Limits::Count()},
+    {"no_ads_popup_period", 3, Limits::Count()},
+    {"low_ecpm_value", 20, Limits::Count()},
+    // Seconds.
+    {"rv_limit_time", 12 * 60 * 60, Limits::Count()},
+    {"rv_limit_amount", 6, Limits::Count()},
+    // By booster, where no row of the booster table stands for one: the level that unlocks it, and the boosters given
+    // then.
+    {"start_level_slot", 2, Limits::Count()},
+    {"start_level_sort", 3, Limits::Count()},
+    {"start_level_undo", 4, Limits::Count()},
+    {"start_level_magic_wand", 5, Limits::Count()},
+    {"free_booster_slot", 1, Limits::Count()},
+    {"free_booster_sort", 1, Limits::Count()},
+    {"free_booster_undo", 1, Limits::Count()},
+    {"free_booster_magic_wand", 1, Limits::Count()},
+};
+
+/// The declared value of a key; a key that is not declared does not build.
+consteval const RemoteInt& Declared(std::string_view key) {
+  for (const RemoteInt& value : kDeclared) {
+    if (value.key == key) return value;
+  }
+  throw "a remote whole number that is not declared";
+}
+
+inline constexpr const RemoteInt& kBannerStartLevel = Declared("banner_start_lv");
+inline constexpr const RemoteInt& kInterstitialStartLevel = Declared("interstitial_start_lv");
+inline constexpr const RemoteInt& kNoAdsPopupStart = Declared("no_ads_popup_start");
+inline constexpr const RemoteInt& kNoAdsPopupPeriod = Declared("no_ads_popup_period");
+inline constexpr const RemoteInt& kLowEcpm = Declared("low_ecpm_value");
+inline constexpr const RemoteInt& kRvLimitTime = Declared("rv_limit_time");
+inline constexpr const RemoteInt& kRvLimitAmount = Declared("rv_limit_amount");
+// In the order of BoosterType.
+inline constexpr std::array<const RemoteInt*, 4> kBoosterStartLevels{
+    &Declared("start_level_slot"), &Declared("start_level_sort"), &Declared("start_level_undo"),
+    &Declared("start_level_magic_wand")};
+inline constexpr std::array<const RemoteInt*, 4> kFreeBoosters{
+    &Declared("free_booster_slot"), &Declared("free_booster_sort"), &Declared("free_booster_undo"),
+    &Declared("free_booster_magic_wand")};
 
 /// All of them, for whatever wants to try each.
-std::vector<RemoteInt> All();
+inline constexpr std::span<const RemoteInt> All() { return kDeclared; }
 }  // namespace RemoteInts
 
 /// One getter for every tunable of the game. A value is the built-in default, replaced by that of the player's A/B
@@ -73,8 +105,7 @@ class RemoteManager : public Singleton<RemoteManager> {
   std::map<std::string, std::string, std::less<>> paramDictionary;
 
   static std::string GetString(std::string_view key, std::string_view defaultValue);
-  static int GetInt(std::string_view key, int defaultValue);
-  /// The value within its declared range, else its default.
+  /// The value as its declaration allows, else its default. A whole number is read only as one of RemoteInts.
   static int GetInt(const RemoteInt& value);
   static bool GetBool(std::string_view key, bool defaultValue);
   static std::vector<int> GetIntList(std::string_view key) { return StringToIntList(GetString(key, "")); }
@@ -116,7 +147,12 @@ class RemoteManager : public Singleton<RemoteManager> {
   static std::string GetHardLevelOfferOption() {
     return GetDataFromWhaleUserSetting("hard_level_fail_offer", "default");
   }
+  /// A member of "whale_user" as text, else the default: also when the value breaks its declaration, which the refresh
+  /// tells.
   static std::string GetDataFromWhaleUserSetting(std::string_view key, std::string_view defaultValue);
+  static std::string GetWhaleUser() { return GetString("whale_user", ""); }
+  /// What "whale_user" must be: an object whose members are texts.
+  static TableDeclaration WhaleUserDeclaration();
   static std::string GetSetupEvents() { return GetString("setup_events", ""); }
   static bool GetFtueLiveopsScheduleRequirement() { return GetBool("ftue_liveops_schedule_requirement", false); }
   static std::string GetWeeklyQuestRewards() { return GetString("weekly_quest_rewards", ""); }

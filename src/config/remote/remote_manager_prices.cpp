@@ -57,12 +57,12 @@ int RemoteManager::Get3BoosterPrice(BoosterType booster) {
 
 int RemoteManager::GetBoosterStartLevel(BoosterType booster) {
   if (const auto* row = RowOf(booster)) return row->levelUnlock;
-  return GetInt(RemoteInts::kBoosterStartLevels.at(static_cast<size_t>(booster)));
+  return GetInt(*RemoteInts::kBoosterStartLevels.at(static_cast<size_t>(booster)));
 }
 
 int RemoteManager::GetBoosterFreeAmount(BoosterType booster) {
   if (const auto* row = RowOf(booster)) return row->freeBooster;
-  return GetInt(RemoteInts::kFreeBoosters.at(static_cast<size_t>(booster)));
+  return GetInt(*RemoteInts::kFreeBoosters.at(static_cast<size_t>(booster)));
 }
 
 std::string RemoteManager::GetContinuePrice() { return GetInGamePricing("continue_price", "2000"); }

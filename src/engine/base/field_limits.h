@@ -74,6 +74,12 @@ class FieldChecksDeferred {
   static bool Held();
 };
 
+/// A struct that declares what its fields must be.
+template <class T>
+concept DeclaresFields = requires {
+  { T::DeclaredFields() } -> std::same_as<std::span<const FieldRule>>;
+};
+
 namespace detail {
 
 std::vector<FieldRule> JoinedRules(std::span<const FieldRule> base, std::initializer_list<FieldRule> own);
@@ -92,6 +98,9 @@ template <class T>
 concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 template <class T>
 concept Maybe = requires { typename T::value_type; } && std::is_same_v<T, std::optional<typename T::value_type>>;
+/// A struct with STORED_FIELDS.
+template <class T>
+concept Stored = requires(T& value, void (*visit)(std::string_view, int&)) { value.VisitFields(visit); };
 
 struct RuleChecker {
   std::span<const FieldRule> rules;
@@ -104,7 +113,14 @@ struct RuleChecker {
       if (member) (*this)(field, *member);
     } else if constexpr (std::is_same_v<T, std::string>) {
       CheckName(FindRule(rules, field), field, member);
+    } else if constexpr (Stored<T>) {
+      // JSON checks it as it reads it, by its own rules.
+      static_assert(DeclaresFields<T>, "a struct inside one that declares its fields' rules declares its own");
     } else if constexpr (List<T>) {
+      if constexpr (Stored<typename T::value_type>) {
+        static_assert(DeclaresFields<typename T::value_type>,
+                      "a struct inside one that declares its fields' rules declares its own");
+      }
       // A list that no rule names is left to its reader.
       const FieldRule* rule = FindRule(rules, field);
       if (!rule) return;
@@ -121,12 +137,6 @@ struct RuleChecker {
 };
 
 }  // namespace detail
-
-/// A struct that declares what its fields must be.
-template <class T>
-concept DeclaresFields = requires {
-  { T::DeclaredFields() } -> std::same_as<std::span<const FieldRule>>;
-};
 
 /// Throws a JsonShapeError, within the field, for the first field that breaks its rule, unless the checks are deferred.
 template <DeclaresFields T>

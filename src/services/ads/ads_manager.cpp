@@ -16,14 +16,6 @@
 namespace velmora {
 namespace {
 
-/// What videos must earn, per thousand, for a placement to be offered.
-struct eCPM_RV {
-  std::string name;
-  float value = 0;
-
-  STORED_FIELDS(name, value)
-};
-
 /// The seconds until videos are allowed again. The window runs from the last video, and a new one starts the count
 /// anew.
 int CheckVideoCap() {
@@ -57,12 +49,9 @@ bool CountPaidInterstitial() {
 std::optional<float> EcpmThreshold(eCPMEvent event) {
   const std::string& table = SOManager::instance->eCPMData;
   if (table.empty()) return std::nullopt;
-  try {
-    for (const eCPM_RV& row : ParseJson<std::vector<eCPM_RV>>(table)) {
-      if (row.name == EnumName(event)) return row.value / 1000;
-    }
-  } catch (const JsonError& error) {
-    Log::Error("Remote value \"eCPM_RV_required\": {}", error.what());
+  // The refresh took only a table that reads so.
+  for (const eCPM_RV& row : ParseJson<std::vector<eCPM_RV>>(table)) {
+    if (row.name == EnumName(event)) return row.value / 1000;
   }
   return std::nullopt;
 }
