@@ -126,7 +126,9 @@ std::string RemoteManager::GetDataFromWhaleUserSetting(std::string_view key, std
 }
 
 TableDeclaration RemoteManager::WhaleUserDeclaration() {
-  return {WhaleUserSetting::DeclaredFields(),
+  // An object of a few members, of which the game reads two.
+  constexpr int kMostMembers = 20;
+  return {WhaleUserSetting::DeclaredFields(), kMostMembers,
           [](std::string_view text) { (void)ParseRemoteJson<WhaleUserSetting>(text); }};
 }
 

@@ -23,11 +23,14 @@ struct StoreLocationData {
 /// The remote list "store_location", checked at each refresh: one that cannot be read is refused by its key, and the
 /// list before it stands.
 struct StoreLocations {
+  /// Five entry points ship.
+  static constexpr int kMostRows = 20;
+
   std::vector<StoreLocationData> rows;
 
   static StoreLocations& Get();
   void UpdateFromJson(std::string_view text) { rows = ParseJson<std::vector<StoreLocationData>>(text); }
-  static TableDeclaration Declaration() { return DeclareRows<StoreLocationData>(); }
+  static TableDeclaration Declaration() { return DeclareRows<StoreLocationData>(kMostRows); }
 };
 
 // Which store an entry point leads to, by the remote list "store_location".
