@@ -28,7 +28,14 @@ void ForgetFailure(std::string_view name) {
 }  // namespace detail
 
 void TableDeclaration::Read(std::string_view text) const {
-  const Json table = Json::Parse(text);
+  Json table;
+  try {
+    table = Json::Parse(text);
+  } catch (const JsonSyntaxError&) {
+    // Text that is not JSON is the reader's to tell, or to leave to the table's own reader.
+    m_Read(text);
+    throw;
+  }
   const size_t rows = table.IsArray() ? table.Items().size() : table.IsObject() ? table.Members().size() : 0;
   if (int64_t(rows) > mostRows)
     throw JsonShapeError(fmt::format("its {} rows are more than its most, {}", rows, mostRows));
