@@ -198,7 +198,7 @@ std::optional<int> SavedLevel(const std::filesystem::path& dataFolder) {
     if (found.rows.empty()) return std::nullopt;
     const auto* text = std::get_if<std::string>(&found.rows.front().front());
     if (!text) return std::nullopt;
-    return Json::Parse(*text)["level"].AsInt();
+    return Json::Parse(*text)["level_to_show"].AsInt();
   } catch (const std::exception&) {
     // Busy with the game's own save: the last answer still holds.
     return std::nullopt;

@@ -112,7 +112,8 @@ void Boot(Driver& driver, const Start& start);
 // Throws DriverError naming the first error logged, if there was one.
 void CheckNoError(const Driver& driver);
 
-// The level of the record that the folder holds on its disk now, by a connection of its own, or none without one.
+// The level that the record on the folder's disk shows the player, by a connection of its own, or none without one:
+// the next level to load goes back past the list's last level, the one shown never does.
 std::optional<int> SavedLevel(const std::filesystem::path& dataFolder);
 
 }  // namespace velmora

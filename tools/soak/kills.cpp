@@ -27,7 +27,7 @@ enum class Moment { InTheBoot, InPlay, InASave };
   Driver driver;
   Boot(driver, start);
   CheckNoError(driver);
-  reports.Send(Json::Object({{"level", driver.Record()["level"]}}));
+  reports.Send(Json::Object({{"level", driver.Record()["level_to_show"]}}));
   for (Player player(driver);;) {
     player.PlayLevel();
     CheckNoError(driver);
@@ -157,7 +157,7 @@ bool BuyInStore(Driver& driver, Player& player, bool& tapped) {
   Boot(driver, start);
   CheckNoError(driver);
   Settings::Set("purchaseOutcome", R"("completed")");
-  reports.Send(Json::Object({{"level", driver.Record()["level"]}}));
+  reports.Send(Json::Object({{"level", driver.Record()["level_to_show"]}}));
   bool tapped = false;
   // At the aim, or once a payout of its kind has made all its saves, fewer than aimed at.
   const auto killAtAim = [aim, &reports, &tapped](const Payout& payout, bool whole, bool tappedFor) {
@@ -341,7 +341,7 @@ void KillInPayouts(const SoakOptions& options, int runs, Tally& tally) {
         Driver driver;
         Boot(driver, {.dataFolder = folder->Path(), .now = DayFor(kind, runs).AddDays(1), .seed = options.seed});
         CheckNoError(driver);
-        reports.Send(Json::Object({{"level", driver.Record()["level"]}}));
+        reports.Send(Json::Object({{"level", driver.Record()["level_to_show"]}}));
       });
       ++tally.runs;
       child.Join();
