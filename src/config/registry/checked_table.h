@@ -36,39 +36,9 @@ struct TableDeclaration {
   void (*m_Read)(std::string_view text);
 };
 
-namespace detail {
-
-/// Fails the build for a struct inside a declared row, at any depth, that declares no rules of its own: the numbers
-/// inside it would enter unchecked.
-struct NestedDeclarations {
-  template <class T>
-  void operator()(std::string_view, const T&) const {
-    Require<T>();
-  }
-  template <class T>
-  static void Require() {
-    if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
-      Require<typename T::value_type>();
-    } else if constexpr (requires { typename T::mapped_type; }) {
-      Require<typename T::mapped_type>();
-    } else if constexpr (requires(T& value) { value.VisitFields(std::declval<NestedDeclarations&>()); }) {
-      static_assert(DeclaresFields<T>, "a struct nested in a declared row declares its own fields with FIELD_LIMITS");
-      Within<T>();
-    }
-  }
-  template <class T>
-  static void Within() {
-    NestedDeclarations nested;
-    T().VisitFields(nested);
-  }
-};
-
-}  // namespace detail
-
 /// The declaration of a table that is a JSON array of at most `mostRows` of `Row`.
 template <DeclaresFields Row>
 TableDeclaration DeclareRows(int64_t mostRows) {
-  (void)&detail::NestedDeclarations::Within<Row>;  // Checks, as it builds, what the rows nest.
   return {Row::DeclaredFields(), mostRows, [](std::string_view text) { (void)ParseJson<std::vector<Row>>(text); }};
 }
 

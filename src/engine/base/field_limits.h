@@ -102,11 +102,26 @@ concept Maybe = requires { typename T::value_type; } && std::is_same_v<T, std::o
 template <class T>
 concept Stored = requires(T& value, void (*visit)(std::string_view, int&)) { value.VisitFields(visit); };
 
+/// Fails the build for a struct inside one that declares its fields' rules, itself or in a list, a map or an optional,
+/// that declares none of its own: the numbers inside it would enter unchecked. JSON checks each by its own rules as it
+/// reads it.
+template <class T>
+constexpr void RequireOwnDeclaration() {
+  if constexpr (Stored<T>) {
+    static_assert(DeclaresFields<T>, "a struct inside one that declares its fields' rules declares its own");
+  } else if constexpr (requires { typename T::mapped_type; }) {
+    RequireOwnDeclaration<typename T::mapped_type>();
+  } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+    RequireOwnDeclaration<typename T::value_type>();
+  }
+}
+
 struct RuleChecker {
   std::span<const FieldRule> rules;
 
   template <class T>
   void operator()(std::string_view field, const T& member) const {
+    RequireOwnDeclaration<T>();
     if constexpr (WholeNumber<T>) {
       CheckNumber(FindRule(rules, field), field, member);
     } else if constexpr (Maybe<T>) {
@@ -115,12 +130,7 @@ struct RuleChecker {
       CheckName(FindRule(rules, field), field, member);
     } else if constexpr (Stored<T>) {
       // JSON checks it as it reads it, by its own rules.
-      static_assert(DeclaresFields<T>, "a struct inside one that declares its fields' rules declares its own");
     } else if constexpr (List<T>) {
-      if constexpr (Stored<typename T::value_type>) {
-        static_assert(DeclaresFields<typename T::value_type>,
-                      "a struct inside one that declares its fields' rules declares its own");
-      }
       // A list that no rule names is left to its reader.
       const FieldRule* rule = FindRule(rules, field);
       if (!rule) return;
